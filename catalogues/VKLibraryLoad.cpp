@@ -1,0 +1,9 @@
+// VKLibraryLoad.cpp - the load sequence, run once.
+#include "catalogues/VKLibraryLoad.h"
+#include "catalogues/VKCatalogues.h"
+#include "string/VKStringStatics.h"
+
+void VKLoadLibrary() {
+  VKStringLoadChecks();
+  VKRegisterCatalogues();
+}

@@ -1,0 +1,117 @@
+// VKStringStorage.cpp - shared empty texts, block allocation, the error
+// helpers, stream output and the six kinds' one instantiation each.
+#include <new>
+#include <ostream>
+#include <stdexcept>
+#include "string/VKString.h"
+#include "string/VKStringStatics.h"
+
+constinit TNullData::TNarrow TNullData::narrow{};
+constinit TNullData::TWide TNullData::wide{};
+
+void TNullData::Check(const volatile unsigned char* bytes, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) {
+    if (bytes[i] != 0) VKThrowLogicError("VKString::TNullData has not been zero initialized!");
+  }
+}
+
+void VKStringLoadChecks() {
+  // Volatile reads: the compiler must not assume the statics are still zero.
+  // The narrow one is 7 bytes (3 words and a byte); the wide one 8.
+  TNullData::Check(reinterpret_cast<const volatile unsigned char*>(&TNullData::narrow),
+                   offsetof(TNullData::TNarrow, terminator) + 1);
+  TNullData::Check(reinterpret_cast<const volatile unsigned char*>(&TNullData::wide),
+                   sizeof TNullData::wide);
+}
+
+void VKThrowLogicError(const char* message) { throw std::logic_error(message); }
+void VKThrowRuntimeError(const char* message) { throw std::runtime_error(message); }
+void VKThrowBadArrayLength() { throw std::bad_array_new_length(); }
+
+namespace {
+void* GlobalArrayAllocate(std::size_t bytes) { return ::operator new[](bytes); }
+VKStringAllocateFn g_allocate = &GlobalArrayAllocate;
+}  // namespace
+
+void* VKStringAllocateBlock(std::size_t bytes) { return g_allocate(bytes); }
+void VKStringReleaseBlock(void* block) noexcept { ::operator delete[](block); }
+
+VKStringAllocateFn VKSetStringAllocatorForTesting(VKStringAllocateFn allocate) noexcept {
+  VKStringAllocateFn previous = g_allocate;
+  g_allocate = allocate != nullptr ? allocate : &GlobalArrayAllocate;
+  return previous;
+}
+
+template <>
+constinit const VKUtf8String VKUtf8String::EmptyString{};
+template <>
+constinit const VKSharedUtf8String VKSharedUtf8String::EmptyString{};
+template <>
+constinit const VKWideString VKWideString::EmptyString{};
+template <>
+constinit const VKSharedWideString VKSharedWideString::EmptyString{};
+
+template class VKString<TUtf8, TOwned>;
+template class VKString<TUtf8, TShared>;
+template class VKString<TUtf8, TBorrowed>;
+template class VKString<TUtf16, TOwned>;
+template class VKString<TUtf16, TShared>;
+template class VKString<TUtf16, TBorrowed>;
+
+namespace {
+// One code point of UTF-16 as UTF-8. An unpaired surrogate becomes U+FFFD.
+void PutUtf8(std::ostream& out, std::uint32_t c) {
+  if (c < 0x80) {
+    out.put(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.put(static_cast<char>(0xC0 | (c >> 6)));
+    out.put(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.put(static_cast<char>(0xE0 | (c >> 12)));
+    out.put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.put(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.put(static_cast<char>(0xF0 | (c >> 18)));
+    out.put(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.put(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+}  // namespace
+
+template <class TStorage>
+std::ostream& operator<<(std::ostream& out, const VKString<TUtf8, TStorage>& text) {
+  for (const char* p = text.GetText(); *p != 0; ++p) out.put(*p);
+  return out;
+}
+
+template <class TStorage>
+std::ostream& operator<<(std::ostream& out, const VKString<TUtf16, TStorage>& text) {
+  for (const VKWChar* p = text.GetText(); *p != 0; ++p) {
+    std::uint32_t c = *p;
+    if (c >= 0xD800 && c <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
+      ++p;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    PutUtf8(out, c);
+  }
+  return out;
+}
+
+template <class TStorage>
+std::wostream& operator<<(std::wostream& out, const VKString<TUtf16, TStorage>& text) {
+  for (const VKWChar* p = text.GetText(); *p != 0; ++p) out.put(static_cast<wchar_t>(*p));
+  return out;
+}
+
+template std::ostream& operator<<(std::ostream&, const VKString<TUtf8, TOwned>&);
+template std::ostream& operator<<(std::ostream&, const VKString<TUtf8, TShared>&);
+template std::ostream& operator<<(std::ostream&, const VKString<TUtf8, TBorrowed>&);
+template std::ostream& operator<<(std::ostream&, const VKString<TUtf16, TOwned>&);
+template std::ostream& operator<<(std::ostream&, const VKString<TUtf16, TShared>&);
+template std::ostream& operator<<(std::ostream&, const VKString<TUtf16, TBorrowed>&);
+template std::wostream& operator<<(std::wostream&, const VKString<TUtf16, TOwned>&);
+template std::wostream& operator<<(std::wostream&, const VKString<TUtf16, TShared>&);
+template std::wostream& operator<<(std::wostream&, const VKString<TUtf16, TBorrowed>&);
