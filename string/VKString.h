@@ -44,13 +44,17 @@ struct TShared {};
 struct TBorrowed {};
 
 // The shared empty texts: a short header of three zero words, then the
-// terminator. They are read from every thread and never written.
+// terminator. They are read from every thread and never written. Two more
+// zero words stand in front, where a long header would start, so that no
+// header read from the text pointer can leave the object.
 struct TNullData {
   struct TNarrow {
+    std::uint16_t longWords[2];
     std::uint16_t header[3];
     char terminator;
   };
   struct TWide {
+    std::uint16_t longWords[2];
     std::uint16_t header[3];
     VKWChar terminator;
   };
@@ -164,19 +168,19 @@ class VKString : private TStringFields<TWidth, TStorage> {
   }
 
   // Stores the length only: no terminator, no check.
-  void _SetLength(std::int64_t length) noexcept {
+  void _SetLength(int length) noexcept {
     if constexpr (kIsReference) {
       if (!this->m_owned) {
-        this->m_cachedLength = static_cast<std::int32_t>(length);
+        this->m_cachedLength = length;
         return;
       }
     }
     VKStringHeader::StoreLength(this->m_text, length);
   }
-  void _SetLength(const Unit* end) noexcept { _SetLength(end - this->m_text); }
+  void _SetLength(const Unit* end) noexcept { _SetLength(static_cast<int>(end - this->m_text)); }
 
   // Writes the terminator at `length` and stores the length.
-  void _SetStringEnd(std::int64_t length) {
+  void _SetStringEnd(int length) {
     if (_IsNullText()) {
       if (length > 0) VKThrowLogicError("VKString::_SetStringEnd attempt to write to a NULL string!");
       return;
@@ -184,7 +188,7 @@ class VKString : private TStringFields<TWidth, TStorage> {
     this->m_text[length] = 0;
     _SetLength(length);
   }
-  void _SetStringEnd(const Unit* end) { _SetStringEnd(end - this->m_text); }
+  void _SetStringEnd(const Unit* end) { _SetStringEnd(static_cast<int>(end - this->m_text)); }
   void _SetStringEnd(const unsigned char* end)
     requires(!kIsWide)
   {

@@ -3,6 +3,7 @@
 #include <new>
 #include <ostream>
 #include <stdexcept>
+#include "platform/VKUtf16ToUtf8.h"
 #include "string/VKString.h"
 #include "string/VKStringStatics.h"
 
@@ -17,11 +18,11 @@ void TNullData::Check(const volatile unsigned char* bytes, std::size_t size) {
 
 void VKStringLoadChecks() {
   // Volatile reads: the compiler must not assume the statics are still zero.
-  // The narrow one is 7 bytes (3 words and a byte); the wide one 8.
-  TNullData::Check(reinterpret_cast<const volatile unsigned char*>(&TNullData::narrow),
-                   offsetof(TNullData::TNarrow, terminator) + 1);
-  TNullData::Check(reinterpret_cast<const volatile unsigned char*>(&TNullData::wide),
-                   sizeof TNullData::wide);
+  // The narrow text is 7 bytes (3 words and a byte), the wide one 8.
+  TNullData::Check(reinterpret_cast<const volatile unsigned char*>(&TNullData::narrow.header),
+                   sizeof TNullData::narrow.header + 1);
+  TNullData::Check(reinterpret_cast<const volatile unsigned char*>(&TNullData::wide.header),
+                   sizeof TNullData::wide.header + sizeof(VKWChar));
 }
 
 void VKThrowLogicError(const char* message) { throw std::logic_error(message); }
@@ -58,26 +59,6 @@ template class VKString<TUtf16, TOwned>;
 template class VKString<TUtf16, TShared>;
 template class VKString<TUtf16, TBorrowed>;
 
-namespace {
-// One code point of UTF-16 as UTF-8. An unpaired surrogate becomes U+FFFD.
-void PutUtf8(std::ostream& out, std::uint32_t c) {
-  if (c < 0x80) {
-    out.put(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.put(static_cast<char>(0xC0 | (c >> 6)));
-    out.put(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.put(static_cast<char>(0xE0 | (c >> 12)));
-    out.put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.put(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.put(static_cast<char>(0xF0 | (c >> 18)));
-    out.put(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.put(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-}  // namespace
 
 template <class TStorage>
 std::ostream& operator<<(std::ostream& out, const VKString<TUtf8, TStorage>& text) {
@@ -87,16 +68,7 @@ std::ostream& operator<<(std::ostream& out, const VKString<TUtf8, TStorage>& tex
 
 template <class TStorage>
 std::ostream& operator<<(std::ostream& out, const VKString<TUtf16, TStorage>& text) {
-  for (const VKWChar* p = text.GetText(); *p != 0; ++p) {
-    std::uint32_t c = *p;
-    if (c >= 0xD800 && c <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
-      ++p;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    PutUtf8(out, c);
-  }
+  VKForEachUtf8Byte(text.GetText(), [&out](char byte) { out.put(byte); });
   return out;
 }
 

@@ -1,0 +1,103 @@
+// SharedLibraryTest.cpp - the built libtessfold_de.so as the host sees it:
+// loaded with dlopen, read through its one export, unloaded and loaded again.
+#include <dlfcn.h>
+#include <elf.h>
+#include <gtest/gtest.h>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+#include "catalogues/ResourceStringLibrary.h"
+#include "catalogues/VKCatalogueList.h"
+
+namespace {
+
+using TGetFirstFn = ResourceStringLibrary* (*)();
+
+// Registration order as the list gives it.
+#define VK_NAME(name, n) u"" #name,
+const std::u16string_view kOrder[] = {VK_CATALOGUES(VK_NAME)};
+#undef VK_NAME
+
+class SharedLibrary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_handle = dlopen(VK_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(m_handle, nullptr) << dlerror();
+    m_getFirst = reinterpret_cast<TGetFirstFn>(dlsym(m_handle, "GetFirstResourceStringLibrary"));
+    ASSERT_NE(m_getFirst, nullptr) << dlerror();
+  }
+  void TearDown() override {
+    if (m_handle != nullptr) dlclose(m_handle);
+  }
+  void* m_handle = nullptr;
+  TGetFirstFn m_getFirst = nullptr;
+};
+
+TEST_F(SharedLibrary, ExportGivesTheSameHeadEveryTime) {
+  ResourceStringLibrary* head = m_getFirst();
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(m_getFirst(), head);
+}
+
+TEST_F(SharedLibrary, WalkRunsInReverseRegistrationOrder) {
+  std::vector<std::u16string_view> walked;
+  const ResourceStringLibrary* last = nullptr;
+  for (const ResourceStringLibrary* r = m_getFirst(); r != nullptr; r = r->next) {
+    walked.emplace_back(r->name);
+    last = r;
+  }
+  const std::vector<std::u16string_view> expected(std::rbegin(kOrder), std::rend(kOrder));
+  EXPECT_EQ(walked, expected);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(std::u16string_view(last->name), u"clr_host");
+  EXPECT_EQ(std::u16string_view(last->getKey(last, 0)), u"cannot_load_ms_core_dll");
+  EXPECT_EQ(std::u16string_view(last->getText(last, 0)), u"mscoree.dll kann nicht geladen werden.");
+}
+
+// The defined, non-local symbols of the library's dynamic symbol table.
+std::vector<std::string> DynamicExports(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<char> image((std::istreambuf_iterator<char>(file)), {});
+  std::vector<std::string> names;
+  if (image.size() < sizeof(Elf64_Ehdr)) return names;
+  const auto* elf = reinterpret_cast<const Elf64_Ehdr*>(image.data());
+  const auto* sections = reinterpret_cast<const Elf64_Shdr*>(image.data() + elf->e_shoff);
+  for (int i = 0; i < elf->e_shnum; ++i) {
+    if (sections[i].sh_type != SHT_DYNSYM) continue;
+    const char* strings = image.data() + sections[sections[i].sh_link].sh_offset;
+    const auto* symbols = reinterpret_cast<const Elf64_Sym*>(image.data() + sections[i].sh_offset);
+    const std::size_t count = sections[i].sh_size / sizeof(Elf64_Sym);
+    for (std::size_t s = 0; s < count; ++s) {
+      const unsigned bind = ELF64_ST_BIND(symbols[s].st_info);
+      if (symbols[s].st_shndx == SHN_UNDEF || bind == STB_LOCAL) continue;
+      names.emplace_back(strings + symbols[s].st_name);
+      // A unique symbol would keep the library loaded after dlclose.
+      EXPECT_NE(bind, static_cast<unsigned>(STB_GNU_UNIQUE)) << names.back();
+    }
+  }
+  return names;
+}
+
+TEST(SharedLibraryImage, ExportsOnlyTheEntryPoint) {
+  EXPECT_EQ(DynamicExports(VK_LIBRARY_PATH), std::vector<std::string>{"GetFirstResourceStringLibrary"});
+}
+
+TEST(SharedLibraryImage, UnloadsAndLoadsAgain) {
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    void* handle = dlopen(VK_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    auto getFirst = reinterpret_cast<TGetFirstFn>(dlsym(handle, "GetFirstResourceStringLibrary"));
+    ASSERT_NE(getFirst, nullptr);
+    const ResourceStringLibrary* head = getFirst();
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(std::u16string_view(head->name), kOrder[std::size(kOrder) - 1]);
+    ASSERT_EQ(dlclose(handle), 0);
+    // Really gone: asking for it without loading finds nothing.
+    EXPECT_EQ(dlopen(VK_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr);
+  }
+}
+
+}  // namespace

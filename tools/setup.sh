@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs, as root on Debian 12, whatever the build and the tests need and
+# this machine lacks. Installs nothing when everything is there.
+set -euo pipefail
+packages=(cmake ninja-build g++ g++-multilib googletest libgtest-dev libbenchmark-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
