@@ -91,6 +91,7 @@ class VKString : private TStringFields<TWidth, TStorage> {
   static constexpr bool kIsShared = std::is_same_v<TStorage, TShared>;
   static constexpr bool kIsReference = std::is_same_v<TStorage, TBorrowed>;
 
+  // Empty: the shared empty text (a reference record owns it).
   constexpr VKString() noexcept {
     this->m_text = NullText();
     if constexpr (kIsReference) {
@@ -99,8 +100,19 @@ class VKString : private TStringFields<TWidth, TStorage> {
       this->m_inline[0] = 0;
     }
   }
-  VKString(const VKString&) = delete;
-  VKString& operator=(const VKString&) = delete;
+  // Owned kinds copy exactly the text; shared kinds share the block (a deep
+  // copy once the count is full); reference kinds copy an owned text and
+  // borrow what the source borrows.
+  VKString(const VKString& other);
+  // Takes the source's text; the source is left empty. A text in an
+  // in-object buffer is copied instead and stays with the source.
+  VKString(VKString&& other) noexcept(!kIsOwned);
+  VKString& operator=(const VKString& other);
+  VKString& operator=(VKString&& other);
+  // Reference kinds: borrows a zero-terminated text without copying it; null
+  // gives an owned empty text.
+  VKString& operator=(const Unit* text)
+    requires(kIsReference);
   ~VKString() { _Release(); }
 
   // The length in characters; a stale length is counted and cached, which is
@@ -126,37 +138,72 @@ class VKString : private TStringFields<TWidth, TStorage> {
   operator const Unit*() const noexcept { return this->m_text; }
 
   // A copy of the text and its terminator in a new array; free it with delete[].
-  Unit* CopyToNewArray() const {
-    const int length = GetLength();
-    Unit* copy = new Unit[static_cast<std::size_t>(length) + 1];
-    std::memcpy(copy, this->m_text, (static_cast<std::size_t>(length) + 1) * sizeof(Unit));
-    return copy;
-  }
+  Unit* CopyToNewArray() const;
   VKString& AsString() noexcept { return *this; }
   const VKString& AsString() const noexcept { return *this; }
+
+  // Room for at least `capacity` characters, keeping the text.
+  void Reserve(int capacity);
+  // Room for at least `capacity` characters for a caller that rewrites the
+  // whole text: the old text need not survive.
+  void ReserveForOverwrite(int capacity);
+  // The first `count` characters of `text` (which may lie inside this
+  // string's own text); a count of 0 or less, or null, empties the string.
+  void Assign(const Unit* text, int count);
+
+  // Shared kinds: a block of this string's own, of `capacity` characters
+  // (-1: the current capacity), holding as much of the text as fits.
+  void MakeUnique(int capacity = -1)
+    requires(kIsShared);
 
   // Internal steps
 
   // Gives the string a new block of `capacity` characters with a stale length.
   // The old text pointer is overwritten; the old block is neither read nor
-  // released. Sizes are computed in 64 bits: a capacity that no block can hold
-  // throws std::bad_array_new_length before anything is touched.
-  void _AllocateStorage(std::int64_t capacity) {
-    const bool isLong = VKStringHeader::NeedsLongHeader(capacity);
-    const std::int64_t headerUnits = VKStringHeader::HeaderBytes(isLong) / std::int64_t{sizeof(Unit)};
-    if (capacity < 0 || capacity > 0x7FFFFFFF) VKThrowBadArrayLength();
-    const std::uint64_t bytes = static_cast<std::uint64_t>(capacity + 1 + headerUnits) * sizeof(Unit);
-    if (bytes > 0xFFFFFFFFu) VKThrowBadArrayLength();
-    void* block = VKStringAllocateBlock(static_cast<std::size_t>(bytes));
-    if (block == nullptr) {
-      if constexpr (kIsReference) this->m_owned = true;
-      this->m_text = NullText();
-      VKThrowRuntimeError("VKString::_AllocateStorage out of memory!");
-    }
-    this->m_text = reinterpret_cast<Unit*>(
-        VKStringHeader::InitBlock(static_cast<unsigned char*>(block), capacity));
-    if constexpr (kIsReference) this->m_owned = true;
-  }
+  // released. A capacity that no block can hold throws
+  // std::bad_array_new_length before anything is touched.
+  void _AllocateStorage(std::int64_t capacity);
+
+  // Resizes an owned block. Flags: 1 exact (shrink too; else only grow),
+  // 2 terminate at index capacity, 4 keep the text.
+  static constexpr int kResizeExact = 1;
+  static constexpr int kResizeTerminate = 2;
+  static constexpr int kResizeKeep = 4;
+  void _ResizeStorage(int capacity, int flags)
+    requires(!kIsShared);
+
+  // Shared kinds: a new block of `capacity` (above the current one) that
+  // receives the old text with its terminator; the length stays stale.
+  void _UnshareAndGrow(int capacity)
+    requires(kIsShared);
+  // Shared kinds: hold `other`'s block too. The old block is not released.
+  void _ShareFrom(const VKString& other)
+    requires(kIsShared);
+
+  // Sets W-1 of the string's own storage to 0.
+  void _ClearFlagsWord() noexcept;
+
+  // Makes the text writable through the string's own pointers: unshares a
+  // shared block, takes a borrowed text over. The pointer forms move a
+  // pointer into the old text to the same place in the new one.
+  void _MakeWritable();
+  void _MakeWritable(int capacity);
+  void _MakeWritable(Unit*& into);
+  void _MakeWritable(const Unit*& into);
+
+  // Reference kinds: copies a borrowed text into a block of the record's own
+  // (an empty one gives the shared empty text); the borrowed text stays as it
+  // was. Nothing for an owned text.
+  void _MakeOwned()
+    requires(kIsReference);
+  // Reference kinds: become a copy of `source`; what this record held is not
+  // released.
+  void _CopyFrom(const VKString& source)
+    requires(kIsReference);
+  // Reference kinds: take `source`'s text; an owned one changes hands and the
+  // source reads as empty afterwards.
+  void _TakeOver(VKString& source) noexcept
+    requires(kIsReference);
 
   // The stored length without counting: -1 when stale (a borrowed text: its
   // cached length).
@@ -198,31 +245,11 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // Owned kinds: releases the block and leaves the string empty and usable
   // (an object with an in-object buffer falls back to that buffer).
   void _FreeStorage() noexcept
-    requires(kIsOwned)
-  {
-    if (_IsNullText()) return;
-    const std::uint16_t flags = _Flags();
-    if ((flags & 1u) == 0) {
-      VKStringReleaseBlock(VKStringHeader::BlockStart(this->m_text));
-      this->m_text = NullText();
-      return;
-    }
-    if ((flags & 2u) == 0) {
-      VKStringReleaseBlock(VKStringHeader::BlockStart(this->m_text));
-      this->m_text = _InObjectText();
-    }
-    this->m_text[0] = 0;
-    VKStringHeader::StoreLength(this->m_text, 0);
-  }
-
+    requires(kIsOwned);
   // Owned kinds: releases the block and leaves the pointer as it is; the
   // object may then only be destroyed or assigned.
   void _DiscardStorage() noexcept
-    requires(kIsOwned)
-  {
-    if (_IsNullText() || (_Flags() & 2u) != 0) return;
-    VKStringReleaseBlock(VKStringHeader::BlockStart(this->m_text));
-  }
+    requires(kIsOwned);
 
   // Header accessors.
   std::uint16_t _Flags() const noexcept { return VKStringHeader::Word(this->m_text, 1); }
@@ -234,8 +261,19 @@ class VKString : private TStringFields<TWidth, TStorage> {
   bool _IsNullText() const noexcept { return this->m_text == NullText(); }
   bool _IsStaticText() const noexcept { return (_Flags() & 2u) != 0; }
   bool _OwnsText() const noexcept {
-    if constexpr (kIsReference) return this->m_owned;
-    return true;
+    if constexpr (kIsReference) {
+      return this->m_owned;
+    } else {
+      return true;
+    }
+  }
+  // Reference kinds: whether the text is the record's own inline buffer.
+  bool _IsInlineText() const noexcept {
+    if constexpr (kIsReference) {
+      return this->m_text == this->m_inline;
+    } else {
+      return false;
+    }
   }
   Unit* _Text() noexcept { return this->m_text; }
 
@@ -251,7 +289,21 @@ class VKString : private TStringFields<TWidth, TStorage> {
   static const VKString EmptyString;
 
  private:
+  // Tests reach the text pointer through this to build states that no
+  // public member makes (an object with an in-object buffer).
+  friend struct VKStringTestAccess;
+
   VKString& Self() const noexcept { return const_cast<VKString&>(*this); }
+
+  // A new block of `capacity` with a stale length, or null when the
+  // allocator yields none; throws the allocator's exceptions. Touches nothing.
+  static Unit* _NewBlock(std::int64_t capacity);
+  // As _NewBlock, raising the runtime error where no block came.
+  static Unit* _NewBlockOrThrow(std::int64_t capacity);
+  static void _ReleaseBlock(Unit* text) noexcept;
+  // Drops this holder's claim on a shared block: the count goes down, or the
+  // last holder frees it.
+  static void _DropShared(Unit* text) noexcept;
 
   // An owned object with an in-object buffer carries it right behind its text
   // pointer: a short header, then the text.
@@ -260,21 +312,7 @@ class VKString : private TStringFields<TWidth, TStorage> {
                                    VKStringHeader::kShortHeaderBytes);
   }
 
-  void _Release() noexcept {
-    if (_IsNullText()) return;
-    if constexpr (kIsOwned) {
-      _DiscardStorage();
-    } else if constexpr (kIsShared) {
-      const std::uint16_t holders = _Flags();
-      if (holders != 0) {
-        VKStringHeader::SetWord(this->m_text, 1, static_cast<std::uint16_t>(holders - 1));
-      } else {
-        VKStringReleaseBlock(VKStringHeader::BlockStart(this->m_text));
-      }
-    } else {
-      if (this->m_owned) VKStringReleaseBlock(VKStringHeader::BlockStart(this->m_text));
-    }
-  }
+  void _Release() noexcept;
 };
 
 using VKUtf8String = VKString<TUtf8, TOwned>;

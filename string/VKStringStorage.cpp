@@ -1,5 +1,5 @@
 // VKStringStorage.cpp - shared empty texts, block allocation, the error
-// helpers, stream output and the six kinds' one instantiation each.
+// helpers and stream output.
 #include <new>
 #include <ostream>
 #include <stdexcept>
@@ -51,13 +51,6 @@ template <>
 constinit const VKWideString VKWideString::EmptyString{};
 template <>
 constinit const VKSharedWideString VKSharedWideString::EmptyString{};
-
-template class VKString<TUtf8, TOwned>;
-template class VKString<TUtf8, TShared>;
-template class VKString<TUtf8, TBorrowed>;
-template class VKString<TUtf16, TOwned>;
-template class VKString<TUtf16, TShared>;
-template class VKString<TUtf16, TBorrowed>;
 
 
 template <class TStorage>

@@ -1,0 +1,198 @@
+// VKStringGrowth-inl.h - resizing, reserving and copy-on-write sharing.
+//
+// The core never grows geometrically: every step allocates exactly the
+// capacity asked for. Each step obtains its new block before it lets go of
+// the old one, so a failed allocation leaves the string with its old text.
+#ifndef VK_STRING_VKSTRINGGROWTH_INL_H
+#define VK_STRING_VKSTRINGGROWTH_INL_H
+#include <algorithm>
+#include "string/VKStringStorage-inl.h"
+
+VK_STRING_MEMBER
+void VK_STRING::_ResizeStorage(int capacity, int flags)
+  requires(!kIsShared)
+{
+  if (capacity == 0) {
+    if ((flags & kResizeExact) != 0) {
+      if constexpr (kIsOwned) {
+        _FreeStorage();
+      } else {
+        if (!_IsNullText()) _ReleaseBlock(this->m_text);
+        this->m_text = NullText();
+      }
+    }
+    if ((flags & kResizeTerminate) != 0 && !_IsNullText()) {
+      this->m_text[0] = 0;
+      VKStringHeader::StoreLength(this->m_text, 0);
+    }
+    return;
+  }
+  if (_IsNullText()) {
+    this->m_text = _NewBlockOrThrow(capacity);
+    if ((flags & (kResizeTerminate | kResizeKeep)) != 0) {
+      this->m_text[0] = 0;
+      VKStringHeader::StoreLength(this->m_text, 0);
+    }
+    return;
+  }
+  const std::int64_t oldCapacity = _Capacity();
+  const std::int64_t oldLength = VKStringHeader::KnownLength(this->m_text);
+  if ((flags & kResizeExact) != 0 ? capacity == oldCapacity : capacity <= oldCapacity) return;
+
+  Unit* const oldText = this->m_text;
+  const std::uint16_t oldFlags = _Flags();
+  Unit* newText = nullptr;
+  if constexpr (kIsOwned) {
+    if ((oldFlags & 1u) != 0) {
+      Unit* const buffer = _InObjectText();
+      if (capacity <= VKStringHeader::Capacity(buffer)) {
+        if (oldText == buffer) return;
+        newText = buffer;
+        VKStringHeader::MarkLengthStale(buffer);
+      }
+    }
+  }
+  if (newText == nullptr) {
+    newText = _NewBlockOrThrow(capacity);
+    // A block of an object with an in-object buffer must fall back to it.
+    if ((oldFlags & 1u) != 0) VKStringHeader::SetWord(newText, 1, 1);
+  }
+  if ((flags & kResizeKeep) != 0) {
+    const std::int64_t units = std::min<std::int64_t>(oldCapacity, capacity) + 1;
+    std::memcpy(newText, oldText, static_cast<std::size_t>(units) * sizeof(Unit));
+    if (oldLength >= 0 && oldLength <= capacity) VKStringHeader::StoreLength(newText, oldLength);
+  }
+  this->m_text = newText;
+  if ((oldFlags & 2u) == 0) _ReleaseBlock(oldText);
+  if ((flags & kResizeTerminate) != 0) this->m_text[capacity] = 0;
+}
+
+VK_STRING_MEMBER
+void VK_STRING::Reserve(int capacity) {
+  if constexpr (kIsShared) {
+    if (_Capacity() < capacity) {
+      _UnshareAndGrow(capacity);
+    } else if (_Flags() != 0 && !_IsNullText()) {
+      // Never cut the text: a private copy at least as long as it.
+      MakeUnique(capacity >= GetLength() ? capacity : -1);
+    }
+  } else {
+    if constexpr (kIsReference) _MakeOwned();
+    if (_Capacity() < capacity) _ResizeStorage(capacity, kResizeKeep);
+  }
+}
+
+VK_STRING_MEMBER
+void VK_STRING::ReserveForOverwrite(int capacity) {
+  if constexpr (kIsShared) {
+    if (_Capacity() >= capacity && _Flags() == 0) return;
+    _DropShared(this->m_text);
+    this->m_text = NullText();
+    if (capacity > 0) this->m_text = _NewBlockOrThrow(capacity);
+  } else {
+    if constexpr (kIsReference) _MakeOwned();
+    if (_Capacity() < capacity) _ResizeStorage(capacity, 0);
+  }
+}
+
+VK_STRING_MEMBER
+void VK_STRING::MakeUnique(int capacity)
+  requires(kIsShared)
+{
+  Unit* const oldText = this->m_text;
+  const std::int64_t oldCapacity = _Capacity();
+  if (capacity < 0) capacity = static_cast<int>(oldCapacity);
+  if (capacity == 0) {
+    this->m_text = NullText();
+    _DropShared(oldText);
+    return;
+  }
+  Unit* const newText = _NewBlockOrThrow(capacity);
+  // Callers ask for no more than the old capacity; reading stops there anyway.
+  const std::int64_t units = std::min<std::int64_t>(capacity, oldCapacity) + 1;
+  std::memcpy(newText, oldText, static_cast<std::size_t>(units) * sizeof(Unit));
+  const std::int64_t oldLength = VKStringHeader::KnownLength(oldText);
+  if (oldLength >= 0 && oldLength <= capacity) VKStringHeader::StoreLength(newText, oldLength);
+  this->m_text = newText;
+  _DropShared(oldText);
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_UnshareAndGrow(int capacity)
+  requires(kIsShared)
+{
+  Unit* const oldText = this->m_text;
+  const std::int64_t oldCapacity = _Capacity();
+  Unit* const newText = _NewBlockOrThrow(capacity);
+  const std::int64_t units = std::min<std::int64_t>(oldCapacity, capacity) + 1;
+  std::memcpy(newText, oldText, static_cast<std::size_t>(units) * sizeof(Unit));
+  this->m_text = newText;
+  _DropShared(oldText);
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_ShareFrom(const VKString& other)
+  requires(kIsShared)
+{
+  if (other._IsNullText()) {
+    this->m_text = NullText();
+    return;
+  }
+  const std::uint16_t holders = other._Flags();
+  if (holders != 0xFFFF) {
+    VKStringHeader::SetWord(other.m_text, 1, static_cast<std::uint16_t>(holders + 1));
+    this->m_text = other.m_text;
+    return;
+  }
+  // The count is full: this holder gets a copy of its own instead.
+  const int length = other.GetLength();
+  if (length == 0) {
+    this->m_text = NullText();
+    return;
+  }
+  Unit* const copy = _NewBlockOrThrow(length);
+  std::memcpy(copy, other.m_text, static_cast<std::size_t>(length) * sizeof(Unit));
+  copy[length] = 0;
+  VKStringHeader::StoreLength(copy, length);
+  this->m_text = copy;
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_ClearFlagsWord() noexcept {
+  if (_IsNullText() || !_OwnsText()) return;
+  VKStringHeader::SetWord(this->m_text, 1, 0);
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_MakeWritable() {
+  if constexpr (kIsShared) {
+    if (_Flags() != 0 && !_IsNullText()) MakeUnique(-1);
+  } else if constexpr (kIsReference) {
+    _MakeOwned();
+  }
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_MakeWritable(int capacity) {
+  if constexpr (kIsShared) {
+    if (_Flags() != 0 && !_IsNullText()) MakeUnique(capacity);
+  } else if constexpr (kIsReference) {
+    _MakeOwned();
+  }
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_MakeWritable(const Unit*& into) {
+  const std::ptrdiff_t offset = into - this->m_text;
+  _MakeWritable();
+  into = this->m_text + offset;
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_MakeWritable(Unit*& into) {
+  const Unit* moved = into;
+  _MakeWritable(moved);
+  into = this->m_text + (moved - this->m_text);
+}
+
+#endif

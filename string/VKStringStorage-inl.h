@@ -1,0 +1,107 @@
+// VKStringStorage-inl.h - blocks: allocation, release and the destructor step.
+//
+// Member bodies of VKString; only string/VKStringKinds.cpp includes this,
+// and instantiates the six kinds there.
+#ifndef VK_STRING_VKSTRINGSTORAGE_INL_H
+#define VK_STRING_VKSTRINGSTORAGE_INL_H
+#include "string/VKString.h"
+
+#define VK_STRING_MEMBER template <class TWidth, class TStorage>
+#define VK_STRING VKString<TWidth, TStorage>
+
+VK_STRING_MEMBER
+typename VK_STRING::Unit* VK_STRING::_NewBlock(std::int64_t capacity) {
+  // Sizes in 64 bits: no capacity can wrap into a short block.
+  if (capacity < 0 || capacity > 0x7FFFFFFF) VKThrowBadArrayLength();
+  const bool isLong = VKStringHeader::NeedsLongHeader(capacity);
+  const std::uint64_t bytes =
+      static_cast<std::uint64_t>(capacity + 1) * sizeof(Unit) + VKStringHeader::HeaderBytes(isLong);
+  if (bytes > 0xFFFFFFFFu) VKThrowBadArrayLength();
+  void* block = VKStringAllocateBlock(static_cast<std::size_t>(bytes));
+  if (block == nullptr) return nullptr;
+  return reinterpret_cast<Unit*>(
+      VKStringHeader::InitBlock(static_cast<unsigned char*>(block), capacity));
+}
+
+VK_STRING_MEMBER
+typename VK_STRING::Unit* VK_STRING::_NewBlockOrThrow(std::int64_t capacity) {
+  Unit* text = _NewBlock(capacity);
+  if (text == nullptr) VKThrowRuntimeError("VKString::_AllocateStorage out of memory!");
+  return text;
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_ReleaseBlock(Unit* text) noexcept {
+  VKStringReleaseBlock(VKStringHeader::BlockStart(text));
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_DropShared(Unit* text) noexcept {
+  if (text == NullText()) return;
+  const std::uint16_t holders = VKStringHeader::Word(text, 1);
+  if (holders != 0) {
+    VKStringHeader::SetWord(text, 1, static_cast<std::uint16_t>(holders - 1));
+  } else {
+    _ReleaseBlock(text);
+  }
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_AllocateStorage(std::int64_t capacity) {
+  Unit* text = _NewBlock(capacity);
+  if (text == nullptr) {
+    if constexpr (kIsReference) this->m_owned = true;
+    this->m_text = NullText();
+    VKThrowRuntimeError("VKString::_AllocateStorage out of memory!");
+  }
+  this->m_text = text;
+  if constexpr (kIsReference) this->m_owned = true;
+}
+
+VK_STRING_MEMBER
+typename VK_STRING::Unit* VK_STRING::CopyToNewArray() const {
+  const std::size_t units = static_cast<std::size_t>(GetLength()) + 1;
+  Unit* copy = new Unit[units];
+  std::memcpy(copy, this->m_text, units * sizeof(Unit));
+  return copy;
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_FreeStorage() noexcept
+  requires(kIsOwned)
+{
+  if (_IsNullText()) return;
+  const std::uint16_t flags = _Flags();
+  if ((flags & 1u) == 0) {
+    _ReleaseBlock(this->m_text);
+    this->m_text = NullText();
+    return;
+  }
+  if ((flags & 2u) == 0) {
+    _ReleaseBlock(this->m_text);
+    this->m_text = _InObjectText();
+  }
+  this->m_text[0] = 0;
+  VKStringHeader::StoreLength(this->m_text, 0);
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_DiscardStorage() noexcept
+  requires(kIsOwned)
+{
+  if (_IsNullText() || (_Flags() & 2u) != 0) return;
+  _ReleaseBlock(this->m_text);
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_Release() noexcept {
+  if constexpr (kIsOwned) {
+    _DiscardStorage();
+  } else if constexpr (kIsShared) {
+    _DropShared(this->m_text);
+  } else {
+    if (this->m_owned && !_IsNullText()) _ReleaseBlock(this->m_text);
+  }
+}
+
+#endif
