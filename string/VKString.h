@@ -300,7 +300,14 @@ class VKString : private TStringFields<TWidth, TStorage> {
   static Unit* _NewBlock(std::int64_t capacity);
   // As _NewBlock, raising the runtime error where no block came.
   static Unit* _NewBlockOrThrow(std::int64_t capacity);
+  // A block of exactly `length` holding a copy of `text`, terminated, its
+  // length known; the shared empty text for a length below 1.
+  static Unit* _NewCopy(const Unit* text, int length);
   static void _ReleaseBlock(Unit* text) noexcept;
+  // Reference kinds: borrow what `source` borrows (an inline text is copied
+  // into this record's own inline buffer).
+  void _BorrowFrom(const VKString& source) noexcept
+    requires(kIsReference);
   // Drops this holder's claim on a shared block: the count goes down, or the
   // last holder frees it.
   static void _DropShared(Unit* text) noexcept;

@@ -13,14 +13,7 @@ VK_STRING::VKString(const VKString& other) {
     this->m_cachedLength = -1;
     _CopyFrom(other);
   } else {
-    const int length = other.GetLength();
-    if (length > 0) {
-      Unit* const copy = _NewBlockOrThrow(length);
-      std::memcpy(copy, other.m_text, static_cast<std::size_t>(length) * sizeof(Unit));
-      copy[length] = 0;
-      VKStringHeader::StoreLength(copy, length);
-      this->m_text = copy;
-    }
+    this->m_text = _NewCopy(other.m_text, other.GetLength());
   }
 }
 

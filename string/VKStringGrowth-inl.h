@@ -145,16 +145,7 @@ void VK_STRING::_ShareFrom(const VKString& other)
     return;
   }
   // The count is full: this holder gets a copy of its own instead.
-  const int length = other.GetLength();
-  if (length == 0) {
-    this->m_text = NullText();
-    return;
-  }
-  Unit* const copy = _NewBlockOrThrow(length);
-  std::memcpy(copy, other.m_text, static_cast<std::size_t>(length) * sizeof(Unit));
-  copy[length] = 0;
-  VKStringHeader::StoreLength(copy, length);
-  this->m_text = copy;
+  this->m_text = _NewCopy(other.m_text, other.GetLength());
 }
 
 VK_STRING_MEMBER

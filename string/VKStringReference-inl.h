@@ -16,7 +16,8 @@ void VK_STRING::_MakeOwned()
   if (length <= 0) {
     this->m_text = NullText();
   } else {
-    // Obtained first: when it fails the record still borrows its text.
+    // Obtained first: when it fails the record still borrows its text. The
+    // new block's length stays stale until it is next counted.
     Unit* const copy = _NewBlockOrThrow(length);
     std::memcpy(copy, this->m_text, static_cast<std::size_t>(length) * sizeof(Unit));
     copy[length] = 0;
@@ -30,18 +31,17 @@ void VK_STRING::_CopyFrom(const VKString& source)
   requires(kIsReference)
 {
   if (source.m_owned) {
-    const int length = source.GetLength();
-    Unit* copy = NullText();
-    if (length >= 1) {
-      copy = _NewBlockOrThrow(length);
-      std::memcpy(copy, source.m_text, static_cast<std::size_t>(length) * sizeof(Unit));
-      copy[length] = 0;
-      VKStringHeader::StoreLength(copy, length);
-    }
-    this->m_text = copy;
+    this->m_text = _NewCopy(source.m_text, source.GetLength());
     this->m_owned = true;
-    return;
+  } else {
+    _BorrowFrom(source);
   }
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_BorrowFrom(const VKString& source) noexcept
+  requires(kIsReference)
+{
   this->m_owned = false;
   this->m_cachedLength = source.m_cachedLength;
   if (source._IsInlineText()) {
@@ -57,14 +57,7 @@ void VK_STRING::_TakeOver(VKString& source) noexcept
   requires(kIsReference)
 {
   if (!source.m_owned) {
-    this->m_owned = false;
-    this->m_cachedLength = source.m_cachedLength;
-    if (source._IsInlineText()) {
-      std::memcpy(this->m_inline, source.m_inline, sizeof this->m_inline);
-      this->m_text = this->m_inline;
-    } else {
-      this->m_text = source.m_text;
-    }
+    _BorrowFrom(source);
     return;
   }
   this->m_text = source.m_text;
@@ -84,14 +77,7 @@ VK_STRING& VK_STRING::operator=(const Unit* text)
   if (ownsBlock && text != nullptr && text >= this->m_text &&
       text <= this->m_text + _Capacity()) {
     // Borrowing from the block about to be freed would dangle: keep a copy.
-    const int length = static_cast<int>(TWidth::CountUnits(text));
-    Unit* copy = NullText();
-    if (length > 0) {
-      copy = _NewBlockOrThrow(length);
-      std::memmove(copy, text, static_cast<std::size_t>(length) * sizeof(Unit));
-      copy[length] = 0;
-      VKStringHeader::StoreLength(copy, length);
-    }
+    Unit* const copy = _NewCopy(text, static_cast<int>(TWidth::CountUnits(text)));
     _ReleaseBlock(this->m_text);
     this->m_text = copy;
     return *this;

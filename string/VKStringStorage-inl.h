@@ -31,6 +31,16 @@ typename VK_STRING::Unit* VK_STRING::_NewBlockOrThrow(std::int64_t capacity) {
 }
 
 VK_STRING_MEMBER
+typename VK_STRING::Unit* VK_STRING::_NewCopy(const Unit* text, int length) {
+  if (length < 1) return NullText();
+  Unit* const copy = _NewBlockOrThrow(length);
+  std::memmove(copy, text, static_cast<std::size_t>(length) * sizeof(Unit));
+  copy[length] = 0;
+  VKStringHeader::StoreLength(copy, length);
+  return copy;
+}
+
+VK_STRING_MEMBER
 void VK_STRING::_ReleaseBlock(Unit* text) noexcept {
   VKStringReleaseBlock(VKStringHeader::BlockStart(text));
 }
