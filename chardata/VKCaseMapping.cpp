@@ -1,17 +1,17 @@
 // VKCaseMapping.cpp - lookup in the case table and the one-code-point maps.
 #include "chardata/VKCaseMapping.h"
 
-#include <algorithm>
-#include <iterator>
+#include "chardata/VKCaseTableIndex.h"
+
 
 const VKCaseMapping* UnicodeCaseLookup(std::uint32_t codePoint) noexcept {
-  // The table holds each code point at most once, so the lower bound alone
-  // finds the record; no second search for the end of a run is needed.
-  const VKCaseMapping* end = std::end(UnicodeCaseTable);
-  const VKCaseMapping* found =
-      std::lower_bound(std::begin(UnicodeCaseTable), end, codePoint,
-                       [](const VKCaseMapping& record, std::uint32_t key) { return record.codePoint < key; });
-  return found != end && found->codePoint == codePoint ? found : nullptr;
+  // The index covers every page up to the last record's; beyond it, and for
+  // any value past the code space, there is no record.
+  if (codePoint > UnicodeCaseTable[kUnicodeCaseTableSize - 1].codePoint) return nullptr;
+  constexpr std::uint32_t kPageMask = (1u << kUnicodeCasePageBits) - 1;
+  const std::uint32_t block = UnicodeCaseTablePages[codePoint >> kUnicodeCasePageBits];
+  const std::uint16_t slot = UnicodeCaseTableSlots[(block << kUnicodeCasePageBits) + (codePoint & kPageMask)];
+  return slot != 0 ? &UnicodeCaseTable[slot - 1] : nullptr;
 }
 
 std::uint32_t UnicodeToLower(std::uint32_t codePoint) noexcept {

@@ -11,7 +11,8 @@ The script reads four of its maps:
                                   not part of a one-to-one folding)
 
 Output (both committed; a build never runs this script or needs a network):
-  chardata/VKCaseTable.cpp                the table UnicodeCaseTable
+  chardata/VKCaseTable.cpp                the table UnicodeCaseTable and its
+                                          lookup index (VKCaseTableIndex.h)
   tests/chardata/VKCaseMappingTestData.h  the raw maps the table was built
                                           from, for the tests to re-derive it
 
@@ -44,6 +45,7 @@ REPO_ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TABLE_PATH = os.path.join("chardata", "VKCaseTable.cpp")
 TEST_DATA_PATH = os.path.join("tests", "chardata", "VKCaseMappingTestData.h")
 MAX_CODE_POINT = 0x10FFFF
+PAGE_BITS = 7  # code points per page of the lookup index: 128
 
 # The four theta code points form one folding class, but the table keeps the
 # two glyph variants apart from each other: capital and small theta each list
@@ -169,11 +171,35 @@ def hex_cp(value):
     return "0x%04X" % value if value else "0"
 
 
+def build_index(records):
+    """Returns (pages, slots): slots[pages[c >> PAGE_BITS] * page + (c & page - 1)]
+    is the table index of c's record plus one, or 0 when c has none. Pages
+    with the same slots share one block of them (most pages share the empty one)."""
+    page = 1 << PAGE_BITS
+    slot_of = {r[0]: i + 1 for i, r in enumerate(records)}
+    if len(records) + 1 > 0xFFFF:
+        fail("%d records do not fit 16-bit slots" % len(records))
+    pages, blocks, block_of = [], [], {}
+    for p in range((records[-1][0] >> PAGE_BITS) + 1):
+        block = tuple(slot_of.get((p << PAGE_BITS) + j, 0) for j in range(page))
+        if block not in block_of:
+            block_of[block] = len(blocks)
+            blocks.append(block)
+        pages.append(block_of[block])
+    return pages, [slot for block in blocks for slot in block]
+
+
+def render_numbers(values, per_line):
+    return ["    " + " ".join("%d," % v for v in values[i:i + per_line])
+            for i in range(0, len(values), per_line)]
+
+
 def render_table(records):
     lines = [header("simple case mappings and simple case folding"),
              "// One record per code point with a simple case mapping, folding or",
              "// case-equivalent alternate, ascending by code point.",
              '#include "chardata/VKCaseMapping.h"',
+             '#include "chardata/VKCaseTableIndex.h"',
              "",
              "// The bound comes from the declaration: a different record count does not",
              "// compile, so the header's count and this file cannot drift apart.",
@@ -181,7 +207,18 @@ def render_table(records):
     for r in records:
         lines.append("    {%s, %s, %s, %s, {%s, %s}}," % tuple(hex_cp(v) for v in r))
     lines.append("};")
-    lines.append("")
+    pages, slots = build_index(records)
+    lines += ["",
+              "// Block of each %d-code-point page, up to the page of the last record."
+              % (1 << PAGE_BITS),
+              "const std::uint16_t UnicodeCaseTablePages[] = {"]
+    lines += render_numbers(pages, 16)
+    lines += ["};",
+              "",
+              "// Per code point of a block: its record's index plus one, or 0 for none.",
+              "const std::uint16_t UnicodeCaseTableSlots[] = {"]
+    lines += render_numbers(slots, 16)
+    lines += ["};", ""]
     return "\n".join(lines)
 
 

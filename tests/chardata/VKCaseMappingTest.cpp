@@ -79,6 +79,21 @@ TEST(UnicodeCaseTable, CodePointsWithoutRecord) {
   }
 }
 
+// The lookup against a plain walk of the sorted table, over every code point.
+TEST(UnicodeCaseTable, LookupFindsEachRecordAndNothingElse) {
+  std::size_t next = 0;
+  int failures = 0;
+  for (std::uint32_t c = 0; c <= 0x10FFFF; ++c) {
+    const VKCaseMapping* expected = nullptr;
+    if (next < kUnicodeCaseTableSize && UnicodeCaseTable[next].codePoint == c) expected = &UnicodeCaseTable[next++];
+    if (UnicodeCaseLookup(c) != expected && ++failures <= 10) {
+      ADD_FAILURE() << std::hex << "U+" << c;
+    }
+  }
+  EXPECT_EQ(next, kUnicodeCaseTableSize);
+  EXPECT_EQ(failures, 0);
+}
+
 TEST(UnicodeCaseTable, Alternates) {
   struct TCase {
     std::uint32_t codePoint;
