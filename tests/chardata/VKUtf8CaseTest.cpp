@@ -1,0 +1,206 @@
+// VKUtf8CaseTest.cpp - the UTF-8 case mappers, same-length and sized-buffer.
+#include "chardata/VKUtf8Case.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "chardata/VKCaseMapping.h"
+#include "chardata/VKUtf8.h"
+#include "tests/chardata/VKExactText.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+// Every encodable code point from U+0001 on, one after another.
+std::string AllCodePoints() {
+  std::string text;
+  text.reserve(4 * 0x110000);
+  for (std::uint32_t c = 1; c <= 0x10FFFF; ++c) {
+    char buffer[4];
+    char* end = buffer;
+    if (Utf8EncodeCodePoint(end, c)) text.append(buffer, end);
+  }
+  return text;
+}
+
+TEST(Utf8MapInBuffer, ResultCodesAtTheSizeBoundary) {
+  struct TCase {
+    std::string_view text;
+    std::uint32_t size;
+    std::uint32_t result;
+    std::string_view after;  // the buffer's text afterwards
+  };
+  const std::string_view k21 = "ABCDEFGHIJKLMNOPQRSTU";  // maps to 21 bytes
+  const TCase kCases[] = {
+      {"", 0, 22, ""},
+      {"", 1, 0, ""},
+      {"A", 1, 2, "A"},
+      {"A", 2, 0, "a"},
+      {"\xC3\x84" "B", 2, 4, "\xC3\x84" "B"},  // U+00C4 B
+      {"\xC3\x84" "B", 3, 4, "\xC3\x84" "B"},
+      {"\xC3\x84" "B", 4, 0, "\xC3\xA4" "b"},
+      {k21, 20, 22, k21},  // a needed size of 22, like the invalid-argument code
+      {k21, 21, 22, k21},
+      {k21, 22, 0, "abcdefghijklmnopqrstu"},
+      {"\xC8\xBA", 3, 4, "\xC8\xBA"},  // U+023A grows to U+2C65
+      {"\xC8\xBA", 4, 0, "\xE2\xB1\xA5"},
+      {"\xE2\x84\xAA" "X", 3, 0, "kx"},  // U+212A shrinks to k: fits a smaller size than its source
+      {"\xE2\x84\xAA" "X", 2, 3, "\xE2\x84\xAA" "X"},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << Hex(c.text) << " size " << c.size);
+    // The block is as large as the larger of the text and the size, so a
+    // write beyond size - 1 bytes or a read past the terminator is caught.
+    const std::size_t room = c.size > c.text.size() + 1 ? c.size - c.text.size() - 1 : 0;
+    VKExactText text(c.text, room);
+    EXPECT_EQ(Utf8ToLower(text.get(), c.size), c.result);
+    EXPECT_EQ(Hex(text.str()), Hex(c.after));
+  }
+  EXPECT_EQ(Utf8ToLower(nullptr, 10), 22u);
+  EXPECT_EQ(Utf8ToUpper(nullptr, 10), 22u);
+  VKExactText text("a");
+  EXPECT_EQ(Utf8ToUpper(text.get(), 0), 22u);
+  EXPECT_EQ(text.str(), "a");
+}
+
+// Bytes that do not decode to a mappable code point keep their source bytes,
+// and are measured at their own length: nothing drops out and no terminator
+// appears inside the text.
+TEST(Utf8MapInBuffer, MalformedBytesSurvive) {
+  struct TCase {
+    std::string_view text;
+    std::string_view lower, upper;
+  };
+  const TCase kCases[] = {
+      // A stray continuation byte swallows "abc" into a value beyond U+10FFFF.
+      {"\x85" "abcd", "\x85" "abcd", "\x85" "abcD"},
+      // A surrogate, decoded but not encodable.
+      {"\xED\xA0\x80" "A", "\xED\xA0\x80" "a", "\xED\xA0\x80" "A"},
+      // Overlong forms: C0 80 decodes to 0 and must not become a terminator.
+      {"\xC0\x80" "A", "\xC0\x80" "a", "\xC0\x80" "A"},
+      {"\xF0\x80\x80\x80" "a", "\xF0\x80\x80\x80" "a", "\xF0\x80\x80\x80" "A"},
+      // An overlong letter that the mapping does change is re-encoded.
+      {"\xC1\x81" "b", "ab", "\xC1\x81" "B"},
+      {"\xF8\xF9\xFA\xFB" "x", "\xF8\xF9\xFA\xFB" "x", "\xF8\xF9\xFA\xFB" "X"},
+      // Cut short by the terminator.
+      {"A\xF0", "a\xF0", "A\xF0"},
+      {"a\xE2\x82", "a\xE2\x82", "A\xE2\x82"},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(Hex(c.text));
+    for (bool upper : {false, true}) {
+      const std::string_view expected = upper ? c.upper : c.lower;
+      VKExactText text(c.text);  // size exactly the text: the results never grow
+      const auto size = static_cast<std::uint32_t>(text.size());
+      EXPECT_EQ(upper ? Utf8ToUpper(text.get(), size) : Utf8ToLower(text.get(), size), 0u);
+      EXPECT_EQ(Hex(text.str()), Hex(expected)) << (upper ? "upper" : "lower");
+    }
+  }
+}
+
+std::uint32_t ToUnencodable(std::uint32_t c) {
+  return c == 'b' ? 0xD800 : c == 'c' ? 0x110000 : c == 'd' ? 0x10FFFF : c;
+}
+
+TEST(Utf8MapInBuffer, UnencodableMappingKeepsTheSource) {
+  VKExactText text("abcd", 8);
+  // Only 'd' is replaced, by 4 bytes: 7 in all, so the size must be 8.
+  EXPECT_EQ(Utf8MapInBuffer(text.get(), 7, ToUnencodable), 8u);
+  EXPECT_EQ(text.str(), "abcd");
+  EXPECT_EQ(Utf8MapInBuffer(text.get(), 8, ToUnencodable), 0u);
+  EXPECT_EQ(Hex(text.str()), Hex("abc\xF4\x8F\xBF\xBF"));
+}
+
+TEST(Utf8MapInBuffer, GermanText) {
+  const std::string_view source = "Gr\xC3\xBC\xC3\x9F" "e aus \xC3\x96sterreich, STRA\xC3\x9F" "E";
+  VKExactText lower(source);
+  EXPECT_EQ(Utf8ToLower(lower.get(), static_cast<std::uint32_t>(lower.size())), 0u);
+  EXPECT_EQ(lower.str(), "gr\xC3\xBC\xC3\x9F" "e aus \xC3\xB6sterreich, stra\xC3\x9F" "e");
+  VKExactText upper(source);
+  EXPECT_EQ(Utf8ToUpper(upper.get(), static_cast<std::uint32_t>(upper.size())), 0u);
+  EXPECT_EQ(upper.str(), "GR\xC3\x9C\xC3\x9F" "E AUS \xC3\x96STERREICH, STRA\xC3\x9F" "E");  // sharp s stays
+}
+
+// The whole code space in one text: each code point comes out as its
+// mapping, shorter, equal or longer, through the temporary buffer.
+TEST(Utf8MapInBuffer, MapsEveryCodePoint) {
+  const std::string all = AllCodePoints();
+  for (bool upper : {false, true}) {
+    SCOPED_TRACE(upper ? "upper" : "lower");
+    const VKCodePointMapping mapping = upper ? UnicodeToUpper : UnicodeToLower;
+    std::string mapped = all;
+    mapped.resize(all.size() + all.size() / 2 + 1);
+    ASSERT_EQ(Utf8MapInBuffer(mapped.data(), static_cast<std::uint32_t>(mapped.size()), mapping), 0u);
+    const char* in = all.c_str();
+    const char* out = mapped.c_str();
+    int failures = 0;
+    while (*in != 0) {
+      const std::uint32_t expected = mapping(Utf8DecodeNext(in));
+      const std::uint32_t got = Utf8DecodeNext(out);
+      if (got != expected && ++failures <= 10) {
+        ADD_FAILURE() << std::hex << "expected U+" << expected << ", got U+" << got;
+      }
+    }
+    EXPECT_EQ(*out, 0);
+    EXPECT_EQ(failures, 0);
+  }
+}
+
+TEST(Utf8MapSameLength, KeepsByteLength) {
+  struct TCase {
+    std::string_view text;
+    std::string_view lower, upper;
+  };
+  const TCase kCases[] = {
+      {"", "", ""},
+      {"Ab\xC3\x84\xC3\xB6\xC3\x9F", "ab\xC3\xA4\xC3\xB6\xC3\x9F", "AB\xC3\x84\xC3\x96\xC3\x9F"},
+      {"\xC8\xBA", "\xC8\xBA", "\xC8\xBA"},  // U+023A: its lower case needs 3 bytes
+      {"\xE2\x84\xAA", "\xE2\x84\xAA", "\xE2\x84\xAA"},  // U+212A: its lower case needs 1
+      {"\xE2\xB1\xA5", "\xE2\xB1\xA5", "\xE2\xB1\xA5"},  // U+2C65: its upper case needs 2
+      {"\xC1\x81" "a", "\xC1\x81" "a", "\xC1\x81" "A"},  // overlong 'A' is 2 bytes, 'a' is 1
+      {"\x85" "abcd", "\x85" "abcd", "\x85" "abcD"},
+      {"\xC0\x80" "A", "\xC0\x80" "a", "\xC0\x80" "A"},
+      {"A\xE2\x82", "a\xE2\x82", "A\xE2\x82"},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(Hex(c.text));
+    VKExactText lower(c.text);
+    Utf8ToLowerSameLength(lower.get());
+    EXPECT_EQ(Hex(lower.str()), Hex(c.lower));
+    VKExactText upper(c.text);
+    Utf8ToUpperSameLength(upper.get());
+    EXPECT_EQ(Hex(upper.str()), Hex(c.upper));
+  }
+  Utf8ToLowerSameLength(nullptr);
+  Utf8MapSameLength(nullptr, UnicodeToUpper);
+}
+
+TEST(Utf8MapSameLength, MapsEveryCodePointOfEqualLength) {
+  const std::string all = AllCodePoints();
+  for (bool upper : {false, true}) {
+    SCOPED_TRACE(upper ? "upper" : "lower");
+    const VKCodePointMapping mapping = upper ? UnicodeToUpper : UnicodeToLower;
+    std::string mapped = all;
+    Utf8MapSameLength(mapped.data(), mapping);
+    ASSERT_EQ(mapped.size(), all.size());
+    const char* in = all.c_str();
+    const char* out = mapped.c_str();
+    int failures = 0;
+    while (*in != 0) {
+      const std::uint32_t source = Utf8DecodeNext(in);
+      const std::uint32_t target = mapping(source);
+      const std::uint32_t expected = Utf8EncodedLength(target) == Utf8EncodedLength(source) ? target : source;
+      const std::uint32_t got = Utf8DecodeNext(out);
+      if (got != expected && ++failures <= 10) {
+        ADD_FAILURE() << std::hex << "U+" << source << ": expected U+" << expected << ", got U+" << got;
+      }
+    }
+    EXPECT_EQ(failures, 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,430 @@
+// VKUtf8Test.cpp - walking, measuring, searching, comparing and copying UTF-8.
+//
+// Malformed inputs (cut-short sequences, stray continuation bytes, 0xF8..0xFF
+// leads) sit in exact-size blocks, so the sanitizer build proves the bounds.
+#include "chardata/VKUtf8.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/chardata/VKExactText.h"
+
+namespace {
+
+TEST(Utf8Rules, SequenceLengthByLeadByte) {
+  struct TRow {
+    int first, last, length;
+  };
+  constexpr TRow kRows[] = {{0x00, 0x7F, 1}, {0x80, 0x9F, 4}, {0xA0, 0xAF, 3}, {0xB0, 0xBF, 4},
+                            {0xC0, 0xDF, 2}, {0xE0, 0xEF, 3}, {0xF0, 0xFF, 4}};
+  for (const TRow& row : kRows) {
+    for (int b = row.first; b <= row.last; ++b) {
+      EXPECT_EQ(Utf8SequenceLength(static_cast<unsigned char>(b)), row.length) << std::hex << b;
+    }
+  }
+}
+
+TEST(Utf8Rules, EncodedLength) {
+  struct TCase {
+    std::uint32_t codePoint;
+    int length;
+  };
+  constexpr TCase kCases[] = {{0, 1},      {0x7F, 1},    {0x80, 2},     {0x7FF, 2},     {0x800, 3},
+                              {0xD800, 3}, {0xFFFF, 3},  {0x10000, 4},  {0x10FFFF, 4},  {0x110000, 4},
+                              {0xFFFFFFFF, 4}};
+  for (const TCase& c : kCases) EXPECT_EQ(Utf8EncodedLength(c.codePoint), c.length) << std::hex << c.codePoint;
+}
+
+TEST(Utf8Cursor, DecodeNext) {
+  struct TCase {
+    std::string_view bytes;
+    std::uint32_t value;
+    int consumed;
+  };
+  const TCase kCases[] = {
+      {"", 0, 0},  // the terminator: value 0, cursor stays
+      {"A", 0x41, 1},
+      {"\xC3\xA9", 0xE9, 2},
+      {"\xE2\x82\xAC", 0x20AC, 3},
+      {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+      {"\xC0\x80", 0, 2},  // overlong zero
+      {"\xC1\x81", 0x41, 2},
+      {"\x80" "abc", 0x218A3, 4},  // stray continuation leads 4 bytes
+      {"\xA0" "ab", 0x862, 3},     // and 0xA0..0xAF lead 3
+      {"\xBF" "abc", 0x1E18A3, 4},
+      {"\xF8" "abc", 0x218A3, 4},  // 0xF8..0xFF lead 4, masked with 0x07
+      {"\xFF\x80\x80\x80", 0x1C0000, 4},
+      {"\xED\xA0\x80", 0xD800, 3},  // surrogates decode; they are not validated
+      // Cut short by the terminator: the cursor stops on it.
+      {"\xE2\x82", kUtf8CutShortValue, 2},
+      {"\xF0", kUtf8CutShortValue, 1},
+      {"\xF0\x90\x80", kUtf8CutShortValue, 3},
+      {"\x80", kUtf8CutShortValue, 1},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(Hex(c.bytes));
+    VKExactText text(c.bytes);
+    const char* cursor = text.get();
+    EXPECT_EQ(Utf8DecodeNext(cursor), c.value);
+    EXPECT_EQ(cursor - text.get(), c.consumed);
+    char* writable = text.get();
+    EXPECT_EQ(Utf8DecodeNext(writable), c.value);
+    EXPECT_EQ(writable - text.get(), c.consumed);
+  }
+}
+
+TEST(Utf8Cursor, EncodeCodePoint) {
+  struct TCase {
+    std::uint32_t codePoint;
+    std::string_view bytes;  // empty: refused
+  };
+  const TCase kCases[] = {
+      {0x41, "A"},
+      {0x7F, "\x7F"},
+      {0x80, "\xC2\x80"},
+      {0x7FF, "\xDF\xBF"},
+      {0x800, "\xE0\xA0\x80"},
+      {0xD7FF, "\xED\x9F\xBF"},
+      {0xE000, "\xEE\x80\x80"},
+      {0xFFFF, "\xEF\xBF\xBF"},
+      {0x10000, "\xF0\x90\x80\x80"},
+      {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+      {0xD800, ""},
+      {0xDFFF, ""},
+      {0x110000, ""},
+      {0xFFFFFFFF, ""},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.codePoint);
+    char buffer[8] = {'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'};
+    char* cursor = buffer;
+    EXPECT_EQ(Utf8EncodeCodePoint(cursor, c.codePoint), !c.bytes.empty());
+    EXPECT_EQ(std::string_view(buffer, cursor - buffer), c.bytes);
+    EXPECT_EQ(buffer[c.bytes.size()], 'x');  // no terminator, nothing beyond
+  }
+}
+
+// Every encodable code point encodes to its measured length and decodes back.
+TEST(Utf8Cursor, EncodeDecodeRoundTripEverywhere) {
+  int failures = 0;
+  for (std::uint32_t c = 1; c <= 0x10FFFF; ++c) {
+    char buffer[5] = {};
+    char* end = buffer;
+    const bool encoded = Utf8EncodeCodePoint(end, c);
+    const char* read = buffer;
+    const bool ok = encoded == Utf8CanEncode(c) &&
+                    (!encoded || (end - buffer == Utf8EncodedLength(c) && Utf8DecodeNext(read) == c && read == end));
+    if (!ok && ++failures <= 10) {
+      ADD_FAILURE() << std::hex << "U+" << c;
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+TEST(Utf8Cursor, CopyChar) {
+  struct TCase {
+    std::string_view source;
+    std::string_view copied;
+  };
+  const TCase kCases[] = {
+      {"ab", "a"},
+      {"\xC3\xA9" "x", "\xC3\xA9"},
+      {"\xE2\x82\xAC", "\xE2\x82\xAC"},
+      {"\x80" "abcd", "\x80" "abc"},
+      {"\xF0\x90", "\xF0\x90"},  // cut short: up to the terminator only
+      {"", ""},                  // at the terminator: nothing
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(Hex(c.source));
+    VKExactText source(c.source);
+    char buffer[8] = {'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'};
+    char* destination = buffer;
+    const char* read = source.get();
+    Utf8CopyChar(destination, read);
+    EXPECT_EQ(std::string_view(buffer, destination - buffer), c.copied);
+    EXPECT_EQ(read - source.get(), destination - buffer);
+    EXPECT_EQ(buffer[c.copied.size()], 'x');
+  }
+}
+
+TEST(Utf8Cursor, StepForwardStopsAtTerminator) {
+  struct TCase {
+    std::string_view bytes;
+    std::int32_t n;
+    int offset;
+  };
+  const TCase kCases[] = {
+      {"a\xC3\xA9\xE2\x82\xAC", 0, 0}, {"a\xC3\xA9\xE2\x82\xAC", 1, 1}, {"a\xC3\xA9\xE2\x82\xAC", 2, 3},
+      {"a\xC3\xA9\xE2\x82\xAC", 3, 6}, {"a\xC3\xA9\xE2\x82\xAC", 9, 6}, {"a\xC3\xA9\xE2\x82\xAC", -1, 0},
+      {"ab\xF0", 3, 3},                {"ab\xF0", 4, 3},                {"\x80\x80", 1, 2},
+      {"\xFF" "a", 1, 2},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << Hex(c.bytes) << " n=" << c.n);
+    VKExactText text(c.bytes);
+    const char* cursor = text.get();
+    Utf8StepForward(cursor, c.n);
+    EXPECT_EQ(cursor - text.get(), c.offset);
+    char* writable = text.get();
+    Utf8StepForward(writable, c.n);
+    EXPECT_EQ(writable - text.get(), c.offset);
+  }
+}
+
+TEST(Utf8Cursor, StepBackwardStopsAtTextStart) {
+  struct TCase {
+    std::string_view bytes;
+    std::int32_t n;
+    int offset;  // from the text start; the walk starts at the terminator
+  };
+  const TCase kCases[] = {
+      {"a\xC3\xA9\xE2\x82\xAC", 0, 6},
+      {"a\xC3\xA9\xE2\x82\xAC", 1, 3},
+      {"a\xC3\xA9\xE2\x82\xAC", 2, 1},
+      {"a\xC3\xA9\xE2\x82\xAC", 3, 0},
+      {"a\xC3\xA9\xE2\x82\xAC", -2, 6},
+      // Continuation bytes alone: the forward count is 2, yet one backward
+      // step already reaches the start, and no step goes before it.
+      {"\x80\x80\x80\x80\x80\x80\x80\x80", 1, 0},
+      {"\x80\x80\x80\x80\x80\x80\x80\x80", 2, 0},
+      {"\x80\x80" "a", 2, 0},
+      {"\x80\x80" "a", 1, 2},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << Hex(c.bytes) << " n=" << c.n);
+    VKExactText text(c.bytes);
+    const char* cursor = text.end();
+    Utf8StepBackward(cursor, c.n, text.get());
+    EXPECT_EQ(cursor - text.get(), c.offset);
+    char* writable = text.end();
+    Utf8StepBackward(writable, c.n, text.get());
+    EXPECT_EQ(writable - text.get(), c.offset);
+  }
+}
+
+TEST(Utf8Measure, CountCodePoints) {
+  struct TCase {
+    std::string_view bytes;
+    std::int32_t count;
+  };
+  const TCase kCases[] = {
+      {"", 0},
+      {"abc", 3},
+      {"\xE2\x82\xAC", 1},
+      {"\x80" "abc", 1},  // 0x80 begins a 4-byte sequence
+      {"\xA0" "ab", 1},
+      {"\xBF" "abcd", 2},
+      {"\xF8\xF9\xFA\xFB\xFC", 2},
+      {"ab\xF0", 3},  // cut short by the terminator: counted, and the walk stops
+      {"\xE2\x82", 1},
+      {"\x80\x80\x80\x80\x80\x80\x80\x80", 2},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(Hex(c.bytes));
+    VKExactText text(c.bytes);
+    EXPECT_EQ(Utf8CountCodePoints(text.get()), c.count);
+    EXPECT_EQ(Utf8CountCodePointsBetween(text.get(), text.end()), c.count);
+  }
+}
+
+TEST(Utf8Measure, ByteOffsetAndBack) {
+  VKExactText text("a\xC3\xA9\xE2\x82\xAC");
+  struct TCase {
+    std::int32_t n;
+    std::int32_t offset;
+  };
+  constexpr TCase kCases[] = {{0, 0}, {1, 1}, {2, 3}, {3, 6}, {10, 6}, {-1, 6}, {INT32_MIN, 6}};
+  for (const TCase& c : kCases) EXPECT_EQ(Utf8ByteOffset(text.get(), c.n), c.offset) << "n=" << c.n;
+
+  const char* p = text.get();
+  EXPECT_EQ(Utf8CountCodePointsBetween(p, p + 6), 3);
+  EXPECT_EQ(Utf8CountCodePointsBetween(p, p + 3), 2);
+  EXPECT_EQ(Utf8CountCodePointsBetween(p, p + 2), 2);  // a sequence that begins before end counts
+  for (int i = 0; i <= 6; ++i) EXPECT_EQ(Utf8CountCodePointsBetween(p + i, p + i), 0);
+  EXPECT_EQ(Utf8CountCodePointsBetween(p + 3, p), 0);
+
+  VKExactText cut("ab\xF0");
+  EXPECT_EQ(Utf8ByteOffset(cut.get(), 3), 3);
+  EXPECT_EQ(Utf8ByteOffset(cut.get(), 4), 3);
+}
+
+TEST(Utf8Search, FindChar) {
+  struct TCase {
+    std::string_view bytes;
+    std::uint32_t codePoint;
+    int offset;  // -1: not found
+  };
+  const TCase kCases[] = {
+      {"abc", 0, 3},  // 0 finds the terminator
+      {"", 0, 0},
+      {"abcb", 'b', 1},
+      {"abc", 'x', -1},
+      {"a\xE2\x82\xAC" "b", 0x20AC, 1},
+      {"a\xE2\x82\xAC" "b\xE2\x82\xAC", 0x20AC, 1},
+      {"a\xC3\xA9", 0x20AC, -1},
+      {"\xC1\x81", 'A', -1},          // below 0x80 only the byte is searched
+      {"a\xE2\x82", 0x20AC, -1},      // cut short: no read past the terminator
+      {"\x80" "abc\xC3\xA9", 0xE9, 4},  // a stray continuation swallows three bytes
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << Hex(c.bytes) << std::hex << " U+" << c.codePoint);
+    VKExactText text(c.bytes);
+    const char* found = Utf8FindChar(static_cast<const char*>(text.get()), c.codePoint);
+    EXPECT_EQ(found ? found - text.get() : -1, c.offset);
+    char* writable = Utf8FindChar(text.get(), c.codePoint);
+    EXPECT_EQ(writable, found);
+  }
+}
+
+TEST(Utf8Search, FindLastChar) {
+  struct TCase {
+    std::string_view bytes;
+    std::uint32_t codePoint;
+    int offset;  // -1: not found
+  };
+  const TCase kCases[] = {
+      {"\xE2\x82\xAC" "x\xE2\x82\xAC", 0x20AC, 4},
+      {"\xE2\x82\xAC" "x", 0x20AC, 0},
+      {"abcb", 'b', 3},
+      {"abc", 0, 3},
+      {"abc", 'x', -1},
+      {"\xC3\xA9" "a\xC3\xA9", 0xE9, 3},
+      {"\xC3\xA9", 0x20AC, -1},
+      // Continuation bytes at the start: the text's first byte stands in for
+      // the missing lead, and nothing before the text is read.
+      {"\x82\xAC" "x", 0xAC, 0},
+      {"\x82\xAC", 0x20AC, -1},
+      {"\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80", 0x20AC, -1},
+      {"\xC3\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80", 0x20AC, -1},  // shifts beyond 32 bits
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << Hex(c.bytes) << std::hex << " U+" << c.codePoint);
+    VKExactText text(c.bytes);
+    const char* found = Utf8FindLastChar(static_cast<const char*>(text.get()), c.codePoint);
+    EXPECT_EQ(found ? found - text.get() : -1, c.offset);
+    EXPECT_EQ(Utf8FindLastChar(text.get(), c.codePoint), found);
+  }
+}
+
+TEST(Utf8Search, Spans) {
+  enum TKind { kCSpan, kSpan, kCSpanAscii, kSpanAscii };
+  struct TCase {
+    TKind kind;
+    std::string_view text, set;
+    std::int32_t count;
+  };
+  const TCase kCases[] = {
+      {kCSpanAscii, "ab\r\n", "\r\n", 2},
+      {kCSpanAscii, "ab\r\n", "\r\xC3\xA9", 0},  // a set byte 0x80 or above: 0
+      {kSpanAscii, "  x", " ", 2},
+      {kSpanAscii, "  x", " \xFF", 0},
+      {kCSpanAscii, "\xC3\xA9" "ab", "b", 3},    // bytes, not code points
+      {kCSpan, "a\xC3\xA9" "b", "b", 2},
+      {kCSpan, "ab\xC3\xA9" "c", "\xC3\xA9", 2},
+      {kCSpan, "abc", "", 3},
+      {kCSpan, "", "a", 0},
+      {kSpan, "  x", " ", 2},
+      {kSpan, "\xC3\xA9\xC3\xA9" "a", "x\xC3\xA9", 2},
+      {kSpan, "abc", "", 0},
+      {kSpan, "\xC0\x80" "a", "a", 0},     // the overlong zero is no byte of the set
+      {kCSpan, "a\xC0\x80" "b", "b", 2},
+      {kCSpan, "a\xE2\x82", "\xE2\x82", 1},  // cut short in text and set: both end on their terminators
+      {kSpan, "a\xE2\x82", "a\xE2", 2},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.kind << ": " << Hex(c.text) << " / " << Hex(c.set));
+    VKExactText text(c.text);
+    VKExactText set(c.set);
+    std::int32_t count = -1;
+    switch (c.kind) {
+      case kCSpan: count = Utf8CSpan(text.get(), set.get()); break;
+      case kSpan: count = Utf8Span(text.get(), set.get()); break;
+      case kCSpanAscii: count = Utf8CSpanAscii(text.get(), set.get()); break;
+      case kSpanAscii: count = Utf8SpanAscii(text.get(), set.get()); break;
+    }
+    EXPECT_EQ(count, c.count);
+  }
+}
+
+TEST(Utf8Compare, AllThreeForms) {
+  enum TKind { kNoCase, kExactN, kNoCaseN };
+  struct TCase {
+    TKind kind;
+    std::string_view a, b;
+    std::int32_t n;  // ignored by kNoCase
+    int result;
+  };
+  const TCase kCases[] = {
+      {kNoCase, "ABC", "abc", 0, 0},
+      {kNoCase, "ab", "abc", 0, -1},
+      {kNoCase, "abc", "ab", 0, 1},
+      {kNoCase, "", "", 0, 0},
+      {kNoCase, "", "a", 0, -1},
+      {kNoCase, "\xC3\x84", "\xC3\xA4", 0, 0},  // U+00C4 against U+00E4
+      {kNoCase, "b", "A", 0, 1},
+      {kNoCase, "_", "A", 0, -1},  // both lowered: '_' is below 'a', though above 'A'
+      {kNoCase, "\xE2\x84\xAA", "K", 0, 0},  // KELVIN SIGN lowers to k
+      {kNoCase, "\xF4\x8F\xBF\xBF", "a", 0, 1},  // values compare unsigned
+      {kNoCase, "a\xE2\x82", "a\xE2\x82", 0, 0},  // cut short on both sides
+      {kNoCase, "a\xE2\x82", "a", 0, 1},
+      {kExactN, "a", "b", 0, 0},  // a limit of 0 always gives 0
+      {kExactN, "", "b", 0, 0},
+      {kExactN, "abX", "abY", 2, 0},
+      {kExactN, "abX", "abY", 3, -1},
+      {kExactN, "abX", "abY", -1, -1},  // negative: the whole texts
+      {kExactN, "ab", "abc", 2, 0},
+      {kExactN, "ab", "abc", 3, -1},
+      {kExactN, "abc", "ab", -5, 1},
+      {kExactN, "ABC", "abc", 3, -1},
+      {kExactN, "\xC3\xA9", "\xC3\xA8", 1, 1},
+      {kNoCaseN, "ABx", "aby", 2, 0},
+      {kNoCaseN, "ABx", "aby", 3, -1},
+      {kNoCaseN, "\xC3\x84" "x", "\xC3\xA4" "X", -1, 0},
+      {kNoCaseN, "a", "B", 0, 0},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.kind << ": " << Hex(c.a) << " / " << Hex(c.b) << " n=" << c.n);
+    VKExactText a(c.a);
+    VKExactText b(c.b);
+    int result = 2;
+    switch (c.kind) {
+      case kNoCase: result = Utf8CompareNoCase(a.get(), b.get()); break;
+      case kExactN: result = Utf8CompareN(a.get(), b.get(), c.n); break;
+      case kNoCaseN: result = Utf8CompareNoCaseN(a.get(), b.get(), c.n); break;
+    }
+    EXPECT_EQ(result, c.result);
+  }
+}
+
+TEST(Utf8Copy, CopyN) {
+  struct TCase {
+    std::string_view source;
+    std::uint32_t n;
+    std::string_view written;  // exactly these bytes, nothing after
+  };
+  using namespace std::string_view_literals;
+  const TCase kCases[] = {
+      {"ab", 4, "ab\0\0"sv},     // one zero byte per code point not copied
+      {"abc", 2, "ab"},          // n copied: no terminator
+      {"abc", 0, ""},
+      {"", 2, "\0\0"sv},
+      {"\xC3\xA9" "b", 1, "\xC3\xA9"},
+      {"\xE2\x82\xAC\xC3\xA9", 2, "\xE2\x82\xAC\xC3\xA9"},
+      {"a\xF0", 3, "a\xF0\0"sv},  // a cut-short sequence counts as one, copied up to the terminator
+      {"\x80" "abcd", 1, "\x80" "abc"},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << Hex(c.source) << " n=" << c.n);
+    VKExactText source(c.source);
+    std::string buffer(16, 'x');
+    EXPECT_EQ(Utf8CopyN(buffer.data(), source.get(), c.n), buffer.data());
+    EXPECT_EQ(Hex(std::string_view(buffer).substr(0, c.written.size())), Hex(c.written));
+    EXPECT_EQ(buffer[c.written.size()], 'x');
+  }
+}
+
+}  // namespace
