@@ -9,8 +9,13 @@
 #ifndef VK_CATALOGUES_VKCATALOGUELIST_H
 #define VK_CATALOGUES_VKCATALOGUELIST_H
 
-#define VK_CATALOGUES(X) \
-  X(clr_host, 22)        \
-  X(meta_tooling, 0)
+#define VK_CATALOGUES(X)             \
+  X(clr_host, 22)              \
+  X(project_ui, 1)             \
+  X(meta_tooling, 0)           \
+  X(documentation_output, 20)  \
+  X(shared_resources, 32)      \
+  X(dialog_controls, 46)       \
+  X(severity_labels, 10)
 
 #endif
