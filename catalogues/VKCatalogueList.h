@@ -16,6 +16,12 @@
   X(documentation_output, 20)  \
   X(shared_resources, 32)      \
   X(dialog_controls, 46)       \
-  X(severity_labels, 10)
+  X(severity_labels, 10)       \
+  X(ai_service, 20)            \
+  X(jvm_host, 16)              \
+  X(color_names, 16)           \
+  X(job_messages, 6)           \
+  X(proxy_transport, 2)        \
+  X(system_io, 66)
 
 #endif
