@@ -22,6 +22,12 @@
   X(color_names, 16)           \
   X(job_messages, 6)           \
   X(proxy_transport, 2)        \
-  X(system_io, 66)
+  X(system_io, 66)             \
+  X(resource_files, 23)        \
+  X(ai_chat_ui, 9)             \
+  X(resource_resolution, 2)    \
+  X(package_catalog, 83)       \
+  X(editor_filters, 9)         \
+  X(application_shell, 73)
 
 #endif
