@@ -9,8 +9,25 @@
 #ifndef VK_CATALOGUES_VKCATALOGUELIST_H
 #define VK_CATALOGUES_VKCATALOGUELIST_H
 
-#define VK_CATALOGUES(X) \
-  X(clr_host, 22)        \
-  X(meta_tooling, 0)
+#define VK_CATALOGUES(X)             \
+  X(clr_host, 22)              \
+  X(project_ui, 1)             \
+  X(meta_tooling, 0)           \
+  X(documentation_output, 20)  \
+  X(shared_resources, 32)      \
+  X(dialog_controls, 46)       \
+  X(severity_labels, 10)       \
+  X(ai_service, 20)            \
+  X(jvm_host, 16)              \
+  X(color_names, 16)           \
+  X(job_messages, 6)           \
+  X(proxy_transport, 2)        \
+  X(system_io, 66)             \
+  X(resource_files, 23)        \
+  X(ai_chat_ui, 9)             \
+  X(resource_resolution, 2)    \
+  X(package_catalog, 83)       \
+  X(editor_filters, 9)         \
+  X(application_shell, 73)
 
 #endif
