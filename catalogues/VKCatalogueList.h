@@ -9,8 +9,12 @@
 #ifndef VK_CATALOGUES_VKCATALOGUELIST_H
 #define VK_CATALOGUES_VKCATALOGUELIST_H
 
-#define VK_CATALOGUES(X) \
-  X(clr_host, 22)        \
-  X(meta_tooling, 0)
+#define VK_CATALOGUES(X)          \
+  X(clr_host, 22)                 \
+  X(database_access, 46)          \
+  X(database_schema_labels, 3)    \
+  X(meta_tooling, 0)              \
+  X(db_codegen_limits, 3)         \
+  X(statement_kinds, 22)
 
 #endif
