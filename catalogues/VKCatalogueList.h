@@ -15,6 +15,7 @@
   X(database_schema_labels, 3)    \
   X(meta_tooling, 0)              \
   X(db_codegen_limits, 3)         \
+  X(database_ui, 702)             \
   X(statement_kinds, 22)
 
 #endif
