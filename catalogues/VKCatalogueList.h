@@ -9,12 +9,15 @@
 #ifndef VK_CATALOGUES_VKCATALOGUELIST_H
 #define VK_CATALOGUES_VKCATALOGUELIST_H
 
-#define VK_CATALOGUES(X)             \
+#define VK_CATALOGUES(X)       \
   X(clr_host, 22)              \
   X(project_ui, 1)             \
+  X(database_access, 46)       \
+  X(database_schema_labels, 3) \
   X(meta_tooling, 0)           \
   X(documentation_output, 20)  \
   X(shared_resources, 32)      \
+  X(db_codegen_limits, 3)      \
   X(dialog_controls, 46)       \
   X(severity_labels, 10)       \
   X(ai_service, 20)            \
@@ -28,6 +31,8 @@
   X(resource_resolution, 2)    \
   X(package_catalog, 83)       \
   X(editor_filters, 9)         \
+  X(database_ui, 702)          \
+  X(statement_kinds, 22)       \
   X(application_shell, 73)
 
 #endif
