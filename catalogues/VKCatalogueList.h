@@ -9,8 +9,12 @@
 #ifndef VK_CATALOGUES_VKCATALOGUELIST_H
 #define VK_CATALOGUES_VKCATALOGUELIST_H
 
-#define VK_CATALOGUES(X) \
-  X(clr_host, 22)        \
-  X(meta_tooling, 0)
+#define VK_CATALOGUES(X)   \
+  X(clr_host, 22)          \
+  X(meta_tooling, 0)       \
+  X(mapping_links, 8)      \
+  X(mapping_generation, 4) \
+  X(template_language, 29) \
+  X(generator_messages, 4)
 
 #endif
