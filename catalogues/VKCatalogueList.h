@@ -14,6 +14,8 @@
   X(meta_tooling, 0)       \
   X(mapping_links, 8)      \
   X(mapping_generation, 4) \
+  X(structure_model, 62)   \
+  X(mapping_engine, 174)   \
   X(template_language, 29) \
   X(generator_messages, 4)
 
