@@ -17,6 +17,8 @@
   X(structure_model, 62)   \
   X(mapping_engine, 174)   \
   X(template_language, 29) \
+  X(mapping_core, 121)     \
+  X(mapping_view, 369)     \
   X(generator_messages, 4)
 
 #endif
