@@ -16,19 +16,27 @@
   X(database_schema_labels, 3) \
   X(meta_tooling, 0)           \
   X(documentation_output, 20)  \
+  X(mapping_links, 8)          \
   X(shared_resources, 32)      \
   X(db_codegen_limits, 3)      \
+  X(mapping_generation, 4)     \
   X(dialog_controls, 46)       \
   X(severity_labels, 10)       \
   X(ai_service, 20)            \
   X(jvm_host, 16)              \
   X(color_names, 16)           \
+  X(structure_model, 62)       \
   X(job_messages, 6)           \
   X(proxy_transport, 2)        \
+  X(mapping_engine, 174)       \
   X(system_io, 66)             \
+  X(template_language, 29)     \
   X(resource_files, 23)        \
   X(ai_chat_ui, 9)             \
   X(resource_resolution, 2)    \
+  X(mapping_core, 121)         \
+  X(mapping_view, 369)         \
+  X(generator_messages, 4)     \
   X(package_catalog, 83)       \
   X(editor_filters, 9)         \
   X(database_ui, 702)          \
