@@ -11,6 +11,7 @@
 
 #define VK_CATALOGUES(X) \
   X(clr_host, 22)        \
-  X(meta_tooling, 0)
+  X(meta_tooling, 0)     \
+  X(text_encoding, 33)
 
 #endif
