@@ -12,6 +12,7 @@
 #define VK_CATALOGUES(X) \
   X(clr_host, 22)        \
   X(meta_tooling, 0)     \
-  X(text_encoding, 33)
+  X(text_encoding, 33)   \
+  X(crypto_messages, 37)
 
 #endif
