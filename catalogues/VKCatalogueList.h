@@ -13,6 +13,7 @@
   X(clr_host, 22)        \
   X(meta_tooling, 0)     \
   X(text_encoding, 33)   \
-  X(crypto_messages, 37)
+  X(crypto_messages, 37) \
+  X(json_validation, 152)
 
 #endif
