@@ -9,11 +9,12 @@
 #ifndef VK_CATALOGUES_VKCATALOGUELIST_H
 #define VK_CATALOGUES_VKCATALOGUELIST_H
 
-#define VK_CATALOGUES(X) \
-  X(clr_host, 22)        \
-  X(meta_tooling, 0)     \
-  X(text_encoding, 33)   \
-  X(crypto_messages, 37) \
-  X(json_validation, 152)
+#define VK_CATALOGUES(X)  \
+  X(clr_host, 22)         \
+  X(meta_tooling, 0)      \
+  X(text_encoding, 33)    \
+  X(crypto_messages, 37)  \
+  X(json_validation, 152) \
+  X(markup_checks, 182)
 
 #endif
