@@ -15,6 +15,7 @@
   X(text_encoding, 33)    \
   X(crypto_messages, 37)  \
   X(json_validation, 152) \
-  X(markup_checks, 182)
+  X(markup_checks, 182)   \
+  X(pattern_syntax, 22)
 
 #endif
