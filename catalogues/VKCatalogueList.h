@@ -16,6 +16,7 @@
   X(crypto_messages, 37)  \
   X(json_validation, 152) \
   X(markup_checks, 182)   \
-  X(pattern_syntax, 22)
+  X(pattern_syntax, 22)   \
+  X(xml_signature, 37)
 
 #endif
