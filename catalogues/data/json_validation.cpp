@@ -170,7 +170,7 @@ constexpr TCatalogueEntry kJsonValidation[] = {
      u"Das Array enthält {ActualValue} Einträge und damit mehr als die Maximalanzahl {KeywordValue} ({Keyword}).",
      "{ActualValue}{KeywordValue}{Keyword}"},
     {u"Validation_MaxItemsViolation_Implicit",
-     u"Das Array enthält {ActualValue} Einträge und damit mehr als die {KeywordValue} in {Keyword} beschriebenen, und {additionalItems} lässt keine weiteren Einträge zu.",
+     u"Das Array enthält {ActualValue} Einträge und damit mehr als die {KeywordValue} in {Keyword} beschriebenen Einträge, und {additionalItems} lässt keine weiteren zu.",
      "{ActualValue}{KeywordValue}{Keyword}{additionalItems}"},
     {u"Validation_ContainsViolation",
      u"Das Array enthält keinen Eintrag, der das Schema von {keyword} erfüllt.", "{keyword}"},
