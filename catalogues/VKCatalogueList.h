@@ -17,20 +17,25 @@
   X(meta_tooling, 0)           \
   X(documentation_output, 20)  \
   X(mapping_links, 8)          \
+  X(text_encoding, 33)         \
   X(shared_resources, 32)      \
   X(db_codegen_limits, 3)      \
   X(mapping_generation, 4)     \
   X(dialog_controls, 46)       \
+  X(crypto_messages, 37)       \
   X(severity_labels, 10)       \
   X(ai_service, 20)            \
   X(jvm_host, 16)              \
+  X(json_validation, 152)      \
   X(color_names, 16)           \
   X(structure_model, 62)       \
+  X(markup_checks, 182)        \
   X(job_messages, 6)           \
   X(proxy_transport, 2)        \
   X(mapping_engine, 174)       \
   X(system_io, 66)             \
   X(template_language, 29)     \
+  X(pattern_syntax, 22)        \
   X(resource_files, 23)        \
   X(ai_chat_ui, 9)             \
   X(resource_resolution, 2)    \
@@ -41,6 +46,7 @@
   X(editor_filters, 9)         \
   X(database_ui, 702)          \
   X(statement_kinds, 22)       \
+  X(xml_signature, 37)         \
   X(application_shell, 73)
 
 #endif
