@@ -174,8 +174,8 @@ constexpr TCatalogueEntry kMappingEngine[] = {
     {u"Text", u"{text}", "{text}"},
     {u"unsupported_input_encoding_no_uri", u"Die Eingabecodierung '{encoding}' wird nicht unterstützt.", "{encoding}"},
     {u"unsupported_output_encoding_no_uri", u"Die Ausgabecodierung '{encoding}' wird nicht unterstützt.", "{encoding}"},
-    {u"unsupported_encoding_substitution", u"Zeichen, die in der Codierung nicht darstellbar sind, wurden ersetzt.", ""},
-    {u"encoding_error", u"Es ist ein Codierungsfehler aufgetreten.", ""},
+    {u"unsupported_encoding_substitution", u"Zeichen, die in der Kodierung nicht darstellbar sind, wurden ersetzt.", ""},
+    {u"encoding_error", u"Es ist ein Kodierungsfehler aufgetreten.", ""},
     {u"QNameInvalid", u"Der Name '{nodename}' ist kein gültiger QName.", "{nodename}"},
     {},
 };
