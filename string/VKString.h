@@ -151,6 +151,26 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // string's own text); a count of 0 or less, or null, empties the string.
   void Assign(const Unit* text, int count);
 
+  // Positions and counts: on the UTF-8 kinds code points, or bytes when
+  // inBytes is set; on the UTF-16 kinds units (the flag is ignored). kToEnd
+  // means "to the end" and is never converted.
+  static constexpr int kToEnd = 0x7FFFFFFF;
+
+  // The text from `pos` to the end: out points into this string's text, or
+  // (string form) receives it; a reference out borrows it. A pos beyond the
+  // text leaves out as it was.
+  void Mid(const Unit*& out, int pos, bool inBytes) const;
+  void Mid(VKString& out, int pos, bool inBytes) const;
+  // The last n characters, in the same two forms. A negative n leaves out.
+  void Right(const Unit*& out, int n, bool inBytes) const;
+  void Right(VKString& out, int n, bool inBytes) const;
+  // Fixes the end after a caller wrote into the text directly; n at most the
+  // capacity. The pointer form measures from the text as it was.
+  void SetStringEnd(int n);
+  void SetStringEnd(const Unit* end);
+  // UTF-8 kinds: code points, counted on every call, or bytes with inBytes.
+  int GetCharCount(bool inBytes) const;
+
   // Shared kinds: a block of this string's own, of `capacity` characters
   // (-1: the current capacity), holding as much of the text as fits.
   void MakeUnique(int capacity = -1)
@@ -204,6 +224,27 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // source reads as empty afterwards.
   void _TakeOver(VKString& source) noexcept
     requires(kIsReference);
+
+  // Locates `count` characters from `pos` (a negative pos shortens the
+  // stretch): the start, with the count clipped to the text in outCount, or
+  // null when pos is not inside the text (outCount then unwritten).
+  const Unit* _LocateSubstring(int& outCount, int pos, bool inBytes, int count) const;
+  // Moves the text from newStart (inside the text) to the front.
+  void _DropPrefix(const Unit* newStart);
+  // Opens `count` characters at `pos` (bytes, units) and returns them for
+  // the caller to fill; the length grows by count.
+  Unit* _MakeGap(int count, int pos);
+  // Inserts the first count characters of text at pos; nothing for an empty
+  // text or a pos outside 0..length.
+  VKString& _InsertText(const Unit* text, int count, int pos, bool inBytes);
+  // The whole text becomes one character (a byte 0x80-0xFF is U+0080..U+00FF)
+  // or, for 0, empty. The storage must be writable and have room.
+  void _SetToChar(char c);
+  void _SetToCodePoint(std::uint32_t codePoint)
+    requires(!kIsWide);
+  void _SetToUnit(Unit unit)
+    requires(kIsWide);
+  void _ClearText() noexcept;
 
   // The stored length without counting: -1 when stale (a borrowed text: its
   // cached length).
@@ -320,6 +361,16 @@ class VKString : private TStringFields<TWidth, TStorage> {
   }
 
   void _Release() noexcept;
+
+  // A position or count as bytes (UTF-8 kinds, unless inBytes or kToEnd),
+  // walking from `from`.
+  static int _ToUnits(const Unit* from, int n, bool inBytes) noexcept;
+  // The length as the Mid and Right counts see it: bytes, units or code points.
+  int _CountFor(bool inBytes) const noexcept;
+  // Copies or borrows `from` (a position in this text) up to the terminator.
+  void _DeliverTail(VKString& out, const Unit* from) const;
+  // Makes out a copy of this whole string, as each kind copies.
+  void _DeliverWhole(VKString& out) const;
 };
 
 using VKUtf8String = VKString<TUtf8, TOwned>;

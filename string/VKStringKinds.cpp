@@ -3,6 +3,7 @@
 // Member bodies live in the -inl.h files, seen only here; every other source
 // links against these instantiations.
 #include "string/VKStringCopy-inl.h"
+#include "string/VKStringEdit-inl.h"
 #include "string/VKStringGrowth-inl.h"
 #include "string/VKStringReference-inl.h"
 #include "string/VKStringStorage-inl.h"
