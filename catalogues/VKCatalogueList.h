@@ -11,6 +11,7 @@
 
 #define VK_CATALOGUES(X) \
   X(clr_host, 22)        \
-  X(meta_tooling, 0)
+  X(meta_tooling, 0)     \
+  X(schema_model, 485)
 
 #endif
