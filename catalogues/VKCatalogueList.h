@@ -12,6 +12,10 @@
 #define VK_CATALOGUES(X) \
   X(clr_host, 22)        \
   X(meta_tooling, 0)     \
-  X(schema_model, 485)
+  X(schema_model, 485)   \
+  X(namespace_checks, 7) \
+  X(format_patterns, 15) \
+  X(datetime_ranges, 12) \
+  X(schema_templates, 44)
 
 #endif
