@@ -18,6 +18,8 @@
   X(documentation_output, 20)  \
   X(mapping_links, 8)          \
   X(text_encoding, 33)         \
+  X(schema_model, 485)         \
+  X(namespace_checks, 7)       \
   X(shared_resources, 32)      \
   X(db_codegen_limits, 3)      \
   X(mapping_generation, 4)     \
@@ -25,6 +27,7 @@
   X(crypto_messages, 37)       \
   X(severity_labels, 10)       \
   X(ai_service, 20)            \
+  X(format_patterns, 15)       \
   X(jvm_host, 16)              \
   X(json_validation, 152)      \
   X(color_names, 16)           \
@@ -44,7 +47,9 @@
   X(generator_messages, 4)     \
   X(package_catalog, 83)       \
   X(editor_filters, 9)         \
+  X(datetime_ranges, 12)       \
   X(database_ui, 702)          \
+  X(schema_templates, 44)      \
   X(statement_kinds, 22)       \
   X(xml_signature, 37)         \
   X(application_shell, 73)
