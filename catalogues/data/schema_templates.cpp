@@ -31,7 +31,7 @@ constexpr TCatalogueEntry kSchemaTemplates[] = {
     {u"missing_elem_decl",
      u"Für das Element {name} ist keine Elementdeklaration vorhanden.", "{name}"},
     {u"samplegen_root_element_not_found",
-     u"Das Wurzelelement {element} wurde im Schema nicht gefunden.", "{element}"},
+     u"Das Stammelement {element} wurde im Schema nicht gefunden.", "{element}"},
     {u"samplegen_simple_type_sample_text_error",
      u"Für den einfachen Typ {simple_type} konnte kein Beispieltext erzeugt werden.",
      "{simple_type}"},
