@@ -92,14 +92,7 @@ class VKString : private TStringFields<TWidth, TStorage> {
   static constexpr bool kIsReference = std::is_same_v<TStorage, TBorrowed>;
 
   // Empty: the shared empty text (a reference record owns it).
-  constexpr VKString() noexcept {
-    this->m_text = NullText();
-    if constexpr (kIsReference) {
-      this->m_owned = true;
-      this->m_cachedLength = -1;
-      this->m_inline[0] = 0;
-    }
-  }
+  constexpr VKString() noexcept { _InitFields(); }
   // Owned kinds copy exactly the text; shared kinds share the block (a deep
   // copy once the count is full); reference kinds copy an owned text and
   // borrow what the source borrows.
@@ -109,6 +102,75 @@ class VKString : private TStringFields<TWidth, TStorage> {
   VKString(VKString&& other) noexcept(!kIsOwned);
   VKString& operator=(const VKString& other);
   VKString& operator=(VKString&& other);
+
+  // Construction: each sizes the storage exactly from its source; an empty
+  // result is the shared empty text unless said otherwise.
+  // The first count characters of text (zeros among them included).
+  VKString(const Unit* text, int count) {
+    _InitFields();
+    _Init(text, count);
+  }
+  // The characters from begin up to end.
+  VKString(const Unit* begin, const Unit* end) {
+    _InitFields();
+    _InitRange(begin, end);
+  }
+  // count code points of text (bytes with inBytes) on the UTF-8 kinds, count
+  // units on the UTF-16 kinds; kToEnd takes the text up to its terminator.
+  VKString(const Unit* text, int count, bool inBytes) {
+    _InitFields();
+    _InitText(text, count, inBytes);
+  }
+  // One character: a byte 0x80-0xFF is U+0080..U+00FF. A zero byte gives an
+  // empty text in storage of its own. A reference record keeps the
+  // character inside itself.
+  explicit VKString(char c);
+  // One code point (UTF-8 kinds; one that UTF-8 cannot carry gives an empty
+  // text) or one unit (UTF-16 kinds).
+  explicit VKString(char32_t codePoint)
+    requires(!kIsWide)
+  {
+    _InitFields();
+    _InitCodePoint(codePoint);
+  }
+  explicit VKString(Unit unit)
+    requires(kIsWide)
+  {
+    _InitFields();
+    _InitUnit(unit);
+  }
+  // Owned kinds: an empty text with room for count code points (UTF-8: four
+  // bytes each, or count bytes with inBytes) or units; zeroFill clears it all.
+  VKString(int count, bool inBytes, bool zeroFill)
+    requires(kIsOwned);
+
+  // Owned kinds: a new copy on the heap, owned by the caller.
+  VKString* Clone() const
+    requires(kIsOwned)
+  {
+    return new VKString(*this);
+  }
+
+  // Takes the source's finished text where it can, copies it otherwise;
+  // the source is left empty when its text was taken.
+  template <class TOther>
+  VKString& MoveFrom(VKString<TWidth, TOther>&& source)
+    requires(std::is_same_v<TOther, TStorage> || (kIsOwned && std::is_same_v<TOther, TShared>) ||
+             (kIsShared && std::is_same_v<TOther, TOwned>) ||
+             (kIsReference && std::is_same_v<TOther, TOwned>));
+
+  // Assignment: each sizes the storage exactly from the new text; storage
+  // large enough is reused (the shared kinds' only while not shared).
+  void AssignChar(char c);
+  // UTF-8 kinds: a code point (0 or one UTF-8 cannot carry gives an empty
+  // text); UTF-16 kinds: one unit.
+  void AssignCodePoint(std::uint32_t codePoint)
+    requires(!kIsWide);
+  void AssignCodePoint(Unit unit)
+    requires(kIsWide);
+  void AssignString(const VKString& other);
+  VKString& AssignRange(const Unit* begin, const Unit* end);
+  VKString& AssignText(const Unit* text, int count, bool inBytes);
   // Reference kinds: borrows a zero-terminated text without copying it; null
   // gives an owned empty text.
   VKString& operator=(const Unit* text)
@@ -177,6 +239,17 @@ class VKString : private TStringFields<TWidth, TStorage> {
     requires(kIsShared);
 
   // Internal steps
+
+  // Initialisation steps: each writes a new text into an object without
+  // reading or releasing what it held.
+  void _Init(const Unit* text, int count);
+  void _InitChar(char c);
+  void _InitRange(const Unit* begin, const Unit* end);
+  void _InitText(const Unit* text, int count, bool inBytes);
+  void _InitCodePoint(std::uint32_t codePoint)
+    requires(!kIsWide);
+  void _InitUnit(Unit unit)
+    requires(kIsWide);
 
   // Gives the string a new block of `capacity` characters with a stale length.
   // The old text pointer is overwritten; the old block is neither read nor
@@ -330,6 +403,22 @@ class VKString : private TStringFields<TWidth, TStorage> {
   static const VKString EmptyString;
 
  private:
+  template <class, class>
+  friend class VKString;
+
+  // The fields of an object that holds nothing yet: the shared empty text,
+  // owned by a reference record.
+  constexpr void _InitFields() noexcept {
+    this->m_text = NullText();
+    if constexpr (kIsReference) {
+      this->m_owned = true;
+      this->m_cachedLength = -1;
+      this->m_inline[0] = 0;
+    }
+  }
+  // A count in code points as bytes; kToEnd: up to the terminator.
+  static int _TextCount(const Unit* text, int count, bool inBytes) noexcept;
+
   // Tests reach the text pointer through this to build states that no
   // public member makes (an object with an in-object buffer).
   friend struct VKStringTestAccess;
@@ -388,5 +477,11 @@ template <class TStorage>
 std::ostream& operator<<(std::ostream& out, const VKString<TUtf16, TStorage>& text);
 template <class TStorage>
 std::wostream& operator<<(std::wostream& out, const VKString<TUtf16, TStorage>& text);
+
+// Stream input: one word. A narrow stream's bytes go into a UTF-16 string
+// as the units of their values.
+std::istream& operator>>(std::istream& in, VKUtf8String& target);
+std::istream& operator>>(std::istream& in, VKWideString& target);
+std::wistream& operator>>(std::wistream& in, VKWideString& target);
 
 #endif

@@ -1,0 +1,70 @@
+// VKStringAssign-inl.h - replacing a string's whole text.
+//
+// Every member readies the storage with ReserveForOverwrite (exactly the new
+// length; storage large enough is reused) and then writes the new text.
+#ifndef VK_STRING_VKSTRINGASSIGN_INL_H
+#define VK_STRING_VKSTRINGASSIGN_INL_H
+#include "chardata/VKUtf8.h"
+#include "string/VKStringConstruct-inl.h"
+
+VK_STRING_MEMBER
+void VK_STRING::AssignChar(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if constexpr (!kIsWide) {
+    if (byte >= 0x80) {
+      AssignCodePoint(byte);
+      return;
+    }
+  }
+  // Readied before the byte is looked at: even a zero byte leaves storage.
+  ReserveForOverwrite(1);
+  _SetToChar(c);
+}
+
+VK_STRING_MEMBER
+void VK_STRING::AssignCodePoint(std::uint32_t codePoint)
+  requires(!kIsWide)
+{
+  ReserveForOverwrite(Utf8EncodedLength(codePoint));
+  _SetToCodePoint(codePoint);
+}
+
+VK_STRING_MEMBER
+void VK_STRING::AssignCodePoint(Unit unit)
+  requires(kIsWide)
+{
+  ReserveForOverwrite(1);
+  _SetToUnit(unit);
+}
+
+VK_STRING_MEMBER
+void VK_STRING::AssignString(const VKString& other) {
+  if (&other == this) return;
+  if constexpr (kIsOwned) {
+    Assign(other.m_text, other.GetLength());
+  } else {
+    *this = other;
+  }
+}
+
+VK_STRING_MEMBER
+VK_STRING& VK_STRING::AssignRange(const Unit* begin, const Unit* end) {
+  if (begin == nullptr || end == nullptr || end < begin) {
+    Assign(nullptr, 0);
+    return *this;
+  }
+  Assign(begin, static_cast<int>(end - begin));
+  return *this;
+}
+
+VK_STRING_MEMBER
+VK_STRING& VK_STRING::AssignText(const Unit* text, int count, bool inBytes) {
+  if (text == nullptr || count <= 0) {
+    Assign(nullptr, 0);
+    return *this;
+  }
+  Assign(text, _TextCount(text, count, inBytes));
+  return *this;
+}
+
+#endif

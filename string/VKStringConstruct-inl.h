@@ -1,0 +1,209 @@
+// VKStringConstruct-inl.h - the initialisation steps, the constructors built
+// on them, moving between kinds and reading a word from a stream.
+#ifndef VK_STRING_VKSTRINGCONSTRUCT_INL_H
+#define VK_STRING_VKSTRINGCONSTRUCT_INL_H
+#include <cwchar>
+#include <istream>
+#include "chardata/VKUtf8.h"
+#include "string/VKStringEdit-inl.h"
+
+VK_STRING_MEMBER
+int VK_STRING::_TextCount(const Unit* text, int count, bool inBytes) noexcept {
+  // "To the end" is the text up to its terminator, whatever the flag: taken
+  // as a count it would read far past any text.
+  if (count == kToEnd) return static_cast<int>(TWidth::CountUnits(text));
+  if constexpr (!kIsWide) {
+    if (!inBytes) return Utf8ByteOffset(text, count);
+  }
+  return count;
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_Init(const Unit* text, int count) {
+  if (count <= 0 || text == nullptr) {
+    this->m_text = NullText();
+    return;
+  }
+  this->m_text = _NewBlockOrThrow(count);
+  std::memcpy(this->m_text, text, static_cast<std::size_t>(count) * sizeof(Unit));
+  this->m_text[count] = 0;
+  VKStringHeader::StoreLength(this->m_text, count);
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_InitChar(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if constexpr (!kIsWide) {
+    if (byte >= 0x80) {
+      this->m_text = _NewBlockOrThrow(2);
+      _SetToCodePoint(byte);
+      return;
+    }
+  }
+  // A zero byte too gets storage of its own, of capacity 1.
+  this->m_text = _NewBlockOrThrow(1);
+  _SetToChar(c);
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_InitRange(const Unit* begin, const Unit* end) {
+  if (begin == nullptr || end == nullptr || end <= begin) {
+    this->m_text = NullText();
+    return;
+  }
+  _Init(begin, static_cast<int>(end - begin));
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_InitText(const Unit* text, int count, bool inBytes) {
+  if (text == nullptr || count <= 0) {
+    this->m_text = NullText();
+    return;
+  }
+  _Init(text, _TextCount(text, count, inBytes));
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_InitCodePoint(std::uint32_t codePoint)
+  requires(!kIsWide)
+{
+  this->m_text = _NewBlockOrThrow(Utf8EncodedLength(codePoint));
+  _SetToCodePoint(codePoint);
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_InitUnit(Unit unit)
+  requires(kIsWide)
+{
+  this->m_text = _NewBlockOrThrow(1);
+  _SetToUnit(unit);
+}
+
+VK_STRING_MEMBER
+VK_STRING::VKString(char c) {
+  _InitFields();
+  if constexpr (kIsReference) {
+    // Kept inside the record: no storage.
+    this->m_owned = false;
+    this->m_cachedLength = 0;
+    std::memset(this->m_inline, 0, sizeof this->m_inline);
+    this->m_text = this->m_inline;
+    const auto byte = static_cast<unsigned char>(c);
+    if constexpr (kIsWide) {
+      this->m_inline[0] = byte;
+    } else if (byte >= 0x80) {
+      char* cursor = this->m_inline;
+      Utf8EncodeCodePoint(cursor, byte);
+    } else {
+      this->m_inline[0] = c;
+    }
+    this->m_cachedLength = static_cast<std::int32_t>(TWidth::CountUnits(this->m_inline));
+  } else {
+    _InitChar(c);
+  }
+}
+
+VK_STRING_MEMBER
+VK_STRING::VKString(int count, bool inBytes, bool zeroFill)
+  requires(kIsOwned)
+{
+  _InitFields();
+  if (count <= 0) return;
+  std::int64_t capacity = count;
+  if constexpr (!kIsWide) {
+    if (!inBytes) capacity *= 4;  // room for count code points of up to four bytes
+  }
+  this->m_text = _NewBlockOrThrow(capacity);
+  if (zeroFill) std::memset(this->m_text, 0, static_cast<std::size_t>(capacity + 1) * sizeof(Unit));
+  this->m_text[0] = 0;
+  VKStringHeader::StoreLength(this->m_text, 0);
+}
+
+VK_STRING_MEMBER
+template <class TOther>
+VK_STRING& VK_STRING::MoveFrom(VKString<TWidth, TOther>&& source)
+  requires(std::is_same_v<TOther, TStorage> || (kIsOwned && std::is_same_v<TOther, TShared>) ||
+           (kIsShared && std::is_same_v<TOther, TOwned>) ||
+           (kIsReference && std::is_same_v<TOther, TOwned>))
+{
+  using TSource = VKString<TWidth, TOther>;
+  if constexpr (std::is_same_v<TOther, TStorage>) {
+    if (static_cast<void*>(&source) == static_cast<void*>(this)) return *this;
+    *this = std::move(source);
+    return *this;
+  } else {
+    const bool sourceEmpty = source._IsNullText() || source.m_text[0] == 0;
+    const bool sourceInObject = TSource::kIsOwned && !source._IsNullText() && (source._Flags() & 1u) != 0;
+    if constexpr (kIsOwned) {  // from a shared string
+      _FreeStorage();
+      if (sourceEmpty) {
+        if (!_IsNullText()) _ClearText();  // an in-object buffer stays, emptied
+        return *this;
+      }
+      if ((!_IsNullText() && (_Flags() & 1u) != 0) || source._Flags() != 0) {
+        Assign(source.m_text, source.GetLength());
+        return *this;
+      }
+    } else if constexpr (kIsShared) {  // from an owned string
+      if (sourceInObject) {
+        Assign(source.m_text, source.GetLength());
+        return *this;
+      }
+      _DropShared(this->m_text);
+    } else {  // a reference record from an owned string
+      if (sourceInObject) {
+        Unit* const copy = _NewCopy(source.m_text, source.GetLength());
+        _Release();
+        this->m_text = copy;
+        this->m_owned = true;
+        return *this;
+      }
+      _Release();
+      this->m_owned = true;
+    }
+    // Take the finished text; an owned block's flags word (0) becomes a
+    // share count of 0, and a shared block's count 0 means "ours alone".
+    this->m_text = source.m_text;
+    source.m_text = TSource::NullText();
+    return *this;
+  }
+}
+
+// Reads one word (at most 1023 characters) and keeps exactly its length.
+template <class TTarget, class TStream>
+TStream& VKReadWord(TStream& in, TTarget& target, int room) {
+  using Unit = typename TTarget::Unit;
+  using TStreamChar = typename TStream::char_type;
+  target.ReserveForOverwrite(room);
+  target._ClearText();
+  TStreamChar word[1024] = {};
+  const std::streamsize width = in.width();
+  in.width(width > 0 && width < 1024 ? width : 1024);
+  in >> word;
+  int length = 0;
+  Unit* text = target._Text();
+  for (const TStreamChar* p = word; *p != 0 && length < room - 1; ++p) {
+    if constexpr (std::is_same_v<TStreamChar, char>) {
+      // A byte goes in unchanged (UTF-8) or as the unit of its value (UTF-16).
+      text[length++] = static_cast<Unit>(static_cast<unsigned char>(*p));
+    } else {
+      const auto c = static_cast<std::uint32_t>(*p);
+      if (c > 0xFFFF && c <= 0x10FFFF) {  // a 32-bit wide character as a pair
+        text[length++] = static_cast<Unit>(0xD800 + ((c - 0x10000) >> 10));
+        text[length++] = static_cast<Unit>(0xDC00 + ((c - 0x10000) & 0x3FF));
+      } else {
+        text[length++] = static_cast<Unit>(c);
+      }
+    }
+  }
+  text[length] = 0;
+  if (length == 0) {
+    target._ResizeStorage(0, TTarget::kResizeExact);
+  } else {
+    VKStringHeader::MarkLengthStale(text);
+    target._ResizeStorage(length, TTarget::kResizeExact | TTarget::kResizeKeep);
+  }
+  return in;
+}
+
+#endif
