@@ -1,0 +1,409 @@
+// VKCharSetTest.cpp - building, folding, comparing and probing character sets.
+//
+// Behaviour common to both widths runs as typed tests; texts are written as
+// UTF-8 and turned into UTF-16 for the wide set. Borrowing, UTF-8 decoding
+// and the locale-driven wide fold have tests of their own.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chardata/VKUtf8.h"
+#include "tests/chardata/VKExactText.h"
+#include "textops/VKCharSet.h"
+
+namespace {
+
+using Entries = std::vector<std::uint32_t>;
+
+// UTF-8 test text in the set's width: unchanged for char, UTF-16 (with
+// surrogate pairs) for VKWChar.
+template <class TUnit>
+std::basic_string<TUnit> Lit(const std::string& utf8) {
+  if constexpr (std::is_same_v<TUnit, char>) {
+    return utf8;
+  } else {
+    std::u16string out;
+    for (const char* p = utf8.c_str(); *p != 0;) {
+      const std::uint32_t c = Utf8DecodeNext(p);
+      if (c < 0x10000) {
+        out += static_cast<char16_t>(c);
+      } else {
+        out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+        out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+      }
+    }
+    return out;
+  }
+}
+
+template <class TUnit>
+Entries EntriesOf(const VKCharSet<TUnit>& set) {
+  Entries out;
+  for (const auto* e = set.Entries(); *e != 0; ++e) out.push_back(*e);
+  return out;
+}
+
+template <class TUnit>
+class CharSetTest : public ::testing::Test {};
+using Widths = ::testing::Types<char, VKWChar>;
+TYPED_TEST_SUITE(CharSetTest, Widths);
+
+TYPED_TEST(CharSetTest, BuildsEntriesInTextOrder) {
+  struct TCase {
+    const char* text;
+    bool caseFold;
+    Entries entries;
+    bool single;
+  };
+  const TCase kCases[] = {
+      {"", false, {}, true},
+      {"x", false, {'x'}, true},
+      {"x", true, {'X'}, true},
+      {"ab", false, {'a', 'b'}, false},
+      {"abab", false, {'a', 'b', 'a', 'b'}, false},  // duplicates kept
+      {"aZ1-z", true, {'A', 'Z', '1', '-', 'Z'}, false},
+      {"\xE2\x82\xAC", false, {0x20AC}, true},
+      {"a\xE2\x82\xAC", false, {'a', 0x20AC}, false},
+  };
+  for (const TCase& c : kCases) {
+    for (const bool copy : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << '"' << c.text << "\" fold " << c.caseFold << " copy " << copy);
+      const auto text = Lit<TypeParam>(c.text);
+      const VKCharSet<TypeParam> set(text.c_str(), c.caseFold, copy);
+      EXPECT_EQ(EntriesOf(set), c.entries);
+      EXPECT_EQ(set.IsSingle(), c.single);
+      EXPECT_EQ(set.IsCaseFolded(), c.caseFold);
+      EXPECT_FALSE(set.IsOnHeap());
+    }
+  }
+}
+
+TYPED_TEST(CharSetTest, NullTextIsEmpty) {
+  for (const bool caseFold : {false, true}) {
+    const VKCharSet<TypeParam> set(nullptr, caseFold, false);
+    EXPECT_EQ(set.Entries()[0], 0u);
+    EXPECT_TRUE(set.IsSingle());
+    EXPECT_FALSE(set.IsOnHeap());
+  }
+}
+
+TYPED_TEST(CharSetTest, OneCharacter) {
+  using Entry = typename VKCharSet<TypeParam>::Entry;
+  const VKCharSet<TypeParam> q(Entry{'q'});
+  EXPECT_EQ(EntriesOf(q), Entries{'q'});
+  EXPECT_TRUE(q.IsSingle());
+  EXPECT_FALSE(q.IsCaseFolded());
+  EXPECT_FALSE(q.IsOnHeap());
+  const VKCharSet<TypeParam> euro(Entry{0x20AC});
+  EXPECT_EQ(EntriesOf(euro), Entries{0x20AC});
+  const VKCharSet<TypeParam> zero(Entry{0});
+  EXPECT_EQ(EntriesOf(zero), Entries{});
+  EXPECT_TRUE(zero.IsSingle());
+}
+
+// Up to 254 entries stay in the object; from 255 on one heap array holds
+// them (the leak checker of the sanitizer build sees that it is freed).
+TYPED_TEST(CharSetTest, SpillsToTheHeapFrom255Entries) {
+  struct TCase {
+    int count;
+    bool onHeap;
+  };
+  constexpr TCase kCases[] = {{1, false},  {253, false}, {254, false},
+                              {255, true}, {256, true},  {1000, true}};
+  // Two-byte characters on the UTF-8 side, so entries and bytes differ.
+  const std::string unit = std::is_same_v<TypeParam, char> ? "\xC3\xA9" : "e";
+  const std::uint32_t entry = std::is_same_v<TypeParam, char> ? 0xE9 : 'e';
+  const std::uint32_t folded = std::is_same_v<TypeParam, char> ? 0xC9 : 'E';
+  for (const TCase& c : kCases) {
+    for (const bool caseFold : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.count << " entries, fold " << caseFold);
+      // A distinct last entry shows that the copy reached the end.
+      std::string utf8;
+      for (int i = 1; i < c.count; ++i) utf8 += unit;
+      utf8 += "z";
+      const auto text = Lit<TypeParam>(utf8);
+      const VKCharSet<TypeParam> set(text.c_str(), caseFold, true);
+      Entries expected(c.count - 1, caseFold ? folded : entry);
+      expected.push_back(caseFold ? 'Z' : 'z');
+      EXPECT_EQ(set.IsOnHeap(), c.onHeap);
+      EXPECT_EQ(EntriesOf(set), expected);
+      EXPECT_EQ(set.IsSingle(), c.count == 1);
+    }
+  }
+}
+
+TYPED_TEST(CharSetTest, EqualityComparesEntriesInOrder) {
+  struct TCase {
+    const char* a;
+    bool foldA;
+    const char* b;
+    bool foldB;
+    bool equal;
+  };
+  constexpr TCase kCases[] = {
+      {"ab", false, "ab", false, true},
+      {"ab", false, "abc", false, false},
+      {"abc", false, "ab", false, false},
+      {"ab", false, "ba", false, false},
+      {"", false, "", false, true},
+      {"", false, "a", false, false},
+      {"AB", true, "ab", true, true},
+      {"AB", false, "ab", false, false},
+      {"ab", true, "AB", false, true},  // flags are not compared
+      {"a\xE2\x82\xAC", false, "a\xE2\x82\xAC", false, true},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.a << "\" vs \"" << c.b << '"');
+    const auto a = Lit<TypeParam>(c.a);
+    const auto b = Lit<TypeParam>(c.b);
+    const VKCharSet<TypeParam> setA(a.c_str(), c.foldA, false);
+    const VKCharSet<TypeParam> setB(b.c_str(), c.foldB, false);
+    EXPECT_EQ(setA == setB, c.equal);
+    EXPECT_EQ(setB == setA, c.equal);
+  }
+}
+
+TYPED_TEST(CharSetTest, EqualityAcrossStorage) {
+  using Entry = typename VKCharSet<TypeParam>::Entry;
+  const auto a = Lit<TypeParam>("a");
+  EXPECT_TRUE(VKCharSet<TypeParam>(Entry{'a'}) == VKCharSet<TypeParam>(a.c_str(), false, false));
+  EXPECT_TRUE(VKCharSet<TypeParam>(Entry{0}) == VKCharSet<TypeParam>(nullptr, false, false));
+
+  const auto longText = Lit<TypeParam>(std::string(300, 'k'));
+  const VKCharSet<TypeParam> heap(longText.c_str(), false, true);
+  const VKCharSet<TypeParam> other(longText.c_str(), false, true);
+  ASSERT_TRUE(heap.IsOnHeap());
+  EXPECT_TRUE(heap == other);
+  const auto shorter = Lit<TypeParam>(std::string(299, 'k'));
+  EXPECT_FALSE(heap == VKCharSet<TypeParam>(shorter.c_str(), false, true));
+}
+
+TYPED_TEST(CharSetTest, Contains) {
+  struct TCase {
+    const char* set;
+    bool caseFold;
+    std::uint32_t probe;
+    bool found;
+  };
+  constexpr TCase kCases[] = {
+      {"xyz", true, 'Y', true},
+      {"xyz", false, 'Y', false},
+      {"xyz", false, 'y', true},
+      {"XYZ", true, 'y', true},
+      {"xyz", false, 'w', false},
+      {"x", false, 'x', true},
+      {"x", false, 'y', false},
+      {"x", true, 'x', true},
+      {"", false, 'x', false},
+      {"a\xE2\x82\xAC", false, 0x20AC, true},
+      // 0 ends the array and is never a member, not even of an empty set.
+      {"", false, 0, false},
+      {"x", false, 0, false},
+      {"xyz", false, 0, false},
+  };
+  using Entry = typename VKCharSet<TypeParam>::Entry;
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message()
+                 << '"' << c.set << "\" fold " << c.caseFold << " probe " << c.probe);
+    const auto text = Lit<TypeParam>(c.set);
+    const VKCharSet<TypeParam> set(text.c_str(), c.caseFold, false);
+    EXPECT_EQ(set.Contains(static_cast<Entry>(c.probe)), c.found);
+  }
+  const VKCharSet<TypeParam> zero(Entry{0});
+  EXPECT_FALSE(zero.Contains(0));
+}
+
+TYPED_TEST(CharSetTest, MatchFirstTestsOnlyTheFirstEntry) {
+  const auto text = Lit<TypeParam>("ab");
+  const VKCharSet<TypeParam> plain(text.c_str(), false, false);
+  const VKCharSet<TypeParam> folded(text.c_str(), true, false);
+  EXPECT_TRUE(plain.MatchFirst('a'));
+  EXPECT_FALSE(plain.MatchFirst('b'));
+  EXPECT_FALSE(plain.MatchFirst('A'));
+  EXPECT_TRUE(folded.MatchFirst('a'));
+  EXPECT_TRUE(folded.MatchFirst('A'));
+  const VKCharSet<TypeParam> empty(nullptr, false, false);
+  EXPECT_FALSE(empty.MatchFirst(0));
+  EXPECT_FALSE(empty.MatchFirst('a'));
+}
+
+TYPED_TEST(CharSetTest, MatchRestMovesOnlyOnAMatch) {
+  struct TCase {
+    const char* sequence;
+    bool caseFold;
+    const char* text;  // what follows the first character
+    int moved;         // units the cursor moves, -1 for no match
+  };
+  constexpr TCase kCases[] = {
+      {"*/", false, "/x", 1},
+      {"*/", false, "x", -1},
+      {"*/", false, "", -1},  // the text ends first
+      {"<!--", false, "!--x", 3},
+      {"<!--", false, "!-", -1},
+      {"<!--", false, "!-x", -1},
+      {"ab", true, "B", 1},
+      {"ab", true, "b", 1},
+      {"ab", false, "B", -1},
+      {"a\xE2\x82\xAC", false, "\xE2\x82\xAC!", std::is_same_v<TypeParam, char> ? 3 : 1},
+      {"*", false, "xyz", 0},  // a one-entry set matches at once
+      {"*", false, "", 0},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.sequence << "\" at \"" << c.text << '"');
+    const auto sequence = Lit<TypeParam>(c.sequence);
+    const auto text = Lit<TypeParam>(c.text);
+    const VKCharSet<TypeParam> set(sequence.c_str(), c.caseFold, false);
+    const TypeParam* cursor = text.c_str();
+    EXPECT_EQ(set.MatchRest(cursor), c.moved >= 0);
+    EXPECT_EQ(cursor - text.c_str(), c.moved >= 0 ? c.moved : 0);
+  }
+}
+
+// Users may compact a set they own in place; the flags stay as built, and
+// the probes read only up to the new terminator.
+TYPED_TEST(CharSetTest, RewritingOwnedEntries) {
+  const auto text = Lit<TypeParam>("abc");
+  VKCharSet<TypeParam> set(text.c_str(), false, true);
+  auto* entries = set.MutableEntries();
+  entries[0] = 'c';
+  entries[1] = 0;
+  EXPECT_FALSE(set.IsSingle());
+  EXPECT_TRUE(set.Contains('c'));
+  EXPECT_FALSE(set.Contains('a'));
+  entries[0] = 0;
+  EXPECT_FALSE(set.Contains('c'));
+  const TypeParam* cursor = text.c_str();
+  EXPECT_TRUE(set.MatchRest(cursor));
+  EXPECT_EQ(cursor, text.c_str());
+}
+
+// ---------------------------------------------------------------------------
+// UTF-8 sets
+
+TEST(Utf8CharSet, FoldsThroughTheCaseTable) {
+  const VKCharSet<char> set("a\xC3\xA9\xE2\x82\xAC", true, false);  // a, e acute, euro
+  EXPECT_EQ(EntriesOf(set), (Entries{'A', 0xC9, 0x20AC}));          // the euro has no case
+  EXPECT_FALSE(set.IsSingle());
+  EXPECT_TRUE(set.Contains(0xE9));
+  EXPECT_EQ(VKCharSet<char>::Fold('{'), static_cast<std::uint32_t>('{'));
+  EXPECT_EQ(VKCharSet<char>::Fold(0x3B1), 0x391u);        // alpha
+  EXPECT_EQ(VKCharSet<char>::Fold(0x110000), 0x110000u);  // beyond Unicode: no record
+}
+
+TEST(Utf8CharSet, DecodesByTheLeadByteRule) {
+  struct TCase {
+    const char* text;
+    Entries entries;
+  };
+  const TCase kCases[] = {
+      {"\xF0\x9F\x98\x80", {0x1F600}},  // four bytes, one entry
+      {"x\xC0\x80y", {'x', 'y'}},       // an overlong zero is no entry
+      {"\xC0\x80", {}},                 // and leaves nothing
+      {"\xE0\x80\x80"
+       "a",
+       {'a'}},                                   // in any length
+      {"a\xE2\x82", {'a', kUtf8CutShortValue}},  // cut short by the terminator
+      {"\x80", {kUtf8CutShortValue}},            // a stray continuation byte, cut short
+      {"\xC1\x81", {0x41}},                      // overlong forms decode like others
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(Hex(c.text));
+    const VKExactText text(c.text);  // the sanitizer sees any read past the end
+    const VKCharSet<char> set(text.get(), false, false);
+    EXPECT_EQ(EntriesOf(set), c.entries);
+    EXPECT_EQ(set.IsSingle(), c.entries.size() <= 1);
+  }
+}
+
+// The count that sizes the heap array and the decoding that fills it agree
+// on a text whose last sequence the terminator cuts short.
+TEST(Utf8CharSet, CutShortTailOfAHeapSet) {
+  const VKExactText text(std::string(254, 'a') + "\xF0\x9F");
+  const VKCharSet<char> set(text.get(), false, false);
+  EXPECT_TRUE(set.IsOnHeap());
+  const Entries entries = EntriesOf(set);
+  ASSERT_EQ(entries.size(), 255u);
+  EXPECT_EQ(entries.back(), kUtf8CutShortValue);
+}
+
+TEST(Utf8CharSet, CopyFlagChangesNothing) {
+  const std::string text = "abc";
+  VKCharSet<char> plain(text.c_str(), false, false);
+  VKCharSet<char> copied(text.c_str(), false, true);
+  EXPECT_TRUE(plain == copied);
+  EXPECT_NE(static_cast<const void*>(plain.Entries()), static_cast<const void*>(text.c_str()));
+  EXPECT_EQ(plain.MutableEntries(), plain.Entries());
+}
+
+TEST(Utf8CharSet, NeedsMoreBytes) {
+  struct TCase {
+    const char* from;
+    const char* to;
+    bool more;
+  };
+  constexpr TCase kCases[] = {
+      {"abc", "xyz", false},
+      {"a", "\xC3\xA9", true},  // 1 -> 2 bytes
+      {"\xC3\xA9", "a", false},
+      {"\xC3\xA9", "\xE2\x82\xAC", true},          // 2 -> 3
+      {"\xE2\x82\xAC", "\xF0\x9F\x98\x80", true},  // 3 -> 4
+      {"\xF0\x9F\x98\x80", "\xE2\x82\xAC", false},
+      {"", "\xC3\xA9", false},  // empty from-set
+      {"ab", "", false},
+      {"ab", "a\xC3\xA9", true},  // at the second position
+      {"a", "x\xC3\xA9", false},  // past the shorter set
+      {"ab\xC3\xA9", "xy", false},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(Hex(c.from) + " -> " + Hex(c.to));
+    const VKCharSet<char> from(c.from, false, false);
+    const VKCharSet<char> to(c.to, false, false);
+    EXPECT_EQ(from.NeedsMoreBytes(to), c.more);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// UTF-16 sets
+
+TEST(WideCharSet, WithoutFoldOrCopyReadsTheCallersText) {
+  char16_t buffer[] = u"abc";
+  const VKCharSet<VKWChar> borrowed(buffer, false, false);
+  const VKCharSet<VKWChar> copied(buffer, false, true);
+  EXPECT_EQ(borrowed.Entries(), buffer);
+  EXPECT_FALSE(borrowed.IsOnHeap());
+  buffer[1] = u'x';
+  EXPECT_EQ(EntriesOf(borrowed), (Entries{'a', 'x', 'c'}));
+  EXPECT_EQ(EntriesOf(copied), (Entries{'a', 'b', 'c'}));
+
+  // A long borrowed text stays where it is: nothing to spill.
+  const std::u16string longText(300, u'k');
+  const VKCharSet<VKWChar> longSet(longText.c_str(), false, false);
+  EXPECT_FALSE(longSet.IsOnHeap());
+  EXPECT_EQ(longSet.Entries(), longText.c_str());
+}
+
+TEST(WideCharSet, SurrogatePairIsTwoEntries) {
+  const VKCharSet<VKWChar> set(u"\U0001F600", false, true);
+  EXPECT_EQ(EntriesOf(set), (Entries{0xD83D, 0xDE00}));
+  EXPECT_FALSE(set.IsSingle());
+  EXPECT_TRUE(set.Contains(0xDE00));
+}
+
+// The wide fold is the C runtime's, so what it does beyond ASCII follows
+// the process's locale.
+TEST(WideCharSet, FoldFollowsTheRuntimeLocale) {
+  EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'q'), u'Q');
+  EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\u00E9'), u'\u00E9');  // the "C" locale: ASCII only
+  const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
+  EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\u00E9'), u'\u00C9');
+  const VKCharSet<VKWChar> set(u"\u00E9", true, false);
+  EXPECT_EQ(EntriesOf(set), Entries{0xC9});
+  std::setlocale(LC_CTYPE, saved.c_str());
+}
+
+}  // namespace
