@@ -233,6 +233,12 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // UTF-8 kinds: code points, counted on every call, or bytes with inBytes.
   int GetCharCount(bool inBytes) const;
 
+  // --- Case conversion (string/VKStringCase-inl.h) ---
+
+  // --- Conversion between UTF-8 and UTF-16, and views (string/VKStringConvert-inl.h) ---
+
+  // --- Assignment from numbers (string/VKStringNumbers-inl.h) ---
+
   // Shared kinds: a block of this string's own, of `capacity` characters
   // (-1: the current capacity), holding as much of the text as fits.
   void MakeUnique(int capacity = -1)
