@@ -23,6 +23,17 @@ constexpr std::array<char, 200> MakeDigitPairs() {
 }
 constexpr std::array<char, 200> kDigitPairs = MakeDigitPairs();
 
+constexpr std::array<char, 512> MakeHexPairs(const char* digits) {
+  std::array<char, 512> pairs{};
+  for (int i = 0; i < 256; ++i) {
+    pairs[2 * i] = digits[i >> 4];
+    pairs[2 * i + 1] = digits[i & 0xF];
+  }
+  return pairs;
+}
+constexpr std::array<char, 512> kHexPairsUpper = MakeHexPairs("0123456789ABCDEF");
+constexpr std::array<char, 512> kHexPairsLower = MakeHexPairs("0123456789abcdef");
+
 // For each bit length - 1 of a 32-bit value: (x + entry) >> 32 is the number
 // of decimal digits of every x of that bit length. An entry carries the digit
 // count d of the range's smallest value, plus one and less 10^d when 10^d
@@ -66,6 +77,13 @@ inline int CountDecimalDigits(std::uint64_t value) noexcept {
   return estimate + (value >= kPowersOfTen[estimate] ? 1 : 0);
 }
 
+// Pads are rare and short; a plain loop spares the call that a library fill
+// would cost on the common empty range.
+template <class TUnit>
+inline void Fill(TUnit* from, TUnit* to, TUnit unit) noexcept {
+  while (from < to) *from++ = unit;
+}
+
 // Writes the digits of value so that the last one stands at end[-1].
 template <class TUnit, class TValue>
 inline void WriteDecimalBackwards(TUnit* end, TValue value) noexcept {
@@ -97,14 +115,15 @@ int FormatDecimal(TUnit* buffer, int capacity, TValue value,
   buffer[size] = TUnit{0};
   TUnit* const first = buffer + (size - digits);
   WriteDecimalBackwards(buffer + size, value);
+  if (first == buffer) return 0;  // no sign, no pads: the common case
   if (!negative) {
-    std::fill(buffer, first, format.pad);
+    Fill(buffer, first, format.pad);
   } else if (format.pad == TUnit{' '}) {
     first[-1] = TUnit{'-'};
-    std::fill(buffer, first - 1, TUnit{' '});
+    Fill(buffer, first - 1, TUnit{' '});
   } else {
     buffer[0] = TUnit{'-'};
-    std::fill(buffer + 1, first, format.pad);
+    Fill(buffer + 1, first, format.pad);
   }
   return 0;
 }
@@ -148,27 +167,33 @@ int FormatHexAt(TUnit* buffer, int capacity, std::uint64_t value, int byteWidth,
   const int size = static_cast<int>(size64);
   if (buffer == nullptr || capacity <= size) return size + 1;
 
-  static constexpr char kUpper[] = "0123456789ABCDEF";
-  static constexpr char kLower[] = "0123456789abcdef";
-  const char* const table = format.upperCase ? kUpper : kLower;
+  const std::array<char, 512>& pairs = format.upperCase ? kHexPairsUpper : kHexPairsLower;
   buffer[size] = TUnit{0};
+  TUnit* const first = buffer + (size - digits);
   TUnit* end = buffer + size;
-  do {
-    *--end = static_cast<TUnit>(table[value & 0xF]);
-    value >>= 4;
-  } while (value != 0);
+  while (end - first >= 2) {
+    const unsigned pair = static_cast<unsigned>(value & 0xFF) * 2;
+    value >>= 8;
+    end -= 2;
+    end[0] = static_cast<TUnit>(pairs[pair]);
+    end[1] = static_cast<TUnit>(pairs[pair + 1]);
+  }
+  if (end != first) end[-1] = static_cast<TUnit>(pairs[2 * (value & 0xF) + 1]);
 
   TUnit* prefixAt = buffer;
-  const auto cellsLeft = static_cast<std::size_t>(end - buffer);
-  if (cellsLeft > prefixLength) {
+  if (static_cast<std::size_t>(first - buffer) > prefixLength) {
     if (format.fill == TUnit{' '}) {
-      prefixAt = end - prefixLength;
-      std::fill(buffer, prefixAt, TUnit{' '});
+      prefixAt = first - prefixLength;
+      Fill(buffer, prefixAt, TUnit{' '});
     } else {
-      std::fill(buffer + prefixLength, end, format.fill);
+      Fill(buffer + prefixLength, first, format.fill);
     }
   }
-  std::copy(format.prefix, format.prefix + prefixLength, prefixAt);
+  // Copied up to its terminator rather than by count, which keeps a short
+  // prefix from turning into a library copy call.
+  if (format.prefix != nullptr) {
+    for (const TUnit* from = format.prefix; *from != TUnit{0}; ++from) *prefixAt++ = *from;
+  }
   return 0;
 }
 
