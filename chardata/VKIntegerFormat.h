@@ -164,6 +164,15 @@ constexpr std::array<std::uint64_t, 20> MakePowersOfTen() {
 }
 inline constexpr std::array<std::uint64_t, 20> kPowersOfTen = MakePowersOfTen();
 
+// Short types count by compares, which need no table load.
+inline int CountDecimalDigits(std::uint8_t value) noexcept {
+  return 1 + (value >= 10) + (value >= 100);
+}
+
+inline int CountDecimalDigits(std::uint16_t value) noexcept {
+  return 1 + (value >= 10) + (value >= 100) + (value >= 1000) + (value >= 10000);
+}
+
 inline int CountDecimalDigits(std::uint32_t value) noexcept {
   const int bitIndex = 31 - __builtin_clz(value | 1);
   return static_cast<int>((value + kDigitCountTable[bitIndex]) >> 32);
@@ -207,7 +216,7 @@ inline void WriteDecimalBackwards(TUnit* end, TValue value) noexcept {
 void PadDecimal(char* buffer, char* first, char pad, bool negative) noexcept;
 void PadDecimal(VKWChar* buffer, VKWChar* first, VKWChar pad, bool negative) noexcept;
 
-// TValue is std::uint32_t or std::uint64_t.
+// TValue is one of the unsigned fixed-width types.
 template <class TUnit, class TValue>
 inline int FormatDecimal(TUnit* buffer, int capacity, TValue value,
                          const VKBasicNumberFormat<TUnit>& format, bool negative) noexcept {
@@ -227,15 +236,17 @@ inline int FormatDecimal(TUnit* buffer, int capacity, TValue value,
   return 0;
 }
 
-// The narrower magnitudes go through the 32-bit routine, and so does a
-// 64-bit value whose high half is zero.
+// A 64-bit value whose high half is zero goes through the 32-bit routine,
+// whose divisions are cheaper.
 template <class TUnit, class TValue>
 inline int FormatMagnitude(TUnit* buffer, int capacity, TValue value,
                            const VKBasicNumberFormat<TUnit>& format, bool negative) noexcept {
   if constexpr (sizeof(TValue) == 8) {
-    if ((value >> 32) != 0) return FormatDecimal(buffer, capacity, value, format, negative);
+    if ((value >> 32) == 0) {
+      return FormatDecimal(buffer, capacity, static_cast<std::uint32_t>(value), format, negative);
+    }
   }
-  return FormatDecimal(buffer, capacity, static_cast<std::uint32_t>(value), format, negative);
+  return FormatDecimal(buffer, capacity, value, format, negative);
 }
 
 template <class TSigned>
@@ -285,12 +296,12 @@ inline int FormatHexAt(TUnit* buffer, int capacity, std::uint64_t value, int byt
   buffer[size] = TUnit{0};
   TUnit* const first = buffer + (size - static_cast<unsigned>(digits));
   TUnit* end = buffer + size;
-  for (int left = digits; left >= 2; left -= 2) {
+  while (end - first >= 2) {
     end -= 2;
     StorePair(end, pairs, static_cast<unsigned>(value & 0xFF) * 2);
     value >>= 8;
   }
-  if (end != first) end[-1] = static_cast<TUnit>(pairs[2 * (value & 0xF) + 1]);
+  if (end != first) first[0] = static_cast<TUnit>(pairs[2 * value + 1]);
   const auto before = static_cast<std::size_t>(first - buffer);
   if (before == prefixLength) {
     // No fill: the prefix alone stands before the digits, as with the defaults.
