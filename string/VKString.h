@@ -66,6 +66,10 @@ struct TNullData {
   static void Check(const volatile unsigned char* bytes, std::size_t size);
 };
 
+template <class CharT>
+class VKStringConcat;
+struct VKStringConcatPiece;
+
 template <class TWidth, class TStorage>
 struct TStringFields {
   typename TWidth::Unit* m_text;
@@ -139,6 +143,12 @@ class VKString : private TStringFields<TWidth, TStorage> {
     _InitFields();
     _InitUnit(unit);
   }
+  // The text of a concatenation expression, rendered straight into the new
+  // block.
+  VKString(const VKStringConcat<Unit>& expression) {
+    _InitFields();
+    _InitConcat(expression);
+  }
   // Owned kinds: an empty text with room for count code points (UTF-8: four
   // bytes each, or count bytes with inBytes) or units; zeroFill clears it all.
   VKString(int count, bool inBytes, bool zeroFill)
@@ -169,6 +179,28 @@ class VKString : private TStringFields<TWidth, TStorage> {
   void AssignCodePoint(Unit unit)
     requires(kIsWide);
   void AssignString(const VKString& other);
+  // The expression's text; a target that one of its pieces points into is
+  // handled (the expression is rendered elsewhere first). An empty
+  // expression empties the string.
+  void AssignConcat(const VKStringConcat<Unit>& expression);
+  VKString& operator=(const VKStringConcat<Unit>& expression)
+    requires(kIsOwned)
+  {
+    AssignConcat(expression);
+    return *this;
+  }
+  // A chain of pieces, rendered; pieces that all render nothing leave the
+  // string as it was.
+  VKString& AssignPieces(const VKStringConcatPiece* head);
+  // 2 to 10 pieces, linked in argument order.
+  template <class... TPieces>
+    requires(sizeof...(TPieces) >= 2 && sizeof...(TPieces) <= 10 &&
+             (std::is_same_v<TPieces, VKStringConcatPiece> && ...))
+  VKString& Assign(TPieces... pieces) {
+    VKStringConcatPiece chain[] = {pieces...};
+    for (std::size_t i = 0; i + 1 < sizeof...(TPieces); ++i) chain[i].next = &chain[i + 1];
+    return AssignPieces(&chain[0]);
+  }
   VKString& AssignRange(const Unit* begin, const Unit* end);
   VKString& AssignText(const Unit* text, int count, bool inBytes);
   // Reference kinds: borrows a zero-terminated text without copying it; null
@@ -252,6 +284,7 @@ class VKString : private TStringFields<TWidth, TStorage> {
   void _InitChar(char c);
   void _InitRange(const Unit* begin, const Unit* end);
   void _InitText(const Unit* text, int count, bool inBytes);
+  void _InitConcat(const VKStringConcat<Unit>& expression);
   void _InitCodePoint(std::uint32_t codePoint)
     requires(!kIsWide);
   void _InitUnit(Unit unit)
@@ -396,6 +429,13 @@ class VKString : private TStringFields<TWidth, TStorage> {
     }
   }
   Unit* _Text() noexcept { return this->m_text; }
+  // Whether p lies in storage of this string's own (text to capacity, both
+  // ends included). A borrowed text is no storage of the record's.
+  bool _StorageHolds(const void* p) const noexcept {
+    if (!_OwnsText()) return false;
+    const Unit* const at = static_cast<const Unit*>(p);
+    return at >= this->m_text && at <= this->m_text + _Capacity();
+  }
 
   static constexpr Unit* NullText() noexcept {
     if constexpr (kIsWide) {
@@ -489,5 +529,8 @@ std::wostream& operator<<(std::wostream& out, const VKString<TUtf16, TStorage>& 
 std::istream& operator>>(std::istream& in, VKUtf8String& target);
 std::istream& operator>>(std::istream& in, VKWideString& target);
 std::wistream& operator>>(std::wistream& in, VKWideString& target);
+
+// Concatenation expressions belong to every user of the string kinds.
+#include "string/VKStringConcat.h"
 
 #endif

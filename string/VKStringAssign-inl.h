@@ -67,4 +67,37 @@ VK_STRING& VK_STRING::AssignText(const Unit* text, int count, bool inBytes) {
   return *this;
 }
 
+VK_STRING_MEMBER
+void VK_STRING::AssignConcat(const VKStringConcat<Unit>& expression) {
+  const VKConcatAliasGuard<Unit> guard(expression, this);
+  const int total = guard.GetLength();
+  if (total == 0) {
+    Assign(nullptr, 0);
+    return;
+  }
+  ReserveForOverwrite(total);
+  guard.CopyTo(this->m_text);
+  _SetLength(total);
+}
+
+VK_STRING_MEMBER
+VK_STRING& VK_STRING::AssignPieces(const VKStringConcatPiece* head) {
+  const int total = VKStringConcat<Unit>::_SumLengths(head);
+  if (total == 0) return *this;
+  // A piece that points into this string is rendered elsewhere first: the
+  // storage may be replaced, or overwritten, before the piece is read.
+  for (const VKStringConcatPiece* piece = head; piece != nullptr; piece = piece->next) {
+    if (piece->kind == VKStringConcatPiece::kText && _StorageHolds(piece->value.text)) {
+      typename VKStringConcat<Unit>::TResult rendered;
+      rendered.AssignPieces(head);
+      Assign(rendered.GetText(), rendered.GetLength());
+      return *this;
+    }
+  }
+  ReserveForOverwrite(total);
+  VKStringConcat<Unit>::_Render(this->m_text, head);
+  _SetLength(total);
+  return *this;
+}
+
 #endif

@@ -31,6 +31,19 @@ void VK_STRING::_Init(const Unit* text, int count) {
 }
 
 VK_STRING_MEMBER
+void VK_STRING::_InitConcat(const VKStringConcat<Unit>& expression) {
+  const VKConcatAliasGuard<Unit> rendered(expression, static_cast<const VKString*>(nullptr));
+  const int total = rendered.GetLength();
+  if (total < 1) {
+    this->m_text = NullText();
+    return;
+  }
+  this->m_text = _NewBlockOrThrow(total);
+  rendered.CopyTo(this->m_text);
+  _SetLength(total);
+}
+
+VK_STRING_MEMBER
 void VK_STRING::_InitChar(char c) {
   const auto byte = static_cast<unsigned char>(c);
   if constexpr (!kIsWide) {

@@ -97,7 +97,7 @@ VK_STRING& VK_STRING::_InsertText(const Unit* text, int count, int pos, bool inB
   if (pos > 0) pos = _ToUnits(this->m_text, pos, inBytes);
   // A text from this string's own storage would move under the gap.
   std::vector<Unit> copy;
-  if (!_IsNullText() && text >= this->m_text && text <= this->m_text + _Capacity()) {
+  if (_StorageHolds(text)) {
     copy.assign(text, text + count);
     text = copy.data();
   }

@@ -74,8 +74,7 @@ VK_STRING& VK_STRING::operator=(const Unit* text)
   requires(kIsReference)
 {
   const bool ownsBlock = this->m_owned && !_IsNullText();
-  if (ownsBlock && text != nullptr && text >= this->m_text &&
-      text <= this->m_text + _Capacity()) {
+  if (ownsBlock && text != nullptr && _StorageHolds(text)) {
     // Borrowing from the block about to be freed would dangle: keep a copy.
     Unit* const copy = _NewCopy(text, static_cast<int>(TWidth::CountUnits(text)));
     _ReleaseBlock(this->m_text);

@@ -1,0 +1,198 @@
+// VKStringConcat.h - concatenation expressions: adding strings without
+// building intermediate strings.
+//
+// `a + b + 42` makes a chain of pieces, each naming one operand and the
+// number of characters it will render to. Nothing is copied or allocated
+// until the expression is used: its consumer knows the total length, sizes
+// its target once and renders every piece straight into it. The expression
+// is a temporary of the full expression that made it: its pieces point at
+// the operands and at pieces of the records to their left.
+//
+// Operands: strings of the expression's width, zero-terminated texts (null
+// gives nothing), characters and code points, `float` (printed as "%10.2f"),
+// signed and unsigned integers (decimal), and VKHexValue (hexadecimal,
+// "0x" and upper-case digits).
+#ifndef VK_STRING_VKSTRINGCONCAT_H
+#define VK_STRING_VKSTRINGCONCAT_H
+#include <concepts>
+#include <cstdint>
+#include <type_traits>
+#include "chardata/VKChar.h"
+#include "string/VKString.h"
+
+// A 32-bit value to be shown in hexadecimal in an expression.
+struct VKHexValue {
+  std::uint32_t value;
+};
+
+// One operand of an expression.
+struct VKStringConcatPiece {
+  enum : std::int32_t { kNone = 0, kText, kCodePoint, kFloat, kSigned, kUnsigned, kHex };
+
+  std::int32_t length = 0;  // characters it renders to; 0 renders nothing
+  // Chaining links the piece to its right neighbour after the piece was made,
+  // through records that are const to the expression.
+  mutable const VKStringConcatPiece* next = nullptr;
+  std::int32_t kind = kNone;
+  union {
+    const void* text;
+    std::uint32_t codePoint;  // one UTF-16 unit in the wide form
+    float real;
+    std::int64_t integer;
+    std::uint64_t natural;
+    std::uint32_t hex;
+  } value{nullptr};
+};
+
+// Pieces of one width: the lengths are that width's characters.
+template <class CharT>
+struct VKConcatPieces {
+  static VKStringConcatPiece Text(const CharT* text, std::int64_t length) noexcept;
+  static VKStringConcatPiece Text(const CharT* text) noexcept;  // zero-terminated
+  // A code point (UTF-8 form) or one unit (UTF-16 form). One that UTF-8 cannot
+  // carry, and 0, render nothing.
+  static VKStringConcatPiece CodePoint(std::uint32_t codePoint) noexcept;
+  static VKStringConcatPiece Real(float value) noexcept;
+  static VKStringConcatPiece Signed(std::int64_t value) noexcept;
+  static VKStringConcatPiece Unsigned(std::uint64_t value) noexcept;
+  static VKStringConcatPiece Hex(std::uint32_t value) noexcept;
+};
+
+template <class CharT>
+class VKStringConcat {
+ public:
+  using TResult = std::conditional_t<std::is_same_v<CharT, char>, VKUtf8String, VKWideString>;
+
+  VKStringConcat(const VKStringConcatPiece& first, const VKStringConcatPiece& second) noexcept
+      : head(&this->first), tail(&this->second), first(first), second(second) {
+    this->first.next = &this->second;
+  }
+  // Extends `left`'s chain by one piece, which lives in this record.
+  VKStringConcat(const VKStringConcat& left, const VKStringConcatPiece& piece) noexcept
+      : head(left.head), tail(&second), second(piece) {
+    left.tail->next = &second;
+  }
+  // The pieces point into this record: it is built in place and never moved.
+  VKStringConcat(VKStringConcat&&) = delete;
+  VKStringConcat& operator=(const VKStringConcat&) = delete;
+
+  // Renders the chain into `destination` (room for the total and a
+  // terminator) and terminates it.
+  static void _Render(CharT* destination, const VKStringConcatPiece* head) noexcept;
+  static int _SumLengths(const VKStringConcatPiece* head) noexcept;
+  // Renders the expression into `result` unless it is rendered already.
+  void Flatten() const;
+  bool _IsRendered() const noexcept { return !result._IsNullText(); }
+  // Renders into `result`: the step of Flatten and of the alias guard.
+  void _RenderIntoResult(int total) const;
+
+  const VKStringConcatPiece* head;
+  const VKStringConcatPiece* tail;
+  VKStringConcatPiece first;
+  VKStringConcatPiece second;
+  mutable TResult result;  // the shared empty text until rendered
+};
+
+// Guards a write of an expression into a string that one of its text pieces
+// points into: the expression is then rendered into its cache first, so the
+// target's storage can be replaced while the text is still needed.
+template <class CharT>
+class VKConcatAliasGuard {
+ public:
+  // `target` null: no check.
+  template <class TWidth, class TStorage>
+  VKConcatAliasGuard(const VKStringConcat<CharT>& expression,
+                     const VKString<TWidth, TStorage>* target)
+      : m_expression(&expression) {
+    if (target == nullptr || expression._IsRendered()) return;
+    // A borrowed text survives the write: it is copied, never freed.
+    if (!target->_OwnsText()) return;
+    _RenderIfAliased(target->GetText(), target->GetText() + target->_Capacity());
+  }
+  int GetLength() const noexcept;
+  void CopyTo(CharT* destination) const noexcept;
+
+ private:
+  void _RenderIfAliased(const CharT* begin, const CharT* last) const;
+  const VKStringConcat<CharT>* m_expression;
+};
+
+extern template class VKStringConcat<char>;
+extern template class VKStringConcat<VKWChar>;
+extern template class VKConcatAliasGuard<char>;
+extern template class VKConcatAliasGuard<VKWChar>;
+extern template struct VKConcatPieces<char>;
+extern template struct VKConcatPieces<VKWChar>;
+
+// Operands, turned into pieces of the width CharT.
+template <class CharT, class TWidth, class TStorage>
+  requires std::is_same_v<typename TWidth::Unit, CharT>
+VKStringConcatPiece VKConcatPiece(const VKString<TWidth, TStorage>& s) noexcept {
+  return VKConcatPieces<CharT>::Text(s.GetText(), s.GetLength());
+}
+template <class CharT>
+VKStringConcatPiece VKConcatPiece(const CharT* text) noexcept {
+  return VKConcatPieces<CharT>::Text(text);
+}
+template <class CharT, class T>
+  requires(std::is_same_v<T, char> || std::is_same_v<T, VKWChar> ||
+           (std::is_same_v<T, char32_t> && std::is_same_v<CharT, char>))
+VKStringConcatPiece VKConcatPiece(T c) noexcept {
+  // A char is a character: bytes 0x80-0xFF are U+0080..U+00FF.
+  if constexpr (std::is_same_v<T, char>) {
+    return VKConcatPieces<CharT>::CodePoint(static_cast<unsigned char>(c));
+  } else {
+    return VKConcatPieces<CharT>::CodePoint(static_cast<std::uint32_t>(c));
+  }
+}
+template <class CharT, std::same_as<float> T>
+VKStringConcatPiece VKConcatPiece(T value) noexcept {
+  return VKConcatPieces<CharT>::Real(value);
+}
+template <class CharT, std::signed_integral T>
+  requires(!std::is_same_v<T, char>)
+VKStringConcatPiece VKConcatPiece(T value) noexcept {
+  return VKConcatPieces<CharT>::Signed(value);
+}
+template <class CharT, std::unsigned_integral T>
+  requires(!std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, VKWChar> &&
+           !std::is_same_v<T, char32_t> && !std::is_same_v<T, char8_t>)
+VKStringConcatPiece VKConcatPiece(T value) noexcept {
+  return VKConcatPieces<CharT>::Unsigned(value);
+}
+template <class CharT>
+VKStringConcatPiece VKConcatPiece(VKHexValue value) noexcept {
+  return VKConcatPieces<CharT>::Hex(value.value);
+}
+
+template <class T, class CharT>
+concept VKConcatOperand = requires(const T& operand) { VKConcatPiece<CharT>(operand); };
+
+template <class TWidth, class TStorage, class T>
+  requires VKConcatOperand<T, typename TWidth::Unit>
+VKStringConcat<typename TWidth::Unit> operator+(const VKString<TWidth, TStorage>& left,
+                                                const T& right) {
+  using CharT = typename TWidth::Unit;
+  return VKStringConcat<CharT>(VKConcatPiece<CharT>(left), VKConcatPiece<CharT>(right));
+}
+
+template <class CharT, class T>
+  requires VKConcatOperand<T, CharT>
+VKStringConcat<CharT> operator+(const VKStringConcat<CharT>& left, const T& right) {
+  return VKStringConcat<CharT>(left, VKConcatPiece<CharT>(right));
+}
+
+// Equality of the owned kinds: lengths first, then the texts up to the first zero.
+template <class TWidth>
+bool operator==(const VKString<TWidth, TOwned>& a, const VKString<TWidth, TOwned>& b) noexcept {
+  if (a.GetLength() != b.GetLength()) return false;
+  const auto* p = a.GetText();
+  const auto* q = b.GetText();
+  while (*p != 0 && *p == *q) {
+    ++p;
+    ++q;
+  }
+  return *p == *q;
+}
+
+#endif
