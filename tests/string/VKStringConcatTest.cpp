@@ -85,10 +85,12 @@ TEST(ConcatFlatten, EmptyExpressionsCountAsRendered) {
   const char* text = expression.result.GetText();
   expression.Flatten();
   EXPECT_EQ(expression.result.GetText(), text);
+  // A chain lives as long as the full expression that made it.
   const VKWideString w(u"x", 1);
-  const auto wide = w + u"yz" + u'!';
+  EXPECT_EQ(TextOf((w + u"yz" + u'!').result), u"");
+  const auto wide = w + u"yz";
   wide.Flatten();
-  EXPECT_EQ(TextOf(wide.result), u"xyz!");
+  EXPECT_EQ(TextOf(wide.result), u"xyz");
 }
 
 TEST(ConcatGuard, ThePositionOfTheTerminatorCounts) {
