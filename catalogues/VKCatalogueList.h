@@ -9,8 +9,9 @@
 #ifndef VK_CATALOGUES_VKCATALOGUELIST_H
 #define VK_CATALOGUES_VKCATALOGUELIST_H
 
-#define VK_CATALOGUES(X) \
-  X(clr_host, 22)        \
+#define VK_CATALOGUES(X)   \
+  X(clr_host, 22)          \
+  X(query_session_api, 99) \
   X(meta_tooling, 0)
 
 #endif
