@@ -12,6 +12,7 @@
 #define VK_CATALOGUES(X)   \
   X(clr_host, 22)          \
   X(query_session_api, 99) \
-  X(meta_tooling, 0)
+  X(meta_tooling, 0)       \
+  X(query_engines, 1398)
 
 #endif
