@@ -11,6 +11,7 @@
 
 #define VK_CATALOGUES(X)       \
   X(clr_host, 22)              \
+  X(query_session_api, 99)     \
   X(project_ui, 1)             \
   X(database_access, 46)       \
   X(database_schema_labels, 3) \
@@ -42,6 +43,7 @@
   X(resource_files, 23)        \
   X(ai_chat_ui, 9)             \
   X(resource_resolution, 2)    \
+  X(query_engines, 1398)       \
   X(mapping_core, 121)         \
   X(mapping_view, 369)         \
   X(generator_messages, 4)     \
