@@ -14,7 +14,10 @@
   X(project_ui, 1)             \
   X(database_access, 46)       \
   X(database_schema_labels, 3) \
+  X(text_splitter, 90)         \
   X(meta_tooling, 0)           \
+  X(pdf_reader, 172)           \
+  X(text_parser_ui, 2)         \
   X(documentation_output, 20)  \
   X(mapping_links, 8)          \
   X(text_encoding, 33)         \
