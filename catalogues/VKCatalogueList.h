@@ -26,6 +26,7 @@
   X(mapping_generation, 4)     \
   X(dialog_controls, 46)       \
   X(crypto_messages, 37)       \
+  X(flat_file_fields, 3)       \
   X(severity_labels, 10)       \
   X(ai_service, 20)            \
   X(jvm_host, 16)              \
@@ -34,6 +35,7 @@
   X(structure_model, 62)       \
   X(markup_checks, 182)        \
   X(job_messages, 6)           \
+  X(binary_fields, 4)          \
   X(proxy_transport, 2)        \
   X(mapping_engine, 174)       \
   X(system_io, 66)             \
