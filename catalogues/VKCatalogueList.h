@@ -50,6 +50,8 @@
   X(package_catalog, 83)       \
   X(editor_filters, 9)         \
   X(database_ui, 702)          \
+  X(diagram_settings, 173)     \
+  X(interchange_checks, 92)    \
   X(statement_kinds, 22)       \
   X(xml_signature, 37)         \
   X(application_shell, 73)
