@@ -15,7 +15,10 @@
   X(project_ui, 1)             \
   X(database_access, 46)       \
   X(database_schema_labels, 3) \
+  X(text_splitter, 90)         \
   X(meta_tooling, 0)           \
+  X(pdf_reader, 172)           \
+  X(text_parser_ui, 2)         \
   X(documentation_output, 20)  \
   X(mapping_links, 8)          \
   X(text_encoding, 33)         \
@@ -26,6 +29,7 @@
   X(mapping_generation, 4)     \
   X(dialog_controls, 46)       \
   X(crypto_messages, 37)       \
+  X(flat_file_fields, 3)       \
   X(severity_labels, 10)       \
   X(ai_service, 20)            \
   X(format_patterns, 15)       \
@@ -35,6 +39,7 @@
   X(structure_model, 62)       \
   X(markup_checks, 182)        \
   X(job_messages, 6)           \
+  X(binary_fields, 4)          \
   X(proxy_transport, 2)        \
   X(mapping_engine, 174)       \
   X(system_io, 66)             \
@@ -51,7 +56,9 @@
   X(editor_filters, 9)         \
   X(datetime_ranges, 12)       \
   X(database_ui, 702)          \
+  X(diagram_settings, 173)     \
   X(schema_templates, 44)      \
+  X(interchange_checks, 92)    \
   X(statement_kinds, 22)       \
   X(xml_signature, 37)         \
   X(application_shell, 73)
