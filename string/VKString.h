@@ -18,6 +18,7 @@
 #include <iosfwd>
 #include <type_traits>
 #include "chardata/VKChar.h"
+#include "chardata/VKIntegerFormat.h"
 #include "string/VKStringAllocator.h"
 #include "string/VKStringErrors.h"
 #include "string/VKStringHeader.h"
@@ -69,6 +70,7 @@ struct TNullData {
 template <class CharT>
 class VKStringConcat;
 struct VKStringConcatPiece;
+struct VKHexValue;
 
 template <class TWidth, class TStorage>
 struct TStringFields {
@@ -271,6 +273,41 @@ class VKString : private TStringFields<TWidth, TStorage> {
 
   // --- Assignment from numbers (string/VKStringNumbers-inl.h) ---
 
+  // Decimal with the default format: no minimum width, a '-' before the
+  // digits of a negative value. A char is a character, not a number: assign
+  // it with AssignChar.
+  template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+             !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> &&
+             !std::is_same_v<T, char32_t> && !std::is_same_v<T, wchar_t>)
+  VKString& operator=(T value) {
+    if constexpr (std::is_signed_v<T>) {
+      _AssignDecimal(value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value),
+                     value < 0, nullptr);
+    } else {
+      _AssignDecimal(value, false, nullptr);
+    }
+    return *this;
+  }
+  VKString& operator=(char) = delete;
+  // "%10.2f".
+  VKString& operator=(float value);
+  // "0x" and upper-case digits.
+  VKString& operator=(VKHexValue value);
+  // Decimal of a value of up to 32 bits with the given width and pad.
+  template <class T>
+    requires(std::is_integral_v<T> && sizeof(T) <= 4 && !std::is_same_v<T, bool> &&
+             !std::is_same_v<T, char>)
+  void AssignDecimal(T value, const VKBasicNumberFormat<Unit>& format) {
+    if constexpr (std::is_signed_v<T>) {
+      _AssignDecimal(value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value),
+                     value < 0, &format);
+    } else {
+      _AssignDecimal(value, false, &format);
+    }
+  }
+  VKString& AssignHex(std::uint32_t value, const VKBasicHexFormat<Unit>& format);
+
   // Shared kinds: a block of this string's own, of `capacity` characters
   // (-1: the current capacity), holding as much of the text as fits.
   void MakeUnique(int capacity = -1)
@@ -462,6 +499,10 @@ class VKString : private TStringFields<TWidth, TStorage> {
       this->m_inline[0] = 0;
     }
   }
+  // Writes the decimal text of a magnitude (with '-' when negative) with
+  // `format`, or the default format when null.
+  void _AssignDecimal(std::uint64_t magnitude, bool negative, const VKBasicNumberFormat<Unit>* format);
+
   // A count in code points as bytes; kToEnd: up to the terminator.
   static int _TextCount(const Unit* text, int count, bool inBytes) noexcept;
 

@@ -25,17 +25,16 @@ int FormatHex32(CharT* buffer, int capacity, std::uint32_t value) noexcept {
   }
 }
 
-// "%10.2f" of the value widened to double, in a buffer of 100 characters.
-int FormatReal(char (&buffer)[100], float value) noexcept {
-  const int n = std::snprintf(buffer, sizeof buffer, "%10.2f", static_cast<double>(value));
-  return n < 0 ? 0 : std::min(n, static_cast<int>(sizeof buffer) - 1);
-}
-
 std::int32_t Clamp(std::int64_t length) noexcept {
   return static_cast<std::int32_t>(std::min<std::int64_t>(std::max<std::int64_t>(length, 0), 0x7FFFFFFF));
 }
 
 }  // namespace
+
+int VKFormatFixed2(char (&buffer)[100], float value) noexcept {
+  const int n = std::snprintf(buffer, sizeof buffer, "%10.2f", static_cast<double>(value));
+  return n < 0 ? 0 : std::min(n, static_cast<int>(sizeof buffer) - 1);
+}
 
 template <class CharT>
 VKStringConcatPiece VKConcatPieces<CharT>::Text(const CharT* text, std::int64_t length) noexcept {
@@ -75,7 +74,7 @@ VKStringConcatPiece VKConcatPieces<CharT>::Real(float value) noexcept {
   piece.kind = VKStringConcatPiece::kFloat;
   piece.value.real = value;
   char buffer[100];
-  piece.length = FormatReal(buffer, value);
+  piece.length = VKFormatFixed2(buffer, value);
   return piece;
 }
 
@@ -127,7 +126,7 @@ void VKStringConcat<CharT>::_Render(CharT* destination, const VKStringConcatPiec
         break;
       case VKStringConcatPiece::kFloat: {
         char buffer[100];
-        const int n = FormatReal(buffer, piece->value.real);
+        const int n = VKFormatFixed2(buffer, piece->value.real);
         if (n <= length) {
           for (int i = 0; i <= n; ++i) cursor[i] = static_cast<CharT>(static_cast<unsigned char>(buffer[i]));
           cursor += length;

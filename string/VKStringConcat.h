@@ -20,10 +20,15 @@
 #include "chardata/VKChar.h"
 #include "string/VKString.h"
 
-// A 32-bit value to be shown in hexadecimal in an expression.
+// A 32-bit value to be shown in hexadecimal, in an expression or assigned.
 struct VKHexValue {
   std::uint32_t value;
 };
+
+// A float widened to double as "%10.2f" (at least ten characters, two
+// decimals), the one form in which strings show single-precision values.
+// Returns the length of the text written into buffer.
+int VKFormatFixed2(char (&buffer)[100], float value) noexcept;
 
 // One operand of an expression.
 struct VKStringConcatPiece {
