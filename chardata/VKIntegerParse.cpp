@@ -77,32 +77,47 @@ TValue DefaultFor(const VKParseOptions& options) noexcept {
   return 0;
 }
 
-struct TDigits {
-  std::uint64_t magnitude;  // valid when neither flag below says otherwise
-  bool saturated;           // the digits exceed the type's maximum
-  bool none;                // the text does not start with a digit
+enum class TScan {
+  kValue,      // the digits' value is in the magnitude
+  kSaturated,  // the digits exceed the type's maximum
+  kNone,       // the text does not start with a digit
 };
 
 // Reads decimal digits up to the first other unit, or up to the first digit
 // that takes the value past kMax, which ends the read.
 template <std::uint64_t kMax, class TChar>
-TDigits ScanDecimal(const TChar* p) noexcept {
+TScan ScanDecimal(const TChar* p, std::uint64_t& magnitude) noexcept {
   unsigned digit = DecimalValue(*p);
-  if (digit > 9) return {0, false, true};
+  if (digit > 9) return TScan::kNone;
   std::uint64_t value = digit;
-  while ((digit = DecimalValue(*++p)) <= 9) {
-    if constexpr (kMax <= (std::numeric_limits<std::uint64_t>::max() - 9) / 10) {
-      // value <= kMax, so value * 10 + 9 still fits: one test suffices.
+  if constexpr (kMax <= (std::numeric_limits<std::uint64_t>::max() - 9) / 10) {
+    // value <= kMax, so value * 10 + 9 still fits: one test a digit suffices.
+    while ((digit = DecimalValue(*++p)) <= 9) {
       value = value * 10 + digit;
-      if (value > kMax) return {0, true, false};
-    } else {
-      if (value > kMax / 10) return {0, true, false};
-      value *= 10;
-      if (value > kMax - digit) return {0, true, false};
-      value += digit;
+      if (value > kMax) return TScan::kSaturated;
     }
+    magnitude = value;
+    return TScan::kValue;
+  } else {
+    // Any 19 digits stay below 10^19 and so inside 64 bits: only the bound
+    // needs testing until then, once at the end.
+    int taken = 1;
+    while ((digit = DecimalValue(*++p)) <= 9) {
+      if (taken == 19) {
+        // From the 20th digit on each step may leave 64 bits: test first.
+        if (value > kMax / 10) return TScan::kSaturated;
+        value *= 10;
+        if (value > kMax - digit) return TScan::kSaturated;
+        value += digit;
+        continue;
+      }
+      value = value * 10 + digit;
+      ++taken;
+    }
+    if (value > kMax) return TScan::kSaturated;
+    magnitude = value;
+    return TScan::kValue;
   }
-  return {value, false, false};
 }
 
 template <class TValue, class TChar>
@@ -134,14 +149,19 @@ void ParseHexAt(const TChar* p, TValue& out) noexcept {
 
 template <class TValue, class TChar>
 bool ParseDigitsAt(const TChar* p, TValue& out, const VKParseOptions& options) noexcept {
-  const TDigits digits = ScanDecimal<kMaxMagnitude<TValue>>(OrEmpty(p));
-  if (digits.none) {
-    out = DefaultFor<TValue>(options);
-    return false;
+  std::uint64_t magnitude = 0;
+  switch (ScanDecimal<kMaxMagnitude<TValue>>(OrEmpty(p), magnitude)) {
+    case TScan::kValue:
+      out = static_cast<TValue>(magnitude);
+      return false;
+    case TScan::kSaturated:
+      out = std::numeric_limits<TValue>::max();
+      return true;
+    case TScan::kNone:
+      break;
   }
-  out = digits.saturated ? std::numeric_limits<TValue>::max()
-                         : static_cast<TValue>(digits.magnitude);
-  return digits.saturated;
+  out = DefaultFor<TValue>(options);
+  return false;
 }
 
 template <class TChar>
@@ -171,32 +191,31 @@ void ParseAt(const TChar* text, TValue& out, const VKParseOptions& options) noex
     ParseHexAt(p + 2, out);
     return;
   }
+  // At most one sign. An unsigned type passes over no '-', so "-5" has no
+  // digits there. Sign and negation are computed without branches: signs
+  // of parsed text are as good as random to a predictor.
   bool negative = false;
-  if (*p == TChar{'+'}) {
-    ++p;
-  } else if constexpr (std::is_signed_v<TValue>) {
-    // An unsigned type passes over no '-', so "-5" has no digits there.
-    if (*p == TChar{'-'}) {
-      negative = true;
-      ++p;
-    }
-  }
-  const TDigits digits = ScanDecimal<kMaxMagnitude<TValue>>(p);
+  if constexpr (std::is_signed_v<TValue>) negative = *p == TChar{'-'};
+  p += (negative || *p == TChar{'+'}) ? 1 : 0;
   using TBits = TUnsigned<TValue>;
+  std::uint64_t magnitude = 0;
   TBits bits;
-  if (digits.none) {
-    bits = static_cast<TBits>(DefaultFor<TValue>(options));
-  } else if (digits.saturated) {
-    // Negated below, the maximum becomes the minimum plus one; the minimum is
-    // the negation of max + 1, which wraps to itself.
-    bits = static_cast<TBits>(kMaxMagnitude<TValue> + (negative ? 1 : 0));
-  } else {
-    bits = static_cast<TBits>(digits.magnitude);
+  switch (ScanDecimal<kMaxMagnitude<TValue>>(p, magnitude)) {
+    case TScan::kValue:
+      bits = static_cast<TBits>(magnitude);
+      break;
+    case TScan::kSaturated:
+      // Negated below, max + 1 becomes the minimum.
+      bits = static_cast<TBits>(kMaxMagnitude<TValue> + (negative ? 1 : 0));
+      break;
+    default:
+      bits = static_cast<TBits>(DefaultFor<TValue>(options));
+      break;
   }
   // Negation in the unsigned width wraps, so a default equal to the minimum
   // stays the minimum.
-  if (negative) bits = static_cast<TBits>(TBits{0} - bits);
-  out = static_cast<TValue>(bits);
+  const TBits flip = negative ? static_cast<TBits>(~TBits{0}) : TBits{0};
+  out = static_cast<TValue>(static_cast<TBits>((bits ^ flip) - flip));
 }
 
 template <class TValue, class TChar>
