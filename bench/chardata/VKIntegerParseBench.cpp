@@ -78,10 +78,10 @@ void BM_ParseHex(benchmark::State& state, TBenchType<TValue>, TParse parse) {
 
 const VKParseOptions kOptions{};
 
-#define VK_PARSE_PEERS(NAME, TYPE, VK_PARSER)                                             \
-  BENCHMARK_CAPTURE(BM_ParseDecimal, NAME##_vk, TBenchType<TYPE>{},                       \
+#define VK_PARSE_PEERS(NAME, TYPE, VK_PARSER)                                                \
+  BENCHMARK_CAPTURE(BM_ParseDecimal, NAME##_vk, TBenchType<TYPE>{},                          \
                     [](const char* t, std::size_t, TYPE& v) { VK_PARSER(t, v, kOptions); }); \
-  BENCHMARK_CAPTURE(BM_ParseDecimal, NAME##_std_from_chars, TBenchType<TYPE>{},           \
+  BENCHMARK_CAPTURE(BM_ParseDecimal, NAME##_std_from_chars, TBenchType<TYPE>{},              \
                     [](const char* t, std::size_t n, TYPE& v) { std::from_chars(t, t + n, v); });
 
 VK_PARSE_PEERS(i8, std::int8_t, ParseInt8)
