@@ -20,6 +20,7 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+
 #include "chardata/VKChar.h"
 #include "chardata/VKLong.h"
 
@@ -58,8 +59,8 @@ inline constexpr VKHexFormat DefaultHexFormat{true, "0x", 0, 0};
 inline constexpr VKHexFormatW DefaultHexFormatW{true, u"0x", 0, 0};
 
 // Decimal text of a magnitude, with a '-' before it when negative is set.
-inline int FormatUInt8(char* buffer, int capacity, std::uint8_t value,
-                       const VKNumberFormat& format, bool negative) noexcept;
+inline int FormatUInt8(char* buffer, int capacity, std::uint8_t value, const VKNumberFormat& format,
+                       bool negative) noexcept;
 inline int FormatUInt8W(VKWChar* buffer, int capacity, std::uint8_t value,
                         const VKNumberFormatW& format, bool negative) noexcept;
 inline int FormatUInt16(char* buffer, int capacity, std::uint16_t value,
@@ -70,10 +71,10 @@ inline int FormatUInt32(char* buffer, int capacity, std::uint32_t value,
                         const VKNumberFormat& format, bool negative) noexcept;
 inline int FormatUInt32W(VKWChar* buffer, int capacity, std::uint32_t value,
                          const VKNumberFormatW& format, bool negative) noexcept;
-inline int FormatULong(char* buffer, int capacity, VKULong value,
-                       const VKNumberFormat& format, bool negative) noexcept;
-inline int FormatULongW(VKWChar* buffer, int capacity, VKULong value,
-                        const VKNumberFormatW& format, bool negative) noexcept;
+inline int FormatULong(char* buffer, int capacity, VKULong value, const VKNumberFormat& format,
+                       bool negative) noexcept;
+inline int FormatULongW(VKWChar* buffer, int capacity, VKULong value, const VKNumberFormatW& format,
+                        bool negative) noexcept;
 inline int FormatUInt64(char* buffer, int capacity, std::uint64_t value,
                         const VKNumberFormat& format, bool negative) noexcept;
 inline int FormatUInt64W(VKWChar* buffer, int capacity, std::uint64_t value,
@@ -278,10 +279,17 @@ inline int FormatHexAt(TUnit* buffer, int capacity, std::uint64_t value, int byt
                        const VKBasicHexFormat<TUnit>& format) noexcept {
   const std::size_t prefixLength = PrefixLength(format.prefix);
   switch (byteWidth) {
-    case 1: value &= 0xFFu; break;
-    case 2: value &= 0xFFFFu; break;
-    case 4: value &= 0xFFFFFFFFu; break;
-    default: break;
+    case 1:
+      value &= 0xFFu;
+      break;
+    case 2:
+      value &= 0xFFFFu;
+      break;
+    case 4:
+      value &= 0xFFFFFFFFu;
+      break;
+    default:
+      break;
   }
   const int digits = (67 - __builtin_clzll(value | 1)) / 4;
   std::size_t size = prefixLength + static_cast<unsigned>(digits);
@@ -314,26 +322,24 @@ inline int FormatHexAt(TUnit* buffer, int capacity, std::uint64_t value, int byt
 
 }  // namespace vk_integer_format
 
-#define VK_FORMAT_PAIR(SUFFIX, SIGNED, UNSIGNED)                                             \
-  inline int FormatU##SUFFIX(char* buffer, int capacity, UNSIGNED value,                     \
-                             const VKNumberFormat& format, bool negative) noexcept {         \
-    return vk_integer_format::FormatMagnitude(buffer, capacity, value, format, negative);    \
-  }                                                                                          \
-  inline int FormatU##SUFFIX##W(VKWChar* buffer, int capacity, UNSIGNED value,               \
-                                const VKNumberFormatW& format, bool negative) noexcept {     \
-    return vk_integer_format::FormatMagnitude(buffer, capacity, value, format, negative);    \
-  }                                                                                          \
-  inline int Format##SUFFIX(char* buffer, int capacity, SIGNED value,                        \
-                            const VKNumberFormat& format) noexcept {                         \
-    return vk_integer_format::FormatMagnitude(buffer, capacity,                              \
-                                              vk_integer_format::Magnitude(value), format,   \
-                                              value < 0);                                    \
-  }                                                                                          \
-  inline int Format##SUFFIX##W(VKWChar* buffer, int capacity, SIGNED value,                  \
-                               const VKNumberFormatW& format) noexcept {                     \
-    return vk_integer_format::FormatMagnitude(buffer, capacity,                              \
-                                              vk_integer_format::Magnitude(value), format,   \
-                                              value < 0);                                    \
+#define VK_FORMAT_PAIR(SUFFIX, SIGNED, UNSIGNED)                                          \
+  inline int FormatU##SUFFIX(char* buffer, int capacity, UNSIGNED value,                  \
+                             const VKNumberFormat& format, bool negative) noexcept {      \
+    return vk_integer_format::FormatMagnitude(buffer, capacity, value, format, negative); \
+  }                                                                                       \
+  inline int FormatU##SUFFIX##W(VKWChar* buffer, int capacity, UNSIGNED value,            \
+                                const VKNumberFormatW& format, bool negative) noexcept {  \
+    return vk_integer_format::FormatMagnitude(buffer, capacity, value, format, negative); \
+  }                                                                                       \
+  inline int Format##SUFFIX(char* buffer, int capacity, SIGNED value,                     \
+                            const VKNumberFormat& format) noexcept {                      \
+    return vk_integer_format::FormatMagnitude(                                            \
+        buffer, capacity, vk_integer_format::Magnitude(value), format, value < 0);        \
+  }                                                                                       \
+  inline int Format##SUFFIX##W(VKWChar* buffer, int capacity, SIGNED value,               \
+                               const VKNumberFormatW& format) noexcept {                  \
+    return vk_integer_format::FormatMagnitude(                                            \
+        buffer, capacity, vk_integer_format::Magnitude(value), format, value < 0);        \
   }
 
 VK_FORMAT_PAIR(Int8, std::int8_t, std::uint8_t)

@@ -7,41 +7,12 @@
 
 #include <charconv>
 #include <cstdint>
-#include <random>
-#include <type_traits>
 #include <vector>
 
+#include "bench/chardata/VKIntegerBenchInputs.h"
 #include "chardata/VKIntegerFormat.h"
 
 namespace {
-
-constexpr int kValueCount = 1024;
-
-// Random values with a random bit length, so every text length occurs about
-// as often; signed types get both signs.
-template <class TValue>
-const std::vector<TValue>& Values() {
-  static const std::vector<TValue> values = [] {
-    using TBits = std::make_unsigned_t<TValue>;
-    constexpr int kBits = 8 * sizeof(TValue);
-    std::mt19937_64 random(42);
-    std::vector<TValue> result;
-    for (int i = 0; i < kValueCount; ++i) {
-      const int length = 1 + static_cast<int>(random() % kBits);
-      const std::uint64_t mask =
-          length == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << length) - 1;
-      auto bits = static_cast<TBits>(random() & mask);
-      if (std::is_signed_v<TValue> && length == kBits) bits &= static_cast<TBits>(~TBits{0} >> 1);
-      TValue value = static_cast<TValue>(bits);
-      if constexpr (std::is_signed_v<TValue>) {
-        if (random() & 1) value = static_cast<TValue>(-value);
-      }
-      result.push_back(value);
-    }
-    return result;
-  }();
-  return values;
-}
 
 template <class TUnit, class TValue, class TPrint>
 void PrintAll(benchmark::State& state, const std::vector<TValue>& values, TPrint print) {
@@ -52,17 +23,16 @@ void PrintAll(benchmark::State& state, const std::vector<TValue>& values, TPrint
       benchmark::ClobberMemory();
     }
   }
-  state.SetItemsProcessed(state.iterations() * kValueCount);
+  state.SetItemsProcessed(state.iterations() * kBenchValueCount);
 }
 
-// The value type comes from the printer's second parameter.
 template <class TValue, class TPrint>
-void BM_PrintDecimal(benchmark::State& state, TValue (*)(), TPrint print) {
-  PrintAll<char>(state, Values<TValue>(), print);
+void BM_PrintDecimal(benchmark::State& state, TBenchType<TValue>, TPrint print) {
+  PrintAll<char>(state, BenchValues<TValue>(), print);
 }
 template <class TValue, class TPrint>
-void BM_PrintDecimalW(benchmark::State& state, TValue (*)(), TPrint print) {
-  PrintAll<VKWChar>(state, Values<TValue>(), print);
+void BM_PrintDecimalW(benchmark::State& state, TBenchType<TValue>, TPrint print) {
+  PrintAll<VKWChar>(state, BenchValues<TValue>(), print);
 }
 
 template <class TValue>
@@ -81,15 +51,10 @@ int StdToCharsWidened(VKWChar* buffer, TValue value) {
   return length;
 }
 
-template <class TValue>
-TValue Of() {
-  return TValue{};
-}
-
-#define VK_PRINT_PEERS(NAME, TYPE, VK_CALL)                                  \
-  BENCHMARK_CAPTURE(BM_PrintDecimal, NAME##_vk, &Of<TYPE>,                  \
-                    [](char* b, TYPE v) { return VK_CALL; });               \
-  BENCHMARK_CAPTURE(BM_PrintDecimal, NAME##_std_to_chars, &Of<TYPE>,        \
+#define VK_PRINT_PEERS(NAME, TYPE, VK_CALL)                                   \
+  BENCHMARK_CAPTURE(BM_PrintDecimal, NAME##_vk, TBenchType<TYPE>{},           \
+                    [](char* b, TYPE v) { return VK_CALL; });                 \
+  BENCHMARK_CAPTURE(BM_PrintDecimal, NAME##_std_to_chars, TBenchType<TYPE>{}, \
                     [](char* b, TYPE v) { return StdToChars(b, v); });
 
 VK_PRINT_PEERS(u32, std::uint32_t, FormatUInt32(b, 32, v, DefaultNumberFormat, false))
@@ -100,21 +65,21 @@ VK_PRINT_PEERS(u16, std::uint16_t, FormatUInt16(b, 32, v, DefaultNumberFormat, f
 VK_PRINT_PEERS(i8, std::int8_t, FormatInt8(b, 32, v, DefaultNumberFormat))
 #undef VK_PRINT_PEERS
 
-BENCHMARK_CAPTURE(BM_PrintDecimalW, i32_vk, &Of<std::int32_t>,
+BENCHMARK_CAPTURE(BM_PrintDecimalW, i32_vk, TBenchType<std::int32_t>{},
                   [](VKWChar* b, std::int32_t v) {
                     return FormatInt32W(b, 32, v, DefaultNumberFormatW);
                   });
-BENCHMARK_CAPTURE(BM_PrintDecimalW, i32_std_to_chars, &Of<std::int32_t>,
+BENCHMARK_CAPTURE(BM_PrintDecimalW, i32_std_to_chars, TBenchType<std::int32_t>{},
                   [](VKWChar* b, std::int32_t v) { return StdToCharsWidened(b, v); });
-BENCHMARK_CAPTURE(BM_PrintDecimalW, i64_vk, &Of<std::int64_t>,
+BENCHMARK_CAPTURE(BM_PrintDecimalW, i64_vk, TBenchType<std::int64_t>{},
                   [](VKWChar* b, std::int64_t v) {
                     return FormatInt64W(b, 32, v, DefaultNumberFormatW);
                   });
-BENCHMARK_CAPTURE(BM_PrintDecimalW, i64_std_to_chars, &Of<std::int64_t>,
+BENCHMARK_CAPTURE(BM_PrintDecimalW, i64_std_to_chars, TBenchType<std::int64_t>{},
                   [](VKWChar* b, std::int64_t v) { return StdToCharsWidened(b, v); });
 
 // The string classes' pattern: ask the size, then print into the room.
-BENCHMARK_CAPTURE(BM_PrintDecimal, i64_measure_then_print_vk, &Of<std::int64_t>,
+BENCHMARK_CAPTURE(BM_PrintDecimal, i64_measure_then_print_vk, TBenchType<std::int64_t>{},
                   [](char* b, std::int64_t v) {
                     const int size = FormatInt64(nullptr, 0, v, DefaultNumberFormat);
                     return FormatInt64(b, size, v, DefaultNumberFormat);
@@ -122,7 +87,7 @@ BENCHMARK_CAPTURE(BM_PrintDecimal, i64_measure_then_print_vk, &Of<std::int64_t>,
 
 template <class TPrint>
 void BM_PrintHex(benchmark::State& state, TPrint print) {
-  const std::vector<std::uint64_t>& values = Values<std::uint64_t>();
+  const std::vector<std::uint64_t>& values = BenchValues<std::uint64_t>();
   char buffer[40];
   for (auto _ : state) {
     for (const std::uint64_t value : values) {
@@ -130,14 +95,13 @@ void BM_PrintHex(benchmark::State& state, TPrint print) {
       benchmark::ClobberMemory();
     }
   }
-  state.SetItemsProcessed(state.iterations() * kValueCount);
+  state.SetItemsProcessed(state.iterations() * kBenchValueCount);
 }
 
 constexpr VKHexFormat kPlainLowerHex{false, nullptr, 0, 0};
 
-BENCHMARK_CAPTURE(BM_PrintHex, vk, [](char* b, std::uint64_t v) {
-  return FormatHex(b, 40, v, 8, kPlainLowerHex);
-});
+BENCHMARK_CAPTURE(BM_PrintHex, vk,
+                  [](char* b, std::uint64_t v) { return FormatHex(b, 40, v, 8, kPlainLowerHex); });
 BENCHMARK_CAPTURE(BM_PrintHex, std_to_chars, [](char* b, std::uint64_t v) {
   char* end = std::to_chars(b, b + 39, v, 16).ptr;
   *end = '\0';

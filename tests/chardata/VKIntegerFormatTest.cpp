@@ -1,6 +1,4 @@
 // VKIntegerFormatTest.cpp - the integer printers: texts, layouts and the size answer.
-#include "chardata/VKIntegerFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -8,6 +6,8 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+
+#include "chardata/VKIntegerFormat.h"
 
 namespace {
 
@@ -30,35 +30,55 @@ int PrintDecimal(TPrinter printer, TChar* buffer, int capacity, std::int64_t val
   const auto magnitude = static_cast<std::uint64_t>(value);
   switch (printer) {
     case TPrinter::UInt8:
-      if constexpr (kWide) return FormatUInt8W(buffer, capacity, std::uint8_t(magnitude), format, negative);
-      else return FormatUInt8(buffer, capacity, std::uint8_t(magnitude), format, negative);
+      if constexpr (kWide)
+        return FormatUInt8W(buffer, capacity, std::uint8_t(magnitude), format, negative);
+      else
+        return FormatUInt8(buffer, capacity, std::uint8_t(magnitude), format, negative);
     case TPrinter::UInt16:
-      if constexpr (kWide) return FormatUInt16W(buffer, capacity, std::uint16_t(magnitude), format, negative);
-      else return FormatUInt16(buffer, capacity, std::uint16_t(magnitude), format, negative);
+      if constexpr (kWide)
+        return FormatUInt16W(buffer, capacity, std::uint16_t(magnitude), format, negative);
+      else
+        return FormatUInt16(buffer, capacity, std::uint16_t(magnitude), format, negative);
     case TPrinter::UInt32:
-      if constexpr (kWide) return FormatUInt32W(buffer, capacity, std::uint32_t(magnitude), format, negative);
-      else return FormatUInt32(buffer, capacity, std::uint32_t(magnitude), format, negative);
+      if constexpr (kWide)
+        return FormatUInt32W(buffer, capacity, std::uint32_t(magnitude), format, negative);
+      else
+        return FormatUInt32(buffer, capacity, std::uint32_t(magnitude), format, negative);
     case TPrinter::ULong:
-      if constexpr (kWide) return FormatULongW(buffer, capacity, VKULong(magnitude), format, negative);
-      else return FormatULong(buffer, capacity, VKULong(magnitude), format, negative);
+      if constexpr (kWide)
+        return FormatULongW(buffer, capacity, VKULong(magnitude), format, negative);
+      else
+        return FormatULong(buffer, capacity, VKULong(magnitude), format, negative);
     case TPrinter::UInt64:
-      if constexpr (kWide) return FormatUInt64W(buffer, capacity, magnitude, format, negative);
-      else return FormatUInt64(buffer, capacity, magnitude, format, negative);
+      if constexpr (kWide)
+        return FormatUInt64W(buffer, capacity, magnitude, format, negative);
+      else
+        return FormatUInt64(buffer, capacity, magnitude, format, negative);
     case TPrinter::Int8:
-      if constexpr (kWide) return FormatInt8W(buffer, capacity, std::int8_t(value), format);
-      else return FormatInt8(buffer, capacity, std::int8_t(value), format);
+      if constexpr (kWide)
+        return FormatInt8W(buffer, capacity, std::int8_t(value), format);
+      else
+        return FormatInt8(buffer, capacity, std::int8_t(value), format);
     case TPrinter::Int16:
-      if constexpr (kWide) return FormatInt16W(buffer, capacity, std::int16_t(value), format);
-      else return FormatInt16(buffer, capacity, std::int16_t(value), format);
+      if constexpr (kWide)
+        return FormatInt16W(buffer, capacity, std::int16_t(value), format);
+      else
+        return FormatInt16(buffer, capacity, std::int16_t(value), format);
     case TPrinter::Int32:
-      if constexpr (kWide) return FormatInt32W(buffer, capacity, std::int32_t(value), format);
-      else return FormatInt32(buffer, capacity, std::int32_t(value), format);
+      if constexpr (kWide)
+        return FormatInt32W(buffer, capacity, std::int32_t(value), format);
+      else
+        return FormatInt32(buffer, capacity, std::int32_t(value), format);
     case TPrinter::Long:
-      if constexpr (kWide) return FormatLongW(buffer, capacity, VKLong(value), format);
-      else return FormatLong(buffer, capacity, VKLong(value), format);
+      if constexpr (kWide)
+        return FormatLongW(buffer, capacity, VKLong(value), format);
+      else
+        return FormatLong(buffer, capacity, VKLong(value), format);
     case TPrinter::Int64:
-      if constexpr (kWide) return FormatInt64W(buffer, capacity, value, format);
-      else return FormatInt64(buffer, capacity, value, format);
+      if constexpr (kWide)
+        return FormatInt64W(buffer, capacity, value, format);
+      else
+        return FormatInt64(buffer, capacity, value, format);
   }
   return -1;
 }
@@ -83,7 +103,8 @@ const TDecimalCase kDecimalCases[] = {
     {TPrinter::UInt64, kUInt64Max, false, 0, 0, "18446744073709551615"},
     {TPrinter::UInt64, 4294967295, false, 0, 0, "4294967295"},
     {TPrinter::UInt64, 4294967296, false, 0, 0, "4294967296"},
-    {TPrinter::UInt64, static_cast<std::int64_t>(10000000000000000000u), false, 0, 0, "10000000000000000000"},
+    {TPrinter::UInt64, static_cast<std::int64_t>(10000000000000000000u), false, 0, 0,
+     "10000000000000000000"},
     {TPrinter::Int8, -128, false, 0, 0, "-128"},
     {TPrinter::Int8, 127, false, 0, 0, "127"},
     {TPrinter::Int16, -32768, false, 0, 0, "-32768"},
@@ -93,8 +114,7 @@ const TDecimalCase kDecimalCases[] = {
     {TPrinter::Int64, -1, false, 0, 0, "-1"},
     {TPrinter::Int64, std::numeric_limits<std::int64_t>::min(), false, 0, 0,
      "-9223372036854775808"},
-    {TPrinter::Int64, std::numeric_limits<std::int64_t>::max(), false, 0, 0,
-     "9223372036854775807"},
+    {TPrinter::Int64, std::numeric_limits<std::int64_t>::max(), false, 0, 0, "9223372036854775807"},
     {TPrinter::Int64, -4294967296, false, 0, 0, "-4294967296"},
     {TPrinter::UInt32, 5, true, 0, 0, "-5"},
     {TPrinter::UInt64, kUInt64Max, true, 0, 0, "-18446744073709551615"},
@@ -261,7 +281,8 @@ TYPED_TEST(IntegerFormat, HexTexts) {
   using Char = TypeParam;
   for (const THexCase& c : kHexCases) {
     SCOPED_TRACE(c.expected);
-    const std::basic_string<Char> prefix = c.prefix ? Text<Char>(c.prefix) : std::basic_string<Char>();
+    const std::basic_string<Char> prefix =
+        c.prefix ? Text<Char>(c.prefix) : std::basic_string<Char>();
     const VKBasicHexFormat<Char> format{c.upperCase, c.prefix ? prefix.c_str() : nullptr,
                                         c.minWidth, static_cast<Char>(c.fill)};
     const int needed = static_cast<int>(std::char_traits<char>::length(c.expected)) + 1;
@@ -323,9 +344,9 @@ TEST(IntegerFormatArguments, LiteralsAndFixedWidthTypes) {
   EXPECT_EQ(FormatHex(buffer, 32, std::uint8_t{255}, 1, DefaultHexFormat), 0);
   static_assert(std::is_same_v<decltype(&FormatLong),
                                int (*)(char*, int, std::int32_t, const VKNumberFormat&) noexcept>);
-  static_assert(std::is_same_v<decltype(&FormatULongW),
-                               int (*)(VKWChar*, int, std::uint32_t, const VKNumberFormatW&,
-                                       bool) noexcept>);
+  static_assert(
+      std::is_same_v<decltype(&FormatULongW),
+                     int (*)(VKWChar*, int, std::uint32_t, const VKNumberFormatW&, bool) noexcept>);
 }
 
 }  // namespace

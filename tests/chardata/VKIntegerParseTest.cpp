@@ -1,6 +1,4 @@
 // VKIntegerParseTest.cpp - the integer parsers on boundaries, defaults and prefixes.
-#include "chardata/VKIntegerParse.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,39 +6,41 @@
 #include <string>
 #include <type_traits>
 
+#include "chardata/VKIntegerParse.h"
+
 namespace {
 
 // Each kind names one value type's five families, both widths, so one typed
 // suite covers every member.
-#define VK_PARSER_KIND(SUFFIX, TYPE)                                                        \
-  struct Kind##SUFFIX {                                                                     \
-    using Value = TYPE;                                                                     \
-    static void Parse(const char* t, Value& o, const VKParseOptions& p) {                   \
-      Parse##SUFFIX(t, o, p);                                                               \
-    }                                                                                       \
-    static void Parse(const VKWChar* t, Value& o, const VKParseOptions& p) {                \
-      Parse##SUFFIX##W(t, o, p);                                                            \
-    }                                                                                       \
-    static void Hex(const char* t, Value& o, const VKParseOptions& p) {                     \
-      ParseHex##SUFFIX(t, o, p);                                                            \
-    }                                                                                       \
-    static void Hex(const VKWChar* t, Value& o, const VKParseOptions& p) {                  \
-      ParseHex##SUFFIX##W(t, o, p);                                                         \
-    }                                                                                       \
-    static bool Digits(const char* t, Value& o, const VKParseOptions& p) {                  \
-      return ParseDigits##SUFFIX(t, o, p);                                                  \
-    }                                                                                       \
-    static bool Digits(const VKWChar* t, Value& o, const VKParseOptions& p) {               \
-      return ParseDigits##SUFFIX##W(t, o, p);                                               \
-    }                                                                                       \
-    static bool Prefix(const char*& t, Value& o, const VKParseOptions& p) {                 \
-      return ParsePrefix##SUFFIX(t, o, p);                                                  \
-    }                                                                                       \
-    static bool Prefix(const VKWChar*& t, Value& o, const VKParseOptions& p) {              \
-      return ParsePrefix##SUFFIX##W(t, o, p);                                               \
-    }                                                                                       \
-    static bool HexDigit(char c, Value& o) { return HexDigitTo##SUFFIX(c, o); }             \
-    static bool HexDigit(VKWChar c, Value& o) { return HexDigitTo##SUFFIX##W(c, o); }       \
+#define VK_PARSER_KIND(SUFFIX, TYPE)                                                  \
+  struct Kind##SUFFIX {                                                               \
+    using Value = TYPE;                                                               \
+    static void Parse(const char* t, Value& o, const VKParseOptions& p) {             \
+      Parse##SUFFIX(t, o, p);                                                         \
+    }                                                                                 \
+    static void Parse(const VKWChar* t, Value& o, const VKParseOptions& p) {          \
+      Parse##SUFFIX##W(t, o, p);                                                      \
+    }                                                                                 \
+    static void Hex(const char* t, Value& o, const VKParseOptions& p) {               \
+      ParseHex##SUFFIX(t, o, p);                                                      \
+    }                                                                                 \
+    static void Hex(const VKWChar* t, Value& o, const VKParseOptions& p) {            \
+      ParseHex##SUFFIX##W(t, o, p);                                                   \
+    }                                                                                 \
+    static bool Digits(const char* t, Value& o, const VKParseOptions& p) {            \
+      return ParseDigits##SUFFIX(t, o, p);                                            \
+    }                                                                                 \
+    static bool Digits(const VKWChar* t, Value& o, const VKParseOptions& p) {         \
+      return ParseDigits##SUFFIX##W(t, o, p);                                         \
+    }                                                                                 \
+    static bool Prefix(const char*& t, Value& o, const VKParseOptions& p) {           \
+      return ParsePrefix##SUFFIX(t, o, p);                                            \
+    }                                                                                 \
+    static bool Prefix(const VKWChar*& t, Value& o, const VKParseOptions& p) {        \
+      return ParsePrefix##SUFFIX##W(t, o, p);                                         \
+    }                                                                                 \
+    static bool HexDigit(char c, Value& o) { return HexDigitTo##SUFFIX(c, o); }       \
+    static bool HexDigit(VKWChar c, Value& o) { return HexDigitTo##SUFFIX##W(c, o); } \
   };
 
 VK_PARSER_KIND(Int8, std::int8_t)
@@ -208,8 +208,8 @@ TYPED_TEST(IntegerParse, DefaultIsClampedToTheType) {
     EXPECT_EQ(out, c.expected);
     if (c.text[0] == '\0') {
       out = 99;
-      EXPECT_FALSE(Kind::Digits(Text<Char>(c.text).c_str(), out,
-                                Options(false, c.kind, c.value, false)));
+      EXPECT_FALSE(
+          Kind::Digits(Text<Char>(c.text).c_str(), out, Options(false, c.kind, c.value, false)));
       EXPECT_EQ(out, c.expected);
     }
   }
@@ -272,9 +272,8 @@ TYPED_TEST(IntegerParse, HexDigitValues) {
     int expected;  // -1: not a digit
   };
   constexpr TCase cases[] = {
-      {'0', 0},  {'9', 9},  {'a', 10}, {'f', 15}, {'A', 10}, {'B', 11}, {'F', 15},
-      {'g', -1}, {'G', -1}, {'/', -1}, {':', -1}, {'@', -1}, {'`', -1}, {' ', -1},
-      {'\0', -1}, {'x', -1},
+      {'0', 0},  {'9', 9},  {'a', 10}, {'f', 15}, {'A', 10}, {'B', 11}, {'F', 15},  {'g', -1},
+      {'G', -1}, {'/', -1}, {':', -1}, {'@', -1}, {'`', -1}, {' ', -1}, {'\0', -1}, {'x', -1},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.digit);
@@ -398,15 +397,17 @@ TEST(IntegerParseWide, UnitsAreTestedWhole) {
     std::int32_t expected;
   };
   const TCase cases[] = {
-      {u"\u01305", -7},          // low byte '0'
-      {u"\u01395", -7},          // low byte '9'
-      {u"\u012042", -7},         // low byte ' ', not a blank
-      {u"\u010942", -7},         // low byte '\t'
-      {u"\u012D5", -7},          // low byte '-', not a sign
-      {u"\u012B5", -7},          // low byte '+'
-      {u"0\u0178" u"1F", 0},     // low byte 'x', not a prefix
-      {u"4\u01302", 4},          // ends the number
-      {u"\uFF15", -7},           // a fullwidth digit is no digit either
+      {u"\u01305", -7},   // low byte '0'
+      {u"\u01395", -7},   // low byte '9'
+      {u"\u012042", -7},  // low byte ' ', not a blank
+      {u"\u010942", -7},  // low byte '\t'
+      {u"\u012D5", -7},   // low byte '-', not a sign
+      {u"\u012B5", -7},   // low byte '+'
+      {u"0\u0178"
+       u"1F",
+       0},               // low byte 'x', not a prefix
+      {u"4\u01302", 4},  // ends the number
+      {u"\uFF15", -7},   // a fullwidth digit is no digit either
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.text[0]));

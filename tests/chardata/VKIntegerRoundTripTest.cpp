@@ -17,43 +17,43 @@
 namespace {
 
 // One value type's printer and parsers in both widths.
-#define VK_ROUND_TRIP_KIND(SUFFIX, TYPE)                                                     \
-  struct Kind##SUFFIX {                                                                      \
-    using Value = TYPE;                                                                      \
-    static int Print(char* b, int n, Value v) {                                              \
-      return Format##SUFFIX##Dispatch(b, n, v, DefaultNumberFormat);                         \
-    }                                                                                        \
-    static int Print(VKWChar* b, int n, Value v) {                                           \
-      return Format##SUFFIX##DispatchW(b, n, v, DefaultNumberFormatW);                       \
-    }                                                                                        \
-    static void Parse(const char* t, Value& o, const VKParseOptions& p) {                    \
-      Parse##SUFFIX(t, o, p);                                                                \
-    }                                                                                        \
-    static void Parse(const VKWChar* t, Value& o, const VKParseOptions& p) {                 \
-      Parse##SUFFIX##W(t, o, p);                                                             \
-    }                                                                                        \
-    static void Hex(const char* t, Value& o, const VKParseOptions& p) {                      \
-      ParseHex##SUFFIX(t, o, p);                                                             \
-    }                                                                                        \
-    static void Hex(const VKWChar* t, Value& o, const VKParseOptions& p) {                   \
-      ParseHex##SUFFIX##W(t, o, p);                                                          \
-    }                                                                                        \
+#define VK_ROUND_TRIP_KIND(SUFFIX, TYPE)                                     \
+  struct Kind##SUFFIX {                                                      \
+    using Value = TYPE;                                                      \
+    static int Print(char* b, int n, Value v) {                              \
+      return Format##SUFFIX##Dispatch(b, n, v, DefaultNumberFormat);         \
+    }                                                                        \
+    static int Print(VKWChar* b, int n, Value v) {                           \
+      return Format##SUFFIX##DispatchW(b, n, v, DefaultNumberFormatW);       \
+    }                                                                        \
+    static void Parse(const char* t, Value& o, const VKParseOptions& p) {    \
+      Parse##SUFFIX(t, o, p);                                                \
+    }                                                                        \
+    static void Parse(const VKWChar* t, Value& o, const VKParseOptions& p) { \
+      Parse##SUFFIX##W(t, o, p);                                             \
+    }                                                                        \
+    static void Hex(const char* t, Value& o, const VKParseOptions& p) {      \
+      ParseHex##SUFFIX(t, o, p);                                             \
+    }                                                                        \
+    static void Hex(const VKWChar* t, Value& o, const VKParseOptions& p) {   \
+      ParseHex##SUFFIX##W(t, o, p);                                          \
+    }                                                                        \
   };
 
 // The signed printers take no flag; the magnitude printers take it clear.
-#define VK_SIGNED_DISPATCH(SUFFIX, TYPE)                                                     \
-  int Format##SUFFIX##Dispatch(char* b, int n, TYPE v, const VKNumberFormat& f) {            \
-    return Format##SUFFIX(b, n, v, f);                                                       \
-  }                                                                                          \
-  int Format##SUFFIX##DispatchW(VKWChar* b, int n, TYPE v, const VKNumberFormatW& f) {       \
-    return Format##SUFFIX##W(b, n, v, f);                                                    \
+#define VK_SIGNED_DISPATCH(SUFFIX, TYPE)                                               \
+  int Format##SUFFIX##Dispatch(char* b, int n, TYPE v, const VKNumberFormat& f) {      \
+    return Format##SUFFIX(b, n, v, f);                                                 \
+  }                                                                                    \
+  int Format##SUFFIX##DispatchW(VKWChar* b, int n, TYPE v, const VKNumberFormatW& f) { \
+    return Format##SUFFIX##W(b, n, v, f);                                              \
   }
-#define VK_UNSIGNED_DISPATCH(SUFFIX, TYPE)                                                   \
-  int Format##SUFFIX##Dispatch(char* b, int n, TYPE v, const VKNumberFormat& f) {            \
-    return Format##SUFFIX(b, n, v, f, false);                                                \
-  }                                                                                          \
-  int Format##SUFFIX##DispatchW(VKWChar* b, int n, TYPE v, const VKNumberFormatW& f) {       \
-    return Format##SUFFIX##W(b, n, v, f, false);                                             \
+#define VK_UNSIGNED_DISPATCH(SUFFIX, TYPE)                                             \
+  int Format##SUFFIX##Dispatch(char* b, int n, TYPE v, const VKNumberFormat& f) {      \
+    return Format##SUFFIX(b, n, v, f, false);                                          \
+  }                                                                                    \
+  int Format##SUFFIX##DispatchW(VKWChar* b, int n, TYPE v, const VKNumberFormatW& f) { \
+    return Format##SUFFIX##W(b, n, v, f, false);                                       \
   }
 
 VK_SIGNED_DISPATCH(Int8, std::int8_t)
