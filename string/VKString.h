@@ -308,6 +308,59 @@ class VKString : private TStringFields<TWidth, TStorage> {
   }
   VKString& AssignHex(std::uint32_t value, const VKBasicHexFormat<Unit>& format);
 
+  // --- Append: exact growth, to length + n when short ---
+
+  // count characters of text (zeros included); nothing for null or count <= 0.
+  // A text inside this string's own storage is read before it moves.
+  VKString& Append(const Unit* text, int count);
+  VKString& Append(const Unit* text);  // zero-terminated; null appends nothing
+  template <class TOther>
+  VKString& operator+=(const VKString<TWidth, TOther>& other) {
+    return Append(other.GetText(), other.GetLength());
+  }
+  VKString& operator+=(const Unit* text) { return Append(text); }
+  VKString& operator+=(const VKStringConcat<Unit>& expression);
+  // A character: 0 appends nothing; a byte 0x80-0xFF is U+0080..U+00FF.
+  VKString& operator+=(char c);
+  // Decimal text of the value.
+  VKString& operator+=(std::int16_t value);
+  VKString& operator+=(std::int32_t value);
+  VKString& operator+=(std::int64_t value);
+  // "%10.2f".
+  VKString& operator+=(float value);
+  // UTF-8 kinds: a code point (0, and one UTF-8 cannot carry, append
+  // nothing). UTF-16 kinds: one unit, surrogates included (0 appends nothing).
+  VKString& operator+=(std::uint32_t codePoint)
+    requires(!kIsWide);
+  VKString& operator+=(Unit unit)
+    requires(kIsWide);
+  // A UTF-16 unit would be taken as a number here.
+  VKString& operator+=(char16_t) requires(!kIsWide) = delete;
+  // "0x" and upper-case digits.
+  VKString& AppendHex(std::uint32_t value);
+  // A chain of pieces, rendered at the end; all-empty pieces append nothing.
+  VKString& AppendPieces(const VKStringConcatPiece* head);
+  template <class... TPieces>
+    requires(sizeof...(TPieces) >= 2 && sizeof...(TPieces) <= 10 &&
+             (std::is_same_v<TPieces, VKStringConcatPiece> && ...))
+  VKString& Append(TPieces... pieces) {
+    VKStringConcatPiece chain[] = {pieces...};
+    for (std::size_t i = 0; i + 1 < sizeof...(TPieces); ++i) chain[i].next = &chain[i + 1];
+    return AppendPieces(&chain[0]);
+  }
+  // Clears the text, keeping the storage (a shared string lets go of a
+  // shared block instead).
+  void Empty();
+  // Owned kinds: the capacity becomes exactly count (UTF-8: count code
+  // points of four bytes, or count bytes with inBytes), the text kept up to
+  // it; returns the text for the caller to write into. 0 releases the
+  // storage; a negative count changes nothing.
+  Unit* SetBufferSize(int count, bool inBytes)
+    requires(kIsOwned);
+  // Owned kinds: the capacity becomes exactly the length.
+  void ShrinkToLength()
+    requires(kIsOwned);
+
   // Shared kinds: a block of this string's own, of `capacity` characters
   // (-1: the current capacity), holding as much of the text as fits.
   void MakeUnique(int capacity = -1)
@@ -502,6 +555,14 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // Writes the decimal text of a magnitude (with '-' when negative) with
   // `format`, or the default format when null.
   void _AssignDecimal(std::uint64_t magnitude, bool negative, const VKBasicNumberFormat<Unit>* format);
+  // Room for `total` characters keeping the text; a total beyond any
+  // string's length throws std::bad_array_new_length before anything changes.
+  void _ReserveTotal(std::int64_t total);
+  // Writes `count` characters at the end with `write(at)`, after making room.
+  template <class TWrite>
+  VKString& _AppendWith(int count, TWrite write);
+  // The decimal text of a signed value of any width, appended.
+  VKString& _AppendSigned(std::int64_t value);
 
   // A count in code points as bytes; kToEnd: up to the terminator.
   static int _TextCount(const Unit* text, int count, bool inBytes) noexcept;

@@ -2,6 +2,7 @@
 //
 // Member bodies live in the -inl.h files, seen only here; every other source
 // links against these instantiations.
+#include "string/VKStringAppend-inl.h"
 #include "string/VKStringAssign-inl.h"
 #include "string/VKStringConstruct-inl.h"
 #include "string/VKStringCopy-inl.h"
