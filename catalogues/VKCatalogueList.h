@@ -16,6 +16,7 @@
   X(database_schema_labels, 3) \
   X(meta_tooling, 0)           \
   X(documentation_output, 20)  \
+  X(taxonomy_ui, 10)           \
   X(mapping_links, 8)          \
   X(text_encoding, 33)         \
   X(shared_resources, 32)      \
@@ -39,6 +40,9 @@
   X(resource_files, 23)        \
   X(ai_chat_ui, 9)             \
   X(resource_resolution, 2)    \
+  X(report_macros, 1)          \
+  X(report_taxonomy, 300)      \
+  X(inline_report, 66)         \
   X(mapping_core, 121)         \
   X(mapping_view, 369)         \
   X(generator_messages, 4)     \
