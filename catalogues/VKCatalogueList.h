@@ -28,6 +28,8 @@
   X(ai_service, 20)            \
   X(jvm_host, 16)              \
   X(json_validation, 152)      \
+  X(api_description, 4)        \
+  X(graph_query, 42)           \
   X(color_names, 16)           \
   X(structure_model, 62)       \
   X(markup_checks, 182)        \
@@ -43,14 +45,19 @@
   X(report_macros, 1)          \
   X(report_taxonomy, 300)      \
   X(inline_report, 66)         \
+  X(service_import, 22)        \
   X(mapping_core, 121)         \
   X(mapping_view, 369)         \
   X(generator_messages, 4)     \
   X(package_catalog, 83)       \
   X(editor_filters, 9)         \
   X(database_ui, 702)          \
+  X(server_deployment_ui, 65)  \
+  X(service_security_ui, 78)   \
+  X(rest_parameters, 18)       \
   X(statement_kinds, 22)       \
   X(xml_signature, 37)         \
+  X(service_description, 3)    \
   X(application_shell, 73)
 
 #endif
