@@ -20,6 +20,7 @@
   X(pdf_reader, 172)           \
   X(text_parser_ui, 2)         \
   X(documentation_output, 20)  \
+  X(taxonomy_ui, 10)           \
   X(mapping_links, 8)          \
   X(text_encoding, 33)         \
   X(schema_model, 485)         \
@@ -35,6 +36,8 @@
   X(format_patterns, 15)       \
   X(jvm_host, 16)              \
   X(json_validation, 152)      \
+  X(api_description, 4)        \
+  X(graph_query, 42)           \
   X(color_names, 16)           \
   X(structure_model, 62)       \
   X(markup_checks, 182)        \
@@ -48,6 +51,10 @@
   X(resource_files, 23)        \
   X(ai_chat_ui, 9)             \
   X(resource_resolution, 2)    \
+  X(report_macros, 1)          \
+  X(report_taxonomy, 300)      \
+  X(inline_report, 66)         \
+  X(service_import, 22)        \
   X(query_engines, 1398)       \
   X(mapping_core, 121)         \
   X(mapping_view, 369)         \
@@ -56,11 +63,15 @@
   X(editor_filters, 9)         \
   X(datetime_ranges, 12)       \
   X(database_ui, 702)          \
+  X(server_deployment_ui, 65)  \
   X(diagram_settings, 173)     \
   X(schema_templates, 44)      \
   X(interchange_checks, 92)    \
+  X(service_security_ui, 78)   \
+  X(rest_parameters, 18)       \
   X(statement_kinds, 22)       \
   X(xml_signature, 37)         \
+  X(service_description, 3)    \
   X(application_shell, 73)
 
 #endif

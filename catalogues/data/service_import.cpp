@@ -1,0 +1,57 @@
+// service_import.cpp - texts of the service_import catalogue: importing web-service descriptions
+// (SOAP, HTTP, OpenAPI and WSDL 1.1).
+#include "catalogues/VKCatalogueData.h"
+
+namespace {
+constexpr TCatalogueEntry kServiceImport[] = {
+    {u"ImportUnsupportedBindingType", u"Nicht unterstützter Binding-Typ: '{type}'", "{type}"},
+    {u"ImportSoapInvalidOperation",
+     u"SOAP-Operation nicht gefunden: '{service}'/'{port}'/'{operation}'",
+     "{service}{port}{operation}"},
+    {u"ImportSoapRequestGenerationFailed", u"Der SOAP-Request konnte nicht erzeugt werden.", ""},
+    {u"ImportHttpUnsupportedFormat", u"Das HTTP-Format wird nicht unterstützt.", ""},
+    {u"ImportHttpUnsupportedMethod", u"Nicht unterstützte HTTP-Methode: '{method}'", "{method}"},
+    {u"ImportHttpMissingRootXmlSchema",
+     u"Für die Nachricht '{message}' wurde kein XML Schema mit ihrem Stammelement gefunden.",
+     "{message}"},
+    {u"ImportErrorBodyGenerationFailed", u"Beim Import konnte der Body nicht erzeugt werden.", ""},
+    {u"OpenApiRequestBodyError",
+     u"Für den Media Type '{mt}' kann kein Request Body erstellt werden:\n",
+     "{mt}"},
+    {u"OpenApiRequestBodyJsonSampleGenFailed",
+     u"Aus dem JSON-Schema konnte kein Beispiel erzeugt werden: {error}",
+     "{error}"},
+    {u"OpenApiRequestBodyUnknownMediaType", u"Der Media Type ist unbekannt.", ""},
+    {u"OpenApiRequestBodyBadJsonType", u"Der JSON-Typ '{type}' ist ungültig.", "{type}"},
+    {u"OpenApiRequestBodyXmlRootElementNameMissing", u"Der Name des XML-Stammelements fehlt.", ""},
+    {u"OpenApiRequestBodyXmlPropertyMissing", u"Die Eigenschaft '{prop}' fehlt.", "{prop}"},
+    {u"OpenApiRequestBodyXmlArrayItemMissing", u"Der Eintrag {index} des Arrays fehlt.", "{index}"},
+    {u"OpenApiRequestBodyXmlUnresolvableSchemaRef",
+     u"Die Schema-Referenz '{path}' kann nicht aufgelöst werden.",
+     "{path}"},
+    {u"SoapWsdl11BindingOperationInputSoapbodyNotFound",
+     u"Im Input der Binding-Operation '{operation}' wurde kein soap:body-Element gefunden.",
+     "{operation}"},
+    {u"SoapWsdl11BindingOperationOutputSoapbodyNotFound",
+     u"Im Output der Binding-Operation '{operation}' wurde kein soap:body-Element gefunden.",
+     "{operation}"},
+    {u"SoapWsdl11PorttypeOperationNotFound",
+     u"Die Operation '{operation}' wurde im PortType nicht gefunden.",
+     "{operation}"},
+    {u"SoapWsdl11PorttypeOperationInputNotFound",
+     u"Für die PortType-Operation '{operation}' wurde kein Input gefunden.",
+     "{operation}"},
+    {u"SoapWsdl11PorttypeOperationOutputNotFound",
+     u"Für die PortType-Operation '{operation}' wurde kein Output gefunden.",
+     "{operation}"},
+    {u"SoapWsdlUriNotFound",
+     u"Für das Präfix '{prefix}' wurde kein Namespace-URI gefunden.",
+     "{prefix}"},
+    {u"SoapWsdl11MessageNotFound",
+     u"Die Nachricht '{message}' wurde in der WSDL-Datei nicht gefunden.",
+     "{message}"},
+    {},
+};
+}  // namespace
+
+VK_CATALOGUE(service_import, kServiceImport);
