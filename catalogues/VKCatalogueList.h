@@ -39,6 +39,11 @@
   X(resource_files, 23)        \
   X(ai_chat_ui, 9)             \
   X(resource_resolution, 2)    \
+  X(report_formula, 161)       \
+  X(report_table, 50)          \
+  X(report_versioning, 29)     \
+  X(rule_language, 11)         \
+  X(rule_parser, 1)            \
   X(mapping_core, 121)         \
   X(mapping_view, 369)         \
   X(generator_messages, 4)     \
