@@ -44,6 +44,11 @@
   X(report_versioning, 29)     \
   X(rule_language, 11)         \
   X(rule_parser, 1)            \
+  X(filing_rules_eu, 99)       \
+  X(report_calculation, 24)    \
+  X(filing_rules_banking, 89)  \
+  X(filing_rules_resolution, 28) \
+  X(filing_rules_insurance, 58) \
   X(mapping_core, 121)         \
   X(mapping_view, 369)         \
   X(generator_messages, 4)     \
