@@ -1,0 +1,40 @@
+// report_versioning.cpp - texts of the report_versioning catalogue: XBRL versioning reports:
+// assignments, events and the identifiers of concepts, resources and dimensions.
+#include "catalogues/VKCatalogueData.h"
+
+namespace {
+constexpr TCatalogueEntry kReportVersioning[] = {
+    {u"noVersioningReport", u"Das Element {element} ist kein gültiges Dokument-Element für einen XBRL Versioning-Bericht.", "{element}"},
+    {u"noVersioningReport_hint", u"Das Dokument-Element eines Versioning-Berichts muss {root} sein.", "{root}"},
+    {u"invalidDTSIdentifier", u"Das Element {element} bezeichnet keine gültige DTS.", "{element}"},
+    {u"invalidAssignmentRef", u"Der Wert {value} des Attributs {attribute} im Element {element} verweist auf keine gültige Zuweisung.", "{value}{attribute}{element}"},
+    {u"invalidRoleChange", u"Der Wert {value} im Element {element} ist für eine Rollenänderung ungültig.", "{value}{element}"},
+    {u"invalidNamespaceMapping", u"Der Wert {value} im Element {element} ist für eine Namespace-Änderung ungültig.", "{value}{element}"},
+    {u"invalidReferencedVersioningReport", u"Das Element {element} verweist mit {value} auf keinen gültigen Versioning-Bericht.", "{element}{value}"},
+    {u"invalidConceptReference", u"Der Wert {value} im Element {element} bezeichnet kein Konzept der DTS.", "{value}{element}"},
+    {u"invalidItemConceptIdentifier", u"Der Identifier {value} im Element {element} muss ein Item bezeichnen, {concept} ist jedoch keines.", "{value}{element}{concept}"},
+    {u"invalidTupleConceptIdentifier", u"Der Identifier {value} im Element {element} muss ein Tupel bezeichnen, {concept} ist jedoch keines.", "{value}{element}{concept}"},
+    {u"illegalSchemaAttributeChangeEvent", u"Für die Konzepte {fromConcept} und {toConcept} ist das Event {event} zur Änderung des Schema-Attributs {attribute} unzulässig.", "{fromConcept}{toConcept}{event}{attribute}"},
+    {u"illegalCustomAttributeEvent", u"Der Identifier {identifier} des benutzerdefinierten Attribute Event {event} ist für das Attribut {attribute} mit dem Wert {value} unzulässig.", "{identifier}{event}{attribute}{value}"},
+    {u"invalidAttributeCorrespondence", u"Die Attribute Identifier {fromIdentifier} und {toIdentifier} des benutzerdefinierten Attribute Event {event} referenzieren die nicht-äquivalenten Attribute {fromAttribute} und {toAttribute}.", "{fromIdentifier}{toIdentifier}{event}{fromAttribute}{toAttribute}"},
+    {u"invalidConceptCorrespondence", u"Die Konzept-Identifier {fromIdentifier} und {toIdentifier} des Event {event} referenzieren die nicht-äquivalenten Konzepte {fromConcept} und {toConcept}.", "{fromIdentifier}{toIdentifier}{event}{fromConcept}{toConcept}"},
+    {u"invalidResourceIdentifier_missing", u"Der Ressourcen-Identifier {value} im Element {element} verweist auf keine vorhandene Ressource.", "{value}{element}"},
+    {u"invalidResourceIdentifier_type", u"Der Ressourcen-Identifier {value} im Element {element} verweist auf {target}, das keine Ressource des erwarteten Typs ist.", "{value}{element}{target}"},
+    {u"invalidConceptLabelIdentifier", u"Für das Konzept {concept} ist die Ressource {resource} im Element {element} kein Label dieses Konzepts.", "{concept}{resource}{element}"},
+    {u"invalidConceptReferenceIdentifier", u"Für das Konzept {concept} ist die Ressource {resource} im Element {element} keine Referenz dieses Konzepts.", "{concept}{resource}{element}"},
+    {u"inconsistentPhysicalAttribute_missing", u"Der Wert {value} des Attributs {attribute} im Event {event} fehlt in der DTS {DTS} am Konzept {concept}.", "{value}{attribute}{event}{DTS}{concept}"},
+    {u"inconsistentPhysicalAttribute_prohibited", u"Der Wert {value} des Attributs {attribute} im Event {event} darf am Konzept {concept} der DTS {DTS} nicht vorhanden sein.", "{value}{attribute}{event}{concept}{DTS}"},
+    {u"invalidTypedDimensionIdentifier_missing", u"Der Identifier {value} im Element {element} verweist auf keine vorhandene typisierte Dimension.", "{value}{element}"},
+    {u"invalidTypedDimensionIdentifier_type", u"Der Identifier {value} im Element {element} muss eine typisierte Dimension bezeichnen, {concept} ist jedoch keine.", "{value}{element}{concept}"},
+    {u"invalidExplicitDimensionIdentifier_missing", u"Der Identifier {value} im Element {element} verweist auf keine vorhandene explizite Dimension.", "{value}{element}"},
+    {u"invalidExplicitDimensionIdentifier_type", u"Der Identifier {value} im Element {element} muss eine explizite Dimension bezeichnen, {concept} ist jedoch keine.", "{value}{element}{concept}"},
+    {u"duplicateExplicitDimensionAspect", u"Im Element {element} beziehen sich {ref1} und {ref2} auf dieselbe explizite Dimension {concept}.", "{element}{ref1}{ref2}{concept}"},
+    {u"duplicateTypedDimensionAspect", u"Im Element {element} beziehen sich {ref1} und {ref2} auf dieselbe typisierte Dimension {concept}.", "{element}{ref1}{ref2}{concept}"},
+    {u"invalidURI", u"Der Wert {value} des Attributs {attribute} im Element {element} ist keine gültige URI.", "{value}{attribute}{element}"},
+    {u"invalidLinkElement", u"Der Wert {value} des Attributs {attribute} im Element {element} bezeichnet kein gültiges Link-Element.", "{value}{attribute}{element}"},
+    {u"invalidArcElement", u"Der Wert {value} des Attributs {attribute} im Element {element} bezeichnet kein gültiges Arc-Element.", "{value}{attribute}{element}"},
+    {},
+};
+}  // namespace
+
+VK_CATALOGUE(report_versioning, kReportVersioning);
