@@ -41,6 +41,18 @@ TEST_F(SharedLibrary, ExportGivesTheSameHeadEveryTime) {
   EXPECT_EQ(m_getFirst(), head);
 }
 
+TEST_F(SharedLibrary, HoldsEveryCatalogueAndMessage) {
+  int catalogues = 0;
+  std::int64_t messages = 0;
+  for (const ResourceStringLibrary* r = m_getFirst(); r != nullptr; r = r->next) {
+    ++catalogues;
+    messages += r->count;
+  }
+  EXPECT_EQ(catalogues, 73);
+  EXPECT_EQ(messages, 6221);
+  EXPECT_EQ(std::u16string_view(m_getFirst()->name), u"application_shell");
+}
+
 TEST_F(SharedLibrary, WalkRunsInReverseRegistrationOrder) {
   std::vector<std::u16string_view> walked;
   const ResourceStringLibrary* last = nullptr;
