@@ -1,0 +1,57 @@
+// VKSequenceMask.h - a masked copy of a text for the regular-expression search.
+//
+// Every two-character sequence that begins with `trigger` is overwritten by
+// `pair`, so the search does not see it; the copy keeps the text's length,
+// so a position found in it is the same position in the string. Without a
+// pair the string's own text is handed over and nothing is copied.
+#ifndef VK_STRING_VKSEQUENCEMASK_H
+#define VK_STRING_VKSEQUENCEMASK_H
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <type_traits>
+#include "string/VKString.h"
+
+template <class CharT>
+class VKSequenceMask {
+ public:
+  VKSequenceMask() = default;
+  VKSequenceMask(const VKSequenceMask&) = delete;
+  VKSequenceMask& operator=(const VKSequenceMask&) = delete;
+  ~VKSequenceMask() { delete[] buffer; }
+
+  // The text to search: the string's own when no pair is set, else the
+  // masked copy, valid until the next Apply or the mask's end.
+  template <class TWidth, class TStorage>
+    requires std::is_same_v<typename TWidth::Unit, CharT>
+  const CharT* Apply(const VKString<TWidth, TStorage>& s) {
+    if (pair == nullptr) return s.GetText();
+    const int length = s.GetLength();
+    const std::uint64_t bytes = (static_cast<std::uint64_t>(length) + 1) * sizeof(CharT);
+    if (bytes > 0xFFFFFFFFu) throw std::bad_array_new_length();
+    // The new copy first: when it cannot be had, the old one stays.
+    CharT* copy = new CharT[static_cast<std::size_t>(length) + 1];
+    std::memcpy(copy, s.GetText(), static_cast<std::size_t>(bytes));
+    delete[] buffer;
+    buffer = copy;
+    for (CharT* at = copy; *at != 0;) {
+      if (*at != trigger) {
+        ++at;
+        continue;
+      }
+      at[0] = pair[0];
+      // A trigger in the last position has no second character: the
+      // terminator stays.
+      if (at[1] == 0) break;
+      at[1] = pair[1];
+      at += 2;
+    }
+    return buffer;
+  }
+
+  CharT trigger = 0;
+  const CharT* pair = nullptr;  // two characters, not owned; null: no masking
+  CharT* buffer = nullptr;      // the last masked copy, owned
+};
+
+#endif
