@@ -561,6 +561,8 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // Writes `count` characters at the end with `write(at)`, after making room.
   template <class TWrite>
   VKString& _AppendWith(int count, TWrite write);
+  // Whether a text piece of the chain points into this string's storage.
+  bool _PiecesPointInside(const VKStringConcatPiece* head) const noexcept;
   // The decimal text of a signed value of any width, appended.
   VKString& _AppendSigned(std::int64_t value);
 

@@ -128,13 +128,11 @@ VK_STRING_MEMBER
 VK_STRING& VK_STRING::AppendPieces(const VKStringConcatPiece* head) {
   const int total = VKStringConcat<Unit>::_SumLengths(head);
   if (total == 0) return *this;
-  for (const VKStringConcatPiece* piece = head; piece != nullptr; piece = piece->next) {
-    if (piece->kind == VKStringConcatPiece::kText && _StorageHolds(piece->value.text)) {
-      // Rendered elsewhere first: the growth step may move the source.
-      typename VKStringConcat<Unit>::TResult rendered;
-      rendered.AssignPieces(head);
-      return Append(rendered.GetText(), rendered.GetLength());
-    }
+  if (_PiecesPointInside(head)) {
+    // Rendered elsewhere first: the growth step may move the source.
+    typename VKStringConcat<Unit>::TResult rendered;
+    rendered.AssignPieces(head);
+    return Append(rendered.GetText(), rendered.GetLength());
   }
   return _AppendWith(total, [head](Unit* at) { VKStringConcat<Unit>::_Render(at, head); });
 }

@@ -81,18 +81,24 @@ void VK_STRING::AssignConcat(const VKStringConcat<Unit>& expression) {
 }
 
 VK_STRING_MEMBER
+bool VK_STRING::_PiecesPointInside(const VKStringConcatPiece* head) const noexcept {
+  for (const VKStringConcatPiece* piece = head; piece != nullptr; piece = piece->next) {
+    if (piece->kind == VKStringConcatPiece::kText && _StorageHolds(piece->value.text)) return true;
+  }
+  return false;
+}
+
+VK_STRING_MEMBER
 VK_STRING& VK_STRING::AssignPieces(const VKStringConcatPiece* head) {
   const int total = VKStringConcat<Unit>::_SumLengths(head);
   if (total == 0) return *this;
   // A piece that points into this string is rendered elsewhere first: the
   // storage may be replaced, or overwritten, before the piece is read.
-  for (const VKStringConcatPiece* piece = head; piece != nullptr; piece = piece->next) {
-    if (piece->kind == VKStringConcatPiece::kText && _StorageHolds(piece->value.text)) {
-      typename VKStringConcat<Unit>::TResult rendered;
-      rendered.AssignPieces(head);
-      Assign(rendered.GetText(), rendered.GetLength());
-      return *this;
-    }
+  if (_PiecesPointInside(head)) {
+    typename VKStringConcat<Unit>::TResult rendered;
+    rendered.AssignPieces(head);
+    Assign(rendered.GetText(), rendered.GetLength());
+    return *this;
   }
   ReserveForOverwrite(total);
   VKStringConcat<Unit>::_Render(this->m_text, head);
