@@ -3,6 +3,7 @@
 // Member bodies live in the -inl.h files, seen only here; every other source
 // links against these instantiations.
 #include "string/VKStringAssign-inl.h"
+#include "string/VKStringCase-inl.h"
 #include "string/VKStringConstruct-inl.h"
 #include "string/VKStringCopy-inl.h"
 #include "string/VKStringEdit-inl.h"

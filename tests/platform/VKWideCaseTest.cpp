@@ -1,25 +1,10 @@
 // VKWideCaseTest.cpp - the runtime's case mapping on UTF-16 text.
 #include <gtest/gtest.h>
-
-#include <clocale>
 #include <string>
-
 #include "platform/VKWideCase.h"
+#include "tests/platform/VKTestLocale.h"
 
 namespace {
-
-// Switches LC_CTYPE for one scope; `active` is false when the locale is missing.
-class TCtypeLocale {
- public:
-  explicit TCtypeLocale(const char* name) : m_saved(std::setlocale(LC_CTYPE, nullptr)) {
-    active = std::setlocale(LC_CTYPE, name) != nullptr;
-  }
-  ~TCtypeLocale() { std::setlocale(LC_CTYPE, m_saved.c_str()); }
-  bool active = false;
-
- private:
-  std::string m_saved;
-};
 
 std::u16string Lowered(std::u16string text) {
   EXPECT_EQ(VKWideToLower(text.data(), text.size() + 1), 0);
