@@ -269,6 +269,20 @@ class VKString : private TStringFields<TWidth, TStorage> {
 
   // --- Case conversion (string/VKStringCase-inl.h) ---
 
+  // Changes the text's case in place and returns the string. `quick` true
+  // never changes the length: on the UTF-8 kinds a code point whose mapping
+  // has another byte length stays as it is, on the UTF-16 kinds only ASCII
+  // letters move. `quick` false maps the UTF-8 kinds through the library's
+  // case table, growing the storage once when the mapped text does not fit,
+  // and the UTF-16 kinds through the C runtime's mapping of the current
+  // locale (platform/VKWideCase.h); the length is then counted again on the
+  // next GetLength. A shared text is mapped in a private copy, a borrowed
+  // one in a copy of the record's own.
+  VKString& MakeLower(bool quick);
+  VKString& MakeUpper(bool quick);
+  // The step behind both.
+  void _MapCase(bool toUpper, bool quick);
+
   // --- Conversion between UTF-8 and UTF-16, and views (string/VKStringConvert-inl.h) ---
 
   // --- Assignment from numbers (string/VKStringNumbers-inl.h) ---

@@ -4,6 +4,7 @@
 // links against these instantiations.
 #include "string/VKStringAppend-inl.h"
 #include "string/VKStringAssign-inl.h"
+#include "string/VKStringCase-inl.h"
 #include "string/VKStringConstruct-inl.h"
 #include "string/VKStringCopy-inl.h"
 #include "string/VKStringEdit-inl.h"

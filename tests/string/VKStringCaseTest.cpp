@@ -1,0 +1,265 @@
+// VKStringCaseTest.cpp - lower and upper case in place, for all six kinds.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+#include "string/VKString.h"
+#include "tests/platform/VKTestLocale.h"
+#include "tests/string/VKStringTestKinds.h"
+
+namespace {
+
+template <class TString>
+std::basic_string<typename TString::Unit> TextOf(const TString& s) {
+  return std::basic_string<typename TString::Unit>(s.GetText(), s.GetLength());
+}
+
+template <class TString>
+void SetTo(TString& s, const std::basic_string<typename TString::Unit>& text) {
+  s.Assign(text.c_str(), static_cast<int>(text.size()));
+}
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+// One direction and mode; true is the quick mode.
+template <class TString>
+TString& Map(TString& s, bool upper, bool quick) {
+  return upper ? s.MakeUpper(quick) : s.MakeLower(quick);
+}
+
+template <class T>
+class CaseAll : public ::testing::Test {};
+TYPED_TEST_SUITE(CaseAll, AllKinds);
+
+TYPED_TEST(CaseAll, AsciiInEveryModeAndTheStringItself) {
+  for (bool quick : {true, false}) {
+    SCOPED_TRACE(quick);
+    TypeParam s;
+    SetTo(s, Lit<TypeParam>("MiXed 09_z"));
+    EXPECT_EQ(&s.MakeLower(quick), &s);
+    EXPECT_EQ(TextOf(s), Lit<TypeParam>("mixed 09_z"));
+    EXPECT_EQ(&s.MakeUpper(quick), &s);
+    EXPECT_EQ(TextOf(s), Lit<TypeParam>("MIXED 09_Z"));
+  }
+}
+
+TYPED_TEST(CaseAll, EmptyStaysTheSharedEmptyText) {
+  for (bool upper : {false, true}) {
+    for (bool quick : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "upper " << upper << " quick " << quick);
+      TypeParam s;
+      Map(s, upper, quick);
+      EXPECT_TRUE(s._IsNullText());
+      EXPECT_EQ(s.GetLength(), 0);
+    }
+  }
+}
+
+TYPED_TEST(CaseAll, OtherHoldersAndBorrowedTextsKeepTheirText) {
+  const auto original = Lit<TypeParam>("AbC");
+  for (bool quick : {true, false}) {
+    SCOPED_TRACE(quick);
+    if constexpr (TypeParam::kIsShared) {
+      TypeParam a;
+      SetTo(a, original);
+      TypeParam b(a);
+      ASSERT_EQ(a.GetText(), b.GetText());
+      b.MakeLower(quick);
+      EXPECT_NE(a.GetText(), b.GetText());
+      EXPECT_EQ(TextOf(a), original);
+      EXPECT_EQ(TextOf(b), Lit<TypeParam>("abc"));
+    } else if constexpr (TypeParam::kIsReference) {
+      const auto buffer = original;
+      TypeParam r;
+      r = buffer.c_str();
+      r.MakeUpper(quick);
+      EXPECT_NE(r.GetText(), buffer.c_str());
+      EXPECT_EQ(buffer, original);
+      EXPECT_EQ(TextOf(r), Lit<TypeParam>("ABC"));
+    } else {
+      TypeParam a;
+      SetTo(a, original);
+      TypeParam b(a);
+      b.MakeLower(quick);
+      EXPECT_EQ(TextOf(a), original);
+    }
+  }
+}
+
+using Utf8Kinds = ::testing::Types<VKUtf8String, VKSharedUtf8String, VKUtf8StringRef>;
+template <class T>
+class CaseUtf8 : public ::testing::Test {};
+TYPED_TEST_SUITE(CaseUtf8, Utf8Kinds);
+
+TYPED_TEST(CaseUtf8, QuickKeepsTheByteLengthFullMapsEveryCodePoint) {
+  struct TCase {
+    const char* text;
+    const char* lowerQuick;
+    const char* lowerFull;
+    const char* upperQuick;
+    const char* upperFull;
+  };
+  const TCase cases[] = {
+      {"Gr\u00D6\u00DFe", "gr\u00F6\u00DFe", "gr\u00F6\u00DFe", "GR\u00D6\u00DFE",
+       "GR\u00D6\u00DFE"},  // the table keeps sharp s in upper case
+      // U+023A's lower case U+2C65 takes three bytes instead of two.
+      {"\u023A", "\u023A", "\u2C65", "\u023A", "\u023A"},
+      {"\u2C65x", "\u2C65x", "\u2C65x", "\u2C65X", "\u023AX"},
+      // KELVIN SIGN lowers to one byte: two shorter in the same storage.
+      {"\u212A!", "\u212A!", "k!", "\u212A!", "\u212A!"},
+      // Not UTF-8: a lead byte that swallows "abc", a surrogate, an overlong
+      // zero. Each keeps its bytes, and the letters after it still map.
+      {"\x85"
+       "abcd",
+       "\x85"
+       "abcd",
+       "\x85"
+       "abcd",
+       "\x85"
+       "abcD",
+       "\x85"
+       "abcD"},
+      {"\xED\xA0\x80"
+       "A",
+       "\xED\xA0\x80"
+       "a",
+       "\xED\xA0\x80"
+       "a",
+       "\xED\xA0\x80"
+       "A",
+       "\xED\xA0\x80"
+       "A"},
+      {"\xC0\x80"
+       "Ab",
+       "\xC0\x80"
+       "ab",
+       "\xC0\x80"
+       "ab",
+       "\xC0\x80"
+       "AB",
+       "\xC0\x80"
+       "AB"},
+  };
+  for (const TCase& c : cases) {
+    for (bool upper : {false, true}) {
+      for (bool quick : {true, false}) {
+        SCOPED_TRACE(testing::Message() << c.text << " upper " << upper << " quick " << quick);
+        TypeParam s;
+        SetTo(s, std::string(c.text));
+        ASSERT_EQ(s.GetLength(), static_cast<int>(std::strlen(c.text)));  // a cached length
+        Map(s, upper, quick);
+        const char* expected =
+            upper ? (quick ? c.upperQuick : c.upperFull) : (quick ? c.lowerQuick : c.lowerFull);
+        EXPECT_EQ(TextOf(s), expected);
+        EXPECT_EQ(s.GetLength(), static_cast<int>(std::strlen(expected)));
+      }
+    }
+  }
+}
+
+TYPED_TEST(CaseUtf8, FullModeGrowsExactlyOnceAndShrinksInPlace) {
+  // Crosses into the long header: 24,000 bytes become 36,000.
+  const std::string grown = Repeat("\u2C65", 12000);
+  TypeParam s;
+  SetTo(s, Repeat("\u023A", 12000));
+  s.MakeLower(false);
+  EXPECT_EQ(s._Capacity(), 36000);
+  EXPECT_EQ(s.GetLength(), 36000);
+  EXPECT_EQ(TextOf(s), grown);
+  const auto* storage = s.GetText();
+  s.MakeUpper(false);
+  EXPECT_EQ(s.GetText(), storage);
+  EXPECT_EQ(s.GetLength(), 24000);
+  EXPECT_EQ(s.GetCharCount(false), 12000);
+  EXPECT_EQ(TextOf(s), Repeat("\u023A", 12000));
+}
+
+TYPED_TEST(CaseUtf8, FullModeUsesRoomThatIsThere) {
+  TypeParam s;
+  s.Reserve(8);
+  SetTo(s, std::string("\u023A\u023A"));
+  const auto* storage = s.GetText();
+  s.MakeLower(false);
+  EXPECT_EQ(s.GetText(), storage);
+  EXPECT_EQ(s._Capacity(), 8);
+  EXPECT_EQ(TextOf(s), "\u2C65\u2C65");
+}
+
+TYPED_TEST(CaseUtf8, FailedGrowthLeavesTheTextUnmappedAndReadable) {
+  struct TFail {
+    static void* Throw(std::size_t) { throw std::bad_alloc(); }
+    static void* Nothing(std::size_t) { return nullptr; }
+  };
+  for (VKStringAllocateFn fail : {&TFail::Throw, &TFail::Nothing}) {
+    TypeParam s;
+    SetTo(s, std::string("\u023A\u023A"));
+    const VKStringAllocateFn previous = VKSetStringAllocatorForTesting(fail);
+    EXPECT_ANY_THROW(s.MakeLower(false));
+    VKSetStringAllocatorForTesting(previous);
+    EXPECT_EQ(TextOf(s), "\u023A\u023A");
+    EXPECT_EQ(s.GetLength(), 4);
+  }
+}
+
+TYPED_TEST(CaseUtf8, SharedTextThatMustGrowLeavesTheOtherHolder) {
+  TypeParam a;
+  SetTo(a, std::string("\u023Ax"));
+  TypeParam b(a);
+  b.MakeLower(false);
+  EXPECT_EQ(TextOf(b), "\u2C65x");
+  EXPECT_EQ(TextOf(a), "\u023Ax");
+  if constexpr (TypeParam::kIsReference) {
+    const std::string buffer = "\u023A";
+    TypeParam r;
+    r = buffer.c_str();
+    r.MakeLower(false);
+    EXPECT_EQ(TextOf(r), "\u2C65");
+    EXPECT_EQ(buffer, "\u023A");
+  }
+}
+
+using WideKinds = ::testing::Types<VKWideString, VKSharedWideString, VKWideStringRef>;
+template <class T>
+class CaseWide : public ::testing::Test {};
+TYPED_TEST_SUITE(CaseWide, WideKinds);
+
+TYPED_TEST(CaseWide, AsciiOnlyAndTheRuntimeMapping) {
+  struct TCase {
+    const char* locale;
+    const char16_t* text;
+    const char16_t* lowerQuick;
+    const char16_t* lowerFull;
+    const char16_t* upperQuick;
+    const char16_t* upperFull;
+  };
+  // In the default locale the runtime maps only ASCII, as the quick mode does.
+  const TCase cases[] = {
+      {"C", u"\u00C4Q\u00E4", u"\u00C4q\u00E4", u"\u00C4q\u00E4", u"\u00C4Q\u00E4",
+       u"\u00C4Q\u00E4"},
+      {"C.UTF-8", u"\u00C4Q\u00E4", u"\u00C4q\u00E4", u"\u00E4q\u00E4", u"\u00C4Q\u00E4",
+       u"\u00C4Q\u00C4"},
+      {"C.UTF-8", u"\u03A3\U00010400s", u"\u03A3\U00010400s", u"\u03C3\U00010400s",
+       u"\u03A3\U00010400S", u"\u03A3\U00010400S"},
+  };
+  for (const TCase& c : cases) {
+    TCtypeLocale locale(c.locale);
+    if (!locale.active) continue;  // a machine without the locale checks the rest
+    for (bool upper : {false, true}) {
+      for (bool quick : {true, false}) {
+        SCOPED_TRACE(testing::Message() << c.locale << " " << static_cast<int>(c.text[0])
+                                        << " upper " << upper << " quick " << quick);
+        TypeParam s;
+        SetTo(s, std::u16string(c.text));
+        Map(s, upper, quick);
+        const char16_t* expected =
+            upper ? (quick ? c.upperQuick : c.upperFull) : (quick ? c.lowerQuick : c.lowerFull);
+        EXPECT_EQ(TextOf(s), expected);
+      }
+    }
+  }
+}
+
+}  // namespace
