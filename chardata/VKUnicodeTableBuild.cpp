@@ -1,0 +1,46 @@
+// VKUnicodeTableBuild.cpp - building and destroying a table's entries.
+#include "chardata/VKUnicodeTableBuild.h"
+
+#include <new>
+
+namespace {
+
+// Builds entry after entry with make(storage + i, i); if one throws, the
+// entries before it are destroyed and the exception passes on.
+template <class TMake>
+void BuildEntries(VKUnicodeClass* storage, std::size_t count, TMake make) {
+  std::size_t built = 0;
+  try {
+    for (; built < count; ++built) make(storage + built, built);
+  } catch (...) {
+    VKDestroyUnicodeClasses(storage, built);
+    throw;
+  }
+}
+
+}  // namespace
+
+void VKBuildUnicodeBlocks(VKUnicodeClass* storage) {
+  BuildEntries(storage, kUnicodeBlockCount, [](VKUnicodeClass* entry, std::size_t i) {
+    const TUnicodeClassSource& source = kUnicodeBlockSources[i];
+    // The generator writes one range per block and three only for the
+    // private-use entry.
+    if (source.count == 1) {
+      ::new (entry) VKUnicodeClass(source.name, source.ranges[0]);
+    } else {
+      ::new (entry)
+          VKUnicodeClass(source.name, source.ranges[0], source.ranges[1], source.ranges[2]);
+    }
+  });
+}
+
+void VKBuildUnicodeClasses(VKUnicodeClass* storage, const TUnicodeClassSource* sources,
+                           std::size_t count) {
+  BuildEntries(storage, count, [sources](VKUnicodeClass* entry, std::size_t i) {
+    ::new (entry) VKUnicodeClass(sources[i].name, sources[i].ranges, sources[i].count);
+  });
+}
+
+void VKDestroyUnicodeClasses(VKUnicodeClass* entries, std::size_t count) noexcept {
+  while (count > 0) entries[--count].~VKUnicodeClass();
+}

@@ -1,0 +1,78 @@
+// VKUnicodeTables.cpp - the four tables' storage, their load step and their release.
+#include "chardata/VKUnicodeTables.h"
+
+#include <cstdlib>
+
+#include "chardata/VKUnicodeTableBuild.h"
+
+namespace {
+
+// Storage for N entries that neither the runtime's start-up nor its exit
+// touches: the union leaves the entries unbuilt and its destructor does
+// nothing, so only the Init functions build them and only the release they
+// put on the exit list destroys them. A plain static array of
+// VKUnicodeClass would be built and destroyed by the runtime, in an order no
+// load sequence fixes.
+template <std::size_t N>
+struct TTableStorage {
+  constexpr TTableStorage() noexcept : unbuilt() {}
+  ~TTableStorage() {}
+
+  union {
+    char unbuilt;
+    VKUnicodeClass entries[N];
+  };
+  bool built = false;
+};
+
+constinit TTableStorage<kUnicodeBlockCount> g_blocks;
+constinit TTableStorage<kUnicodeCategoryCount> g_categories;
+constinit TTableStorage<kUnicodeScriptCount> g_scripts;
+constinit TTableStorage<kUnicodeScriptExtensionCount> g_scriptExtensions;
+
+template <std::size_t N, TTableStorage<N>& table>
+void Release() {
+  VKDestroyUnicodeClasses(table.entries, N);
+  table.built = false;
+}
+
+template <std::size_t N, TTableStorage<N>& table, void (*build)(VKUnicodeClass*)>
+void Init() {
+  if (table.built) return;
+  build(table.entries);
+  table.built = true;
+  // Should the exit list be full, the table simply lives until the process ends.
+  static_cast<void>(std::atexit(&Release<N, table>));
+}
+
+void BuildCategories(VKUnicodeClass* storage) {
+  VKBuildUnicodeClasses(storage, kUnicodeCategorySources, kUnicodeCategoryCount);
+}
+void BuildScripts(VKUnicodeClass* storage) {
+  VKBuildUnicodeClasses(storage, kUnicodeScriptSources, kUnicodeScriptCount);
+}
+void BuildScriptExtensions(VKUnicodeClass* storage) {
+  VKBuildUnicodeClasses(storage, kUnicodeScriptExtensionSources, kUnicodeScriptExtensionCount);
+}
+
+}  // namespace
+
+constinit const VKUnicodeClass (&UnicodeBlocks)[kUnicodeBlockCount] = g_blocks.entries;
+constinit const VKUnicodeClass (&UnicodeCategories)[kUnicodeCategoryCount] = g_categories.entries;
+constinit const VKUnicodeClass (&UnicodeScripts)[kUnicodeScriptCount] = g_scripts.entries;
+constinit const VKUnicodeClass (&UnicodeScriptExtensions)[kUnicodeScriptExtensionCount] =
+    g_scriptExtensions.entries;
+
+void InitUnicodeBlocks() { Init<kUnicodeBlockCount, g_blocks, &VKBuildUnicodeBlocks>(); }
+void InitUnicodeCategories() { Init<kUnicodeCategoryCount, g_categories, &BuildCategories>(); }
+void InitUnicodeScripts() { Init<kUnicodeScriptCount, g_scripts, &BuildScripts>(); }
+void InitUnicodeScriptExtensions() {
+  Init<kUnicodeScriptExtensionCount, g_scriptExtensions, &BuildScriptExtensions>();
+}
+
+void VKInitUnicodeTables() {
+  InitUnicodeBlocks();
+  InitUnicodeCategories();
+  InitUnicodeScripts();
+  InitUnicodeScriptExtensions();
+}
