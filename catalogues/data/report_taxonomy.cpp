@@ -1,5 +1,5 @@
 // report_taxonomy.cpp - texts of the report_taxonomy catalogue: the XBRL processor: loading
-// specification schemas and packages, the checks of taxonomies, linkbases, dimensions and
+// the schemas and packages of the XBRL standard, the checks of taxonomies, linkbases, dimensions and
 // instances, duplicate facts and the progress lines of its verbose mode.
 #include "catalogues/VKCatalogueData.h"
 
