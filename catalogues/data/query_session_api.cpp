@@ -23,7 +23,7 @@ constexpr TCatalogueEntry kQuerySessionApi[] = {
     {u"index_out_of_range", u"Der Index liegt außerhalb des gültigen Bereichs.", ""},
     {u"invalid_op_dref_end", u"Ein Iterator, der am Ende steht, kann nicht dereferenziert werden.", ""},
     {u"invalid_op_dref_before_first", u"Ein Iterator, der vor dem ersten Element steht, kann nicht dereferenziert werden.", ""},
-    {u"invalid_op_inc_end", u"Ein Iterator, der am Ende steht, kann nicht weitergesetzt werden.", ""},
+    {u"invalid_op_inc_end", u"Ein Iterator, der am Ende steht, kann nicht weiterbewegt werden.", ""},
     {u"invalid_op_object_null", u"Die Operation ist für ein leeres Objekt (null) nicht zulässig.", ""},
     {u"invalid_op_vars_debugger", u"Die Operation ist für die Variablen des Debuggers nicht zulässig.", ""},
     {u"invalid_op_context_debugger", u"Die Operation ist für den Kontext des Debuggers nicht zulässig.", ""},
