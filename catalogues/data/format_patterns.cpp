@@ -8,7 +8,7 @@ constexpr TCatalogueEntry kFormatPatterns[] = {
     {u"PrefixDoesNotMatch", u"Das Präfix '{prefix}' stimmt nicht überein.", "{prefix}"},
     {u"SuffixDoesNotMatch", u"Das Suffix '{suffix}' stimmt nicht überein.", "{suffix}"},
     {u"ValueIsNotANumber", u"Der Wert '{value}' ist keine Zahl.", "{value}"},
-    {u"IncorrectFormatPattern", u"Das Format-Pattern '{pattern}' ist fehlerhaft.", "{pattern}"},
+    {u"IncorrectFormatPattern", u"Das Pattern '{pattern}' ist fehlerhaft.", "{pattern}"},
     {u"UnknownFormatModifier",
      u"'{format}' enthält einen unbekannten Formatmodifikator.", "{format}"},
     {u"PatternDoesNotMatch",
