@@ -51,7 +51,7 @@ constexpr TCatalogueEntry kApplicationShell[] = {
      u"Von diesem Paket sind mehrere Versionen verfügbar. Welche Versionen möchten Sie installieren?",
      ""},
     {u"PackageUIMultipleVersionsLatest", u"&Neueste Version", ""},
-    {u"PackageUIMultipleVersionsAll", u"&Alle Versionen", ""},
+    {u"PackageUIMultipleVersionsAll", u"A&lle Versionen", ""},
     {u"PackageUIUninstallDependenciesCaption", u"Abhängige Pakete deinstallieren", ""},
     {u"PackageUIUninstallDependenciesText",
      u"Folgende abhängige Pakete werden ebenfalls deinstalliert: {packages}", "{packages}"},

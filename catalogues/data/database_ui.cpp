@@ -37,8 +37,8 @@ constexpr TCatalogueEntry kDatabaseUi[] = {
     {u"JetOLEDB_CompactWithoutReplicaRepair", u"Ohne Reparatur von Replikaten komprimieren", ""},
     {u"JetOLEDB_CreateSystemDatabase", u"Systemdatenbank erstellen", ""},
     {u"JetOLEDB_DatabaseLockingMode", u"Sperrmodus der Datenbank", ""},
-    {u"JetOLEDB_DatabasePassword", u"Datenbankkennwort", ""},
-    {u"JetOLEDB_NewDatabasePassword", u"Neues Datenbankkennwort", ""},
+    {u"JetOLEDB_DatabasePassword", u"Datenbankpasswort", ""},
+    {u"JetOLEDB_NewDatabasePassword", u"Neues Datenbankpasswort", ""},
     {u"JetOLEDB_RegistryPath", u"Registrierungspfad", ""},
     {u"OriginalDatasourceName", u"Ursprünglicher Name der Datenquelle", ""},
     {u"Converted", u"Konvertiert", ""},
@@ -277,7 +277,7 @@ constexpr TCatalogueEntry kDatabaseUi[] = {
     {u"BI", u"Datentyp für int8 (BI)", ""},
     {u"C2", u"Zusätzliche Präfixe für Systemtabellen (C2)", ""},
     {u"CA", u"SSL-Modus (CA)", ""},
-    {u"CX", u"Codierte Verbindungsoptionen (CX)", ""},
+    {u"CX", u"Kodierte Verbindungsoptionen (CX)", ""},
     {u"LANGUAGE", u"Sprache (LANGUAGE)", ""},
     {u"Encrypt", u"Verbindung verschlüsseln (Encrypt)", ""},
     {u"TrustServerCertificate", u"Serverzertifikat vertrauen (TrustServerCertificate)", ""},
@@ -710,7 +710,7 @@ constexpr TCatalogueEntry kDatabaseUi[] = {
     {u"Invisible", u"Unsichtbar", ""},
     {u"VerifyStatementSyntaxError", u"Die Anweisung enthält einen Syntaxfehler: {reason}", "{reason}"},
     {u"ParameterDetectionNotSupported", u"Die Erkennung von Parametern wird für diese Datenbank nicht unterstützt.", ""},
-    {u"ExplainErrorInAIDialog", u"Fehler im KI-Dialog erklären lassen", ""},
+    {u"ExplainErrorInAIDialog", u"Fehler im AI-Dialog erklären lassen", ""},
     {},
 };
 }  // namespace

@@ -6,7 +6,7 @@ constexpr TCatalogueEntry kGeneratorMessages[] = {
     {u"ErrorCaption", u"FEHLER", ""},
     {u"ConstantVariableOrExpression", u"Konstante, Variable oder Ausdruck", ""},
     {u"CouldNotSetDefaultValue", u"Standardwert für '{name}' konnte nicht gesetzt werden", "{name}"},
-    {u"ProgressGenerating", u"Die Datei '{filename}' wird generiert...", "{filename}"},
+    {u"ProgressGenerating", u"Die Datei '{filename}' wird generiert …", "{filename}"},
     {},
 };
 }  // namespace
