@@ -23,7 +23,7 @@ constexpr TCatalogueEntry kReportTable[] = {
     {u"incompleteAspectRule", u"Die Aspektregel {aspectRule} im Definitionsknoten {definitionNode} ist unvollständig.", "{aspectRule}{definitionNode}"},
     {u"invalidConceptRelationshipSource", u"Die Quelle {qname} des Konzeptbeziehungsknotens {definitionNode} ist weder ein Konzept noch {root}.", "{qname}{definitionNode}{root}"},
     {u"invalidDimensionQNameOnAspectNode", u"Der Name {qname} im Aspektknoten {definitionNode} bezeichnet keine Dimension.", "{qname}{definitionNode}"},
-    {u"invalidDimensionRelationshipSource", u"Die Quelle {qname} des Dimensionsbeziehungsknotens {definitionNode} ist kein Mitglied der Dimension.", "{qname}{definitionNode}"},
+    {u"invalidDimensionRelationshipSource", u"Die Quelle {qname} des Dimensionsbeziehungsknotens {definitionNode} ist kein Member der Dimension.", "{qname}{definitionNode}"},
     {u"invalidExplicitDimensionQName", u"Der Name {qname} im Definitionsknoten {definitionNode} bezeichnet keine explizite Dimension.", "{qname}{definitionNode}"},
     {u"invalidQNameAspectValue", u"Die Aspektregel {aspectRule} im Definitionsknoten {definitionNode} nennt {concept}, das kein gültiger Wert für diesen Aspekt ist.", "{aspectRule}{definitionNode}{concept}"},
     {u"invalidUseOfLabel", u"Der Definitionsknoten {definitionNode} darf über den Arc {arc} kein Label erhalten.", "{definitionNode}{arc}"},

@@ -45,7 +45,7 @@ constexpr TCatalogueEntry kServiceImport[] = {
      u"Für die PortType-Operation '{operation}' wurde kein Output gefunden.",
      "{operation}"},
     {u"SoapWsdlUriNotFound",
-     u"Für das Präfix '{prefix}' wurde kein Namespace-URI gefunden.",
+     u"Für das Präfix '{prefix}' wurde keine Namespace-URI gefunden.",
      "{prefix}"},
     {u"SoapWsdl11MessageNotFound",
      u"Die Nachricht '{message}' wurde in der WSDL-Datei nicht gefunden.",
