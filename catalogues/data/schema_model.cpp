@@ -1190,7 +1190,7 @@ constexpr TCatalogueEntry kSchemaModel[] = {
      u"Das Attribut {xpointer} ist im Element {include} nicht zulässig, wenn {parse} den Wert '{value}' hat.",
      "{xpointer}{include}{parse}{value}"},
     {u"xinclude_invalid_href",
-     u"Der Wert '{value}' des Attributs {href} im Element {include} ist kein gültiger URI.",
+     u"Der Wert '{value}' des Attributs {href} im Element {include} ist keine gültige URI.",
      "{value}{href}{include}"},
     {u"xinclude_href_contains_fragment",
      u"Der Wert '{value}' des Attributs {href} im Element {include} darf keinen Fragmentbezeichner enthalten.",
