@@ -9,7 +9,7 @@ case. With repetitions the median is taken.
 
 Given --library WHO=PATH, it also prints what each shared library costs once
 loaded: its sections and relocations as readelf gives them, beside the
-resident, dirty and heap bytes that Load/dlopen_dlclose/WHO measured.
+resident, copied and heap bytes that Load/dlopen_dlclose/WHO measured.
 
     bench_table.py results.json [--library vk=lib.so ...]
 """
@@ -198,7 +198,7 @@ def footprint_row(who, path, runs):
 
     return [who, kib(os.path.getsize(path)), kib(size(".text")), kib(size(".rodata")),
             kib(size(".data.rel.ro")), str(rela + relr), str(relative + relr), kib(reloc_bytes),
-            kib(run.get("resident_bytes")), kib(run.get("dirty_bytes")),
+            kib(run.get("resident_bytes")), kib(run.get("copied_bytes")),
             kib(run.get("heap_bytes"))]
 
 
@@ -207,10 +207,10 @@ def print_footprint(libraries, runs):
     print("\nEach library once loaded (KiB, but the relocation counts). relocs: every dynamic "
           "relocation;\nrelative: those that only add the load address (packed into .relr.dyn "
           "with -z pack-relative-relocs);\nreloc KiB: the bytes of the relocation sections; "
-          "resident, dirty: the pages of its mappings in\nmemory and those written at load; "
-          "heap: what its load sequence keeps allocated.\n")
+          "resident: the pages of its mappings in memory;\ncopied: those that loading wrote, "
+          "which no other process can share; heap: what its load\nsequence keeps allocated.\n")
     print_table(["library", "file", ".text", ".rodata", ".data.rel.ro", "relocs", "relative",
-                 "reloc KiB", "resident", "dirty", "heap"], rows, set(range(1, 11)))
+                 "reloc KiB", "resident", "copied", "heap"], rows, set(range(1, 11)))
 
 
 def main():

@@ -5,8 +5,10 @@
 // runs the load sequence and links every catalogue record), the export, and
 // dlclose (every record unlinked and freed). The empty library pays only the
 // loader's share, so the difference is ours. What a loaded library keeps
-// rides along as counters, measured once before timing: the resident and the
-// private dirty bytes of its mappings, and the heap its load sequence holds.
+// rides along as counters, measured once before timing: the resident bytes
+// of its mappings, the bytes of those pages that loading wrote and so copied
+// (relocated pointers, written data: these cannot be shared between
+// processes), and the heap its load sequence holds.
 //   vk_bench --benchmark_filter=Load/
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
@@ -25,10 +27,13 @@ using TGetFirstFn = void* (*)();
 
 struct TFootprint {
   double residentBytes = 0;
-  double dirtyBytes = 0;
+  double copiedBytes = 0;
 };
 
-// The resident and private dirty bytes of every mapping of the file at path.
+// The resident and the copied bytes of every mapping of the file at path.
+// A written page of a private file mapping becomes an anonymous page; the
+// dirty counts would also take in pages of a file just built and not yet
+// written back.
 TFootprint MappedFootprint(const std::string& path) {
   TFootprint footprint;
   std::ifstream smaps("/proc/self/smaps");
@@ -50,7 +55,7 @@ TFootprint MappedFootprint(const std::string& path) {
     double kibibytes = 0;
     fields >> kibibytes;
     if (first == "Rss:") footprint.residentBytes += kibibytes * 1024;
-    if (first == "Private_Dirty:") footprint.dirtyBytes += kibibytes * 1024;
+    if (first == "Anonymous:") footprint.copiedBytes += kibibytes * 1024;
   }
   return footprint;
 }
@@ -99,7 +104,7 @@ void BM_LoadUnload(benchmark::State& state, const char* path) {
     dlclose(handle);
   }
   state.counters["resident_bytes"] = footprint.residentBytes;
-  state.counters["dirty_bytes"] = footprint.dirtyBytes;
+  state.counters["copied_bytes"] = footprint.copiedBytes;
   state.counters["heap_bytes"] = heapKept;
 }
 
