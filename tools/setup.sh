@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs, as root on Debian 12, whatever the build and the tests need and
-# this machine lacks. Installs nothing when everything is there.
+# this machine lacks, plus any packages named as arguments (the benchmark
+# script names its peers). Installs nothing when everything is there.
 set -euo pipefail
-packages=(cmake ninja-build g++ g++-multilib googletest libgtest-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ g++-multilib googletest libgtest-dev libbenchmark-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

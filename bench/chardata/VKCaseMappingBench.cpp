@@ -1,12 +1,19 @@
-// VKCaseMappingBench.cpp - one-code-point case maps over the whole code space.
+// VKCaseMappingBench.cpp - one-code-point case maps over the whole code space,
+// beside ICU's u_toupper and u_tolower.
 //
-//   vk_bench --benchmark_filter=UnicodeTo
-// Peers (other libraries' simple case maps) join as further captures.
+// Both are simple (one-to-one) maps; ours carries Unicode 9.0.0, ICU its own
+// later version, so a few code points map differently. Every peer is called
+// through the same function pointer.
+//   vk_bench --benchmark_filter=UnicodeToCase/
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
 #include "chardata/VKCaseMapping.h"
+
+#ifdef VK_BENCH_HAVE_ICU
+#include <unicode/uchar.h>
+#endif
 
 namespace {
 
@@ -33,9 +40,30 @@ void BM_UnicodeToCaseMapped(benchmark::State& state, TMapping mapping) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kUnicodeCaseTableSize));
 }
 
+#ifdef VK_BENCH_HAVE_ICU
+std::uint32_t IcuToUpper(std::uint32_t c) {
+  return static_cast<std::uint32_t>(u_toupper(static_cast<UChar32>(c)));
+}
+std::uint32_t IcuToLower(std::uint32_t c) {
+  return static_cast<std::uint32_t>(u_tolower(static_cast<UChar32>(c)));
+}
+#endif
+
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_UnicodeToCaseAll, upper_vk, UnicodeToUpper);
-BENCHMARK_CAPTURE(BM_UnicodeToCaseAll, lower_vk, UnicodeToLower);
-BENCHMARK_CAPTURE(BM_UnicodeToCaseMapped, upper_vk, UnicodeToUpper);
-BENCHMARK_CAPTURE(BM_UnicodeToCaseMapped, lower_vk, UnicodeToLower);
+BENCHMARK_CAPTURE(BM_UnicodeToCaseAll, upper_vk, UnicodeToUpper)->Name("UnicodeToCase/all/upper/vk");
+BENCHMARK_CAPTURE(BM_UnicodeToCaseAll, lower_vk, UnicodeToLower)->Name("UnicodeToCase/all/lower/vk");
+BENCHMARK_CAPTURE(BM_UnicodeToCaseMapped, upper_vk, UnicodeToUpper)
+    ->Name("UnicodeToCase/mapped/upper/vk");
+BENCHMARK_CAPTURE(BM_UnicodeToCaseMapped, lower_vk, UnicodeToLower)
+    ->Name("UnicodeToCase/mapped/lower/vk");
+#ifdef VK_BENCH_HAVE_ICU
+BENCHMARK_CAPTURE(BM_UnicodeToCaseAll, upper_icu, IcuToUpper)
+    ->Name("UnicodeToCase/all/upper/icu_u_toupper");
+BENCHMARK_CAPTURE(BM_UnicodeToCaseAll, lower_icu, IcuToLower)
+    ->Name("UnicodeToCase/all/lower/icu_u_tolower");
+BENCHMARK_CAPTURE(BM_UnicodeToCaseMapped, upper_icu, IcuToUpper)
+    ->Name("UnicodeToCase/mapped/upper/icu_u_toupper");
+BENCHMARK_CAPTURE(BM_UnicodeToCaseMapped, lower_icu, IcuToLower)
+    ->Name("UnicodeToCase/mapped/lower/icu_u_tolower");
+#endif

@@ -2,7 +2,7 @@
 //
 // Every peer prints the same values into the same buffer and ends the text
 // with a terminator, so the outputs are equal unit for unit:
-//   vk_bench --benchmark_filter=BM_Print
+//   vk_bench --benchmark_filter=Print/
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -53,9 +53,11 @@ int StdToCharsWidened(VKWChar* buffer, TValue value) {
 
 #define VK_PRINT_PEERS(NAME, TYPE, VK_CALL)                                   \
   BENCHMARK_CAPTURE(BM_PrintDecimal, NAME##_vk, TBenchType<TYPE>{},           \
-                    [](char* b, TYPE v) { return VK_CALL; });                 \
+                    [](char* b, TYPE v) { return VK_CALL; })                  \
+      ->Name("Print/decimal/" #NAME "/vk");                                   \
   BENCHMARK_CAPTURE(BM_PrintDecimal, NAME##_std_to_chars, TBenchType<TYPE>{}, \
-                    [](char* b, TYPE v) { return StdToChars(b, v); });
+                    [](char* b, TYPE v) { return StdToChars(b, v); })         \
+      ->Name("Print/decimal/" #NAME "/std_to_chars");
 
 VK_PRINT_PEERS(u32, std::uint32_t, FormatUInt32(b, 32, v, DefaultNumberFormat, false))
 VK_PRINT_PEERS(i32, std::int32_t, FormatInt32(b, 32, v, DefaultNumberFormat))
@@ -68,22 +70,27 @@ VK_PRINT_PEERS(i8, std::int8_t, FormatInt8(b, 32, v, DefaultNumberFormat))
 BENCHMARK_CAPTURE(BM_PrintDecimalW, i32_vk, TBenchType<std::int32_t>{},
                   [](VKWChar* b, std::int32_t v) {
                     return FormatInt32W(b, 32, v, DefaultNumberFormatW);
-                  });
+                  })
+    ->Name("Print/decimal_utf16/i32/vk");
 BENCHMARK_CAPTURE(BM_PrintDecimalW, i32_std_to_chars, TBenchType<std::int32_t>{},
-                  [](VKWChar* b, std::int32_t v) { return StdToCharsWidened(b, v); });
+                  [](VKWChar* b, std::int32_t v) { return StdToCharsWidened(b, v); })
+    ->Name("Print/decimal_utf16/i32/std_to_chars_widened");
 BENCHMARK_CAPTURE(BM_PrintDecimalW, i64_vk, TBenchType<std::int64_t>{},
                   [](VKWChar* b, std::int64_t v) {
                     return FormatInt64W(b, 32, v, DefaultNumberFormatW);
-                  });
+                  })
+    ->Name("Print/decimal_utf16/i64/vk");
 BENCHMARK_CAPTURE(BM_PrintDecimalW, i64_std_to_chars, TBenchType<std::int64_t>{},
-                  [](VKWChar* b, std::int64_t v) { return StdToCharsWidened(b, v); });
+                  [](VKWChar* b, std::int64_t v) { return StdToCharsWidened(b, v); })
+    ->Name("Print/decimal_utf16/i64/std_to_chars_widened");
 
 // The string classes' pattern: ask the size, then print into the room.
 BENCHMARK_CAPTURE(BM_PrintDecimal, i64_measure_then_print_vk, TBenchType<std::int64_t>{},
                   [](char* b, std::int64_t v) {
                     const int size = FormatInt64(nullptr, 0, v, DefaultNumberFormat);
                     return FormatInt64(b, size, v, DefaultNumberFormat);
-                  });
+                  })
+    ->Name("Print/decimal/i64/vk_measure_then_print");
 
 template <class TPrint>
 void BM_PrintHex(benchmark::State& state, TPrint print) {
@@ -101,14 +108,15 @@ void BM_PrintHex(benchmark::State& state, TPrint print) {
 constexpr VKHexFormat kPlainLowerHex{false, nullptr, 0, 0};
 
 BENCHMARK_CAPTURE(BM_PrintHex, vk,
-                  [](char* b, std::uint64_t v) { return FormatHex(b, 40, v, 8, kPlainLowerHex); });
+                  [](char* b, std::uint64_t v) { return FormatHex(b, 40, v, 8, kPlainLowerHex); })
+    ->Name("Print/hex/u64/vk");
 BENCHMARK_CAPTURE(BM_PrintHex, std_to_chars, [](char* b, std::uint64_t v) {
   char* end = std::to_chars(b, b + 39, v, 16).ptr;
   *end = '\0';
   return static_cast<int>(end - b);
-});
+})->Name("Print/hex/u64/std_to_chars");
 BENCHMARK_CAPTURE(BM_PrintHex, default_format_vk, [](char* b, std::uint64_t v) {
   return FormatHex(b, 40, v, 8, DefaultHexFormat);
-});
+})->Name("Print/hex/u64/vk_default_format");
 
 }  // namespace

@@ -2,7 +2,7 @@
 //
 // Both peers read the same texts. std::from_chars is handed each text's end,
 // which the zero-terminated parsers have to find for themselves:
-//   vk_bench --benchmark_filter=BM_Parse
+//   vk_bench --benchmark_filter=Parse/
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -80,9 +80,11 @@ const VKParseOptions kOptions{};
 
 #define VK_PARSE_PEERS(NAME, TYPE, VK_PARSER)                                                \
   BENCHMARK_CAPTURE(BM_ParseDecimal, NAME##_vk, TBenchType<TYPE>{},                          \
-                    [](const char* t, std::size_t, TYPE& v) { VK_PARSER(t, v, kOptions); }); \
+                    [](const char* t, std::size_t, TYPE& v) { VK_PARSER(t, v, kOptions); })  \
+      ->Name("Parse/decimal/" #NAME "/vk");                                                  \
   BENCHMARK_CAPTURE(BM_ParseDecimal, NAME##_std_from_chars, TBenchType<TYPE>{},              \
-                    [](const char* t, std::size_t n, TYPE& v) { std::from_chars(t, t + n, v); });
+                    [](const char* t, std::size_t n, TYPE& v) { std::from_chars(t, t + n, v); }) \
+      ->Name("Parse/decimal/" #NAME "/std_from_chars");
 
 VK_PARSE_PEERS(i8, std::int8_t, ParseInt8)
 VK_PARSE_PEERS(u16, std::uint16_t, ParseUInt16)
@@ -103,35 +105,43 @@ void StdFromCharsNarrowed(const VKWChar* text, std::size_t length, TValue& value
 BENCHMARK_CAPTURE(BM_ParseDecimalW, i32_vk, TBenchType<std::int32_t>{},
                   [](const VKWChar* t, std::size_t, std::int32_t& v) {
                     ParseInt32W(t, v, kOptions);
-                  });
+                  })
+    ->Name("Parse/decimal_utf16/i32/vk");
 BENCHMARK_CAPTURE(BM_ParseDecimalW, i32_std_from_chars, TBenchType<std::int32_t>{},
                   [](const VKWChar* t, std::size_t n, std::int32_t& v) {
                     StdFromCharsNarrowed(t, n, v);
-                  });
+                  })
+    ->Name("Parse/decimal_utf16/i32/std_from_chars_narrowed");
 BENCHMARK_CAPTURE(BM_ParseDecimalW, i64_vk, TBenchType<std::int64_t>{},
                   [](const VKWChar* t, std::size_t, std::int64_t& v) {
                     ParseInt64W(t, v, kOptions);
-                  });
+                  })
+    ->Name("Parse/decimal_utf16/i64/vk");
 BENCHMARK_CAPTURE(BM_ParseDecimalW, i64_std_from_chars, TBenchType<std::int64_t>{},
                   [](const VKWChar* t, std::size_t n, std::int64_t& v) {
                     StdFromCharsNarrowed(t, n, v);
-                  });
+                  })
+    ->Name("Parse/decimal_utf16/i64/std_from_chars_narrowed");
 
 BENCHMARK_CAPTURE(BM_ParseHex, u32_vk, TBenchType<std::uint32_t>{},
                   [](const char* t, std::size_t, std::uint32_t& v) {
                     ParseHexUInt32(t, v, kOptions);
-                  });
+                  })
+    ->Name("Parse/hex/u32/vk");
 BENCHMARK_CAPTURE(BM_ParseHex, u32_std_from_chars, TBenchType<std::uint32_t>{},
                   [](const char* t, std::size_t n, std::uint32_t& v) {
                     std::from_chars(t, t + n, v, 16);
-                  });
+                  })
+    ->Name("Parse/hex/u32/std_from_chars");
 BENCHMARK_CAPTURE(BM_ParseHex, u64_vk, TBenchType<std::uint64_t>{},
                   [](const char* t, std::size_t, std::uint64_t& v) {
                     ParseHexUInt64(t, v, kOptions);
-                  });
+                  })
+    ->Name("Parse/hex/u64/vk");
 BENCHMARK_CAPTURE(BM_ParseHex, u64_std_from_chars, TBenchType<std::uint64_t>{},
                   [](const char* t, std::size_t n, std::uint64_t& v) {
                     std::from_chars(t, t + n, v, 16);
-                  });
+                  })
+    ->Name("Parse/hex/u64/std_from_chars");
 
 }  // namespace

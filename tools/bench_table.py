@@ -1,0 +1,232 @@
+#!/usr/bin/env python3
+"""Prints vk_bench's JSON output as one table: each case, our time, the peer's
+time and their ratio, all from the same run.
+
+A benchmark is named Area/.../who (arguments such as /256 may follow): who is
+`vk`, or vk_<variant>, for ours and the peer's name otherwise; the rest of the
+name is the case, and every one of ours is paired with every peer of its
+case. With repetitions the median is taken.
+
+Given --library WHO=PATH, it also prints what each shared library costs once
+loaded: its sections and relocations as readelf gives them, beside the
+resident, copied and heap bytes that Load/dlopen_dlclose/WHO measured.
+
+    bench_table.py results.json [--library vk=lib.so ...]
+"""
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+
+ARGUMENT = re.compile(r"^(-?\d+|[a-z_]+:.*|real_time|process_time|manual_time)$")
+NANOSECONDS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def name_parts(name):
+    """(parts before who, who, arguments after it): who is the last part of the
+    name that is no argument."""
+    parts = name.split("/")
+    for i in range(len(parts) - 1, 0, -1):
+        if not ARGUMENT.match(parts[i]):
+            return parts[:i], parts[i], parts[i + 1:]
+    return parts, "", []
+
+
+def split_names(names):
+    """{name: (case, who)}. A who such as german_vk or german_icu, as
+    BENCHMARK_CAPTURE names make them, is read as case german: the tokens
+    before _vk name the case, and a peer's who that begins with such a case
+    is split the same way."""
+    parsed = {name: name_parts(name) for name in names}
+    known = set()
+    for before, who, _ in parsed.values():
+        tokens = who.split("_")
+        if "vk" in tokens[1:]:
+            known.add(("/".join(before), "_".join(tokens[:tokens.index("vk", 1)])))
+    result = {}
+    for name, (before, who, after) in parsed.items():
+        parent = "/".join(before)
+        prefixes = [p for q, p in known if q == parent and who.startswith(p + "_")]
+        if prefixes:
+            prefix = max(prefixes, key=len)
+            before, who = before + [prefix], who[len(prefix) + 1:]
+        result[name] = ("/".join(before + after), who)
+    return result
+
+
+def is_ours(who):
+    return who == "vk" or who.startswith("vk_")
+
+
+def load_runs(path):
+    """Ordered {run name: run} with the median of repeated runs, else the run."""
+    with open(path, encoding="utf-8") as file:
+        benchmarks = json.load(file)["benchmarks"]
+    medians = {}
+    singles = {}
+    for b in benchmarks:
+        name = b.get("run_name", b["name"])
+        if b.get("run_type") == "aggregate":
+            if b.get("aggregate_name") == "median":
+                medians[name] = b
+        else:
+            singles.setdefault(name, b)
+    runs = {}
+    for b in benchmarks:
+        name = b.get("run_name", b["name"])
+        if name not in runs:
+            runs[name] = medians.get(name, singles.get(name, b))
+    return runs
+
+
+def nanoseconds(run):
+    return run["real_time"] * NANOSECONDS[run.get("time_unit", "ns")]
+
+
+def show_time(ns):
+    for unit, scale in (("s", 1e9), ("ms", 1e6), ("us", 1e3)):
+        if ns >= scale:
+            return f"{ns / scale:.3g} {unit}"
+    return f"{ns:.3g} ns"
+
+
+def timing_rows(runs):
+    cases = {}
+    names = split_names(runs)
+    for name, run in runs.items():
+        case, who = names[name]
+        cases.setdefault(case, []).append((who, run))
+    rows = []
+    for case, entries in cases.items():
+        ours = [(w, r) for w, r in entries if is_ours(w)]
+        peers = [(w, r) for w, r in entries if not is_ours(w)]
+        pairs = [(o, p) for o in ours for p in peers] or [(o, None) for o in ours] or [
+            (None, p) for p in peers]
+        for o, p in pairs:
+            rows.append((case, o, p))
+    return rows
+
+
+def cell(entry):
+    if entry is None:
+        return "-", "-", None
+    who, run = entry
+    if run.get("error_occurred"):
+        return who, "skipped: " + run.get("error_message", ""), None
+    ns = nanoseconds(run)
+    return who, show_time(ns), ns
+
+
+def print_table(header, rows, right):
+    widths = [max(len(str(r[i])) for r in [header] + rows) for i in range(len(header))]
+
+    def line(values):
+        return "  ".join(str(v).rjust(w) if i in right else str(v).ljust(w)
+                         for i, (v, w) in enumerate(zip(values, widths))).rstrip()
+
+    print(line(header))
+    print(line(["-" * w for w in widths]))
+    for r in rows:
+        print(line(r))
+
+
+def print_timings(runs):
+    table = []
+    for case, o, p in timing_rows(runs):
+        ours, ours_time, ours_ns = cell(o)
+        peer, peer_time, peer_ns = cell(p)
+        ratio = verdict = ""
+        if ours_ns and peer_ns:
+            r = ours_ns / peer_ns
+            ratio = f"{r:.3g}"
+            verdict = "even" if 0.95 <= r <= 1.05 else (
+                f"faster x{1 / r:.2f}" if r < 1 else f"slower x{r:.2f}")
+        table.append([case, ours, ours_time, peer, peer_time, ratio, verdict])
+    print("Time per iteration (real time, median); ours/peer below 1 means ours is faster.\n")
+    print_table(["case", "ours", "time", "peer", "time", "ours/peer", ""], table, {2, 4, 5})
+
+
+def readelf(arguments):
+    return subprocess.run(["readelf", "-W"] + arguments, check=True, capture_output=True,
+                          text=True).stdout
+
+
+def sections(path):
+    """{name: (type, file offset, size)} from the section headers."""
+    found = {}
+    for line in readelf(["-S", path]).splitlines():
+        match = re.match(r"\s*\[\s*\d+\]\s+(\S+)\s+(\S+)\s+[0-9a-f]+\s+([0-9a-f]+)\s+([0-9a-f]+)",
+                         line)
+        if match:
+            found[match.group(1)] = (match.group(2), int(match.group(3), 16),
+                                     int(match.group(4), 16))
+    return found
+
+
+def relr_relocations(path, offset, size):
+    """The relocations a packed relative relocation section stands for."""
+    with open(path, "rb") as file:
+        file.seek(offset)
+        data = file.read(size)
+    count = 0
+    for i in range(0, len(data), 8):
+        word = int.from_bytes(data[i:i + 8], "little")
+        count += 1 if word & 1 == 0 else bin(word >> 1).count("1")
+    return count
+
+
+def footprint_row(who, path, runs):
+    found = sections(path)
+
+    def size(name):
+        return found.get(name, ("", 0, 0))[2]
+
+    rela = size(".rela.dyn") // 24 + size(".rela.plt") // 24
+    relr = 0
+    if ".relr.dyn" in found:
+        _, offset, length = found[".relr.dyn"]
+        relr = relr_relocations(path, offset, length)
+    relative = re.search(r"\(RELACOUNT\)\s+(\d+)", readelf(["-d", path]))
+    relative = int(relative.group(1)) if relative else 0
+    reloc_bytes = size(".rela.dyn") + size(".rela.plt") + size(".relr.dyn")
+    run = runs.get(f"Load/dlopen_dlclose/{who}", {})
+
+    def kib(value):
+        return "-" if value is None else f"{value / 1024:.1f}"
+
+    return [who, kib(os.path.getsize(path)), kib(size(".text")), kib(size(".rodata")),
+            kib(size(".data.rel.ro")), str(rela + relr), str(relative + relr), kib(reloc_bytes),
+            kib(run.get("resident_bytes")), kib(run.get("copied_bytes")),
+            kib(run.get("heap_bytes"))]
+
+
+def print_footprint(libraries, runs):
+    rows = [footprint_row(who, path, runs) for who, path in libraries]
+    print("\nEach library once loaded (KiB, but the relocation counts). relocs: every dynamic "
+          "relocation;\nrelative: those that only add the load address (packed into .relr.dyn "
+          "with -z pack-relative-relocs);\nreloc KiB: the bytes of the relocation sections; "
+          "resident: the pages of its mappings in memory;\ncopied: those that loading wrote, "
+          "which no other process can share; heap: what its load\nsequence keeps allocated.\n")
+    print_table(["library", "file", ".text", ".rodata", ".data.rel.ro", "relocs", "relative",
+                 "reloc KiB", "resident", "copied", "heap"], rows, set(range(1, 11)))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("results", help="vk_bench --benchmark_out file (JSON)")
+    parser.add_argument("--library", action="append", default=[], metavar="WHO=PATH",
+                        help="a shared library to report, as Load/dlopen_dlclose/WHO loads it")
+    arguments = parser.parse_args()
+    runs = load_runs(arguments.results)
+    if not runs:
+        sys.exit("bench_table: no benchmark in " + arguments.results)
+    print_timings(runs)
+    libraries = [tuple(item.split("=", 1)) for item in arguments.library]
+    if libraries:
+        print_footprint(libraries, runs)
+
+
+if __name__ == "__main__":
+    main()
