@@ -8,6 +8,7 @@
 #include "string/VKStringConstruct-inl.h"
 #include "string/VKStringCopy-inl.h"
 #include "string/VKStringEdit-inl.h"
+#include "string/VKStringFormatting-inl.h"
 #include "string/VKStringGrowth-inl.h"
 #include "string/VKStringNumbers-inl.h"
 #include "string/VKStringReference-inl.h"

@@ -1,0 +1,157 @@
+// VKPrintfTest.cpp - printf-style formatting of the owned kinds.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "string/VKString.h"
+#include "tests/textformat/VKTextFormatTestKinds.h"
+
+namespace {
+
+std::u16string Widen(const std::string& ascii) {
+  return std::u16string(ascii.begin(), ascii.end());
+}
+
+// The narrow and the UTF-16 form against the C library for the same
+// conversion, in the conventions both share.
+template <class... TArgs>
+void ExpectLikeTheCLibrary(const char* format, TArgs... args) {
+  SCOPED_TRACE(format);
+  char expected[512];
+  const int n = std::snprintf(expected, sizeof expected, format, args...);
+  ASSERT_GE(n, 0);
+  VKUtf8String narrow;
+  narrow.Format(format, args...);
+  EXPECT_EQ(std::string(narrow.GetText()), expected);
+  const std::u16string wideFormat = Widen(format);
+  VKWideString wide;
+  wide.Format(wideFormat.c_str(), args...);
+  EXPECT_EQ(std::u16string(wide.GetText()), Widen(expected));
+}
+
+TEST(Format, IntegerConversions) {
+  ExpectLikeTheCLibrary("%d|%i|%u", 42, -42, 42u);
+  ExpectLikeTheCLibrary("[%5d][%-5d][%05d][%+d][% d]", 42, 42, -42, 42, 42);
+  ExpectLikeTheCLibrary("[%.3d][%8.3d][%-8.3d][%08.3d]", 7, -7, 7, 7);
+  ExpectLikeTheCLibrary("[%.0d][%5.0d][%#.0o][%#o][%#x][%#X][%#x]", 0, 0, 0, 8, 255, 255, 0);
+  ExpectLikeTheCLibrary("[%x][%X][%o][%#08x]", 0xDEADBEEFu, 0xDEADBEEFu, 0777u, 0x2Au);
+  ExpectLikeTheCLibrary("[%hhd][%hhu][%hd][%hu]", 0x1FF, 0x1FF, 0x18000, 0x18000);
+  ExpectLikeTheCLibrary("[%lld][%llu][%jd][%zu][%td]", INT64_MIN, UINT64_MAX,
+                        static_cast<std::intmax_t>(-5), static_cast<std::size_t>(123),
+                        static_cast<std::ptrdiff_t>(-9));
+  ExpectLikeTheCLibrary("[%*d][%-*d][%.*d][%*d]", 6, 1, 6, 2, 4, 3, -4, 5);
+  ExpectLikeTheCLibrary("100%% [%c][%3c][%-3c]", 'x', 'y', 'z');
+}
+
+TEST(Format, FloatingConversions) {
+  ExpectLikeTheCLibrary("[%f][%.2f][%10.3f][%-10.1f][%010.2f][%+.1f][% .1f]", 3.14159, 2.675, -1.5,
+                        2.25, -3.5, 1.0, 1.0);
+  ExpectLikeTheCLibrary("[%e][%.2E][%g][%G][%#g][%a][%A][%012a]", 12345.678, 0.000123, 1e-5, 1e20,
+                        1.0, 1.0, -0.5, 1.0);
+  ExpectLikeTheCLibrary("[%08f][%-8f][%8F]", 1.0 / 0.0, -1.0 / 0.0, 0.0 / 0.0);
+  ExpectLikeTheCLibrary("[%Lf][%lf][%.0f][%#.0f]", 1.25L, 2.5, 2.5, 3.0);
+  ExpectLikeTheCLibrary("[%.40f]", 0.1);
+}
+
+TEST(Format, StringsAndCharactersOfEachWidth) {
+  VKUtf8String narrow;
+  narrow.Format("[%s][%5s][%-5s][%.2s][%hs]", "abc", "ab", "ab", "abcdef", "h");
+  EXPECT_STREQ(narrow.GetText(), "[abc][   ab][ab   ][ab][h]");
+  // UTF-16 into the narrow form: UTF-8, pairs joined, a lone surrogate as
+  // U+FFFD, and a precision that never cuts a character.
+  narrow.Format("[%ls][%.3ls][%lc][%lc]", u"\u00E4\U0001F600", u"a\u20AC", 0x20AC, 0xD800);
+  EXPECT_STREQ(narrow.GetText(), "[\xC3\xA4\xF0\x9F\x98\x80][a][\xE2\x82\xAC][\xEF\xBF\xBD]");
+  narrow.Format("%s|%ls", static_cast<const char*>(nullptr), static_cast<const char16_t*>(nullptr));
+  EXPECT_STREQ(narrow.GetText(), "(null)|(null)");
+  // Precision bounds the reading too: no terminator needed behind it.
+  const char unterminated[3] = {'x', 'y', 'z'};
+  narrow.Format("%.3s", unterminated);
+  EXPECT_STREQ(narrow.GetText(), "xyz");
+
+  VKWideString wide;
+  wide.Format(u"[%s][%ls][%4s][%.1s]", u"\u00E4\U0001F600", u"b", u"c", u"\U0001F600x");
+  EXPECT_EQ(std::u16string(wide.GetText()), u"[\u00E4\U0001F600][b][   c][\xD83D]");
+  // UTF-8 into the UTF-16 form; %hc is a byte, its unit the byte's value.
+  wide.Format(u"[%hs][%.1hs][%c][%lc][%hc]", "\xC3\xA4\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", 0xD83D,
+              0x20AC, 0xE9);
+  EXPECT_EQ(std::u16string(wide.GetText()), u"[\u00E4\U0001F600][][\xD83D][\u20AC][\u00E9]");
+}
+
+TEST(Format, TheLibrarysLongIs32Bits) {
+  VKUtf8String s;
+  const std::int32_t value = -5;  // the library's long
+  s.Format("%ld %lu %lx", value, 4000000000u, 0xABCDu);
+  EXPECT_STREQ(s.GetText(), "-5 4000000000 abcd");
+}
+
+template <class T>
+class FormatGrowth : public ::testing::Test {};
+TYPED_TEST_SUITE(FormatGrowth, OwnedKinds);
+
+// A format in the kind's width; it lives until the next call.
+template <class TString>
+const typename TString::Unit* Percent(const char* format) {
+  static TextOfKind<TString> text;
+  text = Lit<TString>(format);
+  return text.c_str();
+}
+
+TYPED_TEST(FormatGrowth, RoomInStepsOf1024ThenTheExactLength) {
+  for (int length : {1, 1023, 1024, 1025, 2048, 2049, 5000}) {
+    SCOPED_TRACE(length);
+    TypeParam s;
+    s.Format(Percent<TypeParam>("%*d"), length, 7);
+    ASSERT_EQ(s.GetLength(), length);
+    EXPECT_EQ(s._Capacity(), length);  // shrunk after the last attempt
+    EXPECT_EQ(s.GetText()[length - 1], '7');
+  }
+}
+
+TYPED_TEST(FormatGrowth, ARoomierStringOffersAllOfIt) {
+  TypeParam s;
+  s.ReserveForOverwrite(5000);
+  s.Format(Percent<TypeParam>("%3000d"), 1);
+  EXPECT_EQ(s.GetLength(), 3000);
+  EXPECT_EQ(s._Capacity(), 3000);
+}
+
+TYPED_TEST(FormatGrowth, NothingToFormatReleasesTheStorage) {
+  TypeParam s = MakeAscii<TypeParam>("old");
+  s.Format(Percent<TypeParam>(""));
+  EXPECT_EQ(s.GetLength(), 0);
+  EXPECT_EQ(s.GetText(), TypeParam::NullText());
+  s = MakeAscii<TypeParam>("old");
+  s.Format(nullptr);
+  EXPECT_EQ(s.GetText(), TypeParam::NullText());
+  const auto empty = Lit<TypeParam>("");
+  s.Format(Percent<TypeParam>("%s"), empty.c_str());
+  EXPECT_EQ(s.GetText(), TypeParam::NullText());
+}
+
+TYPED_TEST(FormatGrowth, RefusedFormatsLeaveAnEmptyString) {
+  int written = 0;
+  // %n would write through an argument, positional arguments read them out
+  // of order; the others are no conversion or do not fit their length.
+  const char* const refused[] = {"%n",       "abc%n", "%1$d", "%*1$d",         "%q",
+                                 "%",        "abc%",  "%5%",  "%Ld",           "%hp",
+                                 "%llc",     "%Ls",   "%hhf", "%99999999999d", "%.99999999999d",
+                                 "%\xC3\xA4"};
+  for (const char* format : refused) {
+    SCOPED_TRACE(format);
+    TypeParam s = MakeAscii<TypeParam>("old");
+    s.Format(Percent<TypeParam>(format), &written, 1, 2);
+    EXPECT_EQ(s.GetLength(), 0);
+    EXPECT_EQ(s._Capacity(), 1024);  // the first attempt's storage, not shrunk
+    EXPECT_EQ(written, 0);
+  }
+  // Refused wherever it stands, even beyond the first attempt's room.
+  TypeParam s;
+  s.Format(Percent<TypeParam>("%2000d%n"), 1, &written);
+  EXPECT_EQ(s.GetLength(), 0);
+  EXPECT_EQ(s._Capacity(), 1024);
+  EXPECT_EQ(written, 0);
+}
+
+}  // namespace

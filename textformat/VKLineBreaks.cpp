@@ -1,0 +1,418 @@
+// VKLineBreaks.cpp - normalising line breaks, the first lines of a text,
+// and offsets as lines and columns.
+//
+// Normalising to one character never lengthens the text, so it runs in one
+// pass and may write over the text it reads. Normalising to CR LF counts
+// the result first (in 64 bits) and allocates once; a text whose breaks
+// are all CR LF already is taken as it is.
+#include "textformat/VKLineBreaks.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "chardata/VKUtf8.h"
+#include "textformat/VKMemberBodies.h"
+#include "textformat/VKTextConstants.h"
+
+namespace {
+
+constexpr char16_t kCR = u'\r';
+constexpr char16_t kLF = u'\n';
+
+template <class Unit>
+bool IsBreakChar(Unit c) noexcept {
+  return c == Unit{kCR} || c == Unit{kLF};
+}
+
+template <class Unit>
+bool IsBlank(Unit c) noexcept {
+  return c == Unit{' '} || c == Unit{'\t'} || IsBreakChar(c);
+}
+
+// The units of the break that starts at p: 2 for CR LF, 1 for a lone CR or
+// an LF, 0 for anything else.
+template <class Unit>
+int BreakLength(const Unit* p) noexcept {
+  if (*p == Unit{kCR}) return p[1] == Unit{kLF} ? 2 : 1;
+  return *p == Unit{kLF} ? 1 : 0;
+}
+
+template <class Unit>
+const Unit* const* Constants() noexcept {
+  if constexpr (sizeof(Unit) == 1) {
+    return TextConstants;
+  } else {
+    return TextConstantsW;
+  }
+}
+
+template <class Unit>
+const Unit* FindOther(const Unit* text, const Unit* lineBreak) noexcept {
+  if (lineBreak == nullptr || !IsBreakChar(lineBreak[0])) return nullptr;
+  const Unit first = lineBreak[0];
+  const Unit second = lineBreak[1];
+  if (second != 0 && (second != Unit{kLF} || lineBreak[2] != 0)) return nullptr;
+  if (text == nullptr) return nullptr;
+  for (const Unit* p = text; *p != 0; ++p) {
+    if (!IsBreakChar(*p)) continue;
+    if (*p != first) {
+      // With a lone-CR form the CR of a pair was taken as a break of that
+      // form; the pair is reported where it starts.
+      if (*p == Unit{kLF} && p > text && p[-1] == Unit{kCR}) return p - 1;
+      return p;
+    }
+    if (second != 0) {
+      if (p[1] != second) return p;
+      ++p;
+    }
+  }
+  return nullptr;
+}
+
+// Which form a lineBreak asks for: 1 for CR or LF, 2 for CR LF, 0 for any
+// other text, which normalising leaves alone.
+template <class Unit>
+int BreakForm(const Unit* lineBreak) noexcept {
+  if (lineBreak == nullptr || !IsBreakChar(lineBreak[0])) return 0;
+  if (lineBreak[1] == 0) return 1;
+  if (lineBreak[0] == Unit{kCR} && lineBreak[1] == Unit{kLF} && lineBreak[2] == 0) return 2;
+  return 0;
+}
+
+// Copies one character: a UTF-8 sequence whole (up to a terminator that
+// cuts it short), a UTF-16 unit alone.
+template <class Unit>
+void CopyChar(Unit*& out, const Unit*& in) noexcept {
+  if constexpr (sizeof(Unit) == 1) {
+    Utf8CopyChar(out, in);
+  } else {
+    *out++ = *in++;
+  }
+}
+
+// Writes text into out with every break replaced by lineBreak (one or two
+// units); returns the end. out may lie at or before text in one buffer.
+template <class Unit>
+Unit* WriteNormalized(Unit* out, const Unit* in, const Unit* lineBreak, int breakUnits) noexcept {
+  while (*in != 0) {
+    const int length = BreakLength(in);
+    if (length == 0) {
+      CopyChar(out, in);
+      continue;
+    }
+    for (int i = 0; i < breakUnits; ++i) *out++ = lineBreak[i];
+    in += length;
+  }
+  return out;
+}
+
+// The length of text with every break as CR LF.
+template <class Unit>
+std::int64_t CountAsCRLF(const Unit* in) noexcept {
+  std::int64_t count = 0;
+  while (*in != 0) {
+    const int length = BreakLength(in);
+    if (length == 0) {
+      ++count;
+      ++in;
+    } else {
+      count += 2;
+      in += length;
+    }
+  }
+  return count;
+}
+
+template <class Unit>
+int CheckedLength(const Unit* text) {
+  const std::int64_t length = std::char_traits<Unit>::length(text);
+  if (length > 0x7FFFFFFF) VKThrowBadArrayLength();
+  return static_cast<int>(length);
+}
+
+template <class TString>
+void NormalizeToOne(TString& s, const typename TString::Unit* text,
+                    const typename TString::Unit* lineBreak) {
+  bool own = text == s.GetText();
+  if constexpr (TString::kIsReference) {
+    s._MakeOwned();  // the own text too: it may be borrowed
+    if (own) text = s.GetText();
+  }
+  if (!own) {
+    const int length = CheckedLength(text);
+    if constexpr (TString::kIsShared) {
+      if (s._Capacity() < length) {
+        s._UnshareAndGrow(length);
+      } else if (s._Flags() != 0 && !s._IsNullText()) {
+        s.MakeUnique(-1);
+      }
+    } else {
+      s.Reserve(length);
+    }
+  } else if constexpr (TString::kIsShared) {
+    if (s._Flags() != 0 && !s._IsNullText()) {
+      s.MakeUnique(-1);
+      text = s.GetText();
+    }
+  }
+  s._SetStringEnd(WriteNormalized(s._Text(), text, lineBreak, 1));
+}
+
+template <class TString>
+void NormalizeToCRLF(TString& s, const typename TString::Unit* text) {
+  using Unit = typename TString::Unit;
+  using TOwnedString = VKString<std::conditional_t<TString::kIsWide, TUtf16, TUtf8>, TOwned>;
+  const bool own = text == s.GetText();
+  const std::int64_t count = CountAsCRLF(text);
+  const int length = CheckedLength(text);
+  if (count == length) {
+    // Every break is CR LF already.
+    if (own) return;
+    if constexpr (TString::kIsReference) {
+      s = text;
+    } else {
+      s.Assign(text, length);
+    }
+    return;
+  }
+  if (count > TString::kToEnd) VKThrowBadArrayLength();
+  const Unit* const lineBreak = Constants<Unit>()[0];
+  if (TString::kIsShared || own) {
+    TOwnedString fresh(static_cast<int>(count), true, false);
+    fresh._SetStringEnd(WriteNormalized(fresh._Text(), text, lineBreak, 2));
+    s.MoveFrom(std::move(fresh));
+    return;
+  }
+  s.ReserveForOverwrite(static_cast<int>(count));
+  s._SetStringEnd(WriteNormalized(s._Text(), text, lineBreak, 2));
+}
+
+// Appends count units at the cursor as the text builder does: a short
+// target grows to cursor + count + growBy keeping its text, the terminator
+// follows the piece and the length is left stale.
+template <class TString>
+void AppendAtCursor(TString& target, int& cursor, const typename TString::Unit* text,
+                    std::int64_t count, int growBy) {
+  const std::int64_t needed = std::int64_t{cursor} + count;
+  if (needed > TString::kToEnd) VKThrowBadArrayLength();
+  if (needed > target._Capacity()) {
+    const std::int64_t grown =
+        growBy > 0 ? needed + growBy : std::max<std::int64_t>(1024, 2 * needed);
+    target.Reserve(static_cast<int>(std::min<std::int64_t>(grown, TString::kToEnd)));
+  }
+  if (target._IsNullText()) return;  // nothing at cursor 0: the shared empty text stays unwritten
+  auto* const at = target._Text() + cursor;
+  std::memcpy(at, text, static_cast<std::size_t>(count) * sizeof(*text));
+  cursor = static_cast<int>(needed);
+  target._Text()[cursor] = 0;
+  VKStringHeader::MarkLengthStale(target._Text());
+}
+
+}  // namespace
+
+const char* FindOtherLineBreak(const char* text, const char* lineBreak) noexcept {
+  return FindOther(text, lineBreak);
+}
+
+const VKWChar* FindOtherLineBreakW(const VKWChar* text, const VKWChar* lineBreak) noexcept {
+  return FindOther(text, lineBreak);
+}
+
+VK_TF_MEMBER
+VK_TF_STRING& VK_TF_STRING::AssignNormalizedLineBreaks(const Unit* text, const Unit* lineBreak) {
+  static constexpr Unit kEmpty[] = {0};
+  const int form = BreakForm(lineBreak);
+  if (form == 0) return *this;
+  if (text == nullptr) text = kEmpty;
+  // A text elsewhere in this string's own storage would be overwritten or
+  // freed under the walk: it is read from a copy.
+  std::basic_string<Unit> copy;
+  if (text != this->m_text && _StorageHolds(text)) {
+    copy = text;
+    text = copy.c_str();
+  }
+  if (form == 1) {
+    NormalizeToOne(*this, text, lineBreak);
+  } else {
+    NormalizeToCRLF(*this, text);
+  }
+  return *this;
+}
+
+VK_TF_MEMBER
+VK_TF_STRING& VK_TF_STRING::AssignCRLineBreaks(const Unit* text) {
+  return AssignNormalizedLineBreaks(text, Constants<Unit>()[1]);
+}
+
+VK_TF_MEMBER
+VK_TF_STRING& VK_TF_STRING::AssignCRLFLineBreaks(const Unit* text) {
+  return AssignNormalizedLineBreaks(text, Constants<Unit>()[0]);
+}
+
+VK_TF_MEMBER
+VK_TF_STRING& VK_TF_STRING::AssignLFLineBreaks(const Unit* text) {
+  return AssignNormalizedLineBreaks(text, Constants<Unit>()[2]);
+}
+
+VK_TF_MEMBER
+VK_TF_STRING& VK_TF_STRING::NormalizeLineBreaks(const Unit* lineBreak) {
+  return AssignNormalizedLineBreaks(this->m_text, lineBreak);
+}
+
+VK_TF_MEMBER
+const typename VK_TF_STRING::Unit* VK_TF_STRING::NormalizeIfNeeded(const Unit* text,
+                                                                   const Unit* lineBreak) {
+  if (BreakForm(lineBreak) == 0 || FindOther(text, lineBreak) == nullptr) return text;
+  AssignNormalizedLineBreaks(text, lineBreak);
+  return this->m_text;
+}
+
+VK_TF_MEMBER
+VK_TF_STRING VK_TF_STRING::GetLineBreak(const Unit* defaultBreak) const {
+  const Unit* p = this->m_text;
+  while (*p != 0 && !IsBreakChar(*p)) ++p;
+  const int length = BreakLength(p);
+  VKString result;
+  if constexpr (kIsReference) {
+    // Views of constant texts, or the record's own one-character text.
+    if (length == 2) {
+      result = Constants<Unit>()[0];
+    } else if (length == 1) {
+      result = VKString(static_cast<char>(*p));
+    } else if (defaultBreak != nullptr) {
+      result = defaultBreak;
+    }
+  } else if (length > 0) {
+    result = VKString(p, length);
+  } else if (defaultBreak != nullptr) {
+    result = VKString(defaultBreak, CheckedLength(defaultBreak));
+  }
+  return result;
+}
+
+VK_TF_MEMBER
+bool VK_TF_STRING::IsLineBreakAt(int position, bool inBytes) const {
+  if (position < 0) return false;
+  int at = position;
+  if constexpr (!kIsWide) {
+    if (!inBytes && position != kToEnd) at = Utf8ByteOffset(this->m_text, position);
+  }
+  // The terminator and anything beyond the text are no break.
+  if (at >= GetLength()) return false;
+  return IsBreakChar(this->m_text[at]);
+}
+
+VK_TF_MEMBER
+VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
+                                         const Unit* continuation) const {
+  constexpr int kGrowBy = 64;
+  VKString result;
+  int cursor = 0;
+  const Unit* pendingBreak = nullptr;
+  int pendingLength = 0;
+  const Unit* p = this->m_text;
+  const Unit* check = nullptr;  // where the continuation looks for more text
+  int wanted = count;
+  for (;;) {
+    const Unit* lineEnd = p;
+    while (*lineEnd != 0 && !IsBreakChar(*lineEnd)) ++lineEnd;
+    const int breakLength = BreakLength(lineEnd);
+    const Unit* const next = lineEnd + breakLength;
+    const Unit* e = lineEnd;
+    if (trim) {
+      while (p < e && IsBlank(*p)) ++p;
+      while (e > p && IsBlank(e[-1])) --e;
+    }
+    if (skipEmpty && p == e) {
+      if (*p == 0) {
+        check = p;
+        break;
+      }
+      p = next;
+      continue;
+    }
+    if (wanted <= 0) {
+      check = p;
+      break;
+    }
+    if (pendingLength > 0) AppendAtCursor(result, cursor, pendingBreak, pendingLength, kGrowBy);
+    AppendAtCursor(result, cursor, p, e - p, kGrowBy);
+    pendingBreak = lineEnd;
+    pendingLength = breakLength;
+    if (breakLength == 0) return result;  // the text ends with this line
+    --wanted;
+    p = next;
+  }
+  if (continuation != nullptr && *continuation != 0) {
+    for (const Unit* q = check; *q != 0; ++q) {
+      if (!IsBlank(*q)) {
+        AppendAtCursor(result, cursor, continuation, CheckedLength(continuation), kGrowBy);
+        break;
+      }
+    }
+  }
+  return result;
+}
+
+VK_TF_MEMBER
+bool VK_TF_STRING::OffsetToLineColumn(int offset, int* line, int* column) const {
+  const Unit* const text = this->m_text;
+  const Unit* p = text;
+  const Unit* start = text;
+  int lines = 0;
+  while (p - text < offset && *p != 0) {
+    const int length = BreakLength(p);
+    if (length == 0) {
+      ++p;
+      continue;
+    }
+    p += length;
+    ++lines;
+    start = p;
+  }
+  if (line != nullptr) *line = lines;
+  if (column != nullptr) *column = static_cast<int>(p - start);
+  return p - text == offset;
+}
+
+VK_TF_MEMBER
+bool VK_TF_STRING::LineColumnToOffset(int line, int column, int* offset) const {
+  const Unit* const text = this->m_text;
+  const Unit* p = text;
+  for (int skipped = 0; skipped < line && *p != 0;) {
+    const int length = BreakLength(p);
+    if (length == 0) {
+      ++p;
+      continue;
+    }
+    p += length;
+    ++skipped;
+  }
+  for (int walked = 0; walked < column && *p != 0; ++walked, ++p) {
+    if (IsBreakChar(*p)) {
+      if (offset != nullptr) *offset = static_cast<int>(p - text);
+      return false;
+    }
+  }
+  if (offset != nullptr) *offset = static_cast<int>(p - text);
+  return true;
+}
+
+#define VK_TF_LINES(KIND)                                                                   \
+  template KIND& KIND::AssignNormalizedLineBreaks(const KIND::Unit*, const KIND::Unit*);    \
+  template KIND& KIND::AssignCRLineBreaks(const KIND::Unit*);                               \
+  template KIND& KIND::AssignCRLFLineBreaks(const KIND::Unit*);                             \
+  template KIND& KIND::AssignLFLineBreaks(const KIND::Unit*);                               \
+  template KIND& KIND::NormalizeLineBreaks(const KIND::Unit*);                              \
+  template const KIND::Unit* KIND::NormalizeIfNeeded(const KIND::Unit*, const KIND::Unit*); \
+  template KIND KIND::GetLineBreak(const KIND::Unit*) const;                                \
+  template bool KIND::IsLineBreakAt(int, bool) const;                                       \
+  template KIND KIND::GetFirstLines(int, bool, bool, const KIND::Unit*) const;              \
+  template bool KIND::OffsetToLineColumn(int, int*, int*) const;                            \
+  template bool KIND::LineColumnToOffset(int, int, int*) const;
+VK_TF_FOR_EACH_KIND(VK_TF_LINES)
+#undef VK_TF_LINES

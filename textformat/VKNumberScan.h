@@ -1,0 +1,29 @@
+// VKNumberScan.h - reading decimal numbers at a cursor, with a caller's
+// decimal and grouping characters.
+//
+// Each function leaves the cursor on the first character it did not take
+// and never fails: it returns what it read, 0 when nothing. A decimal or
+// group character of 0 means none. The W forms read UTF-16 units. The
+// string kinds' ScanDouble and ScanInt (declared with the class, bodied in
+// VKNumberScan.cpp) scan their text through these.
+#ifndef VK_TEXTFORMAT_VKNUMBERSCAN_H
+#define VK_TEXTFORMAT_VKNUMBERSCAN_H
+#include "chardata/VKChar.h"
+
+// A sign, integral digits (group characters skipped), a decimal character
+// and fraction digits (a group character ends them), and an exponent after
+// E or e (an E without digits is exponent 0). A value that overflows is
+// infinite.
+double ScanDoubleAt(const char** cursor, char decimalChar, char groupChar) noexcept;
+double ScanDoubleAtW(const VKWChar** cursor, VKWChar decimalChar, VKWChar groupChar) noexcept;
+
+// A sign and decimal digits (group characters skipped), accumulated modulo
+// 2^32 with no overflow check: 4294967297 reads as 1.
+int ScanIntAt(const char** cursor, char groupChar) noexcept;
+int ScanIntAtW(const VKWChar** cursor, VKWChar groupChar) noexcept;
+
+// The digits at the cursor as a fraction: 25 gives 0.25, no digit 0.
+double ScanFractionAt(const char** cursor) noexcept;
+double ScanFractionAtW(const VKWChar** cursor) noexcept;
+
+#endif

@@ -1,0 +1,578 @@
+// VKPrintf.cpp - printf-style formatting of the owned kinds.
+//
+// One formatter serves both widths: the C library's wide printf works on
+// the platform's wchar_t, not on UTF-16, and a formatter of our own also
+// lets a format from outside be data. It writes no more than the room it is
+// given, reads the format only up to its terminator, and refuses what could
+// write through an argument or read arguments out of order: %n, positional
+// arguments ("%1$d"), unknown conversions and lengths that do not fit their
+// conversion. The numbers of the floating conversions come from the C
+// library, one conversion at a time, through a format built here.
+//
+// Conversions: d i o u x X c s p e E f F g G a A and %%, with the flags
+// "-+ #0", width and precision (numbers or *), and the lengths hh h l ll j
+// z t L. The library's long is 32 bits, so "l" on an integer reads 32 bits;
+// "ll" and "j" read 64. In the narrow form %s and %c take narrow text, %ls
+// and %lc UTF-16 (written as UTF-8); in the UTF-16 form %s, %ls, %c and %lc
+// take UTF-16, %hs UTF-8 text and %hc a byte (the unit of its value).
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+#include "chardata/VKUtf8.h"
+#include "textformat/VKMemberBodies.h"
+
+namespace {
+
+// The output: units beyond the room are counted, not written.
+template <class Unit>
+class TSink {
+ public:
+  TSink(Unit* buffer, std::int64_t room) noexcept
+      : m_buffer(buffer), m_room(buffer == nullptr ? 0 : room) {}
+
+  void Put(Unit u) noexcept {
+    if (m_count < m_room) m_buffer[m_count] = u;
+    ++m_count;
+  }
+  void Fill(Unit u, std::int64_t n) noexcept {
+    if (n <= 0) return;
+    for (std::int64_t i = m_count; i < m_room && i < m_count + n; ++i) m_buffer[i] = u;
+    m_count += n;
+  }
+  void PutAscii(const char* text, std::int64_t n) noexcept {
+    for (std::int64_t i = 0; i < n; ++i)
+      Put(static_cast<Unit>(static_cast<unsigned char>(text[i])));
+  }
+  std::int64_t Count() const noexcept { return m_count; }
+  void Finish() noexcept {
+    if (m_buffer != nullptr) m_buffer[m_count < m_room ? m_count : m_room] = 0;
+  }
+
+ private:
+  Unit* m_buffer;
+  std::int64_t m_room;
+  std::int64_t m_count = 0;
+};
+
+struct TArgs {
+  va_list list;
+};
+
+enum class TLength { kNone, kChar, kShort, kLong, kLongLong, kMax, kSize, kPtrdiff, kLongDouble };
+
+struct TSpec {
+  bool left = false;
+  bool plus = false;
+  bool space = false;
+  bool alt = false;
+  bool zero = false;
+  std::int64_t width = 0;
+  std::int64_t precision = -1;  // none
+  TLength length = TLength::kNone;
+  char conversion = 0;
+};
+
+// A run of decimal digits as an int; false when it overflows.
+template <class Unit>
+bool ReadNumber(const Unit*& p, std::int64_t& value) noexcept {
+  value = 0;
+  while (*p >= Unit{'0'} && *p <= Unit{'9'}) {
+    value = value * 10 + (*p - Unit{'0'});
+    if (value > 0x7FFFFFFF) return false;
+    ++p;
+  }
+  return true;
+}
+
+bool LengthFits(TLength length, char conversion) noexcept {
+  switch (conversion) {
+    case 'd':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'x':
+    case 'X':
+      return length != TLength::kLongDouble;
+    case 'c':
+    case 's':
+      return length == TLength::kNone || length == TLength::kShort || length == TLength::kLong;
+    case 'p':
+      return length == TLength::kNone;
+    case 'e':
+    case 'E':
+    case 'f':
+    case 'F':
+    case 'g':
+    case 'G':
+    case 'a':
+    case 'A':
+      return length == TLength::kNone || length == TLength::kLong || length == TLength::kLongDouble;
+    default:
+      return false;  // %n among them: it would write through an argument
+  }
+}
+
+// Reads the specification after a '%'; false for one that is refused.
+template <class Unit>
+bool ReadSpec(const Unit*& p, TSpec& spec, TArgs& args) noexcept {
+  for (;; ++p) {
+    if (*p == Unit{'-'}) {
+      spec.left = true;
+    } else if (*p == Unit{'+'}) {
+      spec.plus = true;
+    } else if (*p == Unit{' '}) {
+      spec.space = true;
+    } else if (*p == Unit{'#'}) {
+      spec.alt = true;
+    } else if (*p == Unit{'0'}) {
+      spec.zero = true;
+    } else {
+      break;
+    }
+  }
+  if (*p == Unit{'*'}) {
+    ++p;
+    const int width = va_arg(args.list, int);
+    spec.width = width;
+    if (width < 0) {
+      spec.left = true;
+      spec.width = -spec.width;
+    }
+  } else if (!ReadNumber(p, spec.width)) {
+    return false;
+  }
+  if (*p == Unit{'$'}) return false;  // positional arguments
+  if (*p == Unit{'.'}) {
+    ++p;
+    if (*p == Unit{'*'}) {
+      ++p;
+      const int precision = va_arg(args.list, int);
+      spec.precision = precision < 0 ? -1 : precision;
+    } else if (!ReadNumber(p, spec.precision)) {
+      return false;
+    }
+  }
+  if (*p == Unit{'h'}) {
+    ++p;
+    spec.length = TLength::kShort;
+    if (*p == Unit{'h'}) {
+      ++p;
+      spec.length = TLength::kChar;
+    }
+  } else if (*p == Unit{'l'}) {
+    ++p;
+    spec.length = TLength::kLong;
+    if (*p == Unit{'l'}) {
+      ++p;
+      spec.length = TLength::kLongLong;
+    }
+  } else if (*p == Unit{'j'}) {
+    ++p;
+    spec.length = TLength::kMax;
+  } else if (*p == Unit{'z'}) {
+    ++p;
+    spec.length = TLength::kSize;
+  } else if (*p == Unit{'t'}) {
+    ++p;
+    spec.length = TLength::kPtrdiff;
+  } else if (*p == Unit{'L'}) {
+    ++p;
+    spec.length = TLength::kLongDouble;
+  }
+  const auto code = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<Unit>>(*p));
+  if (code == 0 || code > 0x7F) return false;
+  spec.conversion = static_cast<char>(code);
+  ++p;
+  return LengthFits(spec.length, spec.conversion);
+}
+
+// Spaces around a body of `length` units, as width and '-' ask.
+template <class Unit, class TBody>
+void PutPadded(TSink<Unit>& out, const TSpec& spec, std::int64_t length, TBody body) {
+  const std::int64_t pad = spec.width - length;
+  if (!spec.left) out.Fill(Unit{' '}, pad);
+  body();
+  if (spec.left) out.Fill(Unit{' '}, pad);
+}
+
+template <class Unit>
+void PutInteger(TSink<Unit>& out, const TSpec& spec, std::uint64_t magnitude, bool negative) {
+  const char conversion = spec.conversion;
+  const bool isSigned = conversion == 'd' || conversion == 'i';
+  const unsigned base = conversion == 'o' ? 8 : (conversion == 'x' || conversion == 'X') ? 16 : 10;
+  const char* const digitSet = conversion == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+  char digits[24];
+  int count = 0;
+  if (!(magnitude == 0 && spec.precision == 0)) {
+    for (std::uint64_t rest = magnitude; count == 0 || rest != 0; rest /= base) {
+      digits[count++] = digitSet[rest % base];
+    }
+  }
+  char prefix[3];
+  int prefixLength = 0;
+  if (isSigned) {
+    if (negative) {
+      prefix[prefixLength++] = '-';
+    } else if (spec.plus) {
+      prefix[prefixLength++] = '+';
+    } else if (spec.space) {
+      prefix[prefixLength++] = ' ';
+    }
+  }
+  if (spec.alt && base == 16 && magnitude != 0) {
+    prefix[prefixLength++] = '0';
+    prefix[prefixLength++] = conversion;
+  }
+  std::int64_t zeros = spec.precision > count ? spec.precision - count : 0;
+  // The alternative octal form begins with a 0.
+  if (spec.alt && base == 8 && zeros == 0 && (count == 0 || digits[count - 1] != '0')) zeros = 1;
+  if (spec.zero && !spec.left && spec.precision < 0) {
+    const std::int64_t body = prefixLength + zeros + count;
+    if (spec.width > body) zeros += spec.width - body;
+  }
+  PutPadded(out, spec, prefixLength + zeros + count, [&] {
+    out.PutAscii(prefix, prefixLength);
+    out.Fill(Unit{'0'}, zeros);
+    for (int i = count - 1; i >= 0; --i) out.Put(static_cast<Unit>(digits[i]));
+  });
+}
+
+template <class Unit>
+void PutSigned(TSink<Unit>& out, const TSpec& spec, std::int64_t value) {
+  const bool negative = value < 0;
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  PutInteger(out, spec, magnitude, negative);
+}
+
+std::int64_t ReadSigned(TArgs& args, TLength length) noexcept {
+  switch (length) {
+    case TLength::kChar:
+      return static_cast<signed char>(va_arg(args.list, int));
+    case TLength::kShort:
+      return static_cast<short>(va_arg(args.list, int));
+    case TLength::kLongLong:
+      return va_arg(args.list, long long);
+    case TLength::kMax:
+      return va_arg(args.list, std::intmax_t);
+    case TLength::kSize:
+    case TLength::kPtrdiff:
+      return va_arg(args.list, std::ptrdiff_t);
+    default:  // none, and the library's 32-bit long
+      return va_arg(args.list, int);
+  }
+}
+
+std::uint64_t ReadUnsigned(TArgs& args, TLength length) noexcept {
+  switch (length) {
+    case TLength::kChar:
+      return static_cast<unsigned char>(va_arg(args.list, unsigned));
+    case TLength::kShort:
+      return static_cast<unsigned short>(va_arg(args.list, unsigned));
+    case TLength::kLongLong:
+      return va_arg(args.list, unsigned long long);
+    case TLength::kMax:
+      return va_arg(args.list, std::uintmax_t);
+    case TLength::kSize:
+      return va_arg(args.list, std::size_t);
+    case TLength::kPtrdiff:
+      return static_cast<std::uint64_t>(va_arg(args.list, std::ptrdiff_t));
+    default:
+      return va_arg(args.list, unsigned);
+  }
+}
+
+// UTF-16 read as code points: a high surrogate pairs only with a low one
+// after it; any other surrogate is U+FFFD.
+std::uint32_t NextCodePoint(const VKWChar*& p) noexcept {
+  const std::uint32_t unit = *p++;
+  if (unit >= 0xD800 && unit <= 0xDBFF && *p >= 0xDC00 && *p <= 0xDFFF) {
+    return 0x10000 + ((unit - 0xD800) << 10) + (*p++ - 0xDC00);
+  }
+  return unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit;
+}
+
+// Narrow output of UTF-16 text: at most `limit` bytes (negative: no limit),
+// never cutting a sequence. Returns the bytes; writes them when out is set.
+std::int64_t PutUtf16AsUtf8(TSink<char>* out, const VKWChar* text, std::int64_t limit) {
+  std::int64_t bytes = 0;
+  const VKWChar* p = text;
+  while (*p != 0 && (limit < 0 || bytes < limit)) {
+    const std::uint32_t codePoint = NextCodePoint(p);
+    const int length = Utf8EncodedLength(codePoint);
+    if (limit >= 0 && bytes + length > limit) break;
+    char encoded[4];
+    char* end = encoded;
+    Utf8EncodeCodePoint(end, codePoint);
+    if (out != nullptr) out->PutAscii(encoded, length);
+    bytes += length;
+  }
+  return bytes;
+}
+
+// UTF-16 output of UTF-8 text: at most `limit` units, never cutting a pair.
+std::int64_t PutUtf8AsUtf16(TSink<VKWChar>* out, const char* text, std::int64_t limit) {
+  std::int64_t units = 0;
+  const char* p = text;
+  while (*p != 0 && (limit < 0 || units < limit)) {
+    std::uint32_t codePoint = Utf8DecodeNext(p);
+    if (!Utf8CanEncode(codePoint)) codePoint = 0xFFFD;
+    const int length = codePoint > 0xFFFF ? 2 : 1;
+    if (limit >= 0 && units + length > limit) break;
+    if (out != nullptr) {
+      if (length == 2) {
+        out->Put(static_cast<VKWChar>(0xD800 + ((codePoint - 0x10000) >> 10)));
+        out->Put(static_cast<VKWChar>(0xDC00 + ((codePoint - 0x10000) & 0x3FF)));
+      } else {
+        out->Put(static_cast<VKWChar>(codePoint));
+      }
+    }
+    units += length;
+  }
+  return units;
+}
+
+// Text of the output's own width: at most `limit` units, read no further.
+template <class Unit>
+std::int64_t SameWidthLength(const Unit* text, std::int64_t limit) noexcept {
+  std::int64_t n = 0;
+  while ((limit < 0 || n < limit) && text[n] != 0) ++n;
+  return n;
+}
+
+template <class Unit>
+void PutString(TSink<Unit>& out, const TSpec& spec, TArgs& args) {
+  const bool otherWidth =
+      sizeof(Unit) == 1 ? spec.length == TLength::kLong : spec.length == TLength::kShort;
+  if (!otherWidth) {
+    const Unit* text = va_arg(args.list, const Unit*);
+    static constexpr Unit kNull[] = {'(', 'n', 'u', 'l', 'l', ')', 0};
+    if (text == nullptr) text = kNull;
+    const std::int64_t length = SameWidthLength(text, spec.precision);
+    PutPadded(out, spec, length, [&] {
+      for (std::int64_t i = 0; i < length; ++i) out.Put(text[i]);
+    });
+    return;
+  }
+  if constexpr (sizeof(Unit) == 1) {
+    const VKWChar* text = va_arg(args.list, const VKWChar*);
+    if (text == nullptr) text = u"(null)";
+    const std::int64_t length = PutUtf16AsUtf8(nullptr, text, spec.precision);
+    PutPadded(out, spec, length, [&] { PutUtf16AsUtf8(&out, text, length); });
+  } else {
+    const char* text = va_arg(args.list, const char*);
+    if (text == nullptr) text = "(null)";
+    const std::int64_t length = PutUtf8AsUtf16(nullptr, text, spec.precision);
+    PutPadded(out, spec, length, [&] { PutUtf8AsUtf16(&out, text, length); });
+  }
+}
+
+template <class Unit>
+void PutChar(TSink<Unit>& out, const TSpec& spec, TArgs& args) {
+  const int value = va_arg(args.list, int);
+  if constexpr (sizeof(Unit) == 1) {
+    if (spec.length == TLength::kLong) {
+      const VKWChar unit[2] = {static_cast<VKWChar>(value), 0};
+      if (unit[0] == 0) {
+        PutPadded(out, spec, 1, [&] { out.Put(0); });
+        return;
+      }
+      const std::int64_t length = PutUtf16AsUtf8(nullptr, unit, -1);
+      PutPadded(out, spec, length, [&] { PutUtf16AsUtf8(&out, unit, -1); });
+      return;
+    }
+    PutPadded(out, spec, 1, [&] { out.Put(static_cast<char>(value)); });
+  } else {
+    const VKWChar unit = spec.length == TLength::kShort ? static_cast<unsigned char>(value)
+                                                        : static_cast<VKWChar>(value);
+    PutPadded(out, spec, 1, [&] { out.Put(unit); });
+  }
+}
+
+template <class Unit>
+void PutPointer(TSink<Unit>& out, const TSpec& spec, TArgs& args) {
+  const void* pointer = va_arg(args.list, const void*);
+  if (pointer == nullptr) {
+    PutPadded(out, spec, 5, [&] { out.PutAscii("(nil)", 5); });
+    return;
+  }
+  TSpec hex = spec;
+  hex.conversion = 'x';
+  hex.alt = true;
+  hex.zero = false;
+  hex.precision = -1;
+  PutInteger(out, hex, reinterpret_cast<std::uintptr_t>(pointer), false);
+}
+
+// One floating conversion by the C library, without width, '-' and '0',
+// which are laid out here; false when the library refuses it.
+template <class Unit>
+bool PutFloat(TSink<Unit>& out, const TSpec& spec, TArgs& args) {
+  const bool isLong = spec.length == TLength::kLongDouble;
+  const long double value = isLong ? va_arg(args.list, long double) : va_arg(args.list, double);
+  char format[32];
+  int at = 0;
+  format[at++] = '%';
+  if (spec.plus) format[at++] = '+';
+  if (spec.space) format[at++] = ' ';
+  if (spec.alt) format[at++] = '#';
+  if (spec.precision >= 0)
+    at += std::snprintf(format + at, sizeof format - at, ".%d", static_cast<int>(spec.precision));
+  if (isLong) format[at++] = 'L';
+  format[at++] = spec.conversion;
+  format[at] = 0;
+
+  char local[512];
+  std::string large;
+  char* text = local;
+  int length = isLong ? std::snprintf(local, sizeof local, format, value)
+                      : std::snprintf(local, sizeof local, format, static_cast<double>(value));
+  if (length < 0) return false;
+  if (length >= static_cast<int>(sizeof local)) {
+    large.resize(static_cast<std::size_t>(length) + 1);
+    text = large.data();
+    if (isLong) {
+      std::snprintf(text, large.size(), format, value);
+    } else {
+      std::snprintf(text, large.size(), format, static_cast<double>(value));
+    }
+  }
+  // Zeros go after the sign and the 0x of %a; never into inf or nan.
+  std::int64_t zeros = 0;
+  int lead = 0;
+  if (spec.zero && !spec.left && std::isfinite(value) && spec.width > length) {
+    zeros = spec.width - length;
+    if (text[0] == '-' || text[0] == '+' || text[0] == ' ') lead = 1;
+    if ((spec.conversion == 'a' || spec.conversion == 'A') && text[lead] == '0' &&
+        (text[lead + 1] == 'x' || text[lead + 1] == 'X')) {
+      lead += 2;
+    }
+  }
+  PutPadded(out, spec, length + zeros, [&] {
+    out.PutAscii(text, lead);
+    out.Fill(Unit{'0'}, zeros);
+    out.PutAscii(text + lead, length - lead);
+  });
+  return true;
+}
+
+// The whole output's length, or -1 for a refused format. At most `room`
+// units and a terminator are written to buffer.
+template <class Unit>
+std::int64_t FormatWith(Unit* buffer, std::int64_t room, const Unit* format, TArgs& args) {
+  TSink<Unit> out(buffer, room);
+  const Unit* p = format;
+  while (*p != 0) {
+    if (*p != Unit{'%'}) {
+      out.Put(*p++);
+      continue;
+    }
+    ++p;
+    if (*p == Unit{'%'}) {
+      out.Put(*p++);
+      continue;
+    }
+    TSpec spec;
+    if (!ReadSpec(p, spec, args)) {
+      out.Finish();
+      return -1;
+    }
+    switch (spec.conversion) {
+      case 'd':
+      case 'i':
+        PutSigned(out, spec, ReadSigned(args, spec.length));
+        break;
+      case 'o':
+      case 'u':
+      case 'x':
+      case 'X':
+        PutInteger(out, spec, ReadUnsigned(args, spec.length), false);
+        break;
+      case 'c':
+        PutChar(out, spec, args);
+        break;
+      case 's':
+        PutString(out, spec, args);
+        break;
+      case 'p':
+        PutPointer(out, spec, args);
+        break;
+      default:
+        if (!PutFloat(out, spec, args)) {
+          out.Finish();
+          return -1;
+        }
+        break;
+    }
+  }
+  out.Finish();
+  return out.Count();
+}
+
+template <class Unit>
+std::int64_t FormatAttempt(Unit* buffer, std::int64_t room, const Unit* format, va_list list) {
+  TArgs args;
+  va_copy(args.list, list);
+  std::int64_t result;
+  try {
+    result = FormatWith(buffer, room, format, args);
+  } catch (...) {
+    va_end(args.list);
+    throw;
+  }
+  va_end(args.list);
+  return result;
+}
+
+// Offers the formatter room in steps of 1024 characters until the output
+// fits; each attempt reads the arguments afresh from its own copy.
+template <class TString>
+void FormatInto(TString& s, const typename TString::Unit* format, va_list list) {
+  using Unit = typename TString::Unit;
+  static constexpr Unit kEmpty[] = {0};
+  if (format == nullptr) format = kEmpty;
+  for (std::int64_t step = 1;; ++step) {
+    const std::int64_t room = 1024 * step;
+    if (room > TString::kToEnd) VKThrowBadArrayLength();
+    s.ReserveForOverwrite(static_cast<int>(room));
+    s.Empty();
+    VKStringHeader::MarkLengthStale(s._Text());
+    const std::int64_t capacity = s._Capacity();
+    const std::int64_t length = FormatAttempt(s._Text(), capacity, format, list);
+    if (length < 0) {
+      // Refused: the string is left empty, with this attempt's storage.
+      s._Text()[0] = 0;
+      return;
+    }
+    if (length <= capacity) {
+      s.ShrinkToLength();
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+VK_TF_MEMBER
+VK_TF_STRING& VK_TF_STRING::Format(const Unit* format, ...)
+  requires(kIsOwned)
+{
+  va_list args;
+  va_start(args, format);
+  try {
+    FormatInto(*this, format, args);
+  } catch (...) {
+    va_end(args);
+    throw;
+  }
+  va_end(args);
+  return *this;
+}
+
+template VKUtf8String& VKUtf8String::Format(const char*, ...);
+template VKWideString& VKWideString::Format(const VKWChar*, ...);
