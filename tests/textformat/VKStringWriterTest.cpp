@@ -333,7 +333,7 @@ TYPED_TEST(Writer, RunningOutOfMemoryKeepsWhatWasWritten) {
 
 TYPED_TEST(Writer, EndsBeyondAnyStringThrowBeforeTouchingTheTarget) {
   using Unit = typename TypeParam::Unit;
-  static const Unit kText[1] = {};  // long counts below are never read
+  const Unit* const kText = UnreadText<Unit>();  // never read: the counts fail first
   {
     // The measure pass: a counted end past 0x7FFFFFFF.
     TypeParam target;
@@ -369,7 +369,7 @@ TYPED_TEST(Writer, DoublingAHugeNeedStaysAboveTheNeed) {
   // Twice 0x40000001 does not fit in 32 bits; the growth must still ask for
   // at least the needed size (the allocator here refuses, so nothing is taken).
   using Unit = typename TypeParam::Unit;
-  static const Unit kText[1] = {};
+  const Unit* const kText = UnreadText<Unit>();  // never read: the counts fail first
   TypeParam target;
   VKStringWriter<TypeParam> writer(target);
   while (writer.NextPass()) {

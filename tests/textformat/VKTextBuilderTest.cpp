@@ -320,7 +320,7 @@ TYPED_TEST(Builder, RunningOutOfMemoryKeepsTextAndCursor) {
 
 TYPED_TEST(Builder, EndsBeyondAnyStringThrowBeforeTouchingTheTarget) {
   using Unit = typename TypeParam::Unit;
-  static const Unit kText[1] = {};  // long counts below are never read
+  const Unit* const kText = UnreadText<Unit>();  // never read: the counts fail first
   TypeParam target;
   const auto borrowed = Lit<TypeParam>("kept");
   BorrowOrSet(target, borrowed);

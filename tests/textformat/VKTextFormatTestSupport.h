@@ -52,6 +52,17 @@ void BorrowOrSet(TString& s, const TUnits<TString>& text) {
 template <class TString>
 void BorrowOrSet(TString& s, const TUnits<TString>&& text) = delete;  // would dangle
 
+// A text for counts far beyond it, which the calls under test must refuse
+// before they read a unit. Hidden from the optimizer, which would otherwise
+// warn about the copy that never happens.
+template <class Unit>
+const Unit* UnreadText() {
+  static const Unit kText[1] = {};
+  const Unit* text = kText;
+  asm volatile("" : "+r"(text));
+  return text;
+}
+
 // Installs an allocator for one scope. RefuseLarge yields no block for a
 // request above 1 MiB and records the largest request it saw, so a test can
 // see what a huge growth asked for without the memory being taken.
