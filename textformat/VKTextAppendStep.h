@@ -30,10 +30,9 @@ inline constexpr std::int64_t kMaxEnd = 0x7FFFFFFF;
 // (long header, text, terminator) must fit in 32 bits. For UTF-16 this is a
 // little below kMaxEnd.
 template <class Unit>
-inline constexpr std::int64_t kMaxCapacity =
-    std::min<std::int64_t>(kMaxEnd, (std::int64_t{0xFFFFFFFF} - VKStringHeader::kLongHeaderBytes) /
-                                            static_cast<std::int64_t>(sizeof(Unit)) -
-                                        1);
+inline constexpr std::int64_t kMaxCapacity = std::min<std::int64_t>(
+    kMaxEnd, (0xFFFFFFFF - VKStringHeader::kLongHeaderBytes) / std::int64_t{sizeof(Unit)} - 1);
+static_assert(kMaxCapacity<char> == 0x7FFFFFFF && kMaxCapacity<VKWChar> == 0x7FFFFFF9);
 
 // at + n as an end, for a measure pass that only counts.
 inline int CountedEnd(std::int64_t at, std::int64_t n) {
