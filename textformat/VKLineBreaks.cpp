@@ -6,6 +6,7 @@
 // the result first (in 64 bits) and allocates once; a text whose breaks
 // are all CR LF already is taken as it is.
 #include "textformat/VKLineBreaks.h"
+#include "textformat/VKTextBuilder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -191,26 +192,6 @@ void NormalizeToCRLF(TString& s, const typename TString::Unit* text) {
   s._SetStringEnd(WriteNormalized(s._Text(), text, lineBreak, 2));
 }
 
-// Appends count units at the cursor as the text builder does: a short
-// target grows to cursor + count + growBy keeping its text, the terminator
-// follows the piece and the length is left stale.
-template <class TString>
-void AppendAtCursor(TString& target, int& cursor, const typename TString::Unit* text,
-                    std::int64_t count, int growBy) {
-  const std::int64_t needed = std::int64_t{cursor} + count;
-  if (needed > TString::kToEnd) VKThrowBadArrayLength();
-  if (needed > target._Capacity()) {
-    const std::int64_t grown =
-        growBy > 0 ? needed + growBy : std::max<std::int64_t>(1024, 2 * needed);
-    target.Reserve(static_cast<int>(std::min<std::int64_t>(grown, TString::kToEnd)));
-  }
-  if (target._IsNullText()) return;  // nothing at cursor 0: the shared empty text stays unwritten
-  auto* const at = target._Text() + cursor;
-  std::memcpy(at, text, static_cast<std::size_t>(count) * sizeof(*text));
-  cursor = static_cast<int>(needed);
-  target._Text()[cursor] = 0;
-  VKStringHeader::MarkLengthStale(target._Text());
-}
 
 }  // namespace
 
@@ -339,8 +320,8 @@ VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
       check = p;
       break;
     }
-    if (pendingLength > 0) AppendAtCursor(result, cursor, pendingBreak, pendingLength, kGrowBy);
-    AppendAtCursor(result, cursor, p, e - p, kGrowBy);
+    if (pendingLength > 0) AppendAt(result, pendingBreak, cursor, kGrowBy, static_cast<int>(pendingLength));
+    AppendAt(result, p, cursor, kGrowBy, static_cast<int>(e - p));
     pendingBreak = lineEnd;
     pendingLength = breakLength;
     if (breakLength == 0) return result;  // the text ends with this line
@@ -350,7 +331,7 @@ VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
   if (continuation != nullptr && *continuation != 0) {
     for (const Unit* q = check; *q != 0; ++q) {
       if (!IsBlank(*q)) {
-        AppendAtCursor(result, cursor, continuation, CheckedLength(continuation), kGrowBy);
+        AppendAt(result, continuation, cursor, kGrowBy, CheckedLength(continuation));
         break;
       }
     }
