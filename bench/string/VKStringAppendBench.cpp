@@ -7,37 +7,15 @@
 #include <benchmark/benchmark.h>
 #include <string>
 #include <vector>
+#include "bench/support/VKBenchPieces.h"
 #include "string/VKString.h"
 
 namespace {
 
-template <class Unit>
-std::vector<std::basic_string<Unit>> Pieces(int count) {
-  std::vector<std::basic_string<Unit>> pieces;
-  const char* words[] = {"Zuordnung", " ", "Datei", ", ", "Schema", "-", "Knoten", "; "};
-  for (int i = 0; i < count; ++i) {
-    const char* w = words[i % 8];
-    pieces.emplace_back(w, w + std::char_traits<char>::length(w));
-  }
-  return pieces;
-}
-
-template <class TString>
-void BM_AppendPieces(benchmark::State& state) {
-  using Unit = typename TString::value_type;
-  const auto pieces = Pieces<Unit>(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    TString s;
-    for (const auto& p : pieces) s.append(p.data(), p.size());
-    benchmark::DoNotOptimize(s.data());
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
 template <class TVKString>
 void BM_AppendPiecesVK(benchmark::State& state) {
   using Unit = typename TVKString::Unit;
-  const auto pieces = Pieces<Unit>(static_cast<int>(state.range(0)));
+  const auto pieces = VKBenchPieces<Unit>(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     TVKString s;
     for (const auto& p : pieces) s.Append(p.data(), static_cast<int>(p.size()));
@@ -47,9 +25,9 @@ void BM_AppendPiecesVK(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AppendPiecesVK<VKUtf8String>)->Name("AppendPieces/utf8/vk")->Arg(16)->Arg(256);
-BENCHMARK(BM_AppendPieces<std::string>)->Name("AppendPieces/utf8/std_string")->Arg(16)->Arg(256);
+BENCHMARK(BM_StdAppendPieces<std::string>)->Name("AppendPieces/utf8/std_string")->Arg(16)->Arg(256);
 BENCHMARK(BM_AppendPiecesVK<VKWideString>)->Name("AppendPieces/utf16/vk")->Arg(16)->Arg(256);
-BENCHMARK(BM_AppendPieces<std::u16string>)->Name("AppendPieces/utf16/std_u16string")->Arg(16)->Arg(256);
+BENCHMARK(BM_StdAppendPieces<std::u16string>)->Name("AppendPieces/utf16/std_u16string")->Arg(16)->Arg(256);
 
 // Copying a 1 KiB text: a shared string only counts a holder.
 void BM_CopyShared(benchmark::State& state) {

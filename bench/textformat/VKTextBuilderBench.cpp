@@ -9,39 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/VKBenchPieces.h"
 #include "string/VKString.h"
 #include "textformat/VKStringWriter.h"
 #include "textformat/VKTextBuilder.h"
 
 namespace {
 
-template <class Unit>
-std::vector<std::basic_string<Unit>> Pieces(int count) {
-  std::vector<std::basic_string<Unit>> pieces;
-  const char* words[] = {"Zuordnung", " ", "Datei", ", ", "Schema", "-", "Knoten", "; "};
-  for (int i = 0; i < count; ++i) {
-    const char* w = words[i % 8];
-    pieces.emplace_back(w, w + std::char_traits<char>::length(w));
-  }
-  return pieces;
-}
-
-template <class TString>
-void BM_StdAppend(benchmark::State& state) {
-  using Unit = typename TString::value_type;
-  const auto pieces = Pieces<Unit>(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    TString s;
-    for (const auto& p : pieces) s.append(p.data(), p.size());
-    benchmark::DoNotOptimize(s.data());
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
 template <class TVKString>
 void BM_BuilderAppend(benchmark::State& state) {
   using Unit = typename TVKString::Unit;
-  const auto pieces = Pieces<Unit>(static_cast<int>(state.range(0)));
+  const auto pieces = VKBenchPieces<Unit>(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     TVKString s;
     int cursor = 0;
@@ -54,7 +32,7 @@ void BM_BuilderAppend(benchmark::State& state) {
 template <class TVKString>
 void BM_BuilderTwoPass(benchmark::State& state) {
   using Unit = typename TVKString::Unit;
-  const auto pieces = Pieces<Unit>(static_cast<int>(state.range(0)));
+  const auto pieces = VKBenchPieces<Unit>(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     TVKString s;
     int cursor = 0;
@@ -75,7 +53,7 @@ void BM_BuilderTwoPass(benchmark::State& state) {
 template <class TVKString>
 void BM_WriterTwoPass(benchmark::State& state) {
   using Unit = typename TVKString::Unit;
-  const auto pieces = Pieces<Unit>(static_cast<int>(state.range(0)));
+  const auto pieces = VKBenchPieces<Unit>(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     TVKString s;
     VKStringWriter<TVKString> writer(s);
@@ -93,14 +71,14 @@ BENCHMARK(BM_BuilderTwoPass<VKUtf8String>)
     ->Arg(16)
     ->Arg(1024);
 BENCHMARK(BM_WriterTwoPass<VKUtf8String>)->Name("BuildPieces/utf8/vk_writer")->Arg(16)->Arg(1024);
-BENCHMARK(BM_StdAppend<std::string>)->Name("BuildPieces/utf8/std_string")->Arg(16)->Arg(1024);
+BENCHMARK(BM_StdAppendPieces<std::string>)->Name("BuildPieces/utf8/std_string")->Arg(16)->Arg(1024);
 BENCHMARK(BM_BuilderAppend<VKWideString>)->Name("BuildPieces/utf16/vk_builder")->Arg(16)->Arg(1024);
 BENCHMARK(BM_BuilderTwoPass<VKWideString>)
     ->Name("BuildPieces/utf16/vk_builder_two_pass")
     ->Arg(16)
     ->Arg(1024);
 BENCHMARK(BM_WriterTwoPass<VKWideString>)->Name("BuildPieces/utf16/vk_writer")->Arg(16)->Arg(1024);
-BENCHMARK(BM_StdAppend<std::u16string>)
+BENCHMARK(BM_StdAppendPieces<std::u16string>)
     ->Name("BuildPieces/utf16/std_u16string")
     ->Arg(16)
     ->Arg(1024);
