@@ -2,7 +2,7 @@
 # Installs, as root on Debian 12, whatever the build and the tests need and
 # this machine lacks. Installs nothing when everything is there.
 set -euo pipefail
-packages=(cmake ninja-build g++ g++-multilib googletest libgtest-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ g++-multilib googletest libgtest-dev libbenchmark-dev libicu-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
