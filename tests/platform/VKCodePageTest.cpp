@@ -122,11 +122,10 @@ struct TUtf8Case {
 };
 
 TEST(CodePage, Utf8ToUtf16) {
+  // clang-format off
   const TUtf8Case cases[] = {
       // Well-formed, every length class and the bounds of each.
-      {"Gr\xC3\xBC"
-       "e",
-       u"Gr\u00FCe"},
+      {"Gr\xC3\xBC" "e", u"Gr\u00FCe"},
       {"\x7F\xC2\x80\xDF\xBF", u"\u007F\u0080\u07FF"},
       {"\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF", u"\u0800\uD7FF\uE000\uFFFF"},
       {"\xF0\x90\x80\x80\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", u"\U00010000\U0001F600\U0010FFFF"},
@@ -140,26 +139,16 @@ TEST(CodePage, Utf8ToUtf16) {
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
       {"\xF8\x88\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
       {"\xF5\xF6\xF7\xFE\xFF", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
-      {"\x80\xBF"
-       "a",
-       u"\uFFFD\uFFFDa"},       // stray continuation bytes
-      {"\xE3\x81", u"\uFFFD"},  // cut short by the end
-      {"\xE3\x81"
-       "a",
-       u"\uFFFDa"},  // cut short by ASCII
+      {"\x80\xBF" "a", u"\uFFFD\uFFFDa"},                  // stray continuation bytes
+      {"\xE3\x81", u"\uFFFD"},                             // cut short by the end
+      {"\xE3\x81" "a", u"\uFFFDa"},                         // cut short by ASCII
       {"\xF0\x9F\x98", u"\uFFFD"},
-      {"\xF0\x9F\x98"
-       "\xC3\xBC",
-       u"\uFFFD\u00FC"},
-      {"\xC3"
-       "\xE3\x81\x82",
-       u"\uFFFD\u3042"},
-      {"a\xF1\x80\x80\xE1\x80\xC2"
-       "b\x80"
-       "c\x80\xBF"
-       "d",
+      {"\xF0\x9F\x98" "\xC3\xBC", u"\uFFFD\u00FC"},
+      {"\xC3" "\xE3\x81\x82", u"\uFFFD\u3042"},
+      {"a\xF1\x80\x80\xE1\x80\xC2" "b\x80" "c\x80\xBF" "d",
        u"a\uFFFD\uFFFD\uFFFDb\uFFFDc\uFFFD\uFFFDd"},
   };
+  // clang-format on
   for (const TUtf8Case& c : cases) {
     SCOPED_TRACE(Hex(c.bytes));
     EXPECT_EQ(ToUtf16(c.bytes), c.units);
@@ -178,9 +167,7 @@ TEST(CodePage, Utf16ToUtf8) {
        "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF"},
       {u"\U00010000\U0001F600\U0010FFFF", "\xF0\x90\x80\x80\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF"},
       // A surrogate pairs only as high then low; the unit after a lone one stays.
-      {std::u16string{0xD800, u'A'},
-       "\xEF\xBF\xBD"
-       "A"},
+      {std::u16string{0xD800, u'A'}, "\xEF\xBF\xBD\x41"},
       {std::u16string{u'A', 0xD800}, "A\xEF\xBF\xBD"},
       {std::u16string{0xDC00, 0xD800}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
       {std::u16string{0xD800, 0xD800, 0xDC00}, "\xEF\xBF\xBD\xF0\x90\x80\x80"},
