@@ -4,6 +4,7 @@
 // links against these instantiations.
 #include "string/VKStringAssign-inl.h"
 #include "string/VKStringConstruct-inl.h"
+#include "string/VKStringConvert-inl.h"
 #include "string/VKStringCopy-inl.h"
 #include "string/VKStringEdit-inl.h"
 #include "string/VKStringGrowth-inl.h"
