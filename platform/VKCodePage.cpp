@@ -72,6 +72,42 @@ inline int TakeAsciiBytes(const unsigned char* s, VKWChar* dst, std::int64_t roo
   return ascii;
 }
 
+#if VK_CODEPAGE_SSE2
+// The bytes of four three-byte sequences from s, one sequence a 32-bit lane
+// (lead byte lowest).
+inline __m128i Lanes3(const unsigned char* s) noexcept {
+  const auto lane = [s](int k) {
+    std::uint32_t bytes;
+    std::memcpy(&bytes, s + 3 * k, sizeof bytes);
+    return static_cast<int>(bytes);
+  };
+  return _mm_set_epi32(lane(3), lane(2), lane(1), lane(0));
+}
+
+// The code points of four lanes of Lanes3, less 0x8000 so that a signed pack
+// to 16 bits keeps them.
+inline __m128i Decode3(__m128i lanes) noexcept {
+  const __m128i lead = _mm_slli_epi32(_mm_and_si128(lanes, _mm_set1_epi32(0x0F)), 12);
+  const __m128i c1 = _mm_and_si128(_mm_srli_epi32(lanes, 2), _mm_set1_epi32(0x0FC0));
+  const __m128i c2 = _mm_and_si128(_mm_srli_epi32(lanes, 16), _mm_set1_epi32(0x3F));
+  return _mm_sub_epi32(_mm_or_si128(_mm_or_si128(lead, c1), c2), _mm_set1_epi32(0x8000));
+}
+
+// All ones in a lane that is not a well-formed three-byte sequence: not the
+// pattern 1110xxxx 10xxxxxx 10xxxxxx, an overlong or a surrogate.
+inline __m128i Wrong3(__m128i lanes) noexcept {
+  const __m128i pattern = _mm_and_si128(lanes, _mm_set1_epi32(0xC0C0F0));
+  const __m128i notPattern =
+      _mm_xor_si128(_mm_cmpeq_epi32(pattern, _mm_set1_epi32(0x8080E0)), _mm_set1_epi32(-1));
+  // The top five bits of the value: 0 for an overlong, 11011 for a surrogate.
+  const __m128i lead = _mm_and_si128(lanes, _mm_set1_epi32(0x0F));
+  const __m128i top = _mm_or_si128(_mm_slli_epi32(lead, 1),
+                                   _mm_and_si128(_mm_srli_epi32(lanes, 13), _mm_set1_epi32(1)));
+  return _mm_or_si128(notPattern, _mm_or_si128(_mm_cmpeq_epi32(top, _mm_setzero_si128()),
+                                               _mm_cmpeq_epi32(top, _mm_set1_epi32(0x1B))));
+}
+#endif
+
 // Decodes the sequence at s, whose lead byte is 0x80 or above and of which
 // `left` bytes lie within the count: the code point, or U+FFFD for a maximal
 // subpart of an ill-formed sequence; `used` receives the bytes taken. The
@@ -162,6 +198,75 @@ std::int64_t Utf8ToUtf16Loop(const unsigned char* s, const unsigned char* const 
     // A run of sequences with lead bytes 0x80 and above.
     do {
       const std::uint32_t lead = *s;
+      if ((lead & 0xF0) == 0xE0) {
+        // Three-byte characters come in long runs (CJK text): their own loop,
+        // with the room checked once for the run.
+        std::int64_t most = (end - s) / 3;
+        if constexpr (kWrite) most = std::min(most, room - n);
+        const unsigned char* const runStart = s;
+#if VK_CODEPAGE_SSE2
+        // Eight characters (24 bytes) a step: each character's bytes as one
+        // 32-bit lane, tested and decoded four lanes at a time.
+        for (; most >= 8 && end - s > 24; most -= 8) {  // Lanes3 reads one byte more
+          const __m128i a = Lanes3(s);
+          const __m128i b = Lanes3(s + 12);
+          const __m128i units = _mm_packs_epi32(Decode3(a), Decode3(b));
+          if (_mm_movemask_epi8(_mm_or_si128(Wrong3(a), Wrong3(b))) != 0) break;
+          // Decode3 biased the units by -0x8000 for the signed pack.
+          if constexpr (kWrite) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n),
+                             _mm_xor_si128(units, _mm_set1_epi16(static_cast<short>(0x8000))));
+          }
+          n += 8;
+          s += 24;
+        }
+#endif
+        if constexpr (std::endian::native == std::endian::little) {
+          // Four characters (12 bytes) a step: one test of the byte pattern,
+          // one of the values (no overlong, no surrogate), one store.
+          for (; most >= 4; most -= 4) {
+            std::uint64_t first;
+            std::uint32_t last;
+            std::memcpy(&first, s, sizeof first);
+            std::memcpy(&last, s + 8, sizeof last);
+            if ((first & 0xC0F0C0C0F0C0C0F0u) != 0x80E08080E08080E0u ||
+                (last & 0xC0C0F0C0u) != 0x8080E080u) {
+              break;
+            }
+            const auto value = [](std::uint64_t lead, std::uint64_t c1, std::uint64_t c2) {
+              return static_cast<std::uint32_t>((lead & 0x0F) << 12 | (c1 & 0x3F) << 6 |
+                                                (c2 & 0x3F));
+            };
+            const std::uint32_t u0 = value(first, first >> 8, first >> 16);
+            const std::uint32_t u1 = value(first >> 24, first >> 32, first >> 40);
+            const std::uint32_t u2 = value(first >> 48, first >> 56, last);
+            const std::uint32_t u3 = value(last >> 8, last >> 16, last >> 24);
+            // The top five bits: 0 for an overlong, 11011 for a surrogate.
+            const auto bad = [](std::uint32_t u) { return (u >> 11) == 0 || (u >> 11) == 0x1B; };
+            if (bad(u0) | bad(u1) | bad(u2) | bad(u3)) break;
+            if constexpr (kWrite) {
+              const std::uint64_t units =
+                  u0 | std::uint64_t{u1} << 16 | std::uint64_t{u2} << 32 | std::uint64_t{u3} << 48;
+              std::memcpy(out + n, &units, sizeof units);
+            }
+            n += 4;
+            s += 12;
+          }
+        }
+        for (; most > 0; --most) {
+          const std::uint32_t c1 = s[1] ^ 0x80u;
+          const std::uint32_t c2 = s[2] ^ 0x80u;
+          const std::uint32_t value = (s[0] & 0x0Fu) << 12 | c1 << 6 | c2;
+          if ((s[0] & 0xF0) != 0xE0 || (c1 | c2) >= 0x40 || value < 0x800 ||
+              value - 0xD800 < 0x800) {
+            break;
+          }
+          if constexpr (kWrite) out[n] = static_cast<VKWChar>(value);
+          ++n;
+          s += 3;
+        }
+        if (s != runStart) continue;
+      }
       const std::ptrdiff_t left = end - s;
       std::uint32_t value = kReplacement;
       int used = 1;
@@ -196,6 +301,96 @@ std::int64_t Utf8ToUtf16Loop(const unsigned char* s, const unsigned char* const 
     } while (s < end && *s >= 0x80);
   }
   return n;
+}
+
+#if VK_CODEPAGE_SSE2
+// The sum of the 16 byte lanes.
+inline std::int64_t SumBytes(__m128i lanes) noexcept {
+  const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+  return _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+}
+#endif
+
+// The units Utf8ToUtf16Loop gives for s..end. Well-formed text is counted 16
+// bytes at a time: a block is proven well-formed first (every lead byte
+// followed by exactly the continuation bytes it needs, none of the second
+// bytes that make an overlong, a surrogate or a value beyond U+10FFFF, no
+// byte that starts nothing), and then gives one unit per byte that is not a
+// continuation byte, two for a four-byte lead. At the first block that is
+// not proven, the loop itself counts on from the last block that began a
+// sequence, so ill-formed text is measured exactly as it is converted.
+std::int64_t Utf8ToUtf16Length(const unsigned char* s, const unsigned char* const end) noexcept {
+  std::int64_t units = 0;
+#if VK_CODEPAGE_SSE2
+  std::uint32_t carry = 0;  // continuation bytes that sequences begun earlier need
+  __m128i previous = _mm_setzero_si128();
+  __m128i counted = _mm_setzero_si128();  // byte lanes: 0, 1 or 2 units a block
+  int blocksCounted = 0;
+  const __m128i one = _mm_set1_epi8(1);
+  while (end - s >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const auto high = static_cast<std::uint32_t>(_mm_movemask_epi8(bytes));
+    if ((high | carry) == 0) {
+      units += 16;
+      s += 16;
+      previous = bytes;
+      continue;
+    }
+    // Signed compares: 80..BF are -128..-65, E0..FF are -32..-1.
+    const __m128i isContinuation = _mm_cmplt_epi8(bytes, _mm_set1_epi8(-64));
+    const __m128i fromE0 = _mm_cmpgt_epi8(bytes, _mm_set1_epi8(-33));
+    const __m128i fromF0 = _mm_cmpgt_epi8(bytes, _mm_set1_epi8(-17));
+    const __m128i fromF5 = _mm_cmpgt_epi8(bytes, _mm_set1_epi8(-12));
+    const __m128i isC0C1 = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(-2)),
+                                          _mm_set1_epi8(static_cast<char>(0xC0)));
+    const auto continuation = static_cast<std::uint32_t>(_mm_movemask_epi8(isContinuation));
+    const std::uint32_t leads = high & ~continuation;
+    const std::uint32_t leads3 = static_cast<std::uint32_t>(_mm_movemask_epi8(fromE0)) & high;
+    const std::uint32_t leads4 = static_cast<std::uint32_t>(_mm_movemask_epi8(fromF0)) & high;
+    const std::uint32_t startsNothing =
+        (static_cast<std::uint32_t>(_mm_movemask_epi8(fromF5)) & high) |
+        static_cast<std::uint32_t>(_mm_movemask_epi8(isC0C1));
+    const std::uint32_t needed = carry | leads << 1 | leads3 << 2 | leads4 << 3;
+    std::uint32_t wrong = ((needed & 0xFFFF) ^ continuation) | startsNothing;
+    if ((leads3 | carry) != 0) {
+      // The second byte's range after E0, ED, F0 and F4.
+      const __m128i before = _mm_or_si128(_mm_slli_si128(bytes, 1), _mm_srli_si128(previous, 15));
+      const auto after = [&](int lead) {
+        return _mm_cmpeq_epi8(before, _mm_set1_epi8(static_cast<char>(lead)));
+      };
+      const auto atMost = [&](int limit) {
+        return _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(static_cast<char>(limit))), bytes);
+      };
+      const __m128i outOfRange =
+          _mm_or_si128(_mm_or_si128(_mm_and_si128(after(0xE0), atMost(0x9F)),
+                                    _mm_andnot_si128(atMost(0x9F), after(0xED))),
+                       _mm_or_si128(_mm_and_si128(after(0xF0), atMost(0x8F)),
+                                    _mm_andnot_si128(atMost(0x8F), after(0xF4))));
+      wrong |= static_cast<std::uint32_t>(_mm_movemask_epi8(outOfRange));
+    }
+    if (wrong != 0) break;
+    // 1 + (-1 for a continuation byte) - (-1 for a four-byte lead).
+    const __m128i isLead4 = _mm_and_si128(fromF0, _mm_cmplt_epi8(bytes, _mm_setzero_si128()));
+    counted = _mm_add_epi8(counted, _mm_sub_epi8(_mm_add_epi8(one, isContinuation), isLead4));
+    carry = needed >> 16;
+    previous = bytes;
+    s += 16;
+    if (++blocksCounted == 127) {
+      units += SumBytes(counted);
+      counted = _mm_setzero_si128();
+      blocksCounted = 0;
+    }
+  }
+  units += SumBytes(counted);
+  if (carry != 0) {
+    // A sequence runs on past s: the loop starts again at its lead byte,
+    // which lies at most three bytes back and has been counted.
+    --s;
+    while ((*s & 0xC0) == 0x80) --s;
+    units -= *s >= 0xF0 ? 2 : 1;
+  }
+#endif
+  return units + Utf8ToUtf16Loop<false>(s, end, nullptr, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -253,6 +448,68 @@ std::int64_t Utf16ToUtf8Loop(const VKWChar* s, const VKWChar* const end, unsigne
     }
     // A run of units 0x80 and above.
     do {
+#if VK_CODEPAGE_SSE2
+      // Units of three bytes come in long runs (CJK text): eight a step, as
+      // four stores of two units' six bytes (each store writes eight).
+      while (end - s >= 8 && room - n >= 26) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i top = _mm_srli_epi16(units, 11);  // 0: below 0x800; 11011: a surrogate
+        const __m128i other = _mm_or_si128(_mm_cmpeq_epi16(top, _mm_setzero_si128()),
+                                           _mm_cmpeq_epi16(top, _mm_set1_epi16(0x1B)));
+        if (_mm_movemask_epi8(other) != 0) break;
+        const __m128i b0 = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xE0));
+        const __m128i b1 = _mm_or_si128(
+            _mm_and_si128(_mm_srli_epi16(units, 6), _mm_set1_epi16(0x3F)), _mm_set1_epi16(0x80));
+        const __m128i b2 =
+            _mm_or_si128(_mm_and_si128(units, _mm_set1_epi16(0x3F)), _mm_set1_epi16(0x80));
+        const __m128i b01 = _mm_or_si128(b0, _mm_slli_epi16(b1, 8));
+        // Each unit's three bytes in a 32-bit lane; then two units in each
+        // 64-bit lane, the second's bytes right after the first's.
+        const auto pairs = [](__m128i pieces) {
+          const __m128i first = _mm_set1_epi64x(0xFFFFFF);
+          return _mm_or_si128(_mm_and_si128(pieces, first),
+                              _mm_andnot_si128(first, _mm_srli_epi64(pieces, 8)));
+        };
+        const __m128i low = pairs(_mm_unpacklo_epi16(b01, b2));
+        const __m128i high = pairs(_mm_unpackhi_epi16(b01, b2));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n), low);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n + 6), _mm_unpackhi_epi64(low, low));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n + 12), high);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n + 18), _mm_unpackhi_epi64(high, high));
+        n += 24;
+        s += 8;
+      }
+#endif
+      if constexpr (std::endian::native == std::endian::little) {
+        // Units of three bytes come in long runs (CJK text): four a step,
+        // one test of their range, two stores.
+        while (end - s >= 4 && room - n >= 12) {
+          std::uint64_t units;
+          std::memcpy(&units, s, sizeof units);
+          const auto unit = [units](int k) {
+            return static_cast<std::uint32_t>(units >> 16 * k) & 0xFFFF;
+          };
+          const auto threeBytes = [](std::uint32_t u) {
+            return (u >> 11) != 0 && (u >> 11) != 0x1B;
+          };
+          if (!(threeBytes(unit(0)) & threeBytes(unit(1)) & threeBytes(unit(2)) &
+                threeBytes(unit(3))))
+            break;
+          // Each unit's bytes as a little-endian 24-bit piece.
+          const auto piece = [](std::uint32_t u) {
+            return std::uint64_t{0xE0 | u >> 12} | std::uint64_t{0x80 | (u >> 6 & 0x3F)} << 8 |
+                   std::uint64_t{0x80 | (u & 0x3F)} << 16;
+          };
+          const std::uint64_t p2 = piece(unit(2));
+          const std::uint64_t low = piece(unit(0)) | piece(unit(1)) << 24 | p2 << 48;
+          const auto high = static_cast<std::uint32_t>(p2 >> 16 | piece(unit(3)) << 8);
+          std::memcpy(out + n, &low, sizeof low);
+          std::memcpy(out + n + 8, &high, sizeof high);
+          n += 12;
+          s += 4;
+        }
+        if (s >= end || *s < 0x80) break;
+      }
       const std::uint32_t unit = *s;
       unsigned char* const d = out + n;
       if (unit < 0x800) {
@@ -353,7 +610,7 @@ std::int32_t VKUtf8ToUtf16(const char* text, std::int32_t byteCount, VKWChar* bu
       byteCount == -1 ? std::strlen(text) + 1 : static_cast<std::size_t>(byteCount);
   const auto* begin = reinterpret_cast<const unsigned char*>(text);
   const std::int64_t units = bufferUnits == 0
-                                 ? Utf8ToUtf16Loop<false>(begin, begin + count, nullptr, 0)
+                                 ? Utf8ToUtf16Length(begin, begin + count)
                                  : Utf8ToUtf16Loop<true>(begin, begin + count, buffer, bufferUnits);
   return units < 0 || units > kResultMax ? 0 : static_cast<std::int32_t>(units);
 }

@@ -204,6 +204,39 @@ TEST(CodePage, EveryBufferSizeUpToTheMeasure) {
   }
 }
 
+TEST(CodePage, IllFormedPiecesAtEveryOffsetOfARun) {
+  // The block paths stop at the piece wherever it falls, in the middle of a
+  // character too, and the careful path takes over from there.
+  const std::string runs[] = {std::string(48, 'a'),
+                              std::string(24, 'x') + "\xC3\xA4\xC3\xB6\xC3\x9F",
+                              [] {
+                                std::string cjk;
+                                for (char32_t c = 0x4E00; c < 0x4E00 + 40; ++c) AppendUtf8(cjk, c);
+                                return cjk;
+                              }(),
+                              "\xF0\x9F\x98\x80\xF0\x9F\x98\x81\xF0\x9F\x98\x82\xF0\x9F\x98\x83"};
+  const char* const pieces[] = {"\x80",     "\xC0", "\xE0\x80", "\xED\xA0\x80",
+                                "\xF4\x90", "\xFF", "A"};
+  for (const std::string& run : runs) {
+    const std::string text = run + run;
+    for (const char* piece : pieces) {
+      for (std::size_t at = 0; at <= text.size(); ++at) {
+        const std::string salted = text.substr(0, at) + piece + text.substr(at);
+        ASSERT_EQ(ToUtf16(salted), IcuToUtf16(salted)) << Hex(salted);
+      }
+    }
+  }
+  std::u16string cjk;
+  for (char16_t c = 0x4E00; c < 0x4E00 + 40; ++c) cjk += c;
+  const char16_t units[] = {0xD800, 0xDC00, u'a', 0xE9};
+  for (const char16_t unit : units) {
+    for (std::size_t at = 0; at <= cjk.size(); ++at) {
+      const std::u16string salted = cjk.substr(0, at) + unit + cjk.substr(at);
+      ASSERT_EQ(ToUtf8(salted), IcuToUtf8(salted)) << at;
+    }
+  }
+}
+
 TEST(CodePage, AgreesWithIcuOnRandomTexts) {
   // Valid and ill-formed input, lengths across many SIMD blocks; ToUtf16 and
   // ToUtf8 also check that measuring and converting agree.
