@@ -448,68 +448,72 @@ std::int64_t Utf16ToUtf8Loop(const VKWChar* s, const VKWChar* const end, unsigne
     }
     // A run of units 0x80 and above.
     do {
+      const VKWChar* const runStart = s;
+      if (*s >= 0x800 && (*s & 0xF800) != 0xD800) {
 #if VK_CODEPAGE_SSE2
-      // Units of three bytes come in long runs (CJK text): eight a step, as
-      // four stores of two units' six bytes (each store writes eight).
-      while (end - s >= 8 && room - n >= 26) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-        const __m128i top = _mm_srli_epi16(units, 11);  // 0: below 0x800; 11011: a surrogate
-        const __m128i other = _mm_or_si128(_mm_cmpeq_epi16(top, _mm_setzero_si128()),
-                                           _mm_cmpeq_epi16(top, _mm_set1_epi16(0x1B)));
-        if (_mm_movemask_epi8(other) != 0) break;
-        const __m128i b0 = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xE0));
-        const __m128i b1 = _mm_or_si128(
-            _mm_and_si128(_mm_srli_epi16(units, 6), _mm_set1_epi16(0x3F)), _mm_set1_epi16(0x80));
-        const __m128i b2 =
-            _mm_or_si128(_mm_and_si128(units, _mm_set1_epi16(0x3F)), _mm_set1_epi16(0x80));
-        const __m128i b01 = _mm_or_si128(b0, _mm_slli_epi16(b1, 8));
-        // Each unit's three bytes in a 32-bit lane; then two units in each
-        // 64-bit lane, the second's bytes right after the first's.
-        const auto pairs = [](__m128i pieces) {
-          const __m128i first = _mm_set1_epi64x(0xFFFFFF);
-          return _mm_or_si128(_mm_and_si128(pieces, first),
-                              _mm_andnot_si128(first, _mm_srli_epi64(pieces, 8)));
-        };
-        const __m128i low = pairs(_mm_unpacklo_epi16(b01, b2));
-        const __m128i high = pairs(_mm_unpackhi_epi16(b01, b2));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n), low);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n + 6), _mm_unpackhi_epi64(low, low));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n + 12), high);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n + 18), _mm_unpackhi_epi64(high, high));
-        n += 24;
-        s += 8;
-      }
-#endif
-      if constexpr (std::endian::native == std::endian::little) {
-        // Units of three bytes come in long runs (CJK text): four a step,
-        // one test of their range, two stores.
-        while (end - s >= 4 && room - n >= 12) {
-          std::uint64_t units;
-          std::memcpy(&units, s, sizeof units);
-          const auto unit = [units](int k) {
-            return static_cast<std::uint32_t>(units >> 16 * k) & 0xFFFF;
+        // Units of three bytes come in long runs (CJK text): eight a step, as
+        // four stores of two units' six bytes (each store writes eight).
+        while (end - s >= 8 && room - n >= 26) {
+          const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+          const __m128i top = _mm_srli_epi16(units, 11);  // 0: below 0x800; 11011: a surrogate
+          const __m128i other = _mm_or_si128(_mm_cmpeq_epi16(top, _mm_setzero_si128()),
+                                             _mm_cmpeq_epi16(top, _mm_set1_epi16(0x1B)));
+          if (_mm_movemask_epi8(other) != 0) break;
+          const __m128i b0 = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xE0));
+          const __m128i b1 = _mm_or_si128(
+              _mm_and_si128(_mm_srli_epi16(units, 6), _mm_set1_epi16(0x3F)), _mm_set1_epi16(0x80));
+          const __m128i b2 =
+              _mm_or_si128(_mm_and_si128(units, _mm_set1_epi16(0x3F)), _mm_set1_epi16(0x80));
+          const __m128i b01 = _mm_or_si128(b0, _mm_slli_epi16(b1, 8));
+          // Each unit's three bytes in a 32-bit lane; then two units in each
+          // 64-bit lane, the second's bytes right after the first's.
+          const auto pairs = [](__m128i pieces) {
+            const __m128i first = _mm_set1_epi64x(0xFFFFFF);
+            return _mm_or_si128(_mm_and_si128(pieces, first),
+                                _mm_andnot_si128(first, _mm_srli_epi64(pieces, 8)));
           };
-          const auto threeBytes = [](std::uint32_t u) {
-            return (u >> 11) != 0 && (u >> 11) != 0x1B;
-          };
-          if (!(threeBytes(unit(0)) & threeBytes(unit(1)) & threeBytes(unit(2)) &
-                threeBytes(unit(3))))
-            break;
-          // Each unit's bytes as a little-endian 24-bit piece.
-          const auto piece = [](std::uint32_t u) {
-            return std::uint64_t{0xE0 | u >> 12} | std::uint64_t{0x80 | (u >> 6 & 0x3F)} << 8 |
-                   std::uint64_t{0x80 | (u & 0x3F)} << 16;
-          };
-          const std::uint64_t p2 = piece(unit(2));
-          const std::uint64_t low = piece(unit(0)) | piece(unit(1)) << 24 | p2 << 48;
-          const auto high = static_cast<std::uint32_t>(p2 >> 16 | piece(unit(3)) << 8);
-          std::memcpy(out + n, &low, sizeof low);
-          std::memcpy(out + n + 8, &high, sizeof high);
-          n += 12;
-          s += 4;
+          const __m128i low = pairs(_mm_unpacklo_epi16(b01, b2));
+          const __m128i high = pairs(_mm_unpackhi_epi16(b01, b2));
+          _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n), low);
+          _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n + 6), _mm_unpackhi_epi64(low, low));
+          _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n + 12), high);
+          _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n + 18),
+                           _mm_unpackhi_epi64(high, high));
+          n += 24;
+          s += 8;
         }
-        if (s >= end || *s < 0x80) break;
+#endif
+        if constexpr (std::endian::native == std::endian::little) {
+          // Four units a step: one test of their range, two stores.
+          while (end - s >= 4 && room - n >= 12) {
+            std::uint64_t units;
+            std::memcpy(&units, s, sizeof units);
+            const auto unit = [units](int k) {
+              return static_cast<std::uint32_t>(units >> 16 * k) & 0xFFFF;
+            };
+            const auto threeBytes = [](std::uint32_t u) {
+              return (u >> 11) != 0 && (u >> 11) != 0x1B;
+            };
+            if (!(threeBytes(unit(0)) & threeBytes(unit(1)) & threeBytes(unit(2)) &
+                  threeBytes(unit(3)))) {
+              break;
+            }
+            // Each unit's bytes as a little-endian 24-bit piece.
+            const auto piece = [](std::uint32_t u) {
+              return std::uint64_t{0xE0 | u >> 12} | std::uint64_t{0x80 | (u >> 6 & 0x3F)} << 8 |
+                     std::uint64_t{0x80 | (u & 0x3F)} << 16;
+            };
+            const std::uint64_t p2 = piece(unit(2));
+            const std::uint64_t low = piece(unit(0)) | piece(unit(1)) << 24 | p2 << 48;
+            const auto high = static_cast<std::uint32_t>(p2 >> 16 | piece(unit(3)) << 8);
+            std::memcpy(out + n, &low, sizeof low);
+            std::memcpy(out + n + 8, &high, sizeof high);
+            n += 12;
+            s += 4;
+          }
+        }
       }
+      if (s != runStart) continue;
       const std::uint32_t unit = *s;
       unsigned char* const d = out + n;
       if (unit < 0x800) {

@@ -46,8 +46,28 @@ VK_STRING& VK_STRING::ConvertFromUTF8String(const char* text, int byteCount) {
       _EmptyForConversion();
       return *this;
     }
+    // Storage of this string's own that holds at least the fewest units the
+    // bytes can give (a third of them) is converted into straight away: when
+    // the text fits, that is the result that measuring first gives, in one
+    // pass. When it does not, the storage is sized as measured and the text
+    // converted again.
+    bool ownStorage = !_IsNullText();
+    if constexpr (kIsShared) ownStorage = ownStorage && _Flags() == 0;
+    if constexpr (kIsReference) ownStorage = ownStorage && this->m_owned;
+    const bool tried = ownStorage && _Capacity() >= (std::int64_t{byteCount} + 2) / 3;
+    if (tried) {
+      const std::int32_t written =
+          VKUtf8ToUtf16(text, byteCount, this->m_text, static_cast<std::int32_t>(_Capacity()));
+      if (written > 0) {
+        _SetStringEnd(written);
+        return *this;
+      }
+    }
     const std::int32_t units = VKUtf8ToUtf16(text, byteCount, nullptr, 0);
-    if (units == 0) VKThrowRuntimeError("VKString::ConvertFromUTF8String failed!");
+    if (units == 0) {
+      if (tried) _ClearText();  // the old text was partly overwritten
+      VKThrowRuntimeError("VKString::ConvertFromUTF8String failed!");
+    }
     ReserveForOverwrite(units);
     // The whole capacity is offered: the conversion writes no terminator.
     const std::int32_t written =

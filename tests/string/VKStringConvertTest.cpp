@@ -181,6 +181,12 @@ TYPED_TEST(ConvertFrom, StorageIsExactAndReused) {
   EXPECT_EQ(s.GetText(), block);  // large enough: kept
   EXPECT_EQ(s._Capacity(), 100);
   EXPECT_EQ(s.GetLength(), static_cast<int>(exact));
+  // Short storage grows to exactly the new text, which replaces the old.
+  TypeParam t;
+  t.ConvertFromUTF8String("ab", 2);
+  t.ConvertFromUTF8String("wxyz", 4);
+  EXPECT_EQ(TextOf(t), Lit<TypeParam>("wxyz"));
+  EXPECT_EQ(t._Capacity(), 4);
 }
 
 template <class T>
