@@ -39,22 +39,111 @@ constexpr std::ptrdiff_t kByteBlock = 16;
 constexpr std::ptrdiff_t kByteBlock = 8;
 #endif
 
-// The number of leading ASCII bytes of the block at s (kByteBlock: all),
-// written to dst as units when writing. -1 when they do not fit `room`.
+#if VK_CODEPAGE_SSE2
+// kBelow[p]: all ones in the bytes below p.
+alignas(16) constexpr auto kBelow = [] {
+  struct {
+    unsigned char masks[17][16];
+    constexpr const unsigned char* operator[](int p) const { return masks[p]; }
+  } table{};
+  for (int p = 0; p <= 16; ++p) {
+    for (int i = 0; i < p; ++i) table.masks[p][i] = 0xFF;
+  }
+  return table;
+}();
+
+// A block of ASCII and at most two two-byte sequences (German text), each
+// within the block or with its lead byte last: its units, in 16-bit lanes
+// (low: the first eight), and the bytes taken (16, or 15 without that last
+// lead byte), with `units` set; 0 for a block of any other form.
+inline int TwoByteBlock(__m128i bytes, std::uint32_t high, __m128i& low, __m128i& high8,
+                        int& units) noexcept {
+  const auto continuation =
+      static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi8(bytes, _mm_set1_epi8(-64))));
+  // C2..DF are -62..-33.
+  const __m128i isLead2 = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-63)),
+                                        _mm_cmplt_epi8(bytes, _mm_set1_epi8(-32)));
+  const auto leads = static_cast<std::uint32_t>(_mm_movemask_epi8(isLead2));
+  // The continuation bytes without the lowest one, and without two: more
+  // than two fall back to the sequence loop, which costs less than a third
+  // removal in every block.
+  const std::uint32_t fewer = continuation & (continuation - 1);
+  const std::uint32_t fewest = fewer & (fewer - 1);
+  if ((leads | continuation) != high || ((leads << 1) & 0xFFFF) != continuation || fewest != 0) {
+    return 0;
+  }
+  // Each unit as a low and a high byte: a lead byte at i gives
+  // (lead & 0x1F) << 6 | (bytes[i + 1] & 0x3F), ASCII itself.
+  const __m128i next = _mm_srli_si128(bytes, 1);
+  const __m128i pairLow =
+      _mm_or_si128(_mm_and_si128(_mm_slli_epi16(bytes, 6), _mm_set1_epi8(static_cast<char>(0xC0))),
+                   _mm_and_si128(next, _mm_set1_epi8(0x3F)));
+  __m128i lowBytes =
+      _mm_or_si128(_mm_and_si128(isLead2, pairLow), _mm_andnot_si128(isLead2, bytes));
+  __m128i highBytes =
+      _mm_and_si128(isLead2, _mm_and_si128(_mm_srli_epi16(bytes, 2), _mm_set1_epi8(0x07)));
+  // Each continuation byte goes, the bytes above it moving down one; the
+  // lower first, so that the higher one has then moved down too. Position
+  // 16 removes nothing.
+  const auto remove = [&lowBytes, &highBytes](int position) {
+    const __m128i keep = _mm_load_si128(reinterpret_cast<const __m128i*>(kBelow[position]));
+    lowBytes = _mm_or_si128(_mm_and_si128(keep, lowBytes),
+                            _mm_andnot_si128(keep, _mm_srli_si128(lowBytes, 1)));
+    highBytes = _mm_or_si128(_mm_and_si128(keep, highBytes),
+                             _mm_andnot_si128(keep, _mm_srli_si128(highBytes, 1)));
+  };
+  remove(std::countr_zero(continuation | 0x10000));
+  remove(std::countr_zero(fewer | 0x20000) - 1);
+  low = _mm_unpacklo_epi8(lowBytes, highBytes);
+  high8 = _mm_unpackhi_epi8(lowBytes, highBytes);
+  const int removed = (continuation != 0) + (fewer != 0);
+  // A branch, not arithmetic: the next block's address then need not wait
+  // for this block's bytes.
+  if ((leads & 0x8000) != 0) [[unlikely]] {
+    units = 15 - removed;
+    return 15;
+  }
+  units = 16 - removed;
+  return 16;
+}
+#endif
+
+// Takes the block at s: kByteBlock ASCII bytes, a block of TwoByteBlock's
+// form, or the ASCII bytes up to the first other one. Writes their units to
+// dst when writing and adds their number to `units`; returns the bytes
+// taken, or -1 when the units do not fit `room`.
 template <bool kWrite>
-inline int TakeAsciiBytes(const unsigned char* s, VKWChar* dst, std::int64_t room) noexcept {
+inline int TakeBlock(const unsigned char* s, VKWChar* dst, std::int64_t room,
+                     std::int64_t& units) noexcept {
 #if VK_CODEPAGE_SSE2
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-  const auto high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
-  const int ascii = high == 0 ? 16 : std::countr_zero(high);
-  if constexpr (kWrite) {
-    if (room >= 16) {
-      const __m128i zero = _mm_setzero_si128();
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_unpacklo_epi8(bytes, zero));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 8), _mm_unpackhi_epi8(bytes, zero));
-      return ascii;
+  const auto high = static_cast<std::uint32_t>(_mm_movemask_epi8(bytes));
+  // Each block form returns from a branch of its own: the next block's
+  // address then follows the prediction, not this block's bytes.
+  if (!kWrite || room >= 16) {
+    if (high == 0) {
+      if constexpr (kWrite) {
+        const __m128i zero = _mm_setzero_si128();
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 8), _mm_unpackhi_epi8(bytes, zero));
+      }
+      units += 16;
+      return 16;
+    }
+    __m128i low;
+    __m128i high8;
+    int blockUnits;
+    const int taken = TwoByteBlock(bytes, high, low, high8, blockUnits);
+    if (taken != 0) {
+      if constexpr (kWrite) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 8), high8);
+      }
+      units += blockUnits;
+      return taken;
     }
   }
+  const int ascii = std::countr_zero(high | 0x10000);
 #else
   std::uint64_t word;
   std::memcpy(&word, s, sizeof word);
@@ -69,6 +158,7 @@ inline int TakeAsciiBytes(const unsigned char* s, VKWChar* dst, std::int64_t roo
     if (room < ascii) return -1;
     for (int i = 0; i < ascii; ++i) dst[i] = s[i];
   }
+  units += ascii;
   return ascii;
 }
 
@@ -181,11 +271,10 @@ std::int64_t Utf8ToUtf16Loop(const unsigned char* s, const unsigned char* const 
     if (end - s >= kByteBlock) {
       VKWChar* dst = nullptr;
       if constexpr (kWrite) dst = out + n;
-      const int ascii = TakeAsciiBytes<kWrite>(s, dst, room - n);
-      if (ascii < 0) return -1;
-      s += ascii;
-      n += ascii;
-      if (ascii == kByteBlock) continue;
+      const int taken = TakeBlock<kWrite>(s, dst, room - n, n);
+      if (taken < 0) return -1;
+      s += taken;
+      if (s == end || *s < 0x80) continue;
     } else if (*s < 0x80) {
       if constexpr (kWrite) {
         if (n >= room) return -1;
@@ -322,7 +411,8 @@ inline std::int64_t SumBytes(__m128i lanes) noexcept {
 std::int64_t Utf8ToUtf16Length(const unsigned char* s, const unsigned char* const end) noexcept {
   std::int64_t units = 0;
 #if VK_CODEPAGE_SSE2
-  std::uint32_t carry = 0;  // continuation bytes that sequences begun earlier need
+  std::uint32_t carry = 0;         // continuation bytes that sequences begun earlier need
+  std::uint32_t limitsBefore = 0;  // the last byte before s is E0, ED, F0 or F4
   __m128i previous = _mm_setzero_si128();
   __m128i counted = _mm_setzero_si128();  // byte lanes: 0, 1 or 2 units a block
   int blocksCounted = 0;
@@ -334,31 +424,41 @@ std::int64_t Utf8ToUtf16Length(const unsigned char* s, const unsigned char* cons
       units += 16;
       s += 16;
       previous = bytes;
+      limitsBefore = 0;
       continue;
     }
     // Signed compares: 80..BF are -128..-65, E0..FF are -32..-1.
+    const __m128i isHigh = _mm_cmplt_epi8(bytes, _mm_setzero_si128());
     const __m128i isContinuation = _mm_cmplt_epi8(bytes, _mm_set1_epi8(-64));
     const __m128i fromE0 = _mm_cmpgt_epi8(bytes, _mm_set1_epi8(-33));
-    const __m128i fromF0 = _mm_cmpgt_epi8(bytes, _mm_set1_epi8(-17));
-    const __m128i fromF5 = _mm_cmpgt_epi8(bytes, _mm_set1_epi8(-12));
-    const __m128i isC0C1 = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(-2)),
-                                          _mm_set1_epi8(static_cast<char>(0xC0)));
+    const __m128i isLead4 = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-17)), isHigh);
+    const __m128i startsNothing =
+        _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-12)), isHigh),
+                     _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(-2)),
+                                    _mm_set1_epi8(static_cast<char>(0xC0))));
     const auto continuation = static_cast<std::uint32_t>(_mm_movemask_epi8(isContinuation));
     const std::uint32_t leads = high & ~continuation;
     const std::uint32_t leads3 = static_cast<std::uint32_t>(_mm_movemask_epi8(fromE0)) & high;
-    const std::uint32_t leads4 = static_cast<std::uint32_t>(_mm_movemask_epi8(fromF0)) & high;
-    const std::uint32_t startsNothing =
-        (static_cast<std::uint32_t>(_mm_movemask_epi8(fromF5)) & high) |
-        static_cast<std::uint32_t>(_mm_movemask_epi8(isC0C1));
+    const auto leads4 = static_cast<std::uint32_t>(_mm_movemask_epi8(isLead4));
     const std::uint32_t needed = carry | leads << 1 | leads3 << 2 | leads4 << 3;
-    std::uint32_t wrong = ((needed & 0xFFFF) ^ continuation) | startsNothing;
-    if ((leads3 | carry) != 0) {
-      // The second byte's range after E0, ED, F0 and F4.
+    std::uint32_t wrong = ((needed & 0xFFFF) ^ continuation) |
+                          static_cast<std::uint32_t>(_mm_movemask_epi8(startsNothing));
+    // E0, ED, F0 and F4 limit the byte after them. They are rare outside
+    // Indic, Korean and emoji text, so the range test runs only with them.
+    std::uint32_t limits = 0;
+    if ((leads3 | limitsBefore) != 0) {
+      const auto is = [&bytes](int lead) {
+        return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(lead)));
+      };
+      limits = static_cast<std::uint32_t>(_mm_movemask_epi8(
+          _mm_or_si128(_mm_or_si128(is(0xE0), is(0xED)), _mm_or_si128(is(0xF0), is(0xF4)))));
+    }
+    if ((limits | limitsBefore) != 0) {
       const __m128i before = _mm_or_si128(_mm_slli_si128(bytes, 1), _mm_srli_si128(previous, 15));
-      const auto after = [&](int lead) {
+      const auto after = [&before](int lead) {
         return _mm_cmpeq_epi8(before, _mm_set1_epi8(static_cast<char>(lead)));
       };
-      const auto atMost = [&](int limit) {
+      const auto atMost = [&bytes](int limit) {
         return _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(static_cast<char>(limit))), bytes);
       };
       const __m128i outOfRange =
@@ -368,9 +468,9 @@ std::int64_t Utf8ToUtf16Length(const unsigned char* s, const unsigned char* cons
                                     _mm_andnot_si128(atMost(0x8F), after(0xF4))));
       wrong |= static_cast<std::uint32_t>(_mm_movemask_epi8(outOfRange));
     }
+    limitsBefore = limits >> 15;
     if (wrong != 0) break;
     // 1 + (-1 for a continuation byte) - (-1 for a four-byte lead).
-    const __m128i isLead4 = _mm_and_si128(fromF0, _mm_cmplt_epi8(bytes, _mm_setzero_si128()));
     counted = _mm_add_epi8(counted, _mm_sub_epi8(_mm_add_epi8(one, isContinuation), isLead4));
     carry = needed >> 16;
     previous = bytes;
@@ -410,11 +510,14 @@ inline int TakeAsciiUnits(const VKWChar* s, unsigned char* dst, std::int64_t roo
   const __m128i high = _mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80)));
   const auto ascii16 =
       static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())));
-  const int ascii = ascii16 == 0xFFFF ? 8 : std::countr_zero(~ascii16) / 2;
   if (room >= 8) {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(units, units));
-    return ascii;
+    // A branch of its own, so that the next block's address follows the
+    // prediction.
+    if (ascii16 == 0xFFFF) return 8;
+    return std::countr_zero(~ascii16) / 2;
   }
+  const int ascii = ascii16 == 0xFFFF ? 8 : std::countr_zero(~ascii16) / 2;
 #else
   std::uint64_t word;
   std::memcpy(&word, s, sizeof word);

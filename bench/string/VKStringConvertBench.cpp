@@ -6,10 +6,12 @@
 // bytes in both directions. The peers:
 //   icu        u_strFromUTF8 / u_strToUTF8 into a buffer large enough: one pass;
 //   vk         the code-page conversion into a buffer large enough: one pass;
-//   vk_string  the string members, which measure first and then convert into
-//              storage of exactly that size: ConvertFromUTF8String into a
-//              VKWideString whose storage is reused, ConvertToUTF8String
-//              making a new VKUtf8String (allocation included) each time.
+//   vk_string  the string members: ConvertFromUTF8String into a VKWideString
+//              whose storage is reused (one pass, as the text fits), and
+//              ConvertToUTF8String, which measures, allocates exactly and
+//              converts a new VKUtf8String each time;
+//   vk_string_new  ConvertFromUTF8String into a new VKWideString each time:
+//              measure, exact allocation, convert.
 #include <benchmark/benchmark.h>
 #include <unicode/ustring.h>
 
@@ -23,7 +25,7 @@
 namespace {
 
 enum TText { kAscii, kGerman, kCjk };
-enum TPeer { kIcu, kVk, kVkString };
+enum TPeer { kIcu, kVk, kVkString, kVkStringNew };
 
 std::string Paragraph(TText text) {
   switch (text) {
@@ -96,6 +98,12 @@ void BM_ConvertUtf8ToUtf16(benchmark::State& state, TText text, TPeer peer) {
         target.ConvertFromUTF8String(source.data(), length);
         benchmark::DoNotOptimize(target.GetText());
         break;
+      case kVkStringNew: {
+        VKWideString fresh;
+        fresh.ConvertFromUTF8String(source.data(), length);
+        benchmark::DoNotOptimize(fresh.GetText());
+        break;
+      }
     }
     benchmark::ClobberMemory();
   }
@@ -118,7 +126,8 @@ void BM_ConvertUtf16ToUtf8(benchmark::State& state, TText text, TPeer peer) {
       case kVk:
         utf8Bytes = VKUtf16ToUtf8(source.data(), length, buffer.data(), room);
         break;
-      case kVkString: {
+      case kVkString:
+      case kVkStringNew: {
         const VKUtf8String result = VKUtf8String::ConvertToUTF8String(source.data(), length);
         utf8Bytes = result.GetLength();
         benchmark::DoNotOptimize(result.GetText());
@@ -136,12 +145,21 @@ void BM_ConvertUtf16ToUtf8(benchmark::State& state, TText text, TPeer peer) {
 BENCHMARK_CAPTURE(BM_ConvertUtf8ToUtf16, ascii_icu, kAscii, kIcu)->Arg(64)->Arg(65536);
 BENCHMARK_CAPTURE(BM_ConvertUtf8ToUtf16, ascii_vk, kAscii, kVk)->Arg(64)->Arg(65536);
 BENCHMARK_CAPTURE(BM_ConvertUtf8ToUtf16, ascii_vk_string, kAscii, kVkString)->Arg(64)->Arg(65536);
+BENCHMARK_CAPTURE(BM_ConvertUtf8ToUtf16, ascii_vk_string_new, kAscii, kVkStringNew)
+    ->Arg(64)
+    ->Arg(65536);
 BENCHMARK_CAPTURE(BM_ConvertUtf8ToUtf16, german_icu, kGerman, kIcu)->Arg(64)->Arg(65536);
 BENCHMARK_CAPTURE(BM_ConvertUtf8ToUtf16, german_vk, kGerman, kVk)->Arg(64)->Arg(65536);
 BENCHMARK_CAPTURE(BM_ConvertUtf8ToUtf16, german_vk_string, kGerman, kVkString)->Arg(64)->Arg(65536);
+BENCHMARK_CAPTURE(BM_ConvertUtf8ToUtf16, german_vk_string_new, kGerman, kVkStringNew)
+    ->Arg(64)
+    ->Arg(65536);
 BENCHMARK_CAPTURE(BM_ConvertUtf8ToUtf16, cjk_icu, kCjk, kIcu)->Arg(64)->Arg(65536);
 BENCHMARK_CAPTURE(BM_ConvertUtf8ToUtf16, cjk_vk, kCjk, kVk)->Arg(64)->Arg(65536);
 BENCHMARK_CAPTURE(BM_ConvertUtf8ToUtf16, cjk_vk_string, kCjk, kVkString)->Arg(64)->Arg(65536);
+BENCHMARK_CAPTURE(BM_ConvertUtf8ToUtf16, cjk_vk_string_new, kCjk, kVkStringNew)
+    ->Arg(64)
+    ->Arg(65536);
 
 BENCHMARK_CAPTURE(BM_ConvertUtf16ToUtf8, ascii_icu, kAscii, kIcu)->Arg(64)->Arg(65536);
 BENCHMARK_CAPTURE(BM_ConvertUtf16ToUtf8, ascii_vk, kAscii, kVk)->Arg(64)->Arg(65536);
