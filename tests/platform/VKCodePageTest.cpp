@@ -237,6 +237,22 @@ TEST(CodePage, IllFormedPiecesAtEveryOffsetOfARun) {
   }
 }
 
+TEST(CodePage, EveryAlignmentOfGermanText) {
+  // Umlauts at every offset of a block, one to three in a block, a lead byte
+  // as a block's last byte; starting inside a character too.
+  const std::string german =
+      "GR\xC3\x9C\xC3\x9F"
+      "E aus M\xC3\xBCnchen: \xC3\x84pfel, \xC3\x96l und "
+      "S\xC3\xBC\xC3\x9Fwaren werden gepr\xC3\xBC"
+      "ft, bevor die Lieferung das Lager verl\xC3\xA4sst.";
+  for (std::size_t from = 0; from < 40; ++from) {
+    const std::string text = german.substr(from);
+    ASSERT_EQ(ToUtf16(text), IcuToUtf16(text)) << from;
+    std::u16string wide = IcuToUtf16(text);
+    ASSERT_EQ(ToUtf8(wide), IcuToUtf8(wide)) << from;
+  }
+}
+
 TEST(CodePage, AgreesWithIcuOnRandomTexts) {
   // Valid and ill-formed input, lengths across many SIMD blocks; ToUtf16 and
   // ToUtf8 also check that measuring and converting agree.
