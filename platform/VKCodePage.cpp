@@ -1,18 +1,23 @@
 // VKCodePage.cpp - the conversion loops between UTF-8 and UTF-16.
 //
-// The hottest loops of the library: every UTF-8 text that becomes UTF-16
-// passes twice, measured, then converted. The UTF-8 loop is one template
-// instantiated for both passes (kWrite false stores nothing), so the two
-// passes take the same branches on the same bytes and cannot disagree on the
-// size. The UTF-16 measure is a closed form instead (one, two or three bytes
-// by the unit's value, four for a pair), counted eight units at a time.
-//
-// Text is mostly ASCII, so both loops first take a block at a time (16 bytes
-// or 8 units with SSE2, else a 64-bit word) and fall back to one sequence at
-// a time only at the first non-ASCII character; a run of non-ASCII
-// characters (CJK text) stays in the sequence loop until ASCII comes back.
-// A block store may write units past the ASCII prefix it found; the
-// sequence loop overwrites them, and no store reaches beyond the buffer.
+// The hottest loops of the library: every UTF-8 text that becomes UTF-16 is
+// measured and converted, every UTF-16 text that becomes UTF-8 too. Sizes
+// must agree exactly between the passes, for ill-formed input as well:
+//   - the UTF-8 loop is one template, instantiated to convert and (kWrite
+//     false, no stores) to measure whatever a faster count cannot prove;
+//   - the UTF-8 measure counts 16 bytes at a time only in blocks it has
+//     proven well-formed, and hands the rest to that loop;
+//   - the UTF-16 measure is a closed form (one, two or three bytes by the
+//     unit's value, four for a pair), counted eight units at a time.
+// Speed comes from taking text the way it comes: blocks of ASCII (16 bytes
+// or 8 units with SSE2, else a 64-bit word), blocks of ASCII with a few
+// two-byte characters (German), steps of eight or four three-byte
+// characters (CJK), and one sequence at a time only for the rest. A block
+// store may write units past those it counts; the next step overwrites them,
+// and no store reaches beyond the buffer. Where a step's length depends on
+// the bytes, it is chosen by a branch rather than computed, so that the next
+// load's address follows the branch prediction instead of waiting for the
+// bytes.
 #include "platform/VKCodePage.h"
 
 #include <algorithm>
