@@ -507,20 +507,67 @@ constexpr std::ptrdiff_t kUnitBlock = 8;
 constexpr std::ptrdiff_t kUnitBlock = 4;
 #endif
 
-// The number of leading ASCII units of the block at s (kUnitBlock: all),
-// written to dst as bytes; -1 when they do not fit `room`.
-inline int TakeAsciiUnits(const VKWChar* s, unsigned char* dst, std::int64_t room) noexcept {
+#if VK_CODEPAGE_SSE2
+// Eight units of ASCII with one or two of 0x80..0x7FF among them (German
+// text): their bytes written to dst (16 bytes stored), their number
+// returned; 0 for units of any other form.
+inline int TwoByteUnits(__m128i units, unsigned char* dst) noexcept {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i isAscii = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(-128)), zero);
+  const __m128i isShort = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(-2048)), zero);
+  // One bit a unit for those of two bytes; at most two of them.
+  const auto twos = static_cast<std::uint32_t>(
+      _mm_movemask_epi8(_mm_packs_epi16(_mm_andnot_si128(isAscii, isShort), zero)));
+  const std::uint32_t fewer = twos & (twos - 1);
+  if (_mm_movemask_epi8(isShort) != 0xFFFF || (fewer & (fewer - 1)) != 0) return 0;
+  const __m128i lead = _mm_or_si128(_mm_srli_epi16(units, 6), _mm_set1_epi16(0xC0));
+  const __m128i first = _mm_packus_epi16(
+      _mm_or_si128(_mm_and_si128(isAscii, units), _mm_andnot_si128(isAscii, lead)), zero);
+  const __m128i trail = _mm_packus_epi16(
+      _mm_or_si128(_mm_and_si128(units, _mm_set1_epi16(0x3F)), _mm_set1_epi16(0x80)), zero);
+  // Each trail byte goes in after its lead byte, the bytes above moving up
+  // one; the lower first, so that the higher one has then moved up too. An
+  // insertion at 8 or 9 changes only bytes beyond those returned.
+  __m128i bytes = first;
+  const auto insert = [&bytes](int position, __m128i trails) {
+    const __m128i keep = _mm_load_si128(reinterpret_cast<const __m128i*>(kBelow[position + 1]));
+    const __m128i place = _mm_andnot_si128(
+        keep, _mm_load_si128(reinterpret_cast<const __m128i*>(kBelow[position + 2])));
+    bytes =
+        _mm_or_si128(_mm_and_si128(keep, bytes), _mm_andnot_si128(keep, _mm_slli_si128(bytes, 1)));
+    bytes = _mm_or_si128(_mm_andnot_si128(place, bytes), _mm_and_si128(place, trails));
+  };
+  insert(std::countr_zero(twos | 0x100), _mm_slli_si128(trail, 1));
+  insert(std::countr_zero(fewer | 0x100) + 1, _mm_slli_si128(trail, 2));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), bytes);
+  return 9 + (fewer != 0);
+}
+#endif
+
+// Takes the block at s: kUnitBlock ASCII units, eight of TwoByteUnits' form,
+// or the ASCII units up to the first other one. Writes their bytes to dst
+// and adds their number to `bytes`; returns the units taken, or -1 when the
+// bytes do not fit `room`.
+inline int TakeUnitBlock(const VKWChar* s, unsigned char* dst, std::int64_t room,
+                         std::int64_t& bytes) noexcept {
 #if VK_CODEPAGE_SSE2
   const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
   const __m128i high = _mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80)));
   const auto ascii16 =
       static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())));
-  if (room >= 8) {
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(units, units));
-    // A branch of its own, so that the next block's address follows the
-    // prediction.
-    if (ascii16 == 0xFFFF) return 8;
-    return std::countr_zero(~ascii16) / 2;
+  // Each block form returns from a branch of its own: the next block's
+  // address then follows the prediction, not this block's units.
+  if (room >= 16) {
+    if (ascii16 == 0xFFFF) {
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(units, units));
+      bytes += 8;
+      return 8;
+    }
+    const int written = TwoByteUnits(units, dst);
+    if (written != 0) {
+      bytes += written;
+      return 8;
+    }
   }
   const int ascii = ascii16 == 0xFFFF ? 8 : std::countr_zero(~ascii16) / 2;
 #else
@@ -535,6 +582,7 @@ inline int TakeAsciiUnits(const VKWChar* s, unsigned char* dst, std::int64_t roo
 #endif
   if (room < ascii) return -1;
   for (int i = 0; i < ascii; ++i) dst[i] = static_cast<unsigned char>(s[i]);
+  bytes += ascii;
   return ascii;
 }
 
@@ -544,11 +592,10 @@ std::int64_t Utf16ToUtf8Loop(const VKWChar* s, const VKWChar* const end, unsigne
   std::int64_t n = 0;
   while (s < end) {
     if (end - s >= kUnitBlock) {
-      const int ascii = TakeAsciiUnits(s, out + n, room - n);
-      if (ascii < 0) return -1;
-      s += ascii;
-      n += ascii;
-      if (ascii == kUnitBlock) continue;
+      const int taken = TakeUnitBlock(s, out + n, room - n, n);
+      if (taken < 0) return -1;
+      s += taken;
+      if (s == end || *s < 0x80) continue;
     } else if (*s < 0x80) {
       if (n >= room) return -1;
       out[n++] = static_cast<unsigned char>(*s++);
