@@ -2,9 +2,9 @@
 // UTF-16, and views.
 //
 // Both directions go through the code-page conversion (platform/VKCodePage.h)
-// in two passes, measure then convert, so that the target is sized exactly
-// once and the text is written straight into it. The conversion reports the
-// same size in both passes; a conversion that fails all the same is caught,
+// and write straight into the target's storage. A target that must be sized
+// is measured first and sized exactly once; the conversion reports the same
+// size in both passes, and a conversion that fails all the same is caught,
 // never read as text.
 #ifndef VK_STRING_VKSTRINGCONVERT_INL_H
 #define VK_STRING_VKSTRINGCONVERT_INL_H
@@ -49,25 +49,23 @@ VK_STRING& VK_STRING::ConvertFromUTF8String(const char* text, int byteCount) {
     // Storage of this string's own that holds at least the fewest units the
     // bytes can give (a third of them) is converted into straight away: when
     // the text fits, that is the result that measuring first gives, in one
-    // pass. When it does not, the storage is sized as measured and the text
-    // converted again.
+    // pass. When it does not, the old text is gone: the string is emptied, so
+    // that it stays whole should the storage then fail, and is sized as
+    // measured for the text to be converted again.
     bool ownStorage = !_IsNullText();
     if constexpr (kIsShared) ownStorage = ownStorage && _Flags() == 0;
     if constexpr (kIsReference) ownStorage = ownStorage && this->m_owned;
-    const bool tried = ownStorage && _Capacity() >= (std::int64_t{byteCount} + 2) / 3;
-    if (tried) {
+    if (ownStorage && _Capacity() >= (std::int64_t{byteCount} + 2) / 3) {
       const std::int32_t written =
           VKUtf8ToUtf16(text, byteCount, this->m_text, static_cast<std::int32_t>(_Capacity()));
       if (written > 0) {
         _SetStringEnd(written);
         return *this;
       }
+      _ClearText();
     }
     const std::int32_t units = VKUtf8ToUtf16(text, byteCount, nullptr, 0);
-    if (units == 0) {
-      if (tried) _ClearText();  // the old text was partly overwritten
-      VKThrowRuntimeError("VKString::ConvertFromUTF8String failed!");
-    }
+    if (units == 0) VKThrowRuntimeError("VKString::ConvertFromUTF8String failed!");
     ReserveForOverwrite(units);
     // The whole capacity is offered: the conversion writes no terminator.
     const std::int32_t written =

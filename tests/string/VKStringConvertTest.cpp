@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,18 @@ TYPED_TEST(ConvertWide, AgreesWithIcuAndRoundTrips) {
     target.ConvertFromUTF8String(narrow);
     EXPECT_EQ(TextOf(target), wide);
   }
+}
+
+TYPED_TEST(ConvertWide, StorageThatFailsLeavesAWholeString) {
+  TypeParam s;
+  s.ConvertFromUTF8String("ab", 2);
+  const VKStringAllocateFn previous =
+      VKSetStringAllocatorForTesting([](std::size_t) -> void* { return nullptr; });
+  // "wxyz" does not fit the two units: the storage must grow, and cannot.
+  EXPECT_THROW(s.ConvertFromUTF8String("wxyz", 4), std::runtime_error);
+  VKSetStringAllocatorForTesting(previous);
+  EXPECT_EQ(s.GetLength(), 0);
+  EXPECT_EQ(s.GetText()[0], 0);
 }
 
 TEST(Utf8Buffer, CopiesWithTheTerminator) {
