@@ -300,20 +300,32 @@ std::int64_t Utf8ToUtf16Loop(const unsigned char* s, const unsigned char* const 
         const unsigned char* const runStart = s;
 #if VK_CODEPAGE_SSE2
         // Eight characters (24 bytes) a step: each character's bytes as one
-        // 32-bit lane, tested and decoded four lanes at a time.
+        // 32-bit lane, tested and decoded four lanes at a time. At the run's
+        // end the characters before the first other one are taken, in the
+        // same step.
+        bool runEnded = false;
         for (; most >= 8 && end - s > 24; most -= 8) {  // Lanes3 reads one byte more
           const __m128i a = Lanes3(s);
           const __m128i b = Lanes3(s + 12);
-          const __m128i units = _mm_packs_epi32(Decode3(a), Decode3(b));
-          if (_mm_movemask_epi8(_mm_or_si128(Wrong3(a), Wrong3(b))) != 0) break;
           // Decode3 biased the units by -0x8000 for the signed pack.
           if constexpr (kWrite) {
+            const __m128i units = _mm_packs_epi32(Decode3(a), Decode3(b));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n),
                              _mm_xor_si128(units, _mm_set1_epi16(static_cast<short>(0x8000))));
+          }
+          const auto wrong =
+              static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi32(Wrong3(a), Wrong3(b))));
+          if (wrong != 0) {
+            const int good = std::countr_zero(wrong) / 2;
+            n += good;
+            s += 3 * good;
+            runEnded = true;
+            break;
           }
           n += 8;
           s += 24;
         }
+        if (runEnded && s != runStart) continue;
 #endif
         if constexpr (std::endian::native == std::endian::little) {
           // Four characters (12 bytes) a step: one test of the byte pattern,
@@ -508,9 +520,11 @@ constexpr std::ptrdiff_t kUnitBlock = 4;
 #endif
 
 #if VK_CODEPAGE_SSE2
-// Eight units of ASCII with one or two of 0x80..0x7FF among them (German
+// Eight units of ASCII with at most two of 0x80..0x7FF among them (German
 // text): their bytes written to dst (16 bytes stored), their number
-// returned; 0 for units of any other form.
+// returned; 0 for units of any other form. One path for none, one and two,
+// without a branch between them: German text mixes the three too evenly
+// for a branch to be predicted.
 inline int TwoByteUnits(__m128i units, unsigned char* dst) noexcept {
   const __m128i zero = _mm_setzero_si128();
   const __m128i isAscii = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(-128)), zero);
@@ -540,7 +554,7 @@ inline int TwoByteUnits(__m128i units, unsigned char* dst) noexcept {
   insert(std::countr_zero(twos | 0x100), _mm_slli_si128(trail, 1));
   insert(std::countr_zero(fewer | 0x100) + 1, _mm_slli_si128(trail, 2));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), bytes);
-  return 9 + (fewer != 0);
+  return 8 + (twos != 0) + (fewer != 0);
 }
 #endif
 
@@ -555,8 +569,8 @@ inline int TakeUnitBlock(const VKWChar* s, unsigned char* dst, std::int64_t room
   const __m128i high = _mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80)));
   const auto ascii16 =
       static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())));
-  // Each block form returns from a branch of its own: the next block's
-  // address then follows the prediction, not this block's units.
+  // The block returns from a branch of its own: the next block's address
+  // then follows the prediction, not this block's units.
   if (room >= 16) {
     if (ascii16 == 0xFFFF) {
       _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(units, units));
@@ -591,6 +605,20 @@ std::int64_t Utf16ToUtf8Loop(const VKWChar* s, const VKWChar* const end, unsigne
                              const std::int64_t room) noexcept {
   std::int64_t n = 0;
   while (s < end) {
+#if VK_CODEPAGE_SSE2
+    // Runs of ASCII, sixteen units a step.
+    while (end - s >= 16 && room - n >= 16) {
+      const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+      const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8));
+      const __m128i high =
+          _mm_and_si128(_mm_or_si128(first, second), _mm_set1_epi16(static_cast<short>(0xFF80)));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF) break;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n), _mm_packus_epi16(first, second));
+      s += 16;
+      n += 16;
+    }
+    if (s == end) break;
+#endif
     if (end - s >= kUnitBlock) {
       const int taken = TakeUnitBlock(s, out + n, room - n, n);
       if (taken < 0) return -1;
@@ -607,13 +635,16 @@ std::int64_t Utf16ToUtf8Loop(const VKWChar* s, const VKWChar* const end, unsigne
       if (*s >= 0x800 && (*s & 0xF800) != 0xD800) {
 #if VK_CODEPAGE_SSE2
         // Units of three bytes come in long runs (CJK text): eight a step, as
-        // four stores of two units' six bytes (each store writes eight).
+        // four stores of two units' six bytes (each store writes eight). At
+        // the run's end the units before the first other one are taken, in
+        // the same step.
+        bool runEnded = false;
         while (end - s >= 8 && room - n >= 26) {
           const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
           const __m128i top = _mm_srli_epi16(units, 11);  // 0: below 0x800; 11011: a surrogate
-          const __m128i other = _mm_or_si128(_mm_cmpeq_epi16(top, _mm_setzero_si128()),
-                                             _mm_cmpeq_epi16(top, _mm_set1_epi16(0x1B)));
-          if (_mm_movemask_epi8(other) != 0) break;
+          const auto other = static_cast<std::uint32_t>(
+              _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(top, _mm_setzero_si128()),
+                                             _mm_cmpeq_epi16(top, _mm_set1_epi16(0x1B)))));
           const __m128i b0 = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xE0));
           const __m128i b1 = _mm_or_si128(
               _mm_and_si128(_mm_srli_epi16(units, 6), _mm_set1_epi16(0x3F)), _mm_set1_epi16(0x80));
@@ -634,9 +665,17 @@ std::int64_t Utf16ToUtf8Loop(const VKWChar* s, const VKWChar* const end, unsigne
           _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n + 12), high);
           _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n + 18),
                            _mm_unpackhi_epi64(high, high));
+          if (other != 0) {
+            const int good = std::countr_zero(other) / 2;
+            n += 3 * good;
+            s += good;
+            runEnded = true;
+            break;
+          }
           n += 24;
           s += 8;
         }
+        if (runEnded && s != runStart) continue;
 #endif
         if constexpr (std::endian::native == std::endian::little) {
           // Four units a step: one test of their range, two stores.
@@ -731,18 +770,34 @@ std::int64_t Utf16ToUtf8Length(const VKWChar* s, const VKWChar* const end) noexc
   const __m128i surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
   while (end - s >= 8) {
     // The 16-bit lane sums fall by at most 2 a block: flushed before they wrap.
+    const VKWChar* const from = s;
     const VKWChar* const stop = s + 8 * std::min<std::ptrdiff_t>((end - s) / 8, 16000);
     __m128i lanes = _mm_setzero_si128();
+    const auto less = [&](__m128i units, __m128i top5) {
+      const __m128i isAscii = _mm_cmpeq_epi16(_mm_and_si128(units, below80), _mm_setzero_si128());
+      const __m128i isTwo = _mm_cmpeq_epi16(top5, _mm_setzero_si128());
+      return _mm_add_epi16(isAscii, isTwo);
+    };
+    while (stop - s >= 16) {
+      const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+      const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8));
+      const __m128i top5First = _mm_and_si128(first, below800);
+      const __m128i top5Second = _mm_and_si128(second, below800);
+      if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(top5First, surrogate),
+                                         _mm_cmpeq_epi16(top5Second, surrogate))) != 0) {
+        break;
+      }
+      lanes = _mm_add_epi16(lanes, _mm_add_epi16(less(first, top5First), less(second, top5Second)));
+      s += 16;
+    }
     while (s < stop) {
       const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
       const __m128i top5 = _mm_and_si128(units, below800);
       if (_mm_movemask_epi8(_mm_cmpeq_epi16(top5, surrogate)) != 0) break;
-      const __m128i isAscii = _mm_cmpeq_epi16(_mm_and_si128(units, below80), _mm_setzero_si128());
-      const __m128i isTwo = _mm_cmpeq_epi16(top5, _mm_setzero_si128());
-      lanes = _mm_add_epi16(lanes, _mm_add_epi16(isAscii, isTwo));
-      bytes += 24;
+      lanes = _mm_add_epi16(lanes, less(units, top5));
       s += 8;
     }
+    bytes += 3 * (s - from);
     const __m128i pairs = _mm_madd_epi16(lanes, _mm_set1_epi16(1));
     const __m128i halves = _mm_add_epi32(pairs, _mm_shuffle_epi32(pairs, 0x4E));
     const __m128i total = _mm_add_epi32(halves, _mm_shuffle_epi32(halves, 0xB1));
