@@ -1,46 +1,33 @@
 // VKUtf16ToUtf8.h - UTF-16 text as UTF-8, for output and diagnostics.
 //
-// A pair of surrogates becomes one four-byte sequence; any other surrogate
-// becomes U+FFFD, so the output is always well-formed UTF-8.
+// Built on the code-page conversion (platform/VKCodePage.h), so output reads
+// as the string classes convert: a pair of surrogates becomes one four-byte
+// sequence, any other surrogate U+FFFD, and the output is always well-formed.
 #ifndef VK_PLATFORM_VKUTF16TOUTF8_H
 #define VK_PLATFORM_VKUTF16TOUTF8_H
-#include <cstdint>
 #include <string>
+
 #include "chardata/VKChar.h"
+#include "platform/VKCodePage.h"
+
+// The UTF-8 form of `text` up to its terminator; null gives "".
+inline std::string VKUtf16ToUtf8(const VKWChar* text) {
+  std::string out;
+  if (text == nullptr || *text == 0) return out;
+  // Measured with the terminator, which the conversion then writes into the
+  // string's own terminator slot.
+  const std::int32_t size = VKUtf16ToUtf8(text, -1, nullptr, 0);
+  if (size <= 1) return out;
+  out.resize(static_cast<std::size_t>(size) - 1);
+  const std::int32_t written = VKUtf16ToUtf8(text, -1, out.data(), size);
+  out.resize(written > 0 ? static_cast<std::size_t>(written) - 1 : 0);
+  return out;
+}
 
 // Calls put(char) for each byte of the UTF-8 form of `text` (zero-terminated).
 template <class TPut>
 void VKForEachUtf8Byte(const VKWChar* text, TPut put) {
-  for (const VKWChar* p = text; p != nullptr && *p != 0; ++p) {
-    std::uint32_t c = *p;
-    if (c >= 0xD800 && c <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00u);
-      ++p;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    if (c < 0x80) {
-      put(static_cast<char>(c));
-    } else if (c < 0x800) {
-      put(static_cast<char>(0xC0 | (c >> 6)));
-      put(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      put(static_cast<char>(0xE0 | (c >> 12)));
-      put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      put(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      put(static_cast<char>(0xF0 | (c >> 18)));
-      put(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      put(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
-}
-
-inline std::string VKUtf16ToUtf8(const VKWChar* text) {
-  std::string out;
-  VKForEachUtf8Byte(text, [&out](char byte) { out += byte; });
-  return out;
+  for (const char byte : VKUtf16ToUtf8(text)) put(byte);
 }
 
 #endif

@@ -22,6 +22,7 @@
 #include "string/VKStringAllocator.h"
 #include "string/VKStringErrors.h"
 #include "string/VKStringHeader.h"
+#include "string/VKUtf8View.h"
 
 // Widths.
 struct TUtf8 {
@@ -284,6 +285,42 @@ class VKString : private TStringFields<TWidth, TStorage> {
   void _MapCase(bool toUpper, bool quick);
 
   // --- Conversion between UTF-8 and UTF-16, and views (string/VKStringConvert-inl.h) ---
+
+  // Sets the text from UTF-8: the UTF-8 kinds copy it as it is, the UTF-16
+  // kinds convert it (an ill-formed sequence becomes U+FFFD) straight into
+  // their storage, which grows only when it is short. A negative byteCount
+  // takes the text up to its terminator, and a VKUtf8StringRef then borrows
+  // it; a null text, or a count of 0 on the UTF-16 kinds, empties the
+  // string. The UTF-16 kinds raise "VKString::ConvertFromUTF8String failed!"
+  // when the conversion fails.
+  VKString& ConvertFromUTF8String(const char* text, int byteCount);
+  VKString& ConvertFromUTF8String(const VKUtf8View& view);
+  VKString& ConvertFromUTF8String(const VKString<TUtf8, TOwned>& text);
+
+  // The text as UTF-8: the UTF-8 kinds give the string itself, the UTF-16
+  // kinds a new string, converted up to the first zero unit.
+  VKString& ConvertToUTF8String()
+    requires(!kIsWide);
+  const VKString& ConvertToUTF8String() const
+    requires(!kIsWide);
+  VKString<TUtf8, TOwned> ConvertToUTF8String() const
+    requires(kIsWide);
+  // New UTF-8 strings, the same in every kind, sized exactly; no text gives
+  // the shared empty text. UTF-16 text pairs D800-DBFF with a following
+  // DC00-DFFF unit; any other surrogate becomes U+FFFD. The counted form
+  // reads count units, zeros included; a count of 0 or less gives empty.
+  static VKString<TUtf8, TOwned> ConvertToUTF8String(const char* text);
+  static VKString<TUtf8, TOwned> ConvertToUTF8String(const VKWChar* text);
+  static VKString<TUtf8, TOwned> ConvertToUTF8String(const std::uint16_t* text);
+  static VKString<TUtf8, TOwned> ConvertToUTF8String(const VKWChar* text, int count);
+
+  // UTF-8 kinds: a view of the text and its length; nothing is copied.
+  VKUtf8View GetView() const
+    requires(!kIsWide);
+
+  // Empties the string for a conversion given no text: a shared block is
+  // dropped, a borrowed text taken over first, any other text emptied in place.
+  void _EmptyForConversion();
 
   // --- Assignment from numbers (string/VKStringNumbers-inl.h) ---
 

@@ -6,6 +6,7 @@
 #include "string/VKStringAssign-inl.h"
 #include "string/VKStringCase-inl.h"
 #include "string/VKStringConstruct-inl.h"
+#include "string/VKStringConvert-inl.h"
 #include "string/VKStringCopy-inl.h"
 #include "string/VKStringEdit-inl.h"
 #include "string/VKStringFormatting-inl.h"

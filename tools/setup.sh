@@ -3,7 +3,7 @@
 # this machine lacks, plus any packages named as arguments (the benchmark
 # script names its peers). Installs nothing when everything is there.
 set -euo pipefail
-packages=(cmake ninja-build g++ g++-multilib googletest libgtest-dev libbenchmark-dev "$@")
+packages=(cmake ninja-build g++ g++-multilib googletest libgtest-dev libbenchmark-dev libicu-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
