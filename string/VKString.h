@@ -370,6 +370,13 @@ class VKString : private TStringFields<TWidth, TStorage> {
     return Append(other.GetText(), other.GetLength());
   }
   VKString& operator+=(const Unit* text) { return Append(text); }
+  // UTF-8 kinds: a view; a negative length means up to the terminator.
+  VKString& operator+=(const VKUtf8View& view)
+    requires(!kIsWide)
+  {
+    if (view.text == nullptr) return *this;
+    return view.length < 0 ? Append(view.text) : Append(view.text, view.length);
+  }
   VKString& operator+=(const VKStringConcat<Unit>& expression);
   // A character: 0 appends nothing; a byte 0x80-0xFF is U+0080..U+00FF.
   VKString& operator+=(char c);

@@ -86,6 +86,11 @@ class VKStringWriter<VKString<TWidth, TStorage>> {
     Append(unit);
     return *this;
   }
+  // UTF-8 text of a known length, or up to its terminator.
+  VKStringWriter& operator<<(const VKUtf8View& view) requires(!kIsWide) {
+    Append(view.text, view.length);
+    return *this;
+  }
   // An expression would be rendered into a temporary string on each pass.
   VKStringWriter& operator<<(const VKStringConcat<Unit>&) = delete;
   void Append(const VKStringConcat<Unit>&) = delete;

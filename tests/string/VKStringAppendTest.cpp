@@ -98,6 +98,15 @@ TYPED_TEST(AppendShared, AppendingUnsharesExactly) {
   EXPECT_EQ(a._Flags(), 0);
 }
 
+TEST(AppendView, LengthOrTerminator) {
+  VKSharedUtf8String s;
+  s += VKUtf8View{"abc", -1};
+  s += VKUtf8View{"defgh", 2};
+  s += VKUtf8View{"xyz", 0};
+  s += VKUtf8View{nullptr, 5};
+  EXPECT_EQ(TextOf(s), "abcde");
+}
+
 TEST(AppendOwned, BufferSizeAndShrink) {
   VKUtf8String s;
   s += "hello";

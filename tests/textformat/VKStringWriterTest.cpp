@@ -61,6 +61,8 @@ std::vector<TPiece<TString>> EveryPiece() {
     pieces.push_back({"zero unit", [](TW& w) { w << VKWChar{0}; }, 1, std::u16string(1, 0)});
   } else {
     pieces.push_back({"char 0xE9 unchanged", [](TW& w) { w << '\xE9'; }, 1, "\xE9"});
+    pieces.push_back({"view", [](TW& w) { w << VKUtf8View{"abc", 2}; }, 2, "ab"});
+    pieces.push_back({"view to its end", [](TW& w) { w << VKUtf8View{"abc", -1}; }, 3, "abc"});
     struct TCodePoint {
       std::uint32_t value;
       int measured;
