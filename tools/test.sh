@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, then builds and runs every test: a normal build, an AddressSanitizer
 # and UndefinedBehaviorSanitizer build (any report fails), a ThreadSanitizer
-# build that runs the concurrency tests, and the 32-bit layout compile. Exits
-# non-zero on the first failure.
+# build that runs the concurrency tests, the fuzz targets for a bounded time,
+# and the 32-bit layout compile. Exits non-zero on the first failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -46,6 +46,9 @@ if setarch "$(uname -m)" -R true 2>/dev/null; then run_with=(setarch "$(uname -m
 build_suite tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_SANITIZE=thread
 test_suite tsan -R Concurrent
 run_with=()
+
+# Each fuzz target for 40 seconds (tools/fuzz.sh builds them with Clang).
+bash "$root/tools/fuzz.sh" 40
 
 echo "== 32-bit layout compile"
 g++ -m32 -std=c++20 -Wall -Wextra -Werror -I"$root" -fsyntax-only \

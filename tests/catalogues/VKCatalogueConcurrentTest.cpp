@@ -4,11 +4,13 @@
 // a message, without a lock. The ThreadSanitizer suite of tools/test.sh runs
 // the tests whose names hold "Concurrent"; this one is among them.
 #include <gtest/gtest.h>
+
 #include <cstdint>
 #include <latch>
 #include <string>
 #include <thread>
 #include <vector>
+
 #include "catalogues/ResourceStringRegistry.h"
 #include "catalogues/VKLibraryLoad.h"
 #include "string/VKString.h"
@@ -34,7 +36,8 @@ std::u16string Copy(const VKWChar* text) {
 
 TWalk Walk() {
   TWalk walk;
-  for (const ResourceStringLibrary* r = GetFirstResourceStringLibrary(); r != nullptr; r = r->next) {
+  for (const ResourceStringLibrary* r = GetFirstResourceStringLibrary(); r != nullptr;
+       r = r->next) {
     walk.records.push_back(r);
     walk.texts.push_back(r->name);
     // -1 and count lie outside the table: both lookups give null there.
@@ -63,7 +66,8 @@ TEST(CatalogueReadsConcurrent, EightThreadsWalkAndLookUpAlike) {
   for (auto& thread : threads) thread.join();
 
   for (std::size_t i = 0; i < seen.size(); ++i) {
-    SCOPED_TRACE("thread " + std::to_string(i / kRounds) + ", round " + std::to_string(i % kRounds));
+    SCOPED_TRACE("thread " + std::to_string(i / kRounds) + ", round " +
+                 std::to_string(i % kRounds));
     EXPECT_EQ(seen[i].records, expected.records);
     ASSERT_EQ(seen[i].texts.size(), expected.texts.size());
     // Some 12 000 texts: the first that differs is named, not all of them.

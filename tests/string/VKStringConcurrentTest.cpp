@@ -7,9 +7,11 @@
 // tools/test.sh runs every test whose name holds "Concurrent") such a write
 // is a race with the other threads' reads.
 #include <gtest/gtest.h>
+
 #include <latch>
 #include <thread>
 #include <vector>
+
 #include "tests/string/VKStringTestKinds.h"
 
 namespace {
@@ -98,8 +100,8 @@ TYPED_TEST(StringEmptyTextConcurrent, EveryThreadLeavesTheSharedEmptyTextUnwritt
   }
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(bad, std::vector<int>(kThreads, 0));
-  EXPECT_EQ(TNullData::narrow.header[0] | TNullData::narrow.header[1] | TNullData::narrow.header[2] |
-                TNullData::narrow.terminator,
+  EXPECT_EQ(TNullData::narrow.header[0] | TNullData::narrow.header[1] |
+                TNullData::narrow.header[2] | TNullData::narrow.terminator,
             0);
   EXPECT_EQ(TNullData::wide.header[0] | TNullData::wide.header[1] | TNullData::wide.header[2] |
                 TNullData::wide.terminator,
