@@ -3,7 +3,7 @@
 //
 // The input is a program: each step picks an edit (assignment, append,
 // operator+=, AssignText, _InsertText, Mid, Right, concatenation, copies,
-// moves, borrowing) and its arguments. Texts come in heap blocks of exactly
+// moves, borrowing, exact capacities) and its arguments. Texts come in heap blocks of exactly
 // their units, and sources inside the string's own text are picked on
 // purpose. After every step the string and every copy taken earlier must
 // hold what the model says (a copy-on-write block written through would
@@ -118,7 +118,7 @@ class TEditRun {
   // One edit; returns its number.
   int Step() {
     const int length = static_cast<int>(m_model.size());
-    const int edit = m_input.ConsumeIntegralInRange<int>(0, 17);
+    const int edit = m_input.ConsumeIntegralInRange<int>(0, 18);
     switch (edit) {
       case 0: {  // Assign a count of units
         auto piece = Piece();
@@ -348,6 +348,16 @@ class TEditRun {
           // A cut text is counted again, up to its first zero.
           if (count >= 0 && capacity < m_model.size())
             m_model = UpToZero(m_model.substr(0, capacity));
+        }
+        break;
+      }
+      case 18: {  // shared kinds: a block of its own, of a capacity that may cut the text
+        if constexpr (TString::kIsShared) {
+          const int capacity = m_input.ConsumeIntegralInRange<int>(-1, length);
+          m_s.MakeUnique(capacity);
+          if (capacity >= 0 && static_cast<std::size_t>(capacity) < m_model.size()) {
+            m_model = UpToZero(m_model.substr(0, static_cast<std::size_t>(capacity)));
+          }
         }
         break;
       }

@@ -365,7 +365,8 @@ class VKString : private TStringFields<TWidth, TStorage> {
     requires(kIsOwned);
 
   // Shared kinds: a block of this string's own, of `capacity` characters
-  // (-1: the current capacity), holding as much of the text as fits.
+  // (-1: the current capacity), holding as much of the text as fits: a
+  // capacity below the length cuts the text there.
   void MakeUnique(int capacity = -1)
     requires(kIsShared);
 
