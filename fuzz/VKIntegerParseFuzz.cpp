@@ -1,5 +1,5 @@
 // VKIntegerParseFuzz.cpp - every integer parser of every width on arbitrary
-// text and options, narrow and wide.
+// text and options, narrow and wide, and the printers' text of what it read.
 //
 // Each result is checked against a model built on std::from_chars: in-range
 // values must agree with it, out-of-range ones saturate at the type's bound,
@@ -10,10 +10,13 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <type_traits>
 
+#include "chardata/VKIntegerFormat.h"
 #include "chardata/VKIntegerParse.h"
 #include "fuzz/VKFuzzSupport.h"
 
@@ -128,6 +131,44 @@ T ExpectedParse(const char* text, const VKParseOptions& options) {
   return value;
 }
 
+// The default decimal text of a value, through the printer of its width.
+template <class T>
+int Format(char* buffer, int capacity, T value) {
+  constexpr bool kSigned = std::is_signed_v<T>;
+  if constexpr (sizeof(T) == 1) {
+    return kSigned ? FormatInt8(buffer, capacity, value, DefaultNumberFormat)
+                   : FormatUInt8(buffer, capacity, value, DefaultNumberFormat, false);
+  } else if constexpr (sizeof(T) == 2) {
+    return kSigned ? FormatInt16(buffer, capacity, value, DefaultNumberFormat)
+                   : FormatUInt16(buffer, capacity, value, DefaultNumberFormat, false);
+  } else if constexpr (sizeof(T) == 4) {
+    return kSigned ? FormatInt32(buffer, capacity, value, DefaultNumberFormat)
+                   : FormatUInt32(buffer, capacity, value, DefaultNumberFormat, false);
+  } else {
+    return kSigned ? FormatInt64(buffer, capacity, value, DefaultNumberFormat)
+                   : FormatUInt64(buffer, capacity, value, DefaultNumberFormat, false);
+  }
+}
+
+// A parsed value printed into a buffer of exactly the size the printer asks
+// for reads back as itself; one unit less is refused with that size, and
+// nothing is written.
+template <class T>
+void CheckRoundTrip(const TParsers<T>& parsers, T value) {
+  const int needed = Format<T>(nullptr, 0, value);
+  VK_FUZZ_CHECK(needed >= 2 && needed <= 21);
+  const std::unique_ptr<char[]> exact(new char[static_cast<std::size_t>(needed)]);
+  VK_FUZZ_CHECK(Format<T>(exact.get(), needed, value) == 0);
+  VK_FUZZ_CHECK(exact[static_cast<std::size_t>(needed) - 1] == 0);
+  T back = 0;
+  parsers.parse(exact.get(), back, VKParseOptions{});
+  VK_FUZZ_CHECK(back == value);
+  const std::unique_ptr<char[]> short_(new char[static_cast<std::size_t>(needed) - 1]);
+  std::memset(short_.get(), 0x5A, static_cast<std::size_t>(needed) - 1);
+  VK_FUZZ_CHECK(Format<T>(short_.get(), needed - 1, value) == needed);
+  for (int i = 0; i < needed - 1; ++i) VK_FUZZ_CHECK(short_[static_cast<std::size_t>(i)] == 0x5A);
+}
+
 template <class T>
 void CheckType(const TParsers<T>& parsers, const VKHeapText<char>& text,
                const VKHeapText<char>& narrowed, const VKHeapText<VKWChar>& wide,
@@ -137,6 +178,7 @@ void CheckType(const TParsers<T>& parsers, const VKHeapText<char>& text,
 
   parsers.parse(text.Get(), out, options);
   VK_FUZZ_CHECK(out == ExpectedParse<T>(text.Get(), options));
+  CheckRoundTrip(parsers, out);
   parsers.parse(narrowed.Get(), out, options);
   parsers.parseW(wide.Get(), outW, options);
   VK_FUZZ_CHECK(out == ExpectedParse<T>(narrowed.Get(), options) && outW == out);

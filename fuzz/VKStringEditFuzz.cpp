@@ -3,11 +3,10 @@
 //
 // The input is a program: each step picks an edit (assignment, append,
 // operator+=, AssignText, _InsertText, Mid, Right, concatenation, copies,
-// moves, borrowing, exact capacities) and its arguments. Texts come in heap blocks of exactly
-// their units, and sources inside the string's own text are picked on
-// purpose. After every step the string and every copy taken earlier must
-// hold what the model says (a copy-on-write block written through would
-// show in a copy), with its terminator, and a text a reference record
+// moves, borrowing, capacities, single characters) and its arguments. Texts come in heap blocks of
+// exactly their units, and sources inside the string's own text are picked on purpose. After every
+// step the string and every copy taken earlier must hold what the model says (a copy-on-write block
+// written through would show in a copy), with its terminator, and a text a reference record
 // borrowed is never written. Positions in code points are converted on the
 // model with the UTF-8 primitives, which VKUtf8Fuzz checks on their own.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -112,13 +111,20 @@ class TEditRun {
     }
     return m_model.size() - static_cast<std::size_t>(n);
   }
+  // The UTF-8 of a code point; nothing for 0 and for what UTF-8 cannot carry.
+  static TText Encoded(std::uint32_t codePoint) {
+    char bytes[4];
+    char* end = bytes;
+    if (codePoint != 0) Utf8EncodeCodePoint(end, codePoint);
+    return TText(bytes, end);
+  }
   // The tail a Mid or Right delivers from units offset on: up to a zero.
   TText Tail(std::size_t offset) const { return UpToZero(m_model.substr(offset)); }
 
   // One edit; returns its number.
   int Step() {
     const int length = static_cast<int>(m_model.size());
-    const int edit = m_input.ConsumeIntegralInRange<int>(0, 18);
+    const int edit = m_input.ConsumeIntegralInRange<int>(0, 21);
     switch (edit) {
       case 0: {  // Assign a count of units
         auto piece = Piece();
@@ -358,6 +364,46 @@ class TEditRun {
           if (capacity >= 0 && static_cast<std::size_t>(capacity) < m_model.size()) {
             m_model = UpToZero(m_model.substr(0, static_cast<std::size_t>(capacity)));
           }
+        }
+        break;
+      }
+      case 19: {  // room that keeps the text
+        const int capacity = m_input.ConsumeIntegralInRange<int>(-1, length + 8);
+        // A shared string grows into a block whose length is counted again:
+        // a text with a zero inside reads as a C text from then on.
+        const bool recounts = TString::kIsShared && capacity > m_s._Capacity();
+        m_s.Reserve(capacity);
+        if (recounts) m_model = UpToZero(m_model);
+        break;
+      }
+      case 20: {  // += one code point (UTF-8) or unit (UTF-16)
+        const auto value = m_input.ConsumeIntegral<std::uint32_t>();
+        if constexpr (kWide) {
+          m_s += static_cast<Unit>(value);
+          if (static_cast<Unit>(value) != 0) m_model += static_cast<Unit>(value);
+        } else {
+          m_s += value;
+          m_model += Encoded(value);
+        }
+        break;
+      }
+      case 21: {  // the whole text one character, code point or unit
+        const auto value = m_input.ConsumeIntegral<std::uint32_t>();
+        const auto byte = static_cast<unsigned char>(value);
+        if (m_input.ConsumeBool()) {
+          m_s.AssignChar(static_cast<char>(byte));
+          // A byte 0x80-0xFF is U+0080..U+00FF.
+          if constexpr (kWide) {
+            m_model = byte != 0 ? TText(1, static_cast<Unit>(byte)) : TText();
+          } else {
+            m_model = Encoded(byte);
+          }
+        } else if constexpr (kWide) {
+          m_s.AssignCodePoint(static_cast<Unit>(value));
+          m_model = static_cast<Unit>(value) != 0 ? TText(1, static_cast<Unit>(value)) : TText();
+        } else {
+          m_s.AssignCodePoint(value);
+          m_model = Encoded(value);
         }
         break;
       }
