@@ -200,7 +200,10 @@ class VKString : private TStringFields<TWidth, TStorage> {
     requires(sizeof...(TPieces) >= 2 && sizeof...(TPieces) <= 10 &&
              (std::is_same_v<TPieces, VKStringConcatPiece> && ...))
   VKString& Assign(TPieces... pieces) {
-    VKStringConcatPiece chain[] = {pieces...};
+    // The piece type through the pack: it is complete only where the
+    // template is used, after VKStringConcat.h, and Clang checks a
+    // non-dependent type at the definition.
+    std::common_type_t<TPieces...> chain[] = {pieces...};
     for (std::size_t i = 0; i + 1 < sizeof...(TPieces); ++i) chain[i].next = &chain[i + 1];
     return AssignPieces(&chain[0]);
   }
@@ -402,7 +405,7 @@ class VKString : private TStringFields<TWidth, TStorage> {
     requires(sizeof...(TPieces) >= 2 && sizeof...(TPieces) <= 10 &&
              (std::is_same_v<TPieces, VKStringConcatPiece> && ...))
   VKString& Append(TPieces... pieces) {
-    VKStringConcatPiece chain[] = {pieces...};
+    std::common_type_t<TPieces...> chain[] = {pieces...};  // as in Assign
     for (std::size_t i = 0; i + 1 < sizeof...(TPieces); ++i) chain[i].next = &chain[i + 1];
     return AppendPieces(&chain[0]);
   }
@@ -420,7 +423,8 @@ class VKString : private TStringFields<TWidth, TStorage> {
     requires(kIsOwned);
 
   // Shared kinds: a block of this string's own, of `capacity` characters
-  // (-1: the current capacity), holding as much of the text as fits.
+  // (-1: the current capacity), holding as much of the text as fits: a
+  // capacity below the length cuts the text there.
   void MakeUnique(int capacity = -1)
     requires(kIsShared);
 

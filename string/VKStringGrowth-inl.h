@@ -111,6 +111,9 @@ void VK_STRING::MakeUnique(int capacity)
   // Callers ask for no more than the old capacity; reading stops there anyway.
   const std::int64_t units = std::min<std::int64_t>(capacity, oldCapacity) + 1;
   std::memcpy(newText, oldText, static_cast<std::size_t>(units) * sizeof(Unit));
+  // A capacity below the length cuts the text: without a terminator of its
+  // own the copy would be counted past the end of its block.
+  newText[capacity] = 0;
   const std::int64_t oldLength = VKStringHeader::KnownLength(oldText);
   if (oldLength >= 0 && oldLength <= capacity) VKStringHeader::StoreLength(newText, oldLength);
   this->m_text = newText;

@@ -3,7 +3,11 @@
 # this machine lacks, plus any packages named as arguments (the benchmark
 # script names its peers). Installs nothing when everything is there.
 set -euo pipefail
-packages=(cmake ninja-build g++ g++-multilib googletest libgtest-dev libbenchmark-dev libicu-dev "$@")
+# Clang 16 builds the fuzz targets (libFuzzer is in its runtime package, the
+# symbolizer for readable reports in llvm-16); Clang 14 rejects the string
+# template's constrained out-of-line members.
+packages=(cmake ninja-build g++ g++-multilib googletest libgtest-dev libbenchmark-dev libicu-dev
+          clang-16 libclang-rt-16-dev llvm-16 "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -186,6 +186,23 @@ TYPED_TEST(Sharing, ReserveNeverCutsASharedText) {
   EXPECT_EQ(a._Flags(), 0);
 }
 
+// The copy of a block below the text's length used to end without a
+// terminator, so the next GetLength counted past the block.
+TYPED_TEST(Sharing, MakeUniqueBelowTheLengthCutsTheText) {
+  TypeParam a;
+  SetTo(a, "abcdef");
+  for (const bool shared : {true, false}) {
+    SCOPED_TRACE(shared ? "shared" : "alone");
+    TypeParam b;
+    SetTo(b, "abcdef");
+    if (shared) b = a;
+    b.MakeUnique(3);
+    EXPECT_EQ(b._Capacity(), 3);
+    EXPECT_EQ(TextOf(b), Lit<TypeParam>("abc"));
+    EXPECT_EQ(TextOf(a), Lit<TypeParam>("abcdef"));
+  }
+}
+
 TYPED_TEST(Sharing, FullCountMakesDeepCopies) {
   TypeParam source;
   SetTo(source, "many");

@@ -1,0 +1,434 @@
+// VKStringEditFuzz.cpp - sequences of string edits from arbitrary units, on
+// all six kinds, against a std::basic_string model.
+//
+// The input is a program: each step picks an edit (assignment, append,
+// operator+=, AssignText, _InsertText, Mid, Right, concatenation, copies,
+// moves, borrowing, capacities, single characters) and its arguments. Texts come in heap blocks of
+// exactly their units, and sources inside the string's own text are picked on purpose. After every
+// step the string and every copy taken earlier must hold what the model says (a copy-on-write block
+// written through would show in a copy), with its terminator, and a text a reference record
+// borrowed is never written. Positions in code points are converted on the
+// model with the UTF-8 primitives, which VKUtf8Fuzz checks on their own.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chardata/VKUtf8.h"
+#include "fuzz/VKFuzzSupport.h"
+#include "string/VKString.h"
+
+namespace {
+
+constexpr int kSteps = 48;
+constexpr std::size_t kLongestModel = 1 << 14;
+
+template <class TString>
+class TEditRun {
+ public:
+  using Unit = typename TString::Unit;
+  using TText = std::basic_string<Unit>;
+  static constexpr bool kWide = TString::kIsWide;
+  static constexpr int kToEnd = TString::kToEnd;
+
+  TEditRun(const std::uint8_t* data, std::size_t size) : m_input(data, size) {}
+
+  void Run() {
+    for (int step = 0; step < kSteps && m_input.remaining_bytes() > 0; ++step) {
+      if (m_model.size() > kLongestModel) {
+        m_s.Empty();
+        m_model.clear();
+      }
+      const int edit = Step();
+      // VK_FUZZ_TRACE=1 names each step, for reading a saved crash input.
+      if (std::getenv("VK_FUZZ_TRACE") != nullptr) {
+        std::fprintf(stderr, "%s step %d: edit %d, model %zu units, string %d\n",
+                     kWide ? "wide" : "utf8", step, edit, m_model.size(), m_s.GetLength());
+      }
+      Check(m_s, m_model);
+      for (int i = 0; i < 3; ++i) Check(m_copies[i], m_copyModels[i]);
+      for (std::size_t i = 0; i < m_borrowed.size(); ++i) {
+        VK_FUZZ_CHECK(TText(m_borrowed[i]->Get(), m_borrowed[i]->Size()) == m_borrowedUnits[i]);
+      }
+    }
+  }
+
+ private:
+  static void Check(const TString& s, const TText& model) {
+    VK_FUZZ_CHECK(s.GetLength() == static_cast<int>(model.size()));
+    VK_FUZZ_CHECK(std::memcmp(s.GetText(), model.data(), model.size() * sizeof(Unit)) == 0);
+    VK_FUZZ_CHECK(s.GetText()[model.size()] == 0);
+    if (s._OwnsText() && !s._IsNullText())
+      VK_FUZZ_CHECK(s._Capacity() >= static_cast<std::int64_t>(model.size()));
+  }
+
+  // Arbitrary units, zeros among them, in a block of exactly their number.
+  std::unique_ptr<VKHeapText<Unit>> Piece() {
+    const std::string bytes = m_input.ConsumeRandomLengthString(kWide ? 64 : 32);
+    if constexpr (kWide) {
+      return std::make_unique<VKHeapText<Unit>>(VKBytesToUnits(bytes));
+    } else {
+      return std::make_unique<VKHeapText<Unit>>(bytes);
+    }
+  }
+  int Units(int limit) { return m_input.ConsumeIntegralInRange<int>(-1, std::max(limit, 0)); }
+  // A position or count as the members take it: sometimes kToEnd.
+  int Count(int limit) {
+    const int pick = m_input.ConsumeIntegralInRange<int>(-2, std::max(limit, 0) + 2);
+    return pick == -2 ? kToEnd : pick;
+  }
+  bool InBytes() { return m_input.ConsumeBool(); }
+
+  static TText UpToZero(const Unit* text) { return TText(text); }
+  static TText UpToZero(const TText& text) { return VKUpToZero(text); }
+
+  // The length that Mid, Right and _InsertText compare positions with.
+  std::int64_t CountFor(bool inBytes) const {
+    if constexpr (!kWide) {
+      if (!inBytes) return Utf8CountCodePoints(m_model.c_str());
+    }
+    return static_cast<std::int64_t>(m_model.size());
+  }
+  // A position or count in code points (UTF-8, unless inBytes) as units.
+  std::size_t ToUnits(const Unit* from, int n, bool inBytes) const {
+    if constexpr (!kWide) {
+      if (!inBytes && n != kToEnd) return static_cast<std::size_t>(Utf8ByteOffset(from, n));
+    }
+    return static_cast<std::size_t>(n);
+  }
+  // Where Right's last n characters start (n below CountFor).
+  std::size_t RightStart(int n, bool inBytes) const {
+    if constexpr (!kWide) {
+      if (!inBytes) {
+        const char* at = m_model.c_str() + m_model.size();
+        Utf8StepBackward(at, n, m_model.c_str());
+        return static_cast<std::size_t>(at - m_model.c_str());
+      }
+    }
+    return m_model.size() - static_cast<std::size_t>(n);
+  }
+  // The UTF-8 of a code point; nothing for 0 and for what UTF-8 cannot carry.
+  static TText Encoded(std::uint32_t codePoint) {
+    char bytes[4];
+    char* end = bytes;
+    if (codePoint != 0) Utf8EncodeCodePoint(end, codePoint);
+    return TText(bytes, end);
+  }
+  // The tail a Mid or Right delivers from units offset on: up to a zero.
+  TText Tail(std::size_t offset) const { return UpToZero(m_model.substr(offset)); }
+
+  // One edit; returns its number.
+  int Step() {
+    const int length = static_cast<int>(m_model.size());
+    const int edit = m_input.ConsumeIntegralInRange<int>(0, 21);
+    switch (edit) {
+      case 0: {  // Assign a count of units
+        auto piece = Piece();
+        const int count = Units(static_cast<int>(piece->Size()));
+        m_s.Assign(piece->Get(), count);
+        m_model = count > 0 ? TText(piece->Get(), static_cast<std::size_t>(count)) : TText();
+        break;
+      }
+      case 1: {  // Assign from inside the string's own text
+        const int pos = m_input.ConsumeIntegralInRange<int>(0, length);
+        const int count = m_input.ConsumeIntegralInRange<int>(0, length - pos);
+        m_s.Assign(m_s.GetText() + pos, count);
+        // Its own pointer leaves the text, whatever the count.
+        if (pos != 0)
+          m_model = m_model.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(count));
+        break;
+      }
+      case 2: {  // Append a count of units
+        auto piece = Piece();
+        const int count = Units(static_cast<int>(piece->Size()));
+        m_s.Append(piece->Get(), count);
+        if (count > 0) m_model.append(piece->Get(), static_cast<std::size_t>(count));
+        break;
+      }
+      case 3: {  // Append a zero-terminated text
+        auto piece = Piece();
+        m_s.Append(piece->Get());
+        m_model += UpToZero(piece->Get());
+        break;
+      }
+      case 4: {  // Append from inside the string's own text
+        const int pos = m_input.ConsumeIntegralInRange<int>(0, length);
+        const int count = m_input.ConsumeIntegralInRange<int>(0, length - pos);
+        m_s.Append(m_s.GetText() + pos, count);
+        m_model += m_model.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(count));
+        break;
+      }
+      case 5: {  // += another string, or itself
+        if (m_input.ConsumeBool()) {
+          m_s += m_s;
+          m_model += TText(m_model);
+        } else {
+          auto piece = Piece();
+          const TString other(piece->Get(), static_cast<int>(piece->Size()));
+          m_s += other;
+          m_model.append(piece->Get(), piece->Size());
+        }
+        break;
+      }
+      case 6: {  // AssignText: code points (UTF-8), bytes or units, or to the end
+        auto piece = Piece();
+        const bool inBytes = InBytes();
+        const bool units = kWide || inBytes;
+        int count = Count(static_cast<int>(piece->Size()));
+        if (units && count != kToEnd) count = std::min(count, static_cast<int>(piece->Size()));
+        m_s.AssignText(piece->Get(), count, inBytes);
+        if (count <= 0) {
+          m_model.clear();
+        } else if (count == kToEnd) {
+          m_model = UpToZero(piece->Get());
+        } else {
+          m_model = TText(piece->Get(), ToUnits(piece->Get(), count, inBytes));
+        }
+        break;
+      }
+      case 7:    // _InsertText of a piece
+      case 8: {  // _InsertText from inside the string's own text
+        const bool own = m_input.ConsumeBool() && length > 0;
+        std::unique_ptr<VKHeapText<Unit>> piece;
+        const Unit* text = nullptr;
+        TText inserted;
+        int count = 0;
+        if (own) {
+          const int from = m_input.ConsumeIntegralInRange<int>(0, length - 1);
+          count = m_input.ConsumeIntegralInRange<int>(1, length - from);
+          text = m_s.GetText() + from;
+          inserted =
+              m_model.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(count));
+        } else {
+          piece = Piece();
+          count = Units(static_cast<int>(piece->Size()));
+          text = piece->Get();
+          if (count > 0) inserted.assign(text, static_cast<std::size_t>(count));
+        }
+        const bool inBytes = InBytes();
+        const int pos = Count(static_cast<int>(CountFor(inBytes)));
+        const bool inserts =
+            *text != 0 && count > 0 && pos >= 0 && pos <= CountFor(inBytes || pos == kToEnd);
+        const std::size_t at = pos > 0 ? ToUnits(m_model.c_str(), pos, inBytes) : 0;
+        m_s._InsertText(text, count, pos, inBytes);
+        if (inserts) m_model.insert(at, inserted);
+        break;
+      }
+      case 9: {  // Mid, both forms
+        const bool inBytes = InBytes();
+        const int pos = Count(static_cast<int>(CountFor(inBytes)));
+        const Unit sentinel[] = {'#', 0};
+        TString out(sentinel, 1);
+        m_s.Mid(out, pos, inBytes);
+        const Unit* at = sentinel;
+        m_s.Mid(at, pos, inBytes);
+        if (pos <= 0) {
+          Check(out, m_model);
+          VK_FUZZ_CHECK(at == m_s.GetText());
+        } else if (pos > CountFor(inBytes)) {
+          Check(out, TText(sentinel));
+          VK_FUZZ_CHECK(at == sentinel);
+        } else {
+          const std::size_t offset = ToUnits(m_model.c_str(), pos, inBytes);
+          Check(out, Tail(offset));
+          VK_FUZZ_CHECK(at == m_s.GetText() + offset);
+        }
+        break;
+      }
+      case 10: {  // Right, both forms
+        const bool inBytes = InBytes();
+        const int n = Count(static_cast<int>(CountFor(inBytes)));
+        const Unit sentinel[] = {'#', 0};
+        TString out(sentinel, 1);
+        m_s.Right(out, n, inBytes);
+        const Unit* at = sentinel;
+        m_s.Right(at, n, inBytes);
+        if (n < 0) {
+          Check(out, TText(sentinel));
+          VK_FUZZ_CHECK(at == sentinel);
+        } else if (n >= CountFor(inBytes)) {
+          Check(out, m_model);
+          VK_FUZZ_CHECK(at == m_s.GetText());
+        } else {
+          const std::size_t offset = RightStart(n, inBytes);
+          Check(out, Tail(offset));
+          VK_FUZZ_CHECK(at == m_s.GetText() + offset);
+        }
+        break;
+      }
+      case 11: {  // keep a copy: shares, borrows or copies as the kind does
+        const int slot = m_input.ConsumeIntegralInRange<int>(0, 2);
+        m_copies[slot] = m_s;
+        m_copyModels[slot] = m_model;
+        break;
+      }
+      case 12: {  // back to a copy, by copy or by move
+        const int slot = m_input.ConsumeIntegralInRange<int>(0, 2);
+        m_model = m_copyModels[slot];
+        if (m_input.ConsumeBool()) {
+          m_s = m_copies[slot];
+        } else {
+          // A moved-from string reads as empty; a record that borrows keeps borrowing.
+          const bool keeps = TString::kIsReference && !m_copies[slot]._OwnsText();
+          m_s = std::move(m_copies[slot]);
+          if (!keeps) m_copyModels[slot].clear();
+        }
+        break;
+      }
+      case 13:
+        m_s.Empty();
+        m_model.clear();
+        break;
+      case 14: {  // construction, then move assignment
+        auto piece = Piece();
+        const int size = static_cast<int>(piece->Size());
+        TText model;
+        TString made = [&] {
+          switch (m_input.ConsumeIntegralInRange<int>(0, 2)) {
+            case 0: {
+              const int count = Units(size);
+              if (count > 0) model.assign(piece->Get(), static_cast<std::size_t>(count));
+              return TString(piece->Get(), count);
+            }
+            case 1: {
+              const bool inBytes = InBytes();
+              int count = Count(size);
+              if ((kWide || inBytes) && count != kToEnd) count = std::min(count, size);
+              if (count == kToEnd) {
+                model = UpToZero(piece->Get());
+              } else if (count > 0) {
+                model.assign(piece->Get(), ToUnits(piece->Get(), count, inBytes));
+              }
+              return TString(piece->Get(), count, inBytes);
+            }
+            default: {
+              const int end = m_input.ConsumeIntegralInRange<int>(0, size);
+              model.assign(piece->Get(), static_cast<std::size_t>(end));
+              return TString(piece->Get(), piece->Get() + end);
+            }
+          }
+        }();
+        Check(made, model);
+        m_s = std::move(made);
+        m_model = model;
+        break;
+      }
+      case 15: {  // concatenation, with the string itself as an operand
+        auto piece = Piece();
+        const Unit* text = piece->Get();
+        const TText tail = UpToZero(text);
+        if (m_input.ConsumeBool()) {
+          m_s.AssignConcat(m_s + text);
+          m_model += tail;
+        } else {
+          const TString other(text, static_cast<int>(piece->Size()));
+          m_s += other + m_s;
+          m_model += TText(text, piece->Size()) + m_model;
+        }
+        break;
+      }
+      case 16: {  // reference kinds: borrow a text that outlives the string
+        if constexpr (TString::kIsReference) {
+          auto piece = Piece();
+          m_s = static_cast<const Unit*>(piece->Get());
+          m_model = UpToZero(piece->Get());
+          m_borrowedUnits.emplace_back(piece->Get(), piece->Size());
+          m_borrowed.push_back(std::move(piece));
+        }
+        break;
+      }
+      case 17: {  // owned kinds: an exact capacity
+        if constexpr (TString::kIsOwned) {
+          if (m_input.ConsumeBool()) {
+            m_s.ShrinkToLength();
+            break;
+          }
+          const bool inBytes = InBytes();
+          const int count = m_input.ConsumeIntegralInRange<int>(-1, length + 4);
+          const std::size_t capacity = static_cast<std::size_t>(count) * (kWide || inBytes ? 1 : 4);
+          m_s.SetBufferSize(count, inBytes);
+          // A cut text is counted again, up to its first zero.
+          if (count >= 0 && capacity < m_model.size())
+            m_model = UpToZero(m_model.substr(0, capacity));
+        }
+        break;
+      }
+      case 18: {  // shared kinds: a block of its own, of a capacity that may cut the text
+        if constexpr (TString::kIsShared) {
+          const int capacity = m_input.ConsumeIntegralInRange<int>(-1, length);
+          m_s.MakeUnique(capacity);
+          if (capacity >= 0 && static_cast<std::size_t>(capacity) < m_model.size()) {
+            m_model = UpToZero(m_model.substr(0, static_cast<std::size_t>(capacity)));
+          }
+        }
+        break;
+      }
+      case 19: {  // room that keeps the text
+        const int capacity = m_input.ConsumeIntegralInRange<int>(-1, length + 8);
+        // A shared string grows into a block whose length is counted again:
+        // a text with a zero inside reads as a C text from then on.
+        const bool recounts = TString::kIsShared && capacity > m_s._Capacity();
+        m_s.Reserve(capacity);
+        if (recounts) m_model = UpToZero(m_model);
+        break;
+      }
+      case 20: {  // += one code point (UTF-8) or unit (UTF-16)
+        const auto value = m_input.ConsumeIntegral<std::uint32_t>();
+        if constexpr (kWide) {
+          m_s += static_cast<Unit>(value);
+          if (static_cast<Unit>(value) != 0) m_model += static_cast<Unit>(value);
+        } else {
+          m_s += value;
+          m_model += Encoded(value);
+        }
+        break;
+      }
+      case 21: {  // the whole text one character, code point or unit
+        const auto value = m_input.ConsumeIntegral<std::uint32_t>();
+        const auto byte = static_cast<unsigned char>(value);
+        if (m_input.ConsumeBool()) {
+          m_s.AssignChar(static_cast<char>(byte));
+          // A byte 0x80-0xFF is U+0080..U+00FF.
+          if constexpr (kWide) {
+            m_model = byte != 0 ? TText(1, static_cast<Unit>(byte)) : TText();
+          } else {
+            m_model = Encoded(byte);
+          }
+        } else if constexpr (kWide) {
+          m_s.AssignCodePoint(static_cast<Unit>(value));
+          m_model = static_cast<Unit>(value) != 0 ? TText(1, static_cast<Unit>(value)) : TText();
+        } else {
+          m_s.AssignCodePoint(value);
+          m_model = Encoded(value);
+        }
+        break;
+      }
+    }
+    return edit;
+  }
+
+  FuzzedDataProvider m_input;
+  // Declared before the strings, so that they go after them.
+  std::vector<std::unique_ptr<VKHeapText<Unit>>> m_borrowed;
+  std::vector<TText> m_borrowedUnits;
+  TString m_s;
+  TText m_model;
+  TString m_copies[3];
+  TText m_copyModels[3];
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  TEditRun<VKUtf8String>(data, size).Run();
+  TEditRun<VKSharedUtf8String>(data, size).Run();
+  TEditRun<VKUtf8StringRef>(data, size).Run();
+  TEditRun<VKWideString>(data, size).Run();
+  TEditRun<VKSharedWideString>(data, size).Run();
+  TEditRun<VKWideStringRef>(data, size).Run();
+  return 0;
+}

@@ -1,0 +1,211 @@
+// VKStringAllocationFailureTest.cpp - every allocation of a set of string
+// operations made to fail in turn, for all six kinds.
+//
+// An operation is first run to count the blocks it takes; then, for each n,
+// it is run again with the n-th block failing, once by std::bad_alloc and
+// once by no block. Each failure must leave the operation as the allocator's
+// exception or as std::runtime_error "VKString::_AllocateStorage out of
+// memory!"; the target must still hold its old text (a shared string that
+// readies its storage for an overwrite lets go of its block first and may be
+// left empty instead), its other holder and a borrowed text must be
+// untouched, and the target must take a new text and go away cleanly. In the
+// AddressSanitizer build LeakSanitizer checks after each operation that no
+// block was lost.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/string/VKFailingStringAllocator.h"
+#include "tests/string/VKStringTestKinds.h"
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+template <class TString>
+using TText = std::basic_string<typename TString::Unit>;
+
+template <class TString>
+TText<TString> TextOf(const TString& s) {
+  return TText<TString>(s.GetText(), static_cast<std::size_t>(s.GetLength()));
+}
+
+// Where the target's old text lives before the operation.
+enum class TState {
+  kOwnBlock,     // a block of its own
+  kSharedBlock,  // shared kinds: a block it shares with a second holder
+  kBorrowed,     // reference kinds: a caller's text it borrows
+};
+
+template <class TString>
+struct TFixture {
+  explicit TFixture(TState state) {
+    const TText<TString> old = Lit<TString>("old text");
+    switch (state) {
+      case TState::kOwnBlock:
+        target = TString(old.c_str(), static_cast<int>(old.size()));
+        break;
+      case TState::kSharedBlock:
+        holder = TString(old.c_str(), static_cast<int>(old.size()));
+        target = holder;
+        break;
+      case TState::kBorrowed:
+        if constexpr (TString::kIsReference) target = borrowed.c_str();
+        break;
+    }
+  }
+  const TText<TString> borrowed = Lit<TString>("old text");
+  TString holder;
+  TString target;
+  const TString other{Lit<TString>("other").c_str(), 5};
+};
+
+template <class TString>
+struct TOperation {
+  const char* name;
+  // Readies the target's storage without keeping its text (assignments).
+  bool overwrites;
+  void (*run)(TFixture<TString>& f);
+};
+
+template <class TString>
+std::vector<TOperation<TString>> Operations() {
+  using Unit = typename TString::Unit;
+  using Pieces = VKConcatPieces<Unit>;
+  return {
+      // Construction: the new string never exists; the target is not involved.
+      {"construct from a count", false,
+       [](TFixture<TString>& f) { TString made(f.other.GetText(), 4); }},
+      {"construct to the end", false,
+       [](TFixture<TString>& f) { TString made(f.other.GetText(), TString::kToEnd, false); }},
+      {"construct from a range", false,
+       [](TFixture<TString>& f) { TString made(f.other.GetText(), f.other.GetEnd()); }},
+      {"construct from a char", false, [](TFixture<TString>&) { TString made('x'); }},
+      {"construct from an expression", false,
+       [](TFixture<TString>& f) { TString made(f.target + f.other + 42); }},
+      {"copy construct", false, [](TFixture<TString>& f) { TString made(f.target); }},
+      // Copy and assignment.
+      {"copy assign", true, [](TFixture<TString>& f) { f.target = f.other; }},
+      {"assign a longer count", true,
+       [](TFixture<TString>& f) {
+         const auto text = Lit<TString>("a longer text than before");
+         f.target.Assign(text.c_str(), static_cast<int>(text.size()));
+       }},
+      {"AssignText to the end", true,
+       [](TFixture<TString>& f) {
+         const auto text = Lit<TString>("a longer text than before");
+         f.target.AssignText(text.c_str(), TString::kToEnd, false);
+       }},
+      {"AssignChar", true, [](TFixture<TString>& f) { f.target.AssignChar('z'); }},
+      {"assign a number", true, [](TFixture<TString>& f) { f.target = -1234567890; }},
+      {"assign an expression", true,
+       [](TFixture<TString>& f) { f.target.AssignConcat(f.other + f.other + 7); }},
+      {"assign an expression of itself", true,
+       [](TFixture<TString>& f) { f.target.AssignConcat(f.target + f.other); }},
+      {"assign pieces of itself", true,
+       [](TFixture<TString>& f) {
+         f.target.Assign(Pieces::Text(f.target.GetText(), f.target.GetLength()),
+                         Pieces::Signed(-5));
+       }},
+      // Append.
+      {"append a count", false,
+       [](TFixture<TString>& f) { f.target.Append(f.other.GetText(), f.other.GetLength()); }},
+      {"append from its own text", false,
+       [](TFixture<TString>& f) { f.target.Append(f.target.GetText() + 1, 3); }},
+      {"+= another string", false, [](TFixture<TString>& f) { f.target += f.other; }},
+      {"+= itself", false, [](TFixture<TString>& f) { f.target += f.target; }},
+      {"+= a char", false, [](TFixture<TString>& f) { f.target += 'y'; }},
+      {"+= a number", false, [](TFixture<TString>& f) { f.target += std::int32_t{-42}; }},
+      {"+= an expression of itself", false,
+       [](TFixture<TString>& f) { f.target += f.target + f.other; }},
+      {"append pieces", false,
+       [](TFixture<TString>& f) {
+         f.target.Append(Pieces::Text(f.other.GetText()), Pieces::Hex(255));
+       }},
+      // Insertion.
+      {"insert a text", false,
+       [](TFixture<TString>& f) { f.target._InsertText(f.other.GetText(), 5, 3, false); }},
+      {"insert from its own text", false,
+       [](TFixture<TString>& f) { f.target._InsertText(f.target.GetText() + 4, 4, 0, false); }},
+  };
+}
+
+template <class T>
+class StringAllocationFailure : public ::testing::Test {};
+TYPED_TEST_SUITE(StringAllocationFailure, AllKinds);
+
+template <class TString>
+void WalkFailures(const TOperation<TString>& op, TState state) {
+  using TFailure = VKFailingStringAllocator::TFailure;
+  const auto old = Lit<TString>("old text");
+  int blocks = 0;
+  {
+    TFixture<TString> f(state);
+    const VKFailingStringAllocator count(0, TFailure::kThrow);
+    op.run(f);
+    blocks = count.Allocations();
+  }
+  for (const TFailure failure : {TFailure::kThrow, TFailure::kNoBlock}) {
+    for (int n = 1; n <= blocks; ++n) {
+      SCOPED_TRACE(std::string(failure == TFailure::kThrow ? "throwing" : "no block") +
+                   " at block " + std::to_string(n) + " of " + std::to_string(blocks));
+      TFixture<TString> f(state);
+      {
+        const VKFailingStringAllocator fail(n, failure);
+        try {
+          op.run(f);
+          ADD_FAILURE() << "the operation succeeded";
+        } catch (const std::bad_alloc&) {
+          EXPECT_EQ(failure, TFailure::kThrow);
+        } catch (const std::runtime_error& e) {
+          EXPECT_EQ(failure, TFailure::kNoBlock);
+          EXPECT_STREQ(e.what(), "VKString::_AllocateStorage out of memory!");
+        } catch (...) {
+          ADD_FAILURE() << "another exception";
+        }
+        EXPECT_TRUE(fail.Failed());
+      }
+      if (TString::kIsShared && op.overwrites && f.target._IsNullText()) {
+        EXPECT_EQ(f.target.GetLength(), 0);
+      } else {
+        EXPECT_EQ(TextOf(f.target), old);
+      }
+      EXPECT_EQ(TextOf(f.other), Lit<TString>("other"));
+      if (state == TState::kSharedBlock) {
+        EXPECT_EQ(TextOf(f.holder), old);
+      }
+      EXPECT_EQ(f.borrowed, old);
+      // Still a working string.
+      f.target = f.other;
+      EXPECT_EQ(TextOf(f.target), Lit<TString>("other"));
+      f.target.Append(f.other.GetText(), 2);
+      EXPECT_EQ(TextOf(f.target), Lit<TString>("otherot"));
+    }
+  }
+}
+
+TYPED_TEST(StringAllocationFailure, EveryFailureSurfacesAndLeavesAValidString) {
+  std::vector<TState> states = {TState::kOwnBlock};
+  if constexpr (TypeParam::kIsShared) states.push_back(TState::kSharedBlock);
+  if constexpr (TypeParam::kIsReference) states.push_back(TState::kBorrowed);
+  int walked = 0;
+  for (const TState state : states) {
+    for (const auto& op : Operations<TypeParam>()) {
+      SCOPED_TRACE(std::string(op.name) + (state == TState::kOwnBlock      ? ", own block"
+                                           : state == TState::kSharedBlock ? ", shared block"
+                                                                           : ", borrowed"));
+      WalkFailures(op, state);
+      ++walked;
+#if defined(__SANITIZE_ADDRESS__)
+      EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "blocks were lost";
+#endif
+    }
+  }
+  EXPECT_GT(walked, 0);
+}
+
+}  // namespace
