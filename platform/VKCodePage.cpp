@@ -348,7 +348,10 @@ std::int64_t Utf8ToUtf16Loop(const unsigned char* s, const unsigned char* const 
             const std::uint32_t u2 = value(first >> 48, first >> 56, last);
             const std::uint32_t u3 = value(last >> 8, last >> 16, last >> 24);
             // The top five bits: 0 for an overlong, 11011 for a surrogate.
-            const auto bad = [](std::uint32_t u) { return (u >> 11) == 0 || (u >> 11) == 0x1B; };
+            // As 0 or 1, so the four tests combine without branches.
+            const auto bad = [](std::uint32_t u) -> unsigned {
+              return (u >> 11) == 0 || (u >> 11) == 0x1B;
+            };
             if (bad(u0) | bad(u1) | bad(u2) | bad(u3)) break;
             if constexpr (kWrite) {
               const std::uint64_t units =
@@ -685,7 +688,7 @@ std::int64_t Utf16ToUtf8Loop(const VKWChar* s, const VKWChar* const end, unsigne
             const auto unit = [units](int k) {
               return static_cast<std::uint32_t>(units >> 16 * k) & 0xFFFF;
             };
-            const auto threeBytes = [](std::uint32_t u) {
+            const auto threeBytes = [](std::uint32_t u) -> unsigned {
               return (u >> 11) != 0 && (u >> 11) != 0x1B;
             };
             if (!(threeBytes(unit(0)) & threeBytes(unit(1)) & threeBytes(unit(2)) &

@@ -239,7 +239,44 @@ TEST_F(Services, SecondaryIndexOfTheCataloguesStaysEmpty) {
   }
 }
 
-TEST_F(Services, EveryCatalogueFromEightThreadsAtOnce) {
+// The tests that the ThreadSanitizer suite runs carry "Concurrent" in their names.
+class ServicesConcurrent : public Services {};
+
+TEST_F(ServicesConcurrent, LanguageAndTextsByIdFromEightThreads) {
+  constexpr int kThreads = 8;
+  constexpr int kRounds = 200;
+  const std::u16string codes[kThreads] = {u"en", u"DE", u"ja", u"zh", u"Es", u"fr", u"xx", u"de-AT"};
+  std::atomic<int> wrong{0};
+  std::latch start(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      const std::u16string own = u"Text " + std::u16string(1, static_cast<char16_t>(u'A' + t));
+      const std::uint32_t id = 0x1000u + static_cast<std::uint32_t>(t);
+      start.arrive_and_wait();
+      for (int round = 0; round < kRounds; ++round) {
+        SetResourceStringLanguage(codes[t].c_str());
+        const VKWideString language = GetResourceStringLanguage(true);
+        bool known = false;
+        for (const auto& code : codes) {
+          std::u16string lower = code;
+          for (auto& c : lower) c = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+          known = known || TextOf(language) == lower;
+        }
+        if (!known) ++wrong;
+        SetResourceStringById(own.c_str(), id);
+        if (TextOf(GetResourceStringById(false, id)) != own) ++wrong;
+        if (round % 2 == 1) SetResourceStringById(nullptr, id);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
+  const std::int32_t index = GetResourceStringRegistry().languageIndex.load();
+  EXPECT_TRUE(index >= 0 && index <= 6);
+}
+
+TEST_F(ServicesConcurrent, EveryCatalogueFromEightThreadsAtOnce) {
   constexpr int kThreads = 8;
   TTwins twins;
   const std::size_t n = twins.records.size();

@@ -70,6 +70,9 @@ struct TOperation {
   // Readies the target's storage without keeping its text (assignments).
   bool overwrites;
   void (*run)(TFixture<TString>& f);
+  // May leave the target empty when it fails (a conversion that wrote into
+  // storage too small for it).
+  bool mayEmpty = false;
 };
 
 template <class TString>
@@ -126,6 +129,17 @@ std::vector<TOperation<TString>> Operations() {
        [](TFixture<TString>& f) {
          f.target.Append(Pieces::Text(f.other.GetText()), Pieces::Hex(255));
        }},
+      // Conversion between the widths.
+      {"convert from UTF-8", true,
+       [](TFixture<TString>& f) {
+         f.target.ConvertFromUTF8String("Gr\xC3\xB6\xC3\x9F" "e der \xC3\x9C" "bersicht", -1);
+       },
+       true},
+      {"convert to UTF-8", false,
+       [](TFixture<TString>& f) {
+         const auto converted = TString::ConvertToUTF8String(f.other.GetText());
+         (void)converted;
+       }},
       // Insertion.
       {"insert a text", false,
        [](TFixture<TString>& f) { f.target._InsertText(f.other.GetText(), 5, 3, false); }},
@@ -169,7 +183,8 @@ void WalkFailures(const TOperation<TString>& op, TState state) {
         }
         EXPECT_TRUE(fail.Failed());
       }
-      if (TString::kIsShared && op.overwrites && f.target._IsNullText()) {
+      if ((TString::kIsShared && op.overwrites && f.target._IsNullText()) ||
+          (op.mayEmpty && f.target.GetLength() == 0)) {
         EXPECT_EQ(f.target.GetLength(), 0);
       } else {
         EXPECT_EQ(TextOf(f.target), old);
