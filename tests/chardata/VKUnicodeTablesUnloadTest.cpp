@@ -4,6 +4,10 @@
 //
 // This program replaces the global operator new and delete so that the
 // release of chosen blocks can be seen; they still take plain malloc and free.
+// The replacements below pair malloc with free throughout; once inlined, GCC
+// sees library code delete what "new" (now malloc) returned and warns.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
