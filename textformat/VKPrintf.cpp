@@ -117,7 +117,8 @@ bool LengthFits(TLength length, char conversion) noexcept {
   }
 }
 
-// Reads the specification after a '%'; false for one that is refused.
+// Reads the conversion after a '%' (flags, width, precision, length, type);
+// false for one that is refused.
 template <class Unit>
 bool ReadSpec(const Unit*& p, TSpec& spec, TArgs& args) noexcept {
   for (;; ++p) {
