@@ -321,9 +321,6 @@ class VKString : private TStringFields<TWidth, TStorage> {
   VKUtf8View GetView() const
     requires(!kIsWide);
 
-  // Empties the string for a conversion given no text: a shared block is
-  // dropped, a borrowed text taken over first, any other text emptied in place.
-  void _EmptyForConversion();
 
   // --- Assignment from numbers (string/VKStringNumbers-inl.h) ---
 

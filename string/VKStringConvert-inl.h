@@ -24,26 +24,11 @@ inline int Utf8Length(const char* text) {
 }  // namespace VKStringConvert
 
 VK_STRING_MEMBER
-void VK_STRING::_EmptyForConversion() {
-  if constexpr (kIsShared) {
-    if (!_IsNullText() && _Flags() != 0) {
-      // Other holders keep the text; this one takes the shared empty text.
-      _DropShared(this->m_text);
-      this->m_text = NullText();
-      return;
-    }
-  } else if constexpr (kIsReference) {
-    _MakeOwned();
-  }
-  _ClearText();
-}
-
-VK_STRING_MEMBER
 VK_STRING& VK_STRING::ConvertFromUTF8String(const char* text, int byteCount) {
   if constexpr (kIsWide) {
     if (text != nullptr && byteCount < 0) byteCount = VKStringConvert::Utf8Length(text);
     if (text == nullptr || byteCount == 0) {
-      _EmptyForConversion();
+      Empty();
       return *this;
     }
     // Storage of this string's own that holds at least the fewest units the
@@ -77,7 +62,7 @@ VK_STRING& VK_STRING::ConvertFromUTF8String(const char* text, int byteCount) {
     _SetStringEnd(written);
   } else {
     if (text == nullptr) {
-      _EmptyForConversion();
+      Empty();
       return *this;
     }
     if constexpr (kIsReference) {
