@@ -7,60 +7,9 @@
 #include <type_traits>
 
 #include "chardata/VKIntegerParse.h"
+#include "tests/chardata/VKIntegerKinds.h"
 
 namespace {
-
-// Each kind names one value type's five families, both widths, so one typed
-// suite covers every member.
-#define VK_PARSER_KIND(SUFFIX, TYPE)                                                  \
-  struct Kind##SUFFIX {                                                               \
-    using Value = TYPE;                                                               \
-    static void Parse(const char* t, Value& o, const VKParseOptions& p) {             \
-      Parse##SUFFIX(t, o, p);                                                         \
-    }                                                                                 \
-    static void Parse(const VKWChar* t, Value& o, const VKParseOptions& p) {          \
-      Parse##SUFFIX##W(t, o, p);                                                      \
-    }                                                                                 \
-    static void Hex(const char* t, Value& o, const VKParseOptions& p) {               \
-      ParseHex##SUFFIX(t, o, p);                                                      \
-    }                                                                                 \
-    static void Hex(const VKWChar* t, Value& o, const VKParseOptions& p) {            \
-      ParseHex##SUFFIX##W(t, o, p);                                                   \
-    }                                                                                 \
-    static bool Digits(const char* t, Value& o, const VKParseOptions& p) {            \
-      return ParseDigits##SUFFIX(t, o, p);                                            \
-    }                                                                                 \
-    static bool Digits(const VKWChar* t, Value& o, const VKParseOptions& p) {         \
-      return ParseDigits##SUFFIX##W(t, o, p);                                         \
-    }                                                                                 \
-    static bool Prefix(const char*& t, Value& o, const VKParseOptions& p) {           \
-      return ParsePrefix##SUFFIX(t, o, p);                                            \
-    }                                                                                 \
-    static bool Prefix(const VKWChar*& t, Value& o, const VKParseOptions& p) {        \
-      return ParsePrefix##SUFFIX##W(t, o, p);                                         \
-    }                                                                                 \
-    static bool HexDigit(char c, Value& o) { return HexDigitTo##SUFFIX(c, o); }       \
-    static bool HexDigit(VKWChar c, Value& o) { return HexDigitTo##SUFFIX##W(c, o); } \
-  };
-
-VK_PARSER_KIND(Int8, std::int8_t)
-VK_PARSER_KIND(UInt8, std::uint8_t)
-VK_PARSER_KIND(Int16, std::int16_t)
-VK_PARSER_KIND(UInt16, std::uint16_t)
-VK_PARSER_KIND(Int32, std::int32_t)
-VK_PARSER_KIND(UInt32, std::uint32_t)
-VK_PARSER_KIND(Long, VKLong)
-VK_PARSER_KIND(ULong, VKULong)
-VK_PARSER_KIND(Int64, std::int64_t)
-VK_PARSER_KIND(UInt64, std::uint64_t)
-#undef VK_PARSER_KIND
-
-template <class TKind, class TChar>
-struct TParser {
-  using Kind = TKind;
-  using Char = TChar;
-  using Value = typename TKind::Value;
-};
 
 // ASCII test text in the unit type under test.
 template <class TChar>
@@ -97,15 +46,7 @@ VKParseOptions Options(bool skipBlanks, std::int8_t kind, std::int64_t value, bo
 template <class TParam>
 class IntegerParse : public ::testing::Test {};
 
-using AllParsers = ::testing::Types<
-    TParser<KindInt8, char>, TParser<KindInt8, VKWChar>, TParser<KindUInt8, char>,
-    TParser<KindUInt8, VKWChar>, TParser<KindInt16, char>, TParser<KindInt16, VKWChar>,
-    TParser<KindUInt16, char>, TParser<KindUInt16, VKWChar>, TParser<KindInt32, char>,
-    TParser<KindInt32, VKWChar>, TParser<KindUInt32, char>, TParser<KindUInt32, VKWChar>,
-    TParser<KindLong, char>, TParser<KindLong, VKWChar>, TParser<KindULong, char>,
-    TParser<KindULong, VKWChar>, TParser<KindInt64, char>, TParser<KindInt64, VKWChar>,
-    TParser<KindUInt64, char>, TParser<KindUInt64, VKWChar>>;
-TYPED_TEST_SUITE(IntegerParse, AllParsers);
+TYPED_TEST_SUITE(IntegerParse, AllIntegerCases);
 
 TYPED_TEST(IntegerParse, DecimalBoundsSaturate) {
   using Kind = typename TypeParam::Kind;

@@ -13,80 +13,9 @@
 
 #include "chardata/VKIntegerFormat.h"
 #include "chardata/VKIntegerParse.h"
+#include "tests/chardata/VKIntegerKinds.h"
 
 namespace {
-
-// One value type's printer and parsers in both widths.
-#define VK_ROUND_TRIP_KIND(SUFFIX, TYPE)                                     \
-  struct Kind##SUFFIX {                                                      \
-    using Value = TYPE;                                                      \
-    static int Print(char* b, int n, Value v) {                              \
-      return Format##SUFFIX##Dispatch(b, n, v, DefaultNumberFormat);         \
-    }                                                                        \
-    static int Print(VKWChar* b, int n, Value v) {                           \
-      return Format##SUFFIX##DispatchW(b, n, v, DefaultNumberFormatW);       \
-    }                                                                        \
-    static void Parse(const char* t, Value& o, const VKParseOptions& p) {    \
-      Parse##SUFFIX(t, o, p);                                                \
-    }                                                                        \
-    static void Parse(const VKWChar* t, Value& o, const VKParseOptions& p) { \
-      Parse##SUFFIX##W(t, o, p);                                             \
-    }                                                                        \
-    static void Hex(const char* t, Value& o, const VKParseOptions& p) {      \
-      ParseHex##SUFFIX(t, o, p);                                             \
-    }                                                                        \
-    static void Hex(const VKWChar* t, Value& o, const VKParseOptions& p) {   \
-      ParseHex##SUFFIX##W(t, o, p);                                          \
-    }                                                                        \
-  };
-
-// The signed printers take no flag; the magnitude printers take it clear.
-#define VK_SIGNED_DISPATCH(SUFFIX, TYPE)                                               \
-  int Format##SUFFIX##Dispatch(char* b, int n, TYPE v, const VKNumberFormat& f) {      \
-    return Format##SUFFIX(b, n, v, f);                                                 \
-  }                                                                                    \
-  int Format##SUFFIX##DispatchW(VKWChar* b, int n, TYPE v, const VKNumberFormatW& f) { \
-    return Format##SUFFIX##W(b, n, v, f);                                              \
-  }
-#define VK_UNSIGNED_DISPATCH(SUFFIX, TYPE)                                             \
-  int Format##SUFFIX##Dispatch(char* b, int n, TYPE v, const VKNumberFormat& f) {      \
-    return Format##SUFFIX(b, n, v, f, false);                                          \
-  }                                                                                    \
-  int Format##SUFFIX##DispatchW(VKWChar* b, int n, TYPE v, const VKNumberFormatW& f) { \
-    return Format##SUFFIX##W(b, n, v, f, false);                                       \
-  }
-
-VK_SIGNED_DISPATCH(Int8, std::int8_t)
-VK_UNSIGNED_DISPATCH(UInt8, std::uint8_t)
-VK_SIGNED_DISPATCH(Int16, std::int16_t)
-VK_UNSIGNED_DISPATCH(UInt16, std::uint16_t)
-VK_SIGNED_DISPATCH(Int32, std::int32_t)
-VK_UNSIGNED_DISPATCH(UInt32, std::uint32_t)
-VK_SIGNED_DISPATCH(Long, VKLong)
-VK_UNSIGNED_DISPATCH(ULong, VKULong)
-VK_SIGNED_DISPATCH(Int64, std::int64_t)
-VK_UNSIGNED_DISPATCH(UInt64, std::uint64_t)
-
-VK_ROUND_TRIP_KIND(Int8, std::int8_t)
-VK_ROUND_TRIP_KIND(UInt8, std::uint8_t)
-VK_ROUND_TRIP_KIND(Int16, std::int16_t)
-VK_ROUND_TRIP_KIND(UInt16, std::uint16_t)
-VK_ROUND_TRIP_KIND(Int32, std::int32_t)
-VK_ROUND_TRIP_KIND(UInt32, std::uint32_t)
-VK_ROUND_TRIP_KIND(Long, VKLong)
-VK_ROUND_TRIP_KIND(ULong, VKULong)
-VK_ROUND_TRIP_KIND(Int64, std::int64_t)
-VK_ROUND_TRIP_KIND(UInt64, std::uint64_t)
-#undef VK_ROUND_TRIP_KIND
-#undef VK_SIGNED_DISPATCH
-#undef VK_UNSIGNED_DISPATCH
-
-template <class TKind, class TChar>
-struct TRoundTrip {
-  using Kind = TKind;
-  using Char = TChar;
-  using Value = typename TKind::Value;
-};
 
 // Random values at every bit length of the type, then its bounds and zero.
 template <class TValue>
@@ -110,15 +39,7 @@ std::vector<TValue> SampleValues(std::uint64_t seed) {
 template <class TParam>
 class IntegerRoundTrip : public ::testing::Test {};
 
-using AllRoundTrips = ::testing::Types<
-    TRoundTrip<KindInt8, char>, TRoundTrip<KindInt8, VKWChar>, TRoundTrip<KindUInt8, char>,
-    TRoundTrip<KindUInt8, VKWChar>, TRoundTrip<KindInt16, char>, TRoundTrip<KindInt16, VKWChar>,
-    TRoundTrip<KindUInt16, char>, TRoundTrip<KindUInt16, VKWChar>, TRoundTrip<KindInt32, char>,
-    TRoundTrip<KindInt32, VKWChar>, TRoundTrip<KindUInt32, char>, TRoundTrip<KindUInt32, VKWChar>,
-    TRoundTrip<KindLong, char>, TRoundTrip<KindLong, VKWChar>, TRoundTrip<KindULong, char>,
-    TRoundTrip<KindULong, VKWChar>, TRoundTrip<KindInt64, char>, TRoundTrip<KindInt64, VKWChar>,
-    TRoundTrip<KindUInt64, char>, TRoundTrip<KindUInt64, VKWChar>>;
-TYPED_TEST_SUITE(IntegerRoundTrip, AllRoundTrips);
+TYPED_TEST_SUITE(IntegerRoundTrip, AllIntegerCases);
 
 TYPED_TEST(IntegerRoundTrip, DecimalTextParsesBack) {
   using Kind = typename TypeParam::Kind;
