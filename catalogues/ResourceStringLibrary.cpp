@@ -1,6 +1,8 @@
 // ResourceStringLibrary.cpp - construction and destruction of a catalogue record.
 #include "catalogues/ResourceStringLibrary.h"
+
 #include <cstddef>
+
 #include "catalogues/ResourceStringRegistry.h"
 
 #if UINTPTR_MAX == 0xFFFFFFFFu

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+
 #include "catalogues/VKMapHandle.h"
 #include "chardata/VKChar.h"
 

@@ -1,5 +1,6 @@
 // ResourceStringRegistry.cpp - the registry, its list and the export.
 #include "catalogues/ResourceStringRegistry.h"
+
 #include <new>
 
 namespace {
@@ -16,7 +17,11 @@ void DoNothing() {}
 }  // namespace
 
 ResourceStringRegistry::ResourceStringRegistry()
-    : stringHooks{0, &InitStringCell, &InitStringCell, &ReleaseStringCell, &ReleaseStringCell,
+    : stringHooks{0,
+                  &InitStringCell,
+                  &InitStringCell,
+                  &ReleaseStringCell,
+                  &ReleaseStringCell,
                   &DoNothing},
       head(nullptr),
       languageIndex(0) {

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+
 #include "catalogues/ResourceStringLibrary.h"
 #include "string/VKString.h"
 

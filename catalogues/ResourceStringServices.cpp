@@ -1,7 +1,9 @@
 // ResourceStringServices.cpp - the registry's operations beyond linking records.
 #include "catalogues/ResourceStringServices.h"
+
 #include <limits>
 #include <mutex>
+
 #include "catalogues/ResourceStringRegistry.h"
 #include "platform/VKWideCase.h"
 

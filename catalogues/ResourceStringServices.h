@@ -11,6 +11,7 @@
 #ifndef VK_CATALOGUES_RESOURCESTRINGSERVICES_H
 #define VK_CATALOGUES_RESOURCESTRINGSERVICES_H
 #include <cstdint>
+
 #include "catalogues/ResourceStringLibrary.h"
 #include "chardata/VKChar.h"
 #include "string/VKString.h"

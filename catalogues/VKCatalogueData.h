@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+
 #include "catalogues/VKCatalogueList.h"
 #include "chardata/VKChar.h"
 
@@ -40,25 +41,25 @@ constexpr std::array<T, N> VKCatalogueColumn(const TCatalogueEntry (&entries)[N]
   return column;
 }
 
-#define VK_CATALOGUE_DECLARE_TABLES(name, count)                                    \
-  extern const std::array<const VKWChar*, (count) + 1> kCatalogueKeys_##name;       \
-  extern const std::array<const VKWChar*, (count) + 1> kCatalogueTexts_##name;      \
+#define VK_CATALOGUE_DECLARE_TABLES(name, count)                                   \
+  extern const std::array<const VKWChar*, (count) + 1> kCatalogueKeys_##name;      \
+  extern const std::array<const VKWChar*, (count) + 1> kCatalogueTexts_##name;     \
   extern const std::array<const char*, (count) + 1> kCataloguePlaceholders_##name; \
   inline constexpr std::int32_t kCatalogueCount_##name = (count);
 VK_CATALOGUES(VK_CATALOGUE_DECLARE_TABLES)
 
 // Defines the catalogue `name` from its entry list; its message count must be
 // the one the catalogue list gives, and the list must end with {}.
-#define VK_CATALOGUE(name, entries)                                                      \
-  static_assert(std::size(entries) == kCatalogueCount_##name + 1,                         \
-                "the catalogue list gives another message count for " #name);             \
-  static_assert(entries[std::size(entries) - 1].key == nullptr &&                         \
-                    entries[std::size(entries) - 1].text == nullptr,                      \
-                "a catalogue's entries end with {}");                                     \
-  constinit const std::array<const VKWChar*, std::size(entries)> kCatalogueKeys_##name =  \
-      VKCatalogueColumn<const VKWChar*>(entries, &TCatalogueEntry::key);                  \
-  constinit const std::array<const VKWChar*, std::size(entries)> kCatalogueTexts_##name = \
-      VKCatalogueColumn<const VKWChar*>(entries, &TCatalogueEntry::text);                 \
+#define VK_CATALOGUE(name, entries)                                                           \
+  static_assert(std::size(entries) == kCatalogueCount_##name + 1,                             \
+                "the catalogue list gives another message count for " #name);                 \
+  static_assert(entries[std::size(entries) - 1].key == nullptr &&                             \
+                    entries[std::size(entries) - 1].text == nullptr,                          \
+                "a catalogue's entries end with {}");                                         \
+  constinit const std::array<const VKWChar*, std::size(entries)> kCatalogueKeys_##name =      \
+      VKCatalogueColumn<const VKWChar*>(entries, &TCatalogueEntry::key);                      \
+  constinit const std::array<const VKWChar*, std::size(entries)> kCatalogueTexts_##name =     \
+      VKCatalogueColumn<const VKWChar*>(entries, &TCatalogueEntry::text);                     \
   constinit const std::array<const char*, std::size(entries)> kCataloguePlaceholders_##name = \
       VKCatalogueColumn<const char*>(entries, &TCatalogueEntry::placeholders)
 

@@ -2,6 +2,7 @@
 #ifndef VK_CATALOGUES_VKCATALOGUES_H
 #define VK_CATALOGUES_VKCATALOGUES_H
 #include <cstddef>
+
 #include "catalogues/ResourceStringLibrary.h"
 #include "catalogues/VKCatalogueData.h"
 

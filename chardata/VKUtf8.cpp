@@ -173,9 +173,13 @@ char* Utf8FindLastChar(char* text, std::uint32_t codePoint) noexcept {
   return const_cast<char*>(Utf8FindLastChar(static_cast<const char*>(text), codePoint));
 }
 
-std::int32_t Utf8CSpan(const char* text, const char* set) noexcept { return SpanWalk(text, set, true); }
+std::int32_t Utf8CSpan(const char* text, const char* set) noexcept {
+  return SpanWalk(text, set, true);
+}
 
-std::int32_t Utf8Span(const char* text, const char* set) noexcept { return SpanWalk(text, set, false); }
+std::int32_t Utf8Span(const char* text, const char* set) noexcept {
+  return SpanWalk(text, set, false);
+}
 
 std::int32_t Utf8CSpanAscii(const char* text, const char* set) noexcept {
   return HasNonAscii(set) ? 0 : static_cast<std::int32_t>(std::strcspn(text, set));
@@ -187,7 +191,9 @@ std::int32_t Utf8SpanAscii(const char* text, const char* set) noexcept {
 
 int Utf8CompareNoCase(const char* a, const char* b) noexcept { return CompareWalk(a, b, -1, true); }
 
-int Utf8CompareN(const char* a, const char* b, std::int32_t n) noexcept { return CompareWalk(a, b, n, false); }
+int Utf8CompareN(const char* a, const char* b, std::int32_t n) noexcept {
+  return CompareWalk(a, b, n, false);
+}
 
 int Utf8CompareNoCaseN(const char* a, const char* b, std::int32_t n) noexcept {
   return CompareWalk(a, b, n, true);

@@ -126,6 +126,10 @@ std::uint32_t Utf8MapInBuffer(char* text, std::uint32_t size, VKCodePointMapping
   return MapInBuffer(text, size, TByPointer{mapping});
 }
 
-std::uint32_t Utf8ToLower(char* text, std::uint32_t size) { return MapInBuffer(text, size, TLower{}); }
+std::uint32_t Utf8ToLower(char* text, std::uint32_t size) {
+  return MapInBuffer(text, size, TLower{});
+}
 
-std::uint32_t Utf8ToUpper(char* text, std::uint32_t size) { return MapInBuffer(text, size, TUpper{}); }
+std::uint32_t Utf8ToUpper(char* text, std::uint32_t size) {
+  return MapInBuffer(text, size, TUpper{});
+}

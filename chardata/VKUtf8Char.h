@@ -12,8 +12,8 @@ struct VKUtf8Char {
   // beyond U+10FFFF has length 0 (and bytes all zero).
   explicit VKUtf8Char(std::uint32_t codePoint) noexcept;
 
-  char bytes[5] = {};      // up to four encoded bytes, then a zero byte
-  std::uint8_t length = 0; // number of encoded bytes, 0 to 4
+  char bytes[5] = {};       // up to four encoded bytes, then a zero byte
+  std::uint8_t length = 0;  // number of encoded bytes, 0 to 4
 };
 
 #endif  // VK_CHARDATA_VKUTF8CHAR_H

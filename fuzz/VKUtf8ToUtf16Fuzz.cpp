@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
 #include "fuzz/VKFuzzSupport.h"
 #include "platform/VKCodePage.h"
 #include "string/VKString.h"

@@ -9,12 +9,14 @@
 // Texts are printed as UTF-8, fields separated by tabs.
 #include <dlfcn.h>
 #include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
 #include "catalogues/ResourceStringLibrary.h"
 #include "platform/VKUtf16ToUtf8.h"
 
@@ -106,7 +108,8 @@ int main(int argc, char** argv) {
       args.push_back(arg);
     }
   }
-  if (args.size() > 2) return Fail("too many arguments (usage: [--library PATH] [NAME [KEY|INDEX]])");
+  if (args.size() > 2)
+    return Fail("too many arguments (usage: [--library PATH] [NAME [KEY|INDEX]])");
 
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) return Fail("cannot load '" + library + "': " + dlerror());

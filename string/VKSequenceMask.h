@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 #include <type_traits>
+
 #include "string/VKString.h"
 
 template <class CharT>
@@ -23,7 +24,7 @@ class VKSequenceMask {
   // The text to search: the string's own when no pair is set, else the
   // masked copy, valid until the next Apply or the mask's end.
   template <class TWidth, class TStorage>
-    requires std::is_same_v<typename TWidth::Unit, CharT>
+  requires std::is_same_v<typename TWidth::Unit, CharT>
   const CharT* Apply(const VKString<TWidth, TStorage>& s) {
     if (pair == nullptr) return s.GetText();
     const int length = s.GetLength();

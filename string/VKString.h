@@ -17,6 +17,7 @@
 #include <cstring>
 #include <iosfwd>
 #include <type_traits>
+
 #include "chardata/VKChar.h"
 #include "chardata/VKIntegerFormat.h"
 #include "string/VKStringAllocator.h"
@@ -134,15 +135,11 @@ class VKString : private TStringFields<TWidth, TStorage> {
   explicit VKString(char c);
   // One code point (UTF-8 kinds; one that UTF-8 cannot carry gives an empty
   // text) or one unit (UTF-16 kinds).
-  explicit VKString(char32_t codePoint)
-    requires(!kIsWide)
-  {
+  explicit VKString(char32_t codePoint) requires(!kIsWide) {
     _InitFields();
     _InitCodePoint(codePoint);
   }
-  explicit VKString(Unit unit)
-    requires(kIsWide)
-  {
+  explicit VKString(Unit unit) requires(kIsWide) {
     _InitFields();
     _InitUnit(unit);
   }
@@ -154,41 +151,32 @@ class VKString : private TStringFields<TWidth, TStorage> {
   }
   // Owned kinds: an empty text with room for count code points (UTF-8: four
   // bytes each, or count bytes with inBytes) or units; zeroFill clears it all.
-  VKString(int count, bool inBytes, bool zeroFill)
-    requires(kIsOwned);
+  VKString(int count, bool inBytes, bool zeroFill) requires(kIsOwned);
 
   // Owned kinds: a new copy on the heap, owned by the caller.
-  VKString* Clone() const
-    requires(kIsOwned)
-  {
-    return new VKString(*this);
-  }
+  VKString* Clone() const requires(kIsOwned) { return new VKString(*this); }
 
   // Takes the source's finished text where it can, copies it otherwise;
   // the source is left empty when its text was taken.
   template <class TOther>
-  VKString& MoveFrom(VKString<TWidth, TOther>&& source)
-    requires(std::is_same_v<TOther, TStorage> || (kIsOwned && std::is_same_v<TOther, TShared>) ||
-             (kIsShared && std::is_same_v<TOther, TOwned>) ||
-             (kIsReference && std::is_same_v<TOther, TOwned>));
+  VKString& MoveFrom(VKString<TWidth, TOther>&& source) requires(
+      std::is_same_v<TOther, TStorage> || (kIsOwned && std::is_same_v<TOther, TShared>) ||
+      (kIsShared && std::is_same_v<TOther, TOwned>) ||
+      (kIsReference && std::is_same_v<TOther, TOwned>));
 
   // Assignment: each sizes the storage exactly from the new text; storage
   // large enough is reused (the shared kinds' only while not shared).
   void AssignChar(char c);
   // UTF-8 kinds: a code point (0 or one UTF-8 cannot carry gives an empty
   // text); UTF-16 kinds: one unit.
-  void AssignCodePoint(std::uint32_t codePoint)
-    requires(!kIsWide);
-  void AssignCodePoint(Unit unit)
-    requires(kIsWide);
+  void AssignCodePoint(std::uint32_t codePoint) requires(!kIsWide);
+  void AssignCodePoint(Unit unit) requires(kIsWide);
   void AssignString(const VKString& other);
   // The expression's text; a target that one of its pieces points into is
   // handled (the expression is rendered elsewhere first). An empty
   // expression empties the string.
   void AssignConcat(const VKStringConcat<Unit>& expression);
-  VKString& operator=(const VKStringConcat<Unit>& expression)
-    requires(kIsOwned)
-  {
+  VKString& operator=(const VKStringConcat<Unit>& expression) requires(kIsOwned) {
     AssignConcat(expression);
     return *this;
   }
@@ -197,9 +185,9 @@ class VKString : private TStringFields<TWidth, TStorage> {
   VKString& AssignPieces(const VKStringConcatPiece* head);
   // 2 to 10 pieces, linked in argument order.
   template <class... TPieces>
-    requires(sizeof...(TPieces) >= 2 && sizeof...(TPieces) <= 10 &&
-             (std::is_same_v<TPieces, VKStringConcatPiece> && ...))
-  VKString& Assign(TPieces... pieces) {
+  requires(sizeof...(TPieces) >= 2 && sizeof...(TPieces) <= 10 &&
+           (std::is_same_v<TPieces, VKStringConcatPiece> &&
+            ...)) VKString& Assign(TPieces... pieces) {
     // The piece type through the pack: it is complete only where the
     // template is used, after VKStringConcat.h, and Clang checks a
     // non-dependent type at the definition.
@@ -211,8 +199,7 @@ class VKString : private TStringFields<TWidth, TStorage> {
   VKString& AssignText(const Unit* text, int count, bool inBytes);
   // Reference kinds: borrows a zero-terminated text without copying it; null
   // gives an owned empty text.
-  VKString& operator=(const Unit* text)
-    requires(kIsReference);
+  VKString& operator=(const Unit* text) requires(kIsReference);
   ~VKString() { _Release(); }
 
   // The length in characters; a stale length is counted and cached, which is
@@ -302,12 +289,9 @@ class VKString : private TStringFields<TWidth, TStorage> {
 
   // The text as UTF-8: the UTF-8 kinds give the string itself, the UTF-16
   // kinds a new string, converted up to the first zero unit.
-  VKString& ConvertToUTF8String()
-    requires(!kIsWide);
-  const VKString& ConvertToUTF8String() const
-    requires(!kIsWide);
-  VKString<TUtf8, TOwned> ConvertToUTF8String() const
-    requires(kIsWide);
+  VKString& ConvertToUTF8String() requires(!kIsWide);
+  const VKString& ConvertToUTF8String() const requires(!kIsWide);
+  VKString<TUtf8, TOwned> ConvertToUTF8String() const requires(kIsWide);
   // New UTF-8 strings, the same in every kind, sized exactly; no text gives
   // the shared empty text. UTF-16 text pairs D800-DBFF with a following
   // DC00-DFFF unit; any other surrogate becomes U+FFFD. The counted form
@@ -318,9 +302,7 @@ class VKString : private TStringFields<TWidth, TStorage> {
   static VKString<TUtf8, TOwned> ConvertToUTF8String(const VKWChar* text, int count);
 
   // UTF-8 kinds: a view of the text and its length; nothing is copied.
-  VKUtf8View GetView() const
-    requires(!kIsWide);
-
+  VKUtf8View GetView() const requires(!kIsWide);
 
   // --- Assignment from numbers (string/VKStringNumbers-inl.h) ---
 
@@ -328,13 +310,14 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // digits of a negative value. A char is a character, not a number: assign
   // it with AssignChar.
   template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
-             !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> &&
-             !std::is_same_v<T, char32_t> && !std::is_same_v<T, wchar_t>)
-  VKString& operator=(T value) {
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+           !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> &&
+           !std::is_same_v<T, char32_t> && !std::is_same_v<T, wchar_t>) VKString&
+  operator=(T value) {
     if constexpr (std::is_signed_v<T>) {
-      _AssignDecimal(value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value),
-                     value < 0, nullptr);
+      _AssignDecimal(
+          value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value),
+          value < 0, nullptr);
     } else {
       _AssignDecimal(value, false, nullptr);
     }
@@ -347,12 +330,13 @@ class VKString : private TStringFields<TWidth, TStorage> {
   VKString& operator=(VKHexValue value);
   // Decimal of a value of up to 32 bits with the given width and pad.
   template <class T>
-    requires(std::is_integral_v<T> && sizeof(T) <= 4 && !std::is_same_v<T, bool> &&
-             !std::is_same_v<T, char>)
-  void AssignDecimal(T value, const VKBasicNumberFormat<Unit>& format) {
+  requires(std::is_integral_v<T> && sizeof(T) <= 4 && !std::is_same_v<T, bool> &&
+           !std::is_same_v<T, char>) void AssignDecimal(T value,
+                                                        const VKBasicNumberFormat<Unit>& format) {
     if constexpr (std::is_signed_v<T>) {
-      _AssignDecimal(value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value),
-                     value < 0, &format);
+      _AssignDecimal(
+          value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value),
+          value < 0, &format);
     } else {
       _AssignDecimal(value, false, &format);
     }
@@ -371,9 +355,7 @@ class VKString : private TStringFields<TWidth, TStorage> {
   }
   VKString& operator+=(const Unit* text) { return Append(text); }
   // UTF-8 kinds: a view; a negative length means up to the terminator.
-  VKString& operator+=(const VKUtf8View& view)
-    requires(!kIsWide)
-  {
+  VKString& operator+=(const VKUtf8View& view) requires(!kIsWide) {
     if (view.text == nullptr) return *this;
     return view.length < 0 ? Append(view.text) : Append(view.text, view.length);
   }
@@ -388,10 +370,8 @@ class VKString : private TStringFields<TWidth, TStorage> {
   VKString& operator+=(float value);
   // UTF-8 kinds: a code point (0, and one UTF-8 cannot carry, append
   // nothing). UTF-16 kinds: one unit, surrogates included (0 appends nothing).
-  VKString& operator+=(std::uint32_t codePoint)
-    requires(!kIsWide);
-  VKString& operator+=(Unit unit)
-    requires(kIsWide);
+  VKString& operator+=(std::uint32_t codePoint) requires(!kIsWide);
+  VKString& operator+=(Unit unit) requires(kIsWide);
   // A UTF-16 unit would be taken as a number here.
   VKString& operator+=(char16_t) requires(!kIsWide) = delete;
   // "0x" and upper-case digits.
@@ -399,9 +379,9 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // A chain of pieces, rendered at the end; all-empty pieces append nothing.
   VKString& AppendPieces(const VKStringConcatPiece* head);
   template <class... TPieces>
-    requires(sizeof...(TPieces) >= 2 && sizeof...(TPieces) <= 10 &&
-             (std::is_same_v<TPieces, VKStringConcatPiece> && ...))
-  VKString& Append(TPieces... pieces) {
+  requires(sizeof...(TPieces) >= 2 && sizeof...(TPieces) <= 10 &&
+           (std::is_same_v<TPieces, VKStringConcatPiece> &&
+            ...)) VKString& Append(TPieces... pieces) {
     std::common_type_t<TPieces...> chain[] = {pieces...};  // as in Assign
     for (std::size_t i = 0; i + 1 < sizeof...(TPieces); ++i) chain[i].next = &chain[i + 1];
     return AppendPieces(&chain[0]);
@@ -413,17 +393,14 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // points of four bytes, or count bytes with inBytes), the text kept up to
   // it; returns the text for the caller to write into. 0 releases the
   // storage; a negative count changes nothing.
-  Unit* SetBufferSize(int count, bool inBytes)
-    requires(kIsOwned);
+  Unit* SetBufferSize(int count, bool inBytes) requires(kIsOwned);
   // Owned kinds: the capacity becomes exactly the length.
-  void ShrinkToLength()
-    requires(kIsOwned);
+  void ShrinkToLength() requires(kIsOwned);
 
   // Shared kinds: a block of this string's own, of `capacity` characters
   // (-1: the current capacity), holding as much of the text as fits: a
   // capacity below the length cuts the text there.
-  void MakeUnique(int capacity = -1)
-    requires(kIsShared);
+  void MakeUnique(int capacity = -1) requires(kIsShared);
 
   // Internal steps
 
@@ -434,10 +411,8 @@ class VKString : private TStringFields<TWidth, TStorage> {
   void _InitRange(const Unit* begin, const Unit* end);
   void _InitText(const Unit* text, int count, bool inBytes);
   void _InitConcat(const VKStringConcat<Unit>& expression);
-  void _InitCodePoint(std::uint32_t codePoint)
-    requires(!kIsWide);
-  void _InitUnit(Unit unit)
-    requires(kIsWide);
+  void _InitCodePoint(std::uint32_t codePoint) requires(!kIsWide);
+  void _InitUnit(Unit unit) requires(kIsWide);
 
   // Gives the string a new block of `capacity` characters with a stale length.
   // The old text pointer is overwritten; the old block is neither read nor
@@ -450,16 +425,13 @@ class VKString : private TStringFields<TWidth, TStorage> {
   static constexpr int kResizeExact = 1;
   static constexpr int kResizeTerminate = 2;
   static constexpr int kResizeKeep = 4;
-  void _ResizeStorage(int capacity, int flags)
-    requires(!kIsShared);
+  void _ResizeStorage(int capacity, int flags) requires(!kIsShared);
 
   // Shared kinds: a new block of `capacity` (above the current one) that
   // receives the old text with its terminator; the length stays stale.
-  void _UnshareAndGrow(int capacity)
-    requires(kIsShared);
+  void _UnshareAndGrow(int capacity) requires(kIsShared);
   // Shared kinds: hold `other`'s block too. The old block is not released.
-  void _ShareFrom(const VKString& other)
-    requires(kIsShared);
+  void _ShareFrom(const VKString& other) requires(kIsShared);
 
   // Sets W-1 of the string's own storage to 0.
   void _ClearFlagsWord() noexcept;
@@ -475,16 +447,13 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // Reference kinds: copies a borrowed text into a block of the record's own
   // (an empty one gives the shared empty text); the borrowed text stays as it
   // was. Nothing for an owned text.
-  void _MakeOwned()
-    requires(kIsReference);
+  void _MakeOwned() requires(kIsReference);
   // Reference kinds: become a copy of `source`; what this record held is not
   // released.
-  void _CopyFrom(const VKString& source)
-    requires(kIsReference);
+  void _CopyFrom(const VKString& source) requires(kIsReference);
   // Reference kinds: take `source`'s text; an owned one changes hands and the
   // source reads as empty afterwards.
-  void _TakeOver(VKString& source) noexcept
-    requires(kIsReference);
+  void _TakeOver(VKString& source) noexcept requires(kIsReference);
 
   // Locates `count` characters from `pos` (a negative pos shortens the
   // stretch): the start, with the count clipped to the text in outCount, or
@@ -501,10 +470,8 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // The whole text becomes one character (a byte 0x80-0xFF is U+0080..U+00FF)
   // or, for 0, empty. The storage must be writable and have room.
   void _SetToChar(char c);
-  void _SetToCodePoint(std::uint32_t codePoint)
-    requires(!kIsWide);
-  void _SetToUnit(Unit unit)
-    requires(kIsWide);
+  void _SetToCodePoint(std::uint32_t codePoint) requires(!kIsWide);
+  void _SetToUnit(Unit unit) requires(kIsWide);
   void _ClearText() noexcept;
 
   // The stored length without counting: -1 when stale (a borrowed text: its
@@ -531,27 +498,24 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // Writes the terminator at `length` and stores the length.
   void _SetStringEnd(int length) {
     if (_IsNullText()) {
-      if (length > 0) VKThrowLogicError("VKString::_SetStringEnd attempt to write to a NULL string!");
+      if (length > 0)
+        VKThrowLogicError("VKString::_SetStringEnd attempt to write to a NULL string!");
       return;
     }
     this->m_text[length] = 0;
     _SetLength(length);
   }
   void _SetStringEnd(const Unit* end) { _SetStringEnd(static_cast<int>(end - this->m_text)); }
-  void _SetStringEnd(const unsigned char* end)
-    requires(!kIsWide)
-  {
+  void _SetStringEnd(const unsigned char* end) requires(!kIsWide) {
     _SetStringEnd(reinterpret_cast<const char*>(end));
   }
 
   // Owned kinds: releases the block and leaves the string empty and usable
   // (an object with an in-object buffer falls back to that buffer).
-  void _FreeStorage() noexcept
-    requires(kIsOwned);
+  void _FreeStorage() noexcept requires(kIsOwned);
   // Owned kinds: releases the block and leaves the pointer as it is; the
   // object may then only be destroyed or assigned.
-  void _DiscardStorage() noexcept
-    requires(kIsOwned);
+  void _DiscardStorage() noexcept requires(kIsOwned);
 
   // Header accessors.
   std::uint16_t _Flags() const noexcept { return VKStringHeader::Word(this->m_text, 1); }
@@ -626,8 +590,7 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // appendPointZero writes ".0" when no fraction was written. Infinities
   // give "INF" and "-INF"; NaN prints as zero.
   VKString& AssignDouble(double value, int decimals, bool halfUp, double epsilon, bool padZeros,
-                         bool keepNegativeZero, bool appendPointZero)
-    requires(kIsOwned);
+                         bool keepNegativeZero, bool appendPointZero) requires(kIsOwned);
   // Scanning (textformat/VKNumberScan.cpp) from a position (bytes on the
   // UTF-8 kinds, units on the UTF-16 kinds), stored back after the last
   // character taken; a position outside 0..length gives 0 and is left as it
@@ -643,8 +606,7 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // then shrunk to its length. A null format formats nothing. A format the
   // formatter refuses (%n, positional arguments, unknown conversions)
   // leaves the string empty.
-  VKString& Format(const Unit* format, ...)
-    requires(kIsOwned);
+  VKString& Format(const Unit* format, ...) requires(kIsOwned);
 
   // Line breaks (textformat/VKLineBreaks.cpp). A break is CR LF, a CR not
   // followed by LF, or an LF. `text` with every break replaced by lineBreak
@@ -701,7 +663,8 @@ class VKString : private TStringFields<TWidth, TStorage> {
   }
   // Writes the decimal text of a magnitude (with '-' when negative) with
   // `format`, or the default format when null.
-  void _AssignDecimal(std::uint64_t magnitude, bool negative, const VKBasicNumberFormat<Unit>* format);
+  void _AssignDecimal(std::uint64_t magnitude, bool negative,
+                      const VKBasicNumberFormat<Unit>* format);
   // Room for `total` characters keeping the text; a total beyond any
   // string's length throws std::bad_array_new_length before anything changes.
   void _ReserveTotal(std::int64_t total);
@@ -733,8 +696,7 @@ class VKString : private TStringFields<TWidth, TStorage> {
   static void _ReleaseBlock(Unit* text) noexcept;
   // Reference kinds: borrow what `source` borrows (an inline text is copied
   // into this record's own inline buffer).
-  void _BorrowFrom(const VKString& source) noexcept
-    requires(kIsReference);
+  void _BorrowFrom(const VKString& source) noexcept requires(kIsReference);
   // Drops this holder's claim on a shared block: the count goes down, or the
   // last holder frees it.
   static void _DropShared(Unit* text) noexcept;

@@ -5,6 +5,7 @@
 #ifndef VK_STRING_VKSTRINGAPPEND_INL_H
 #define VK_STRING_VKSTRINGAPPEND_INL_H
 #include <vector>
+
 #include "chardata/VKUtf8.h"
 #include "string/VKStringNumbers-inl.h"
 
@@ -66,19 +67,14 @@ VK_STRING& VK_STRING::operator+=(char c) {
 }
 
 VK_STRING_MEMBER
-VK_STRING& VK_STRING::operator+=(std::uint32_t codePoint)
-  requires(!kIsWide)
-{
+VK_STRING& VK_STRING::operator+=(std::uint32_t codePoint) requires(!kIsWide) {
   if (codePoint == 0 || !Utf8CanEncode(codePoint)) return *this;
-  return _AppendWith(Utf8EncodedLength(codePoint), [codePoint](Unit* at) {
-    Utf8EncodeCodePoint(at, codePoint);
-  });
+  return _AppendWith(Utf8EncodedLength(codePoint),
+                     [codePoint](Unit* at) { Utf8EncodeCodePoint(at, codePoint); });
 }
 
 VK_STRING_MEMBER
-VK_STRING& VK_STRING::operator+=(Unit unit)
-  requires(kIsWide)
-{
+VK_STRING& VK_STRING::operator+=(Unit unit) requires(kIsWide) {
   if (unit == 0) return *this;
   return _AppendWith(1, [unit](Unit* at) { *at = unit; });
 }
@@ -96,19 +92,13 @@ VK_STRING& VK_STRING::_AppendSigned(std::int64_t value) {
 }
 
 VK_STRING_MEMBER
-VK_STRING& VK_STRING::operator+=(std::int16_t value) {
-  return _AppendSigned(value);
-}
+VK_STRING& VK_STRING::operator+=(std::int16_t value) { return _AppendSigned(value); }
 
 VK_STRING_MEMBER
-VK_STRING& VK_STRING::operator+=(std::int32_t value) {
-  return _AppendSigned(value);
-}
+VK_STRING& VK_STRING::operator+=(std::int32_t value) { return _AppendSigned(value); }
 
 VK_STRING_MEMBER
-VK_STRING& VK_STRING::operator+=(std::int64_t value) {
-  return _AppendSigned(value);
-}
+VK_STRING& VK_STRING::operator+=(std::int64_t value) { return _AppendSigned(value); }
 
 VK_STRING_MEMBER
 VK_STRING& VK_STRING::operator+=(float value) {
@@ -121,7 +111,8 @@ VK_STRING_MEMBER
 VK_STRING& VK_STRING::AppendHex(std::uint32_t value) {
   const auto& format = vk_string_numbers::DefaultHex<Unit>();
   const int width = vk_string_numbers::HexWidth(value, format);
-  return _AppendWith(width, [&](Unit* at) { vk_string_numbers::PrintHex(at, width, value, format); });
+  return _AppendWith(width,
+                     [&](Unit* at) { vk_string_numbers::PrintHex(at, width, value, format); });
 }
 
 VK_STRING_MEMBER
@@ -152,9 +143,7 @@ void VK_STRING::Empty() {
 }
 
 VK_STRING_MEMBER
-typename VK_STRING::Unit* VK_STRING::SetBufferSize(int count, bool inBytes)
-  requires(kIsOwned)
-{
+typename VK_STRING::Unit* VK_STRING::SetBufferSize(int count, bool inBytes) requires(kIsOwned) {
   if (count < 0) return this->m_text;
   std::int64_t capacity = count;
   if constexpr (!kIsWide) {
@@ -166,9 +155,7 @@ typename VK_STRING::Unit* VK_STRING::SetBufferSize(int count, bool inBytes)
 }
 
 VK_STRING_MEMBER
-void VK_STRING::ShrinkToLength()
-  requires(kIsOwned)
-{
+void VK_STRING::ShrinkToLength() requires(kIsOwned) {
   _ResizeStorage(GetLength(), kResizeExact | kResizeKeep);
 }
 

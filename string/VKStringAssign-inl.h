@@ -22,17 +22,13 @@ void VK_STRING::AssignChar(char c) {
 }
 
 VK_STRING_MEMBER
-void VK_STRING::AssignCodePoint(std::uint32_t codePoint)
-  requires(!kIsWide)
-{
+void VK_STRING::AssignCodePoint(std::uint32_t codePoint) requires(!kIsWide) {
   ReserveForOverwrite(Utf8EncodedLength(codePoint));
   _SetToCodePoint(codePoint);
 }
 
 VK_STRING_MEMBER
-void VK_STRING::AssignCodePoint(Unit unit)
-  requires(kIsWide)
-{
+void VK_STRING::AssignCodePoint(Unit unit) requires(kIsWide) {
   ReserveForOverwrite(1);
   _SetToUnit(unit);
 }

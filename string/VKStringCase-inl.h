@@ -7,6 +7,7 @@
 #ifndef VK_STRING_VKSTRINGCASE_INL_H
 #define VK_STRING_VKSTRINGCASE_INL_H
 #include <cstdint>
+
 #include "chardata/VKUtf8Case.h"
 #include "chardata/VKWideAscii.h"
 #include "platform/VKWideCase.h"

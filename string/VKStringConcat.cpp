@@ -1,7 +1,9 @@
 // VKStringConcat.cpp - pieces, rendering and the alias guard, for both widths.
 #include "string/VKStringConcat.h"
+
 #include <cstdio>
 #include <cstring>
+
 #include "chardata/VKIntegerFormat.h"
 #include "chardata/VKUtf8.h"
 
@@ -26,7 +28,8 @@ int FormatHex32(CharT* buffer, int capacity, std::uint32_t value) noexcept {
 }
 
 std::int32_t Clamp(std::int64_t length) noexcept {
-  return static_cast<std::int32_t>(std::min<std::int64_t>(std::max<std::int64_t>(length, 0), 0x7FFFFFFF));
+  return static_cast<std::int32_t>(
+      std::min<std::int64_t>(std::max<std::int64_t>(length, 0), 0x7FFFFFFF));
 }
 
 }  // namespace
@@ -128,7 +131,8 @@ void VKStringConcat<CharT>::_Render(CharT* destination, const VKStringConcatPiec
         char buffer[100];
         const int n = VKFormatFixed2(buffer, piece->value.real);
         if (n <= length) {
-          for (int i = 0; i <= n; ++i) cursor[i] = static_cast<CharT>(static_cast<unsigned char>(buffer[i]));
+          for (int i = 0; i <= n; ++i)
+            cursor[i] = static_cast<CharT>(static_cast<unsigned char>(buffer[i]));
           cursor += length;
         }
         break;
@@ -185,7 +189,8 @@ void VKStringConcat<CharT>::Flatten() const {
 
 template <class CharT>
 void VKConcatAliasGuard<CharT>::_RenderIfAliased(const CharT* begin, const CharT* last) const {
-  for (const VKStringConcatPiece* piece = m_expression->head; piece != nullptr; piece = piece->next) {
+  for (const VKStringConcatPiece* piece = m_expression->head; piece != nullptr;
+       piece = piece->next) {
     if (piece->kind != VKStringConcatPiece::kText) continue;
     const auto* text = static_cast<const CharT*>(piece->value.text);
     if (text >= begin && text <= last) {

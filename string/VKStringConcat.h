@@ -17,6 +17,7 @@
 #include <concepts>
 #include <cstdint>
 #include <type_traits>
+
 #include "chardata/VKChar.h"
 #include "string/VKString.h"
 
@@ -131,18 +132,18 @@ extern template struct VKConcatPieces<VKWChar>;
 
 // Operands, turned into pieces of the width CharT.
 template <class CharT, class TWidth, class TStorage>
-  requires std::is_same_v<typename TWidth::Unit, CharT>
-VKStringConcatPiece VKConcatPiece(const VKString<TWidth, TStorage>& s) noexcept {
-  return VKConcatPieces<CharT>::Text(s.GetText(), s.GetLength());
-}
+requires std::is_same_v<typename TWidth::Unit, CharT> VKStringConcatPiece
+VKConcatPiece(const VKString<TWidth, TStorage>& s)
+noexcept { return VKConcatPieces<CharT>::Text(s.GetText(), s.GetLength()); }
 template <class CharT>
 VKStringConcatPiece VKConcatPiece(const CharT* text) noexcept {
   return VKConcatPieces<CharT>::Text(text);
 }
 template <class CharT, class T>
-  requires(std::is_same_v<T, char> || std::is_same_v<T, VKWChar> ||
-           (std::is_same_v<T, char32_t> && std::is_same_v<CharT, char>))
-VKStringConcatPiece VKConcatPiece(T c) noexcept {
+requires(std::is_same_v<T, char> || std::is_same_v<T, VKWChar> ||
+         (std::is_same_v<T, char32_t> && std::is_same_v<CharT, char>)) VKStringConcatPiece
+    VKConcatPiece(T c)
+noexcept {
   // A char is a character: bytes 0x80-0xFF are U+0080..U+00FF.
   if constexpr (std::is_same_v<T, char>) {
     return VKConcatPieces<CharT>::CodePoint(static_cast<unsigned char>(c));
@@ -155,35 +156,33 @@ VKStringConcatPiece VKConcatPiece(T value) noexcept {
   return VKConcatPieces<CharT>::Real(value);
 }
 template <class CharT, std::signed_integral T>
-  requires(!std::is_same_v<T, char>)
-VKStringConcatPiece VKConcatPiece(T value) noexcept {
-  return VKConcatPieces<CharT>::Signed(value);
-}
+requires(!std::is_same_v<T, char>) VKStringConcatPiece VKConcatPiece(T value)
+noexcept { return VKConcatPieces<CharT>::Signed(value); }
 template <class CharT, std::unsigned_integral T>
-  requires(!std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, VKWChar> &&
-           !std::is_same_v<T, char32_t> && !std::is_same_v<T, char8_t>)
-VKStringConcatPiece VKConcatPiece(T value) noexcept {
-  return VKConcatPieces<CharT>::Unsigned(value);
-}
+requires(!std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, VKWChar> &&
+         !std::is_same_v<T, char32_t> && !std::is_same_v<T, char8_t>) VKStringConcatPiece
+    VKConcatPiece(T value)
+noexcept { return VKConcatPieces<CharT>::Unsigned(value); }
 template <class CharT>
 VKStringConcatPiece VKConcatPiece(VKHexValue value) noexcept {
   return VKConcatPieces<CharT>::Hex(value.value);
 }
 
 template <class T, class CharT>
-concept VKConcatOperand = requires(const T& operand) { VKConcatPiece<CharT>(operand); };
+concept VKConcatOperand = requires(const T& operand) {
+  VKConcatPiece<CharT>(operand);
+};
 
 template <class TWidth, class TStorage, class T>
-  requires VKConcatOperand<T, typename TWidth::Unit>
-VKStringConcat<typename TWidth::Unit> operator+(const VKString<TWidth, TStorage>& left,
-                                                const T& right) {
+requires VKConcatOperand<T, typename TWidth::Unit> VKStringConcat<typename TWidth::Unit>
+operator+(const VKString<TWidth, TStorage>& left, const T& right) {
   using CharT = typename TWidth::Unit;
   return VKStringConcat<CharT>(VKConcatPiece<CharT>(left), VKConcatPiece<CharT>(right));
 }
 
 template <class CharT, class T>
-  requires VKConcatOperand<T, CharT>
-VKStringConcat<CharT> operator+(const VKStringConcat<CharT>& left, const T& right) {
+requires VKConcatOperand<T, CharT> VKStringConcat<CharT>
+operator+(const VKStringConcat<CharT>& left, const T& right) {
   return VKStringConcat<CharT>(left, VKConcatPiece<CharT>(right));
 }
 

@@ -4,6 +4,7 @@
 #define VK_STRING_VKSTRINGCONSTRUCT_INL_H
 #include <cwchar>
 #include <istream>
+
 #include "chardata/VKUtf8.h"
 #include "string/VKStringEdit-inl.h"
 
@@ -77,17 +78,13 @@ void VK_STRING::_InitText(const Unit* text, int count, bool inBytes) {
 }
 
 VK_STRING_MEMBER
-void VK_STRING::_InitCodePoint(std::uint32_t codePoint)
-  requires(!kIsWide)
-{
+void VK_STRING::_InitCodePoint(std::uint32_t codePoint) requires(!kIsWide) {
   this->m_text = _NewBlockOrThrow(Utf8EncodedLength(codePoint));
   _SetToCodePoint(codePoint);
 }
 
 VK_STRING_MEMBER
-void VK_STRING::_InitUnit(Unit unit)
-  requires(kIsWide)
-{
+void VK_STRING::_InitUnit(Unit unit) requires(kIsWide) {
   this->m_text = _NewBlockOrThrow(1);
   _SetToUnit(unit);
 }
@@ -117,9 +114,7 @@ VK_STRING::VKString(char c) {
 }
 
 VK_STRING_MEMBER
-VK_STRING::VKString(int count, bool inBytes, bool zeroFill)
-  requires(kIsOwned)
-{
+VK_STRING::VKString(int count, bool inBytes, bool zeroFill) requires(kIsOwned) {
   _InitFields();
   if (count <= 0) return;
   std::int64_t capacity = count;
@@ -134,11 +129,10 @@ VK_STRING::VKString(int count, bool inBytes, bool zeroFill)
 
 VK_STRING_MEMBER
 template <class TOther>
-VK_STRING& VK_STRING::MoveFrom(VKString<TWidth, TOther>&& source)
-  requires(std::is_same_v<TOther, TStorage> || (kIsOwned && std::is_same_v<TOther, TShared>) ||
-           (kIsShared && std::is_same_v<TOther, TOwned>) ||
-           (kIsReference && std::is_same_v<TOther, TOwned>))
-{
+VK_STRING& VK_STRING::MoveFrom(VKString<TWidth, TOther>&& source) requires(
+    std::is_same_v<TOther, TStorage> || (kIsOwned && std::is_same_v<TOther, TShared>) ||
+    (kIsShared && std::is_same_v<TOther, TOwned>) ||
+    (kIsReference && std::is_same_v<TOther, TOwned>)) {
   using TSource = VKString<TWidth, TOther>;
   if constexpr (std::is_same_v<TOther, TStorage>) {
     if (static_cast<void*>(&source) == static_cast<void*>(this)) return *this;
@@ -146,7 +140,8 @@ VK_STRING& VK_STRING::MoveFrom(VKString<TWidth, TOther>&& source)
     return *this;
   } else {
     const bool sourceEmpty = source._IsNullText() || source.m_text[0] == 0;
-    const bool sourceInObject = TSource::kIsOwned && !source._IsNullText() && (source._Flags() & 1u) != 0;
+    const bool sourceInObject =
+        TSource::kIsOwned && !source._IsNullText() && (source._Flags() & 1u) != 0;
     if constexpr (kIsOwned) {  // from a shared string
       _FreeStorage();
       if (sourceEmpty) {

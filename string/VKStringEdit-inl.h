@@ -6,6 +6,7 @@
 #define VK_STRING_VKSTRINGEDIT_INL_H
 #include <algorithm>
 #include <vector>
+
 #include "chardata/VKUtf8.h"
 #include "string/VKStringCopy-inl.h"
 
@@ -40,7 +41,8 @@ const typename VK_STRING::Unit* VK_STRING::_LocateSubstring(int& outCount, int p
   if (pos >= length) return nullptr;
   const Unit* start = this->m_text + pos;
   if (wanted >= 0) wanted = _ToUnits(start, static_cast<int>(wanted), inBytes);
-  outCount = static_cast<int>(std::max<std::int64_t>(0, std::min<std::int64_t>(length - pos, wanted)));
+  outCount =
+      static_cast<int>(std::max<std::int64_t>(0, std::min<std::int64_t>(length - pos, wanted)));
   return start;
 }
 
@@ -198,7 +200,8 @@ void VK_STRING::_SetToChar(char c) {
       _ClearText();
       return;
     }
-    if (_IsNullText()) VKThrowLogicError("VKString::_SetStringEnd attempt to write to a NULL string!");
+    if (_IsNullText())
+      VKThrowLogicError("VKString::_SetStringEnd attempt to write to a NULL string!");
     this->m_text[0] = c;
     this->m_text[1] = 0;
     _SetLength(1);
@@ -206,28 +209,26 @@ void VK_STRING::_SetToChar(char c) {
 }
 
 VK_STRING_MEMBER
-void VK_STRING::_SetToUnit(Unit unit)
-  requires(kIsWide)
-{
+void VK_STRING::_SetToUnit(Unit unit) requires(kIsWide) {
   if (unit == 0) {
     _ClearText();
     return;
   }
-  if (_IsNullText()) VKThrowLogicError("VKString::_SetStringEnd attempt to write to a NULL string!");
+  if (_IsNullText())
+    VKThrowLogicError("VKString::_SetStringEnd attempt to write to a NULL string!");
   this->m_text[0] = unit;
   this->m_text[1] = 0;
   _SetLength(1);
 }
 
 VK_STRING_MEMBER
-void VK_STRING::_SetToCodePoint(std::uint32_t codePoint)
-  requires(!kIsWide)
-{
+void VK_STRING::_SetToCodePoint(std::uint32_t codePoint) requires(!kIsWide) {
   if (codePoint == 0) {
     _ClearText();
     return;
   }
-  if (_IsNullText()) VKThrowLogicError("VKString::_SetStringEnd attempt to write to a NULL string!");
+  if (_IsNullText())
+    VKThrowLogicError("VKString::_SetStringEnd attempt to write to a NULL string!");
   char* cursor = this->m_text;
   Utf8EncodeCodePoint(cursor, codePoint);  // a refused value writes nothing: empty text
   *cursor = 0;
@@ -257,8 +258,6 @@ void VK_STRING::SetStringEnd(const Unit* end) {
 }
 
 VK_STRING_MEMBER
-int VK_STRING::GetCharCount(bool inBytes) const {
-  return _CountFor(inBytes);
-}
+int VK_STRING::GetCharCount(bool inBytes) const { return _CountFor(inBytes); }
 
 #endif

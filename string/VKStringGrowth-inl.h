@@ -6,12 +6,11 @@
 #ifndef VK_STRING_VKSTRINGGROWTH_INL_H
 #define VK_STRING_VKSTRINGGROWTH_INL_H
 #include <algorithm>
+
 #include "string/VKStringStorage-inl.h"
 
 VK_STRING_MEMBER
-void VK_STRING::_ResizeStorage(int capacity, int flags)
-  requires(!kIsShared)
-{
+void VK_STRING::_ResizeStorage(int capacity, int flags) requires(!kIsShared) {
   if (capacity == 0) {
     if ((flags & kResizeExact) != 0) {
       if constexpr (kIsOwned) {
@@ -96,9 +95,7 @@ void VK_STRING::ReserveForOverwrite(int capacity) {
 }
 
 VK_STRING_MEMBER
-void VK_STRING::MakeUnique(int capacity)
-  requires(kIsShared)
-{
+void VK_STRING::MakeUnique(int capacity) requires(kIsShared) {
   Unit* const oldText = this->m_text;
   const std::int64_t oldCapacity = _Capacity();
   if (capacity < 0) capacity = static_cast<int>(oldCapacity);
@@ -121,9 +118,7 @@ void VK_STRING::MakeUnique(int capacity)
 }
 
 VK_STRING_MEMBER
-void VK_STRING::_UnshareAndGrow(int capacity)
-  requires(kIsShared)
-{
+void VK_STRING::_UnshareAndGrow(int capacity) requires(kIsShared) {
   Unit* const oldText = this->m_text;
   const std::int64_t oldCapacity = _Capacity();
   Unit* const newText = _NewBlockOrThrow(capacity);
@@ -134,9 +129,7 @@ void VK_STRING::_UnshareAndGrow(int capacity)
 }
 
 VK_STRING_MEMBER
-void VK_STRING::_ShareFrom(const VKString& other)
-  requires(kIsShared)
-{
+void VK_STRING::_ShareFrom(const VKString& other) requires(kIsShared) {
   if (other._IsNullText()) {
     this->m_text = NullText();
     return;

@@ -39,9 +39,7 @@ inline bool IsLong(const void* text) noexcept { return (Word(text, 2) & 0x8000u)
 inline int HeaderBytes(bool isLong) noexcept {
   return isLong ? kLongHeaderBytes : kShortHeaderBytes;
 }
-inline bool NeedsLongHeader(std::int64_t capacity) noexcept {
-  return capacity > kShortCapacityMax;
-}
+inline bool NeedsLongHeader(std::int64_t capacity) noexcept { return capacity > kShortCapacityMax; }
 inline unsigned char* BlockStart(void* text) noexcept {
   return static_cast<unsigned char*>(text) - HeaderBytes(IsLong(text));
 }

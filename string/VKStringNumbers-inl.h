@@ -5,6 +5,7 @@
 #define VK_STRING_VKSTRINGNUMBERS_INL_H
 #include <algorithm>
 #include <type_traits>
+
 #include "chardata/VKIntegerFormat.h"
 #include "string/VKStringAssign-inl.h"
 
@@ -59,7 +60,8 @@ void PrintDecimal(Unit* at, int width, std::uint64_t magnitude, bool negative,
 }
 
 template <class Unit>
-void PrintHex(Unit* at, int width, std::uint32_t value, const VKBasicHexFormat<Unit>& format) noexcept {
+void PrintHex(Unit* at, int width, std::uint32_t value,
+              const VKBasicHexFormat<Unit>& format) noexcept {
   if constexpr (std::is_same_v<Unit, char>) {
     FormatHex(at, width + 1, value, 4, format);
   } else {

@@ -8,9 +8,7 @@
 #include "string/VKStringStorage-inl.h"
 
 VK_STRING_MEMBER
-void VK_STRING::_MakeOwned()
-  requires(kIsReference)
-{
+void VK_STRING::_MakeOwned() requires(kIsReference) {
   if (this->m_owned) return;
   const int length = GetLength();
   if (length <= 0) {
@@ -27,9 +25,7 @@ void VK_STRING::_MakeOwned()
 }
 
 VK_STRING_MEMBER
-void VK_STRING::_CopyFrom(const VKString& source)
-  requires(kIsReference)
-{
+void VK_STRING::_CopyFrom(const VKString& source) requires(kIsReference) {
   if (source.m_owned) {
     this->m_text = _NewCopy(source.m_text, source.GetLength());
     this->m_owned = true;
@@ -39,9 +35,7 @@ void VK_STRING::_CopyFrom(const VKString& source)
 }
 
 VK_STRING_MEMBER
-void VK_STRING::_BorrowFrom(const VKString& source) noexcept
-  requires(kIsReference)
-{
+void VK_STRING::_BorrowFrom(const VKString& source) noexcept requires(kIsReference) {
   this->m_owned = false;
   this->m_cachedLength = source.m_cachedLength;
   if (source._IsInlineText()) {
@@ -53,9 +47,7 @@ void VK_STRING::_BorrowFrom(const VKString& source) noexcept
 }
 
 VK_STRING_MEMBER
-void VK_STRING::_TakeOver(VKString& source) noexcept
-  requires(kIsReference)
-{
+void VK_STRING::_TakeOver(VKString& source) noexcept requires(kIsReference) {
   if (!source.m_owned) {
     _BorrowFrom(source);
     return;
@@ -70,9 +62,7 @@ void VK_STRING::_TakeOver(VKString& source) noexcept
 }
 
 VK_STRING_MEMBER
-VK_STRING& VK_STRING::operator=(const Unit* text)
-  requires(kIsReference)
-{
+VK_STRING& VK_STRING::operator=(const Unit* text) requires(kIsReference) {
   const bool ownsBlock = this->m_owned && !_IsNullText();
   if (ownsBlock && text != nullptr && _StorageHolds(text)) {
     // Borrowing from the block about to be freed would dangle: keep a copy.

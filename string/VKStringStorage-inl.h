@@ -77,9 +77,7 @@ typename VK_STRING::Unit* VK_STRING::CopyToNewArray() const {
 }
 
 VK_STRING_MEMBER
-void VK_STRING::_FreeStorage() noexcept
-  requires(kIsOwned)
-{
+void VK_STRING::_FreeStorage() noexcept requires(kIsOwned) {
   if (_IsNullText()) return;
   const std::uint16_t flags = _Flags();
   if ((flags & 1u) == 0) {
@@ -96,9 +94,7 @@ void VK_STRING::_FreeStorage() noexcept
 }
 
 VK_STRING_MEMBER
-void VK_STRING::_DiscardStorage() noexcept
-  requires(kIsOwned)
-{
+void VK_STRING::_DiscardStorage() noexcept requires(kIsOwned) {
   if (_IsNullText() || (_Flags() & 2u) != 0) return;
   _ReleaseBlock(this->m_text);
 }

@@ -3,6 +3,7 @@
 #include <new>
 #include <ostream>
 #include <stdexcept>
+
 #include "platform/VKUtf16ToUtf8.h"
 #include "string/VKString.h"
 #include "string/VKStringStatics.h"
@@ -51,7 +52,6 @@ template <>
 constinit const VKWideString VKWideString::EmptyString{};
 template <>
 constinit const VKSharedWideString VKSharedWideString::EmptyString{};
-
 
 template <class TStorage>
 std::ostream& operator<<(std::ostream& out, const VKString<TUtf8, TStorage>& text) {

@@ -6,7 +6,6 @@
 // the result first (in 64 bits) and allocates once; a text whose breaks
 // are all CR LF already is taken as it is.
 #include "textformat/VKLineBreaks.h"
-#include "textformat/VKTextBuilder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,6 +16,7 @@
 
 #include "chardata/VKUtf8.h"
 #include "textformat/VKMemberBodies.h"
+#include "textformat/VKTextBuilder.h"
 #include "textformat/VKTextConstants.h"
 
 namespace {
@@ -192,7 +192,6 @@ void NormalizeToCRLF(TString& s, const typename TString::Unit* text) {
   s._SetStringEnd(WriteNormalized(s._Text(), text, lineBreak, 2));
 }
 
-
 }  // namespace
 
 const char* FindOtherLineBreak(const char* text, const char* lineBreak) noexcept {
@@ -320,7 +319,8 @@ VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
       check = p;
       break;
     }
-    if (pendingLength > 0) AppendAt(result, pendingBreak, cursor, kGrowBy, static_cast<int>(pendingLength));
+    if (pendingLength > 0)
+      AppendAt(result, pendingBreak, cursor, kGrowBy, static_cast<int>(pendingLength));
     AppendAt(result, p, cursor, kGrowBy, static_cast<int>(e - p));
     pendingBreak = lineEnd;
     pendingLength = breakLength;

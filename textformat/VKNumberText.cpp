@@ -171,9 +171,7 @@ VK_TF_STRING& VK_TF_STRING::AssignRoman(int number, bool upperCase) {
 VK_TF_MEMBER
 VK_TF_STRING& VK_TF_STRING::AssignDouble(double value, int decimals, bool halfUp, double epsilon,
                                          bool padZeros, bool keepNegativeZero,
-                                         bool appendPointZero)
-  requires(kIsOwned)
-{
+                                         bool appendPointZero) requires(kIsOwned) {
   const bool signBit = std::signbit(value);
   if (std::isinf(value)) {
     static constexpr Unit kMinusInf[] = {'-', 'I', 'N', 'F', 0};

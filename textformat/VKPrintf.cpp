@@ -560,9 +560,7 @@ void FormatInto(TString& s, const typename TString::Unit* format, va_list list) 
 }  // namespace
 
 VK_TF_MEMBER
-VK_TF_STRING& VK_TF_STRING::Format(const Unit* format, ...)
-  requires(kIsOwned)
-{
+VK_TF_STRING& VK_TF_STRING::Format(const Unit* format, ...) requires(kIsOwned) {
   va_list args;
   va_start(args, format);
   try {

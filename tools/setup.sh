@@ -7,7 +7,7 @@ set -euo pipefail
 # symbolizer for readable reports in llvm-16); Clang 14 rejects the string
 # template's constrained out-of-line members.
 packages=(cmake ninja-build g++ g++-multilib googletest libgtest-dev libbenchmark-dev libicu-dev
-          clang-16 libclang-rt-16-dev llvm-16 "$@")
+          clang-16 libclang-rt-16-dev llvm-16 clang-format-14 "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

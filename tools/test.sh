@@ -8,6 +8,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 bash "$root/tools/setup.sh"
 
+echo "== format check"
+bash "$root/tools/check_format.sh"
+
 # A prefix for the commands that run test programs: the build (whose test
 # discovery runs them) and ctest.
 run_with=()

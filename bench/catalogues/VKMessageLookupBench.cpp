@@ -41,9 +41,9 @@ namespace {
 struct TMessage {
   ResourceStringLibrary* record;
   std::int32_t index;
-  std::u16string key;   // our own copy, as a caller holds it
-  std::string msgid;    // context, 0x04, key: UTF-8
-  std::string text;     // UTF-8
+  std::u16string key;  // our own copy, as a caller holds it
+  std::string msgid;   // context, 0x04, key: UTF-8
+  std::string text;    // UTF-8
 };
 
 std::string Utf8(const VKWChar* text) {
@@ -88,12 +88,23 @@ std::string PoString(const std::string& text) {
   std::string quoted = "\"";
   for (const char c : text) {
     switch (c) {
-      case '"': quoted += "\\\""; break;
-      case '\\': quoted += "\\\\"; break;
-      case '\n': quoted += "\\n"; break;
-      case '\r': quoted += "\\r"; break;
-      case '\t': quoted += "\\t"; break;
-      default: quoted += c;
+      case '"':
+        quoted += "\\\"";
+        break;
+      case '\\':
+        quoted += "\\\\";
+        break;
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\r':
+        quoted += "\\r";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
+      default:
+        quoted += c;
     }
   }
   return quoted + '"';
@@ -117,8 +128,7 @@ std::string PrepareGettext() {
     for (const TMessage& m : Messages()) {
       const std::size_t separator = m.msgid.find('\x04');
       out << "msgctxt " << PoString(m.msgid.substr(0, separator)) << "\nmsgid "
-          << PoString(m.msgid.substr(separator + 1)) << "\nmsgstr " << PoString(m.text)
-          << "\n\n";
+          << PoString(m.msgid.substr(separator + 1)) << "\nmsgstr " << PoString(m.text) << "\n\n";
     }
   }
   const std::string command = "msgfmt -o '" + mo.string() + "' '" + po.string() + "'";

@@ -51,8 +51,10 @@ std::uint32_t IcuToLower(std::uint32_t c) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_UnicodeToCaseAll, upper_vk, UnicodeToUpper)->Name("UnicodeToCase/all/upper/vk");
-BENCHMARK_CAPTURE(BM_UnicodeToCaseAll, lower_vk, UnicodeToLower)->Name("UnicodeToCase/all/lower/vk");
+BENCHMARK_CAPTURE(BM_UnicodeToCaseAll, upper_vk, UnicodeToUpper)
+    ->Name("UnicodeToCase/all/upper/vk");
+BENCHMARK_CAPTURE(BM_UnicodeToCaseAll, lower_vk, UnicodeToLower)
+    ->Name("UnicodeToCase/all/lower/vk");
 BENCHMARK_CAPTURE(BM_UnicodeToCaseMapped, upper_vk, UnicodeToUpper)
     ->Name("UnicodeToCase/mapped/upper/vk");
 BENCHMARK_CAPTURE(BM_UnicodeToCaseMapped, lower_vk, UnicodeToLower)

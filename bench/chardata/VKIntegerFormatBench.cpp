@@ -51,12 +51,12 @@ int StdToCharsWidened(VKWChar* buffer, TValue value) {
   return length;
 }
 
-#define VK_PRINT_PEERS(NAME, TYPE, VK_CALL)                                   \
-  BENCHMARK_CAPTURE(BM_PrintDecimal, NAME##_vk, TBenchType<TYPE>{},           \
-                    [](char* b, TYPE v) { return VK_CALL; })                  \
-      ->Name("Print/decimal/" #NAME "/vk");                                   \
-  BENCHMARK_CAPTURE(BM_PrintDecimal, NAME##_std_to_chars, TBenchType<TYPE>{}, \
-                    [](char* b, TYPE v) { return StdToChars(b, v); })         \
+#define VK_PRINT_PEERS(NAME, TYPE, VK_CALL)                                               \
+  BENCHMARK_CAPTURE(BM_PrintDecimal, NAME##_vk, TBenchType<TYPE>{}, [](char* b, TYPE v) { \
+    return VK_CALL;                                                                       \
+  })->Name("Print/decimal/" #NAME "/vk");                                                 \
+  BENCHMARK_CAPTURE(BM_PrintDecimal, NAME##_std_to_chars, TBenchType<TYPE>{},             \
+                    [](char* b, TYPE v) { return StdToChars(b, v); })                     \
       ->Name("Print/decimal/" #NAME "/std_to_chars");
 
 VK_PRINT_PEERS(u32, std::uint32_t, FormatUInt32(b, 32, v, DefaultNumberFormat, false))
@@ -107,9 +107,9 @@ void BM_PrintHex(benchmark::State& state, TPrint print) {
 
 constexpr VKHexFormat kPlainLowerHex{false, nullptr, 0, 0};
 
-BENCHMARK_CAPTURE(BM_PrintHex, vk,
-                  [](char* b, std::uint64_t v) { return FormatHex(b, 40, v, 8, kPlainLowerHex); })
-    ->Name("Print/hex/u64/vk");
+BENCHMARK_CAPTURE(BM_PrintHex, vk, [](char* b, std::uint64_t v) {
+  return FormatHex(b, 40, v, 8, kPlainLowerHex);
+})->Name("Print/hex/u64/vk");
 BENCHMARK_CAPTURE(BM_PrintHex, std_to_chars, [](char* b, std::uint64_t v) {
   char* end = std::to_chars(b, b + 39, v, 16).ptr;
   *end = '\0';

@@ -78,11 +78,11 @@ void BM_ParseHex(benchmark::State& state, TBenchType<TValue>, TParse parse) {
 
 const VKParseOptions kOptions{};
 
-#define VK_PARSE_PEERS(NAME, TYPE, VK_PARSER)                                                \
-  BENCHMARK_CAPTURE(BM_ParseDecimal, NAME##_vk, TBenchType<TYPE>{},                          \
-                    [](const char* t, std::size_t, TYPE& v) { VK_PARSER(t, v, kOptions); })  \
-      ->Name("Parse/decimal/" #NAME "/vk");                                                  \
-  BENCHMARK_CAPTURE(BM_ParseDecimal, NAME##_std_from_chars, TBenchType<TYPE>{},              \
+#define VK_PARSE_PEERS(NAME, TYPE, VK_PARSER)                                                    \
+  BENCHMARK_CAPTURE(BM_ParseDecimal, NAME##_vk, TBenchType<TYPE>{},                              \
+                    [](const char* t, std::size_t, TYPE& v) { VK_PARSER(t, v, kOptions); })      \
+      ->Name("Parse/decimal/" #NAME "/vk");                                                      \
+  BENCHMARK_CAPTURE(BM_ParseDecimal, NAME##_std_from_chars, TBenchType<TYPE>{},                  \
                     [](const char* t, std::size_t n, TYPE& v) { std::from_chars(t, t + n, v); }) \
       ->Name("Parse/decimal/" #NAME "/std_from_chars");
 

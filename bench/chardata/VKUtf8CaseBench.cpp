@@ -26,10 +26,17 @@ namespace {
 // Mixed case with umlauts and sharp s: mostly ASCII, as German prose is.
 std::string GermanText() {
   const std::string paragraph =
-      "Die Stra\xC3\x9F" "e f\xC3\xBChrt \xC3\xBC" "ber die Br\xC3\xBC" "cke nach \xC3\x96sterreich. "
-      "GR\xC3\x9C\xC3\x9F" "E AUS M\xC3\x9CNCHEN: \xC3\x84pfel, \xC3\x96l und S\xC3\xBC\xC3\x9Fwaren "
-      "werden gepr\xC3\xBC" "ft, bevor die Lieferung das Lager verl\xC3\xA4sst. "
-      "Das Ma\xC3\x9F der Dinge ist nicht \xC3\xBC" "berall gleich; Gr\xC3\xB6\xC3\x9F" "e z\xC3\xA4hlt. ";
+      "Die Stra\xC3\x9F"
+      "e f\xC3\xBChrt \xC3\xBC"
+      "ber die Br\xC3\xBC"
+      "cke nach \xC3\x96sterreich. "
+      "GR\xC3\x9C\xC3\x9F"
+      "E AUS M\xC3\x9CNCHEN: \xC3\x84pfel, \xC3\x96l und S\xC3\xBC\xC3\x9Fwaren "
+      "werden gepr\xC3\xBC"
+      "ft, bevor die Lieferung das Lager verl\xC3\xA4sst. "
+      "Das Ma\xC3\x9F der Dinge ist nicht \xC3\xBC"
+      "berall gleich; Gr\xC3\xB6\xC3\x9F"
+      "e z\xC3\xA4hlt. ";
   std::string text;
   while (text.size() < 64 * 1024) text += paragraph;
   return text;
@@ -44,11 +51,20 @@ void BM_Utf8CaseGerman(benchmark::State& state, TMode mode) {
   for (auto _ : state) {
     std::memcpy(buffer.data(), source.c_str(), source.size() + 1);
     switch (mode) {
-      case kCopyOnly: break;
-      case kLower: benchmark::DoNotOptimize(Utf8ToLower(buffer.data(), size)); break;
-      case kUpper: benchmark::DoNotOptimize(Utf8ToUpper(buffer.data(), size)); break;
-      case kLowerSameLength: Utf8ToLowerSameLength(buffer.data()); break;
-      case kUpperSameLength: Utf8ToUpperSameLength(buffer.data()); break;
+      case kCopyOnly:
+        break;
+      case kLower:
+        benchmark::DoNotOptimize(Utf8ToLower(buffer.data(), size));
+        break;
+      case kUpper:
+        benchmark::DoNotOptimize(Utf8ToUpper(buffer.data(), size));
+        break;
+      case kLowerSameLength:
+        Utf8ToLowerSameLength(buffer.data());
+        break;
+      case kUpperSameLength:
+        Utf8ToUpperSameLength(buffer.data());
+        break;
     }
     benchmark::ClobberMemory();
   }
@@ -72,9 +88,9 @@ void BM_IcuCaseMapUtf8(benchmark::State& state, bool upper) {
     std::memcpy(copy.data(), source.c_str(), source.size() + 1);
     status = U_ZERO_ERROR;
     benchmark::DoNotOptimize(
-        upper ? ucasemap_utf8ToUpper(caseMap, mapped.data(), capacity, copy.data(), length, &status)
-              : ucasemap_utf8ToLower(caseMap, mapped.data(), capacity, copy.data(), length,
-                                     &status));
+        upper
+            ? ucasemap_utf8ToUpper(caseMap, mapped.data(), capacity, copy.data(), length, &status)
+            : ucasemap_utf8ToLower(caseMap, mapped.data(), capacity, copy.data(), length, &status));
     benchmark::ClobberMemory();
   }
   ucasemap_close(caseMap);
@@ -93,11 +109,11 @@ void BM_IcuCaseMapUtf16(benchmark::State& state, bool upper) {
   std::u16string mapped(wide.size() * 3 / 2 + 1, u'\0');
   const auto capacity = static_cast<std::int32_t>(mapped.size());
   for (auto _ : state) {
-    std::memcpy(copy.data(), wide.data(), (static_cast<std::size_t>(length) + 1) * sizeof(char16_t));
-    benchmark::DoNotOptimize(upper ? u_strToUpper(mapped.data(), capacity, copy.data(), length,
-                                                  "de", &status)
-                                   : u_strToLower(mapped.data(), capacity, copy.data(), length,
-                                                  "de", &status));
+    std::memcpy(copy.data(), wide.data(),
+                (static_cast<std::size_t>(length) + 1) * sizeof(char16_t));
+    benchmark::DoNotOptimize(
+        upper ? u_strToUpper(mapped.data(), capacity, copy.data(), length, "de", &status)
+              : u_strToLower(mapped.data(), capacity, copy.data(), length, "de", &status));
     benchmark::ClobberMemory();
   }
   if (U_FAILURE(status)) state.SkipWithError(u_errorName(status));

@@ -5,8 +5,10 @@
 // standard strings grow geometrically. The writers of the text-formatting
 // library are the geometric path of this library.
 #include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
+
 #include "bench/support/VKBenchPieces.h"
 #include "string/VKString.h"
 
@@ -27,7 +29,10 @@ void BM_AppendPiecesVK(benchmark::State& state) {
 BENCHMARK(BM_AppendPiecesVK<VKUtf8String>)->Name("AppendPieces/utf8/vk")->Arg(16)->Arg(256);
 BENCHMARK(BM_StdAppendPieces<std::string>)->Name("AppendPieces/utf8/std_string")->Arg(16)->Arg(256);
 BENCHMARK(BM_AppendPiecesVK<VKWideString>)->Name("AppendPieces/utf16/vk")->Arg(16)->Arg(256);
-BENCHMARK(BM_StdAppendPieces<std::u16string>)->Name("AppendPieces/utf16/std_u16string")->Arg(16)->Arg(256);
+BENCHMARK(BM_StdAppendPieces<std::u16string>)
+    ->Name("AppendPieces/utf16/std_u16string")
+    ->Arg(16)
+    ->Arg(256);
 
 // Copying a 1 KiB text: a shared string only counts a holder.
 void BM_CopyShared(benchmark::State& state) {

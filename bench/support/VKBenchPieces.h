@@ -3,6 +3,7 @@
 #ifndef VK_BENCH_SUPPORT_VKBENCHPIECES_H
 #define VK_BENCH_SUPPORT_VKBENCHPIECES_H
 #include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
 

@@ -2,9 +2,11 @@
 // string storage runs out: the failure surfaces, the registry keeps what it
 // held, and nothing is lost.
 #include <gtest/gtest.h>
+
 #include <new>
 #include <stdexcept>
 #include <string>
+
 #include "catalogues/ResourceStringRegistry.h"
 #include "catalogues/ResourceStringServices.h"
 #include "catalogues/VKLibraryLoad.h"
@@ -34,7 +36,8 @@ void WalkFailures(TReset reset, TOp op, TCheck check) {
   ASSERT_GT(blocks, 0);
   for (const TFailure failure : {TFailure::kThrow, TFailure::kNoBlock}) {
     for (int n = 1; n <= blocks; ++n) {
-      SCOPED_TRACE("block " + std::to_string(n) + (failure == TFailure::kThrow ? " throws" : " is none"));
+      SCOPED_TRACE("block " + std::to_string(n) +
+                   (failure == TFailure::kThrow ? " throws" : " is none"));
       reset();
       {
         const VKFailingStringAllocator fail(n, failure);
@@ -63,9 +66,11 @@ TEST(RegistryAllocationFailure, TextsByIdAndLanguageKeepTheirState) {
   };
   const auto expectOld = [] { EXPECT_EQ(TextOf(GetResourceStringById(false, kId)), u"alt"); };
   // Replacing the text: on failure the old one stays.
-  WalkFailures(storeOld, [] { SetResourceStringById(u"ein neuer, längerer Text", kId); }, expectOld);
+  WalkFailures(
+      storeOld, [] { SetResourceStringById(u"ein neuer, längerer Text", kId); }, expectOld);
   // Reading a copy: the stored text is untouched.
-  WalkFailures(storeOld, [] { (void)GetResourceStringById(true, kId); }, expectOld);
+  WalkFailures(
+      storeOld, [] { (void)GetResourceStringById(true, kId); }, expectOld);
   SetResourceStringById(nullptr, kId);
   EXPECT_EQ(GetResourceStringById(false, kId).GetLength(), 0);
   // The language: index and name change together or not at all.
@@ -75,10 +80,10 @@ TEST(RegistryAllocationFailure, TextsByIdAndLanguageKeepTheirState) {
         SetResourceStringLanguage(u"de");
       },
       [] { SetResourceStringLanguage(u"fr"); },
-               [] {
-                 EXPECT_EQ(TextOf(GetResourceStringLanguage(false)), u"de");
-                 EXPECT_EQ(GetResourceStringRegistry().languageIndex.load(), 1);
-               });
+      [] {
+        EXPECT_EQ(TextOf(GetResourceStringLanguage(false)), u"de");
+        EXPECT_EQ(GetResourceStringRegistry().languageIndex.load(), 1);
+      });
   SetResourceStringLanguage(u"en");
 #if defined(__SANITIZE_ADDRESS__)
   EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "blocks were lost";

@@ -1,8 +1,10 @@
 // ResourceStringLibraryTest.cpp - the catalogue record and its lookups.
 #include <gtest/gtest.h>
+
 #include <climits>
 #include <cstdint>
 #include <string_view>
+
 #include "catalogues/ResourceStringRegistry.h"
 #include "catalogues/VKCatalogues.h"
 #include "catalogues/VKLibraryLoad.h"
@@ -10,7 +12,8 @@
 namespace {
 
 const ResourceStringLibrary* Find(std::u16string_view name) {
-  for (const ResourceStringLibrary* r = GetFirstResourceStringLibrary(); r != nullptr; r = r->next) {
+  for (const ResourceStringLibrary* r = GetFirstResourceStringLibrary(); r != nullptr;
+       r = r->next) {
     if (name == r->name) return r;
   }
   return nullptr;
@@ -76,7 +79,8 @@ TEST_F(CatalogueRecord, GetLibraryBuildsOnceAndListsOnce) {
   VKRegisterCatalogues();
   int seen = 0;
   std::size_t length = 0;
-  for (const ResourceStringLibrary* r = GetFirstResourceStringLibrary(); r != nullptr; r = r->next) {
+  for (const ResourceStringLibrary* r = GetFirstResourceStringLibrary(); r != nullptr;
+       r = r->next) {
     seen += (r == &first);
     ++length;
   }

@@ -1,5 +1,6 @@
 // ResourceStringRegistryTest.cpp - linking records into the registry's list.
 #include <gtest/gtest.h>
+
 #include "catalogues/ResourceStringRegistry.h"
 #include "catalogues/VKLibraryLoad.h"
 

@@ -1,6 +1,7 @@
 // ResourceStringServicesTest.cpp - finding records, the language, texts by
 // id and the key maps a record builds on demand.
 #include <gtest/gtest.h>
+
 #include <atomic>
 #include <cstdint>
 #include <latch>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
 #include "catalogues/ResourceStringRegistry.h"
 #include "catalogues/ResourceStringServices.h"
 #include "catalogues/VKCatalogues.h"
@@ -245,7 +247,8 @@ class ServicesConcurrent : public Services {};
 TEST_F(ServicesConcurrent, LanguageAndTextsByIdFromEightThreads) {
   constexpr int kThreads = 8;
   constexpr int kRounds = 200;
-  const std::u16string codes[kThreads] = {u"en", u"DE", u"ja", u"zh", u"Es", u"fr", u"xx", u"de-AT"};
+  const std::u16string codes[kThreads] = {u"en", u"DE", u"ja", u"zh",
+                                          u"Es", u"fr", u"xx", u"de-AT"};
   std::atomic<int> wrong{0};
   std::latch start(kThreads);
   std::vector<std::thread> threads;

@@ -3,11 +3,13 @@
 #include <dlfcn.h>
 #include <elf.h>
 #include <gtest/gtest.h>
+
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "catalogues/ResourceStringLibrary.h"
 #include "catalogues/VKCatalogueList.h"
 
@@ -93,7 +95,8 @@ std::vector<std::string> DynamicExports(const char* path) {
 }
 
 TEST(SharedLibraryImage, ExportsOnlyTheEntryPoint) {
-  EXPECT_EQ(DynamicExports(VK_LIBRARY_PATH), std::vector<std::string>{"GetFirstResourceStringLibrary"});
+  EXPECT_EQ(DynamicExports(VK_LIBRARY_PATH),
+            std::vector<std::string>{"GetFirstResourceStringLibrary"});
 }
 
 TEST(SharedLibraryImage, UnloadsAndLoadsAgain) {

@@ -1,9 +1,11 @@
 // VKCatalogueTextsTest.cpp - every registered catalogue against its own data:
 // keys, count, and the placeholders each text must carry.
 #include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <vector>
+
 #include "catalogues/VKCatalogues.h"
 #include "platform/VKUtf16ToUtf8.h"
 
@@ -12,8 +14,8 @@ namespace {
 std::string Utf8(const VKWChar* text) { return VKUtf16ToUtf8(text); }
 
 bool IsPlaceholderChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         c == '_' || c == '.' || c == '-' || c == ' ';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '.' || c == '-' || c == ' ';
 }
 
 // The placeholders of a text in the order of their first appearance. A brace
@@ -112,8 +114,10 @@ TEST(CataloguePlaceholders, ExtractionRules) {
       {"Die Datei '{path}' fehlt.", false, {"{path}"}, false},
       {"{a}{b}{a}", false, {"{a}", "{b}"}, false},
       {"\\{name\\}s und \\{target namespace\\}s", false, {}, false},
-      {"{item.type} in {file-name} und {two words}", false,
-       {"{item.type}", "{file-name}", "{two words}"}, false},
+      {"{item.type} in {file-name} und {two words}",
+       false,
+       {"{item.type}", "{file-name}", "{two words}"},
+       false},
       {"100 % von %1 und %2", true, {"%1", "%2"}, false},
       {"100 % von %1", false, {}, false},
       {"offen { ohne Ende", false, {}, true},

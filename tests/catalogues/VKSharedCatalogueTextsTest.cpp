@@ -1,7 +1,9 @@
 // VKSharedCatalogueTextsTest.cpp - catalogues that carry the same messages:
 // schema_templates opens with the seven messages of namespace_checks.
 #include <gtest/gtest.h>
+
 #include <string>
+
 #include "catalogues/VKCatalogues.h"
 
 namespace {

@@ -1,6 +1,4 @@
 // VKCaseMappingTest.cpp - the case table's figures and the one-code-point maps.
-#include "chardata/VKCaseMapping.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "chardata/VKCaseMapping.h"
 #include "tests/chardata/VKCaseMappingTestData.h"
 
 namespace {
@@ -73,7 +72,8 @@ TEST(UnicodeCaseTable, FiguresHold) {
 }
 
 TEST(UnicodeCaseTable, CodePointsWithoutRecord) {
-  for (std::uint32_t c = 0x10D0; c <= 0x10FF; ++c) EXPECT_EQ(UnicodeCaseLookup(c), nullptr) << std::hex << c;
+  for (std::uint32_t c = 0x10D0; c <= 0x10FF; ++c)
+    EXPECT_EQ(UnicodeCaseLookup(c), nullptr) << std::hex << c;
   for (std::uint32_t c : {0x0282u, 0x1D8Eu, 0xA794u, 0x0020u, 0x0378u, 0x110000u, 0xFFFFFFFFu}) {
     EXPECT_EQ(UnicodeCaseLookup(c), nullptr) << std::hex << c;
   }
@@ -85,7 +85,8 @@ TEST(UnicodeCaseTable, LookupFindsEachRecordAndNothingElse) {
   int failures = 0;
   for (std::uint32_t c = 0; c <= 0x10FFFF; ++c) {
     const VKCaseMapping* expected = nullptr;
-    if (next < kUnicodeCaseTableSize && UnicodeCaseTable[next].codePoint == c) expected = &UnicodeCaseTable[next++];
+    if (next < kUnicodeCaseTableSize && UnicodeCaseTable[next].codePoint == c)
+      expected = &UnicodeCaseTable[next++];
     if (UnicodeCaseLookup(c) != expected && ++failures <= 10) {
       ADD_FAILURE() << std::hex << "U+" << c;
     }
@@ -100,18 +101,39 @@ TEST(UnicodeCaseTable, Alternates) {
     Alternates alternates;
   };
   constexpr TCase kCases[] = {
-      {0x004B, {0x212A, 0}}, {0x006B, {0x212A, 0}}, {0x212A, {0x004B, 0}},
-      {0x0053, {0x017F, 0}}, {0x0073, {0x017F, 0}}, {0x017F, {0x0073, 0}},
-      {0x00C5, {0x212B, 0}}, {0x00E5, {0x212B, 0}},
-      {0x0049, {0x0131, 0}}, {0x0069, {0x0130, 0}}, {0x0130, {0, 0}},      {0x0131, {0, 0}},
-      {0x00B5, {0x03BC, 0}}, {0x039C, {0x00B5, 0}}, {0x03BC, {0x00B5, 0}}, {0x03C2, {0x03C3, 0}},
-      {0x01C4, {0x01C5, 0}}, {0x01C6, {0x01C5, 0}}, {0x01C5, {0, 0}},
-      {0x0345, {0x03B9, 0x1FBE}}, {0x0399, {0x0345, 0x1FBE}}, {0x03B9, {0x0345, 0x1FBE}},
+      {0x004B, {0x212A, 0}},
+      {0x006B, {0x212A, 0}},
+      {0x212A, {0x004B, 0}},
+      {0x0053, {0x017F, 0}},
+      {0x0073, {0x017F, 0}},
+      {0x017F, {0x0073, 0}},
+      {0x00C5, {0x212B, 0}},
+      {0x00E5, {0x212B, 0}},
+      {0x0049, {0x0131, 0}},
+      {0x0069, {0x0130, 0}},
+      {0x0130, {0, 0}},
+      {0x0131, {0, 0}},
+      {0x00B5, {0x03BC, 0}},
+      {0x039C, {0x00B5, 0}},
+      {0x03BC, {0x00B5, 0}},
+      {0x03C2, {0x03C3, 0}},
+      {0x01C4, {0x01C5, 0}},
+      {0x01C6, {0x01C5, 0}},
+      {0x01C5, {0, 0}},
+      {0x0345, {0x03B9, 0x1FBE}},
+      {0x0399, {0x0345, 0x1FBE}},
+      {0x03B9, {0x0345, 0x1FBE}},
       {0x1FBE, {0x0345, 0x03B9}},
-      {0x0422, {0x1C84, 0x1C85}}, {0x0442, {0x1C84, 0x1C85}}, {0x1C84, {0x0442, 0x1C85}},
-      {0x00DF, {0x1E9E, 0}}, {0x1E9E, {0, 0}},
+      {0x0422, {0x1C84, 0x1C85}},
+      {0x0442, {0x1C84, 0x1C85}},
+      {0x1C84, {0x0442, 0x1C85}},
+      {0x00DF, {0x1E9E, 0}},
+      {0x1E9E, {0, 0}},
       // The theta variants stay apart from each other.
-      {0x0398, {0x03D1, 0}}, {0x03B8, {0x03F4, 0}}, {0x03D1, {0, 0}}, {0x03F4, {0, 0}},
+      {0x0398, {0x03D1, 0}},
+      {0x03B8, {0x03F4, 0}},
+      {0x03D1, {0, 0}},
+      {0x03F4, {0, 0}},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(testing::Message() << std::hex << "U+" << c.codePoint);
@@ -191,10 +213,12 @@ TEST(UnicodeCaseMaps, Examples) {
   struct TCase {
     std::uint32_t in, out;
   };
-  constexpr TCase kLower[] = {{0x0130, 0x0069}, {0x212A, 0x006B}, {0x01C5, 0x01C6}, {0x13A0, 0xAB70},
-                              {0x10A0, 0x2D00}, {0x0041, 0x0061}, {0x005B, 0x005B}, {0x110000, 0x110000}};
-  constexpr TCase kUpper[] = {{0x0131, 0x0049}, {0x00DF, 0x00DF}, {0x00B5, 0x039C}, {0x01C5, 0x01C4},
-                              {0xAB70, 0x13A0}, {0x10D0, 0x10D0}, {0x017F, 0x0053}, {0x0061, 0x0041}};
+  constexpr TCase kLower[] = {{0x0130, 0x0069}, {0x212A, 0x006B},    {0x01C5, 0x01C6},
+                              {0x13A0, 0xAB70}, {0x10A0, 0x2D00},    {0x0041, 0x0061},
+                              {0x005B, 0x005B}, {0x110000, 0x110000}};
+  constexpr TCase kUpper[] = {{0x0131, 0x0049}, {0x00DF, 0x00DF}, {0x00B5, 0x039C},
+                              {0x01C5, 0x01C4}, {0xAB70, 0x13A0}, {0x10D0, 0x10D0},
+                              {0x017F, 0x0053}, {0x0061, 0x0041}};
   for (const TCase& c : kLower) EXPECT_EQ(UnicodeToLower(c.in), c.out) << std::hex << c.in;
   for (const TCase& c : kUpper) EXPECT_EQ(UnicodeToUpper(c.in), c.out) << std::hex << c.in;
 }

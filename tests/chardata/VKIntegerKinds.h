@@ -14,41 +14,41 @@
 
 // The signed printers take no sign flag; the magnitude printers take it,
 // clear, as the one further argument.
-#define VK_INTEGER_KIND(SUFFIX, TYPE, ...)                                     \
-  struct Kind##SUFFIX {                                                               \
-    using Value = TYPE;                                                               \
-    static void Parse(const char* t, Value& o, const VKParseOptions& p) {             \
-      Parse##SUFFIX(t, o, p);                                                         \
-    }                                                                                 \
-    static void Parse(const VKWChar* t, Value& o, const VKParseOptions& p) {          \
-      Parse##SUFFIX##W(t, o, p);                                                      \
-    }                                                                                 \
-    static void Hex(const char* t, Value& o, const VKParseOptions& p) {               \
-      ParseHex##SUFFIX(t, o, p);                                                      \
-    }                                                                                 \
-    static void Hex(const VKWChar* t, Value& o, const VKParseOptions& p) {            \
-      ParseHex##SUFFIX##W(t, o, p);                                                   \
-    }                                                                                 \
-    static bool Digits(const char* t, Value& o, const VKParseOptions& p) {            \
-      return ParseDigits##SUFFIX(t, o, p);                                            \
-    }                                                                                 \
-    static bool Digits(const VKWChar* t, Value& o, const VKParseOptions& p) {         \
-      return ParseDigits##SUFFIX##W(t, o, p);                                         \
-    }                                                                                 \
-    static bool Prefix(const char*& t, Value& o, const VKParseOptions& p) {           \
-      return ParsePrefix##SUFFIX(t, o, p);                                            \
-    }                                                                                 \
-    static bool Prefix(const VKWChar*& t, Value& o, const VKParseOptions& p) {        \
-      return ParsePrefix##SUFFIX##W(t, o, p);                                         \
-    }                                                                                 \
-    static bool HexDigit(char c, Value& o) { return HexDigitTo##SUFFIX(c, o); }       \
-    static bool HexDigit(VKWChar c, Value& o) { return HexDigitTo##SUFFIX##W(c, o); } \
-    static int Print(char* b, int n, Value v) {                                       \
-      return Format##SUFFIX(b, n, v, DefaultNumberFormat __VA_OPT__(, ) __VA_ARGS__);                 \
-    }                                                                                 \
-    static int Print(VKWChar* b, int n, Value v) {                                    \
-      return Format##SUFFIX##W(b, n, v, DefaultNumberFormatW __VA_OPT__(, ) __VA_ARGS__);             \
-    }                                                                                 \
+#define VK_INTEGER_KIND(SUFFIX, TYPE, ...)                                                \
+  struct Kind##SUFFIX {                                                                   \
+    using Value = TYPE;                                                                   \
+    static void Parse(const char* t, Value& o, const VKParseOptions& p) {                 \
+      Parse##SUFFIX(t, o, p);                                                             \
+    }                                                                                     \
+    static void Parse(const VKWChar* t, Value& o, const VKParseOptions& p) {              \
+      Parse##SUFFIX##W(t, o, p);                                                          \
+    }                                                                                     \
+    static void Hex(const char* t, Value& o, const VKParseOptions& p) {                   \
+      ParseHex##SUFFIX(t, o, p);                                                          \
+    }                                                                                     \
+    static void Hex(const VKWChar* t, Value& o, const VKParseOptions& p) {                \
+      ParseHex##SUFFIX##W(t, o, p);                                                       \
+    }                                                                                     \
+    static bool Digits(const char* t, Value& o, const VKParseOptions& p) {                \
+      return ParseDigits##SUFFIX(t, o, p);                                                \
+    }                                                                                     \
+    static bool Digits(const VKWChar* t, Value& o, const VKParseOptions& p) {             \
+      return ParseDigits##SUFFIX##W(t, o, p);                                             \
+    }                                                                                     \
+    static bool Prefix(const char*& t, Value& o, const VKParseOptions& p) {               \
+      return ParsePrefix##SUFFIX(t, o, p);                                                \
+    }                                                                                     \
+    static bool Prefix(const VKWChar*& t, Value& o, const VKParseOptions& p) {            \
+      return ParsePrefix##SUFFIX##W(t, o, p);                                             \
+    }                                                                                     \
+    static bool HexDigit(char c, Value& o) { return HexDigitTo##SUFFIX(c, o); }           \
+    static bool HexDigit(VKWChar c, Value& o) { return HexDigitTo##SUFFIX##W(c, o); }     \
+    static int Print(char* b, int n, Value v) {                                           \
+      return Format##SUFFIX(b, n, v, DefaultNumberFormat __VA_OPT__(, ) __VA_ARGS__);     \
+    }                                                                                     \
+    static int Print(VKWChar* b, int n, Value v) {                                        \
+      return Format##SUFFIX##W(b, n, v, DefaultNumberFormatW __VA_OPT__(, ) __VA_ARGS__); \
+    }                                                                                     \
   };
 
 VK_INTEGER_KIND(Int8, std::int8_t)
@@ -71,16 +71,16 @@ struct TIntegerCase {
 };
 
 // Every width, narrow and wide.
-using AllIntegerCases = ::testing::Types<
-    TIntegerCase<KindInt8, char>, TIntegerCase<KindInt8, VKWChar>, TIntegerCase<KindUInt8, char>,
-    TIntegerCase<KindUInt8, VKWChar>, TIntegerCase<KindInt16, char>,
-    TIntegerCase<KindInt16, VKWChar>, TIntegerCase<KindUInt16, char>,
-    TIntegerCase<KindUInt16, VKWChar>, TIntegerCase<KindInt32, char>,
-    TIntegerCase<KindInt32, VKWChar>, TIntegerCase<KindUInt32, char>,
-    TIntegerCase<KindUInt32, VKWChar>, TIntegerCase<KindLong, char>,
-    TIntegerCase<KindLong, VKWChar>, TIntegerCase<KindULong, char>,
-    TIntegerCase<KindULong, VKWChar>, TIntegerCase<KindInt64, char>,
-    TIntegerCase<KindInt64, VKWChar>, TIntegerCase<KindUInt64, char>,
-    TIntegerCase<KindUInt64, VKWChar>>;
+using AllIntegerCases =
+    ::testing::Types<TIntegerCase<KindInt8, char>, TIntegerCase<KindInt8, VKWChar>,
+                     TIntegerCase<KindUInt8, char>, TIntegerCase<KindUInt8, VKWChar>,
+                     TIntegerCase<KindInt16, char>, TIntegerCase<KindInt16, VKWChar>,
+                     TIntegerCase<KindUInt16, char>, TIntegerCase<KindUInt16, VKWChar>,
+                     TIntegerCase<KindInt32, char>, TIntegerCase<KindInt32, VKWChar>,
+                     TIntegerCase<KindUInt32, char>, TIntegerCase<KindUInt32, VKWChar>,
+                     TIntegerCase<KindLong, char>, TIntegerCase<KindLong, VKWChar>,
+                     TIntegerCase<KindULong, char>, TIntegerCase<KindULong, VKWChar>,
+                     TIntegerCase<KindInt64, char>, TIntegerCase<KindInt64, VKWChar>,
+                     TIntegerCase<KindUInt64, char>, TIntegerCase<KindUInt64, VKWChar>>;
 
 #endif

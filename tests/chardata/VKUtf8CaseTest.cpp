@@ -1,6 +1,4 @@
 // VKUtf8CaseTest.cpp - the UTF-8 case mappers, same-length and sized-buffer.
-#include "chardata/VKUtf8Case.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +7,7 @@
 
 #include "chardata/VKCaseMapping.h"
 #include "chardata/VKUtf8.h"
+#include "chardata/VKUtf8Case.h"
 #include "tests/chardata/VKExactText.h"
 
 namespace {
@@ -40,16 +39,34 @@ TEST(Utf8MapInBuffer, ResultCodesAtTheSizeBoundary) {
       {"", 1, 0, ""},
       {"A", 1, 2, "A"},
       {"A", 2, 0, "a"},
-      {"\xC3\x84" "B", 2, 4, "\xC3\x84" "B"},  // U+00C4 B
-      {"\xC3\x84" "B", 3, 4, "\xC3\x84" "B"},
-      {"\xC3\x84" "B", 4, 0, "\xC3\xA4" "b"},
+      {"\xC3\x84"
+       "B",
+       2, 4,
+       "\xC3\x84"
+       "B"},  // U+00C4 B
+      {"\xC3\x84"
+       "B",
+       3, 4,
+       "\xC3\x84"
+       "B"},
+      {"\xC3\x84"
+       "B",
+       4, 0,
+       "\xC3\xA4"
+       "b"},
       {k21, 20, 22, k21},  // a needed size of 22, like the invalid-argument code
       {k21, 21, 22, k21},
       {k21, 22, 0, "abcdefghijklmnopqrstu"},
       {"\xC8\xBA", 3, 4, "\xC8\xBA"},  // U+023A grows to U+2C65
       {"\xC8\xBA", 4, 0, "\xE2\xB1\xA5"},
-      {"\xE2\x84\xAA" "X", 3, 0, "kx"},  // U+212A shrinks to k: fits a smaller size than its source
-      {"\xE2\x84\xAA" "X", 2, 3, "\xE2\x84\xAA" "X"},
+      {"\xE2\x84\xAA"
+       "X",
+       3, 0, "kx"},  // U+212A shrinks to k: fits a smaller size than its source
+      {"\xE2\x84\xAA"
+       "X",
+       2, 3,
+       "\xE2\x84\xAA"
+       "X"},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(testing::Message() << Hex(c.text) << " size " << c.size);
@@ -77,15 +94,44 @@ TEST(Utf8MapInBuffer, MalformedBytesSurvive) {
   };
   const TCase kCases[] = {
       // A stray continuation byte swallows "abc" into a value beyond U+10FFFF.
-      {"\x85" "abcd", "\x85" "abcd", "\x85" "abcD"},
+      {"\x85"
+       "abcd",
+       "\x85"
+       "abcd",
+       "\x85"
+       "abcD"},
       // A surrogate, decoded but not encodable.
-      {"\xED\xA0\x80" "A", "\xED\xA0\x80" "a", "\xED\xA0\x80" "A"},
+      {"\xED\xA0\x80"
+       "A",
+       "\xED\xA0\x80"
+       "a",
+       "\xED\xA0\x80"
+       "A"},
       // Overlong forms: C0 80 decodes to 0 and must not become a terminator.
-      {"\xC0\x80" "A", "\xC0\x80" "a", "\xC0\x80" "A"},
-      {"\xF0\x80\x80\x80" "a", "\xF0\x80\x80\x80" "a", "\xF0\x80\x80\x80" "A"},
+      {"\xC0\x80"
+       "A",
+       "\xC0\x80"
+       "a",
+       "\xC0\x80"
+       "A"},
+      {"\xF0\x80\x80\x80"
+       "a",
+       "\xF0\x80\x80\x80"
+       "a",
+       "\xF0\x80\x80\x80"
+       "A"},
       // An overlong letter that the mapping does change is re-encoded.
-      {"\xC1\x81" "b", "ab", "\xC1\x81" "B"},
-      {"\xF8\xF9\xFA\xFB" "x", "\xF8\xF9\xFA\xFB" "x", "\xF8\xF9\xFA\xFB" "X"},
+      {"\xC1\x81"
+       "b",
+       "ab",
+       "\xC1\x81"
+       "B"},
+      {"\xF8\xF9\xFA\xFB"
+       "x",
+       "\xF8\xF9\xFA\xFB"
+       "x",
+       "\xF8\xF9\xFA\xFB"
+       "X"},
       // Cut short by the terminator.
       {"A\xF0", "a\xF0", "A\xF0"},
       {"a\xE2\x82", "a\xE2\x82", "A\xE2\x82"},
@@ -116,13 +162,22 @@ TEST(Utf8MapInBuffer, UnencodableMappingKeepsTheSource) {
 }
 
 TEST(Utf8MapInBuffer, GermanText) {
-  const std::string_view source = "Gr\xC3\xBC\xC3\x9F" "e aus \xC3\x96sterreich, STRA\xC3\x9F" "E";
+  const std::string_view source =
+      "Gr\xC3\xBC\xC3\x9F"
+      "e aus \xC3\x96sterreich, STRA\xC3\x9F"
+      "E";
   VKExactText lower(source);
   EXPECT_EQ(Utf8ToLower(lower.get(), static_cast<std::uint32_t>(lower.size())), 0u);
-  EXPECT_EQ(lower.str(), "gr\xC3\xBC\xC3\x9F" "e aus \xC3\xB6sterreich, stra\xC3\x9F" "e");
+  EXPECT_EQ(lower.str(),
+            "gr\xC3\xBC\xC3\x9F"
+            "e aus \xC3\xB6sterreich, stra\xC3\x9F"
+            "e");
   VKExactText upper(source);
   EXPECT_EQ(Utf8ToUpper(upper.get(), static_cast<std::uint32_t>(upper.size())), 0u);
-  EXPECT_EQ(upper.str(), "GR\xC3\x9C\xC3\x9F" "E AUS \xC3\x96STERREICH, STRA\xC3\x9F" "E");  // sharp s stays
+  EXPECT_EQ(upper.str(),
+            "GR\xC3\x9C\xC3\x9F"
+            "E AUS \xC3\x96STERREICH, STRA\xC3\x9F"
+            "E");  // sharp s stays
 }
 
 // The whole code space in one text: each code point comes out as its
@@ -134,7 +189,8 @@ TEST(Utf8MapInBuffer, MapsEveryCodePoint) {
     const VKCodePointMapping mapping = upper ? UnicodeToUpper : UnicodeToLower;
     std::string mapped = all;
     mapped.resize(all.size() + all.size() / 2 + 1);
-    ASSERT_EQ(Utf8MapInBuffer(mapped.data(), static_cast<std::uint32_t>(mapped.size()), mapping), 0u);
+    ASSERT_EQ(Utf8MapInBuffer(mapped.data(), static_cast<std::uint32_t>(mapped.size()), mapping),
+              0u);
     const char* in = all.c_str();
     const char* out = mapped.c_str();
     int failures = 0;
@@ -158,12 +214,27 @@ TEST(Utf8MapSameLength, KeepsByteLength) {
   const TCase kCases[] = {
       {"", "", ""},
       {"Ab\xC3\x84\xC3\xB6\xC3\x9F", "ab\xC3\xA4\xC3\xB6\xC3\x9F", "AB\xC3\x84\xC3\x96\xC3\x9F"},
-      {"\xC8\xBA", "\xC8\xBA", "\xC8\xBA"},  // U+023A: its lower case needs 3 bytes
+      {"\xC8\xBA", "\xC8\xBA", "\xC8\xBA"},              // U+023A: its lower case needs 3 bytes
       {"\xE2\x84\xAA", "\xE2\x84\xAA", "\xE2\x84\xAA"},  // U+212A: its lower case needs 1
       {"\xE2\xB1\xA5", "\xE2\xB1\xA5", "\xE2\xB1\xA5"},  // U+2C65: its upper case needs 2
-      {"\xC1\x81" "a", "\xC1\x81" "a", "\xC1\x81" "A"},  // overlong 'A' is 2 bytes, 'a' is 1
-      {"\x85" "abcd", "\x85" "abcd", "\x85" "abcD"},
-      {"\xC0\x80" "A", "\xC0\x80" "a", "\xC0\x80" "A"},
+      {"\xC1\x81"
+       "a",
+       "\xC1\x81"
+       "a",
+       "\xC1\x81"
+       "A"},  // overlong 'A' is 2 bytes, 'a' is 1
+      {"\x85"
+       "abcd",
+       "\x85"
+       "abcd",
+       "\x85"
+       "abcD"},
+      {"\xC0\x80"
+       "A",
+       "\xC0\x80"
+       "a",
+       "\xC0\x80"
+       "A"},
       {"A\xE2\x82", "a\xE2\x82", "A\xE2\x82"},
   };
   for (const TCase& c : kCases) {
@@ -193,10 +264,12 @@ TEST(Utf8MapSameLength, MapsEveryCodePointOfEqualLength) {
     while (*in != 0) {
       const std::uint32_t source = Utf8DecodeNext(in);
       const std::uint32_t target = mapping(source);
-      const std::uint32_t expected = Utf8EncodedLength(target) == Utf8EncodedLength(source) ? target : source;
+      const std::uint32_t expected =
+          Utf8EncodedLength(target) == Utf8EncodedLength(source) ? target : source;
       const std::uint32_t got = Utf8DecodeNext(out);
       if (got != expected && ++failures <= 10) {
-        ADD_FAILURE() << std::hex << "U+" << source << ": expected U+" << expected << ", got U+" << got;
+        ADD_FAILURE() << std::hex << "U+" << source << ": expected U+" << expected << ", got U+"
+                      << got;
       }
     }
     EXPECT_EQ(failures, 0);

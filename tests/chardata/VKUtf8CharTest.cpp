@@ -1,11 +1,10 @@
 // VKUtf8CharTest.cpp - one code point held as UTF-8 bytes.
-#include "chardata/VKUtf8Char.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string_view>
 
+#include "chardata/VKUtf8Char.h"
 #include "tests/chardata/VKExactText.h"
 
 namespace {

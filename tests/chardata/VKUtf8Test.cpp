@@ -2,8 +2,6 @@
 //
 // Malformed inputs (cut-short sequences, stray continuation bytes, 0xF8..0xFF
 // leads) sit in exact-size blocks, so the sanitizer build proves the bounds.
-#include "chardata/VKUtf8.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chardata/VKUtf8.h"
 #include "tests/chardata/VKExactText.h"
 
 namespace {
@@ -33,10 +32,11 @@ TEST(Utf8Rules, EncodedLength) {
     std::uint32_t codePoint;
     int length;
   };
-  constexpr TCase kCases[] = {{0, 1},      {0x7F, 1},    {0x80, 2},     {0x7FF, 2},     {0x800, 3},
-                              {0xD800, 3}, {0xFFFF, 3},  {0x10000, 4},  {0x10FFFF, 4},  {0x110000, 4},
-                              {0xFFFFFFFF, 4}};
-  for (const TCase& c : kCases) EXPECT_EQ(Utf8EncodedLength(c.codePoint), c.length) << std::hex << c.codePoint;
+  constexpr TCase kCases[] = {{0, 1},        {0x7F, 1},     {0x80, 2},      {0x7FF, 2},
+                              {0x800, 3},    {0xD800, 3},   {0xFFFF, 3},    {0x10000, 4},
+                              {0x10FFFF, 4}, {0x110000, 4}, {0xFFFFFFFF, 4}};
+  for (const TCase& c : kCases)
+    EXPECT_EQ(Utf8EncodedLength(c.codePoint), c.length) << std::hex << c.codePoint;
 }
 
 TEST(Utf8Cursor, DecodeNext) {
@@ -53,10 +53,18 @@ TEST(Utf8Cursor, DecodeNext) {
       {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
       {"\xC0\x80", 0, 2},  // overlong zero
       {"\xC1\x81", 0x41, 2},
-      {"\x80" "abc", 0x218A3, 4},  // stray continuation leads 4 bytes
-      {"\xA0" "ab", 0x862, 3},     // and 0xA0..0xAF lead 3
-      {"\xBF" "abc", 0x1E18A3, 4},
-      {"\xF8" "abc", 0x218A3, 4},  // 0xF8..0xFF lead 4, masked with 0x07
+      {"\x80"
+       "abc",
+       0x218A3, 4},  // stray continuation leads 4 bytes
+      {"\xA0"
+       "ab",
+       0x862, 3},  // and 0xA0..0xAF lead 3
+      {"\xBF"
+       "abc",
+       0x1E18A3, 4},
+      {"\xF8"
+       "abc",
+       0x218A3, 4},  // 0xF8..0xFF lead 4, masked with 0x07
       {"\xFF\x80\x80\x80", 0x1C0000, 4},
       {"\xED\xA0\x80", 0xD800, 3},  // surrogates decode; they are not validated
       // Cut short by the terminator: the cursor stops on it.
@@ -116,8 +124,9 @@ TEST(Utf8Cursor, EncodeDecodeRoundTripEverywhere) {
     char* end = buffer;
     const bool encoded = Utf8EncodeCodePoint(end, c);
     const char* read = buffer;
-    const bool ok = encoded == Utf8CanEncode(c) &&
-                    (!encoded || (end - buffer == Utf8EncodedLength(c) && Utf8DecodeNext(read) == c && read == end));
+    const bool ok =
+        encoded == Utf8CanEncode(c) && (!encoded || (end - buffer == Utf8EncodedLength(c) &&
+                                                     Utf8DecodeNext(read) == c && read == end));
     if (!ok && ++failures <= 10) {
       ADD_FAILURE() << std::hex << "U+" << c;
     }
@@ -132,9 +141,14 @@ TEST(Utf8Cursor, CopyChar) {
   };
   const TCase kCases[] = {
       {"ab", "a"},
-      {"\xC3\xA9" "x", "\xC3\xA9"},
+      {"\xC3\xA9"
+       "x",
+       "\xC3\xA9"},
       {"\xE2\x82\xAC", "\xE2\x82\xAC"},
-      {"\x80" "abcd", "\x80" "abc"},
+      {"\x80"
+       "abcd",
+       "\x80"
+       "abc"},
       {"\xF0\x90", "\xF0\x90"},  // cut short: up to the terminator only
       {"", ""},                  // at the terminator: nothing
   };
@@ -158,10 +172,18 @@ TEST(Utf8Cursor, StepForwardStopsAtTerminator) {
     int offset;
   };
   const TCase kCases[] = {
-      {"a\xC3\xA9\xE2\x82\xAC", 0, 0}, {"a\xC3\xA9\xE2\x82\xAC", 1, 1}, {"a\xC3\xA9\xE2\x82\xAC", 2, 3},
-      {"a\xC3\xA9\xE2\x82\xAC", 3, 6}, {"a\xC3\xA9\xE2\x82\xAC", 9, 6}, {"a\xC3\xA9\xE2\x82\xAC", -1, 0},
-      {"ab\xF0", 3, 3},                {"ab\xF0", 4, 3},                {"\x80\x80", 1, 2},
-      {"\xFF" "a", 1, 2},
+      {"a\xC3\xA9\xE2\x82\xAC", 0, 0},
+      {"a\xC3\xA9\xE2\x82\xAC", 1, 1},
+      {"a\xC3\xA9\xE2\x82\xAC", 2, 3},
+      {"a\xC3\xA9\xE2\x82\xAC", 3, 6},
+      {"a\xC3\xA9\xE2\x82\xAC", 9, 6},
+      {"a\xC3\xA9\xE2\x82\xAC", -1, 0},
+      {"ab\xF0", 3, 3},
+      {"ab\xF0", 4, 3},
+      {"\x80\x80", 1, 2},
+      {"\xFF"
+       "a",
+       1, 2},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(testing::Message() << Hex(c.bytes) << " n=" << c.n);
@@ -191,8 +213,12 @@ TEST(Utf8Cursor, StepBackwardStopsAtTextStart) {
       // step already reaches the start, and no step goes before it.
       {"\x80\x80\x80\x80\x80\x80\x80\x80", 1, 0},
       {"\x80\x80\x80\x80\x80\x80\x80\x80", 2, 0},
-      {"\x80\x80" "a", 2, 0},
-      {"\x80\x80" "a", 1, 2},
+      {"\x80\x80"
+       "a",
+       2, 0},
+      {"\x80\x80"
+       "a",
+       1, 2},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(testing::Message() << Hex(c.bytes) << " n=" << c.n);
@@ -215,9 +241,15 @@ TEST(Utf8Measure, CountCodePoints) {
       {"", 0},
       {"abc", 3},
       {"\xE2\x82\xAC", 1},
-      {"\x80" "abc", 1},  // 0x80 begins a 4-byte sequence
-      {"\xA0" "ab", 1},
-      {"\xBF" "abcd", 2},
+      {"\x80"
+       "abc",
+       1},  // 0x80 begins a 4-byte sequence
+      {"\xA0"
+       "ab",
+       1},
+      {"\xBF"
+       "abcd",
+       2},
       {"\xF8\xF9\xFA\xFB\xFC", 2},
       {"ab\xF0", 3},  // cut short by the terminator: counted, and the walk stops
       {"\xE2\x82", 1},
@@ -263,12 +295,18 @@ TEST(Utf8Search, FindChar) {
       {"", 0, 0},
       {"abcb", 'b', 1},
       {"abc", 'x', -1},
-      {"a\xE2\x82\xAC" "b", 0x20AC, 1},
-      {"a\xE2\x82\xAC" "b\xE2\x82\xAC", 0x20AC, 1},
+      {"a\xE2\x82\xAC"
+       "b",
+       0x20AC, 1},
+      {"a\xE2\x82\xAC"
+       "b\xE2\x82\xAC",
+       0x20AC, 1},
       {"a\xC3\xA9", 0x20AC, -1},
-      {"\xC1\x81", 'A', -1},          // below 0x80 only the byte is searched
-      {"a\xE2\x82", 0x20AC, -1},      // cut short: no read past the terminator
-      {"\x80" "abc\xC3\xA9", 0xE9, 4},  // a stray continuation swallows three bytes
+      {"\xC1\x81", 'A', -1},      // below 0x80 only the byte is searched
+      {"a\xE2\x82", 0x20AC, -1},  // cut short: no read past the terminator
+      {"\x80"
+       "abc\xC3\xA9",
+       0xE9, 4},  // a stray continuation swallows three bytes
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(testing::Message() << Hex(c.bytes) << std::hex << " U+" << c.codePoint);
@@ -287,19 +325,28 @@ TEST(Utf8Search, FindLastChar) {
     int offset;  // -1: not found
   };
   const TCase kCases[] = {
-      {"\xE2\x82\xAC" "x\xE2\x82\xAC", 0x20AC, 4},
-      {"\xE2\x82\xAC" "x", 0x20AC, 0},
+      {"\xE2\x82\xAC"
+       "x\xE2\x82\xAC",
+       0x20AC, 4},
+      {"\xE2\x82\xAC"
+       "x",
+       0x20AC, 0},
       {"abcb", 'b', 3},
       {"abc", 0, 3},
       {"abc", 'x', -1},
-      {"\xC3\xA9" "a\xC3\xA9", 0xE9, 3},
+      {"\xC3\xA9"
+       "a\xC3\xA9",
+       0xE9, 3},
       {"\xC3\xA9", 0x20AC, -1},
       // Continuation bytes at the start: the text's first byte stands in for
       // the missing lead, and nothing before the text is read.
-      {"\x82\xAC" "x", 0xAC, 0},
+      {"\x82\xAC"
+       "x",
+       0xAC, 0},
       {"\x82\xAC", 0x20AC, -1},
       {"\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80", 0x20AC, -1},
-      {"\xC3\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80", 0x20AC, -1},  // shifts beyond 32 bits
+      {"\xC3\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80", 0x20AC,
+       -1},  // shifts beyond 32 bits
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(testing::Message() << Hex(c.bytes) << std::hex << " U+" << c.codePoint);
@@ -322,17 +369,36 @@ TEST(Utf8Search, Spans) {
       {kCSpanAscii, "ab\r\n", "\r\xC3\xA9", 0},  // a set byte 0x80 or above: 0
       {kSpanAscii, "  x", " ", 2},
       {kSpanAscii, "  x", " \xFF", 0},
-      {kCSpanAscii, "\xC3\xA9" "ab", "b", 3},    // bytes, not code points
-      {kCSpan, "a\xC3\xA9" "b", "b", 2},
-      {kCSpan, "ab\xC3\xA9" "c", "\xC3\xA9", 2},
+      {kCSpanAscii,
+       "\xC3\xA9"
+       "ab",
+       "b", 3},  // bytes, not code points
+      {kCSpan,
+       "a\xC3\xA9"
+       "b",
+       "b", 2},
+      {kCSpan,
+       "ab\xC3\xA9"
+       "c",
+       "\xC3\xA9", 2},
       {kCSpan, "abc", "", 3},
       {kCSpan, "", "a", 0},
       {kSpan, "  x", " ", 2},
-      {kSpan, "\xC3\xA9\xC3\xA9" "a", "x\xC3\xA9", 2},
+      {kSpan,
+       "\xC3\xA9\xC3\xA9"
+       "a",
+       "x\xC3\xA9", 2},
       {kSpan, "abc", "", 0},
-      {kSpan, "\xC0\x80" "a", "a", 0},     // the overlong zero is no byte of the set
-      {kCSpan, "a\xC0\x80" "b", "b", 2},
-      {kCSpan, "a\xE2\x82", "\xE2\x82", 1},  // cut short in text and set: both end on their terminators
+      {kSpan,
+       "\xC0\x80"
+       "a",
+       "a", 0},  // the overlong zero is no byte of the set
+      {kCSpan,
+       "a\xC0\x80"
+       "b",
+       "b", 2},
+      {kCSpan, "a\xE2\x82", "\xE2\x82",
+       1},  // cut short in text and set: both end on their terminators
       {kSpan, "a\xE2\x82", "a\xE2", 2},
   };
   for (const TCase& c : kCases) {
@@ -341,10 +407,18 @@ TEST(Utf8Search, Spans) {
     VKExactText set(c.set);
     std::int32_t count = -1;
     switch (c.kind) {
-      case kCSpan: count = Utf8CSpan(text.get(), set.get()); break;
-      case kSpan: count = Utf8Span(text.get(), set.get()); break;
-      case kCSpanAscii: count = Utf8CSpanAscii(text.get(), set.get()); break;
-      case kSpanAscii: count = Utf8SpanAscii(text.get(), set.get()); break;
+      case kCSpan:
+        count = Utf8CSpan(text.get(), set.get());
+        break;
+      case kSpan:
+        count = Utf8Span(text.get(), set.get());
+        break;
+      case kCSpanAscii:
+        count = Utf8CSpanAscii(text.get(), set.get());
+        break;
+      case kSpanAscii:
+        count = Utf8SpanAscii(text.get(), set.get());
+        break;
     }
     EXPECT_EQ(count, c.count);
   }
@@ -366,8 +440,8 @@ TEST(Utf8Compare, AllThreeForms) {
       {kNoCase, "", "a", 0, -1},
       {kNoCase, "\xC3\x84", "\xC3\xA4", 0, 0},  // U+00C4 against U+00E4
       {kNoCase, "b", "A", 0, 1},
-      {kNoCase, "_", "A", 0, -1},  // both lowered: '_' is below 'a', though above 'A'
-      {kNoCase, "\xE2\x84\xAA", "K", 0, 0},  // KELVIN SIGN lowers to k
+      {kNoCase, "_", "A", 0, -1},                // both lowered: '_' is below 'a', though above 'A'
+      {kNoCase, "\xE2\x84\xAA", "K", 0, 0},      // KELVIN SIGN lowers to k
       {kNoCase, "\xF4\x8F\xBF\xBF", "a", 0, 1},  // values compare unsigned
       {kNoCase, "a\xE2\x82", "a\xE2\x82", 0, 0},  // cut short on both sides
       {kNoCase, "a\xE2\x82", "a", 0, 1},
@@ -383,18 +457,30 @@ TEST(Utf8Compare, AllThreeForms) {
       {kExactN, "\xC3\xA9", "\xC3\xA8", 1, 1},
       {kNoCaseN, "ABx", "aby", 2, 0},
       {kNoCaseN, "ABx", "aby", 3, -1},
-      {kNoCaseN, "\xC3\x84" "x", "\xC3\xA4" "X", -1, 0},
+      {kNoCaseN,
+       "\xC3\x84"
+       "x",
+       "\xC3\xA4"
+       "X",
+       -1, 0},
       {kNoCaseN, "a", "B", 0, 0},
   };
   for (const TCase& c : kCases) {
-    SCOPED_TRACE(testing::Message() << c.kind << ": " << Hex(c.a) << " / " << Hex(c.b) << " n=" << c.n);
+    SCOPED_TRACE(testing::Message()
+                 << c.kind << ": " << Hex(c.a) << " / " << Hex(c.b) << " n=" << c.n);
     VKExactText a(c.a);
     VKExactText b(c.b);
     int result = 2;
     switch (c.kind) {
-      case kNoCase: result = Utf8CompareNoCase(a.get(), b.get()); break;
-      case kExactN: result = Utf8CompareN(a.get(), b.get(), c.n); break;
-      case kNoCaseN: result = Utf8CompareNoCaseN(a.get(), b.get(), c.n); break;
+      case kNoCase:
+        result = Utf8CompareNoCase(a.get(), b.get());
+        break;
+      case kExactN:
+        result = Utf8CompareN(a.get(), b.get(), c.n);
+        break;
+      case kNoCaseN:
+        result = Utf8CompareNoCaseN(a.get(), b.get(), c.n);
+        break;
     }
     EXPECT_EQ(result, c.result);
   }
@@ -408,14 +494,20 @@ TEST(Utf8Copy, CopyN) {
   };
   using namespace std::string_view_literals;
   const TCase kCases[] = {
-      {"ab", 4, "ab\0\0"sv},     // one zero byte per code point not copied
-      {"abc", 2, "ab"},          // n copied: no terminator
+      {"ab", 4, "ab\0\0"sv},  // one zero byte per code point not copied
+      {"abc", 2, "ab"},       // n copied: no terminator
       {"abc", 0, ""},
       {"", 2, "\0\0"sv},
-      {"\xC3\xA9" "b", 1, "\xC3\xA9"},
+      {"\xC3\xA9"
+       "b",
+       1, "\xC3\xA9"},
       {"\xE2\x82\xAC\xC3\xA9", 2, "\xE2\x82\xAC\xC3\xA9"},
       {"a\xF0", 3, "a\xF0\0"sv},  // a cut-short sequence counts as one, copied up to the terminator
-      {"\x80" "abcd", 1, "\x80" "abc"},
+      {"\x80"
+       "abcd",
+       1,
+       "\x80"
+       "abc"},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(testing::Message() << Hex(c.source) << " n=" << c.n);

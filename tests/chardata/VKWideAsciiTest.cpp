@@ -1,9 +1,9 @@
 // VKWideAsciiTest.cpp - ASCII letter case of UTF-16 text in place.
-#include "chardata/VKWideAscii.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "chardata/VKWideAscii.h"
 
 namespace {
 

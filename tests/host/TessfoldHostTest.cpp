@@ -1,13 +1,14 @@
 // TessfoldHostTest.cpp - tessfold-host's output and its errors, run as a program.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -26,8 +27,8 @@ std::string Slurp(const std::string& path) {
 
 TRun RunHost(const std::string& arguments) {
   const std::string base = ::testing::TempDir() + "host-" + std::to_string(getpid());
-  const std::string command = std::string(VK_HOST_PATH) + " " + arguments + " >" + base +
-                              ".out 2>" + base + ".err";
+  const std::string command =
+      std::string(VK_HOST_PATH) + " " + arguments + " >" + base + ".out 2>" + base + ".err";
   const int raw = std::system(command.c_str());
   TRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(base + ".out"), Slurp(base + ".err")};
   std::remove((base + ".out").c_str());
@@ -49,9 +50,11 @@ TEST(TessfoldHost, ListsCataloguesInWalkOrder) {
 TEST(TessfoldHost, PrintsMessages) {
   const TRun all = RunHost("clr_host");
   EXPECT_EQ(all.status, 0);
-  EXPECT_EQ(all.out.rfind("0\tcannot_load_ms_core_dll\tmscoree.dll kann nicht geladen werden.\n", 0), 0u);
+  EXPECT_EQ(
+      all.out.rfind("0\tcannot_load_ms_core_dll\tmscoree.dll kann nicht geladen werden.\n", 0), 0u);
   EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 22);
-  const std::string nine = "9\tGetType_2_return_empty_type\tDer Typ konnte nicht abgerufen werden \n";
+  const std::string nine =
+      "9\tGetType_2_return_empty_type\tDer Typ konnte nicht abgerufen werden \n";
   EXPECT_EQ(RunHost("clr_host 9").out, nine);
   EXPECT_EQ(RunHost("clr_host GetType_2_return_empty_type").out, nine);
   EXPECT_EQ(RunHost("meta_tooling").out, "");

@@ -1,6 +1,8 @@
 // VKWideCaseTest.cpp - the runtime's case mapping on UTF-16 text.
 #include <gtest/gtest.h>
+
 #include <string>
+
 #include "platform/VKWideCase.h"
 #include "tests/platform/VKTestLocale.h"
 

@@ -1,6 +1,8 @@
 // VKSequenceMaskTest.cpp - masked copies of a text, for every kind.
 #include <gtest/gtest.h>
+
 #include <string>
+
 #include "string/VKSequenceMask.h"
 #include "tests/string/VKStringTestKinds.h"
 
@@ -24,8 +26,8 @@ TYPED_TEST(SequenceMask, MasksEachSequenceAndKeepsTheLength) {
     const char* masked;
   };
   const TCase cases[] = {
-      {"a\\nb", "a__b"},     {"\\\\x", "__x"},  {"\\\\\\x", "____"}, {"plain", "plain"},
-      {"", ""},              {"ab\\", "ab_"},   {"\\", "_"},
+      {"a\\nb", "a__b"}, {"\\\\x", "__x"}, {"\\\\\\x", "____"}, {"plain", "plain"},
+      {"", ""},          {"ab\\", "ab_"},  {"\\", "_"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.text);

@@ -132,7 +132,11 @@ std::vector<TOperation<TString>> Operations() {
       // Conversion between the widths.
       {"convert from UTF-8", true,
        [](TFixture<TString>& f) {
-         f.target.ConvertFromUTF8String("Gr\xC3\xB6\xC3\x9F" "e der \xC3\x9C" "bersicht", -1);
+         f.target.ConvertFromUTF8String(
+             "Gr\xC3\xB6\xC3\x9F"
+             "e der \xC3\x9C"
+             "bersicht",
+             -1);
        },
        true},
       {"convert to UTF-8", false,

@@ -1,7 +1,9 @@
 // VKStringAppendTest.cpp - appending to the six kinds, and the capacity members.
 #include <gtest/gtest.h>
+
 #include <climits>
 #include <string>
+
 #include "string/VKString.h"
 #include "tests/string/VKStringTestKinds.h"
 
@@ -117,7 +119,7 @@ TEST(AppendOwned, BufferSizeAndShrink) {
   EXPECT_EQ(text, s.GetText());
   EXPECT_EQ(TextOf(s), "hel");
   EXPECT_EQ(s.SetBufferSize(3, true), text);  // unchanged capacity: the same text
-  s.SetBufferSize(-1, true);  // nothing
+  s.SetBufferSize(-1, true);                  // nothing
   EXPECT_EQ(s._Capacity(), 3);
   EXPECT_THROW(s.SetBufferSize(0x40000001, false), std::bad_array_new_length);
   EXPECT_EQ(TextOf(s), "hel");  // refused before anything changed

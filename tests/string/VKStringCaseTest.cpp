@@ -1,7 +1,9 @@
 // VKStringCaseTest.cpp - lower and upper case in place, for all six kinds.
 #include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
+
 #include "string/VKString.h"
 #include "tests/platform/VKTestLocale.h"
 #include "tests/string/VKStringTestKinds.h"

@@ -1,7 +1,9 @@
 // VKStringConcatTest.cpp - concatenation expressions, rendering and the alias guard.
 #include <gtest/gtest.h>
+
 #include <climits>
 #include <string>
+
 #include "string/VKString.h"
 #include "tests/string/VKStringTestKinds.h"
 

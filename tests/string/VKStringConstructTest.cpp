@@ -1,8 +1,10 @@
 // VKStringConstructTest.cpp - construction, copy, move and assignment of the six kinds.
 #include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <utility>
+
 #include "string/VKString.h"
 #include "tests/string/VKStringTestKinds.h"
 

@@ -1,7 +1,9 @@
 // VKStringEditTest.cpp - substring and set-end primitives, for all six kinds.
 #include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
+
 #include "string/VKString.h"
 #include "tests/string/VKStringTestKinds.h"
 
@@ -30,8 +32,10 @@ TYPED_TEST(Edit, LocateSubstring) {
     int located;
   };
   const TCase cases[] = {
-      {-2, 5, 0, 3},  {2, TypeParam::kToEnd, 2, 4}, {6, 1, -1, 0}, {-5, 3, 0, 0},
-      {0, 0, 0, 0},   {5, 10, 5, 1},                {1, -3, 1, 0}, {-1, TypeParam::kToEnd, 0, 6},
+      {-2, 5, 0, 3}, {2, TypeParam::kToEnd, 2, 4},
+      {6, 1, -1, 0}, {-5, 3, 0, 0},
+      {0, 0, 0, 0},  {5, 10, 5, 1},
+      {1, -3, 1, 0}, {-1, TypeParam::kToEnd, 0, 6},
   };
   for (bool inBytes : {false, true}) {
     for (const TCase& c : cases) {
@@ -125,7 +129,10 @@ TYPED_TEST(Edit, SetToOneCharacter) {
 
 TEST(EditUtf8, CodePointsAndBytes) {
   VKUtf8String s;
-  s.Assign("\xC3\xA9" "a", 3);
+  s.Assign(
+      "\xC3\xA9"
+      "a",
+      3);
   EXPECT_EQ(s.GetCharCount(false), 2);
   EXPECT_EQ(s.GetCharCount(true), 3);
   int count = 0;

@@ -1,9 +1,11 @@
 // VKStringGrowthTest.cpp - resizing, reserving and copy-on-write sharing.
 #include <gtest/gtest.h>
+
 #include <memory>
 #include <new>
 #include <string>
 #include <vector>
+
 #include "string/VKString.h"
 #include "tests/string/VKStringTestKinds.h"
 
@@ -78,7 +80,8 @@ TYPED_TEST(Growth, FailedAllocationKeepsTheOldText) {
 
 template <class T>
 class OwnedResize : public ::testing::Test {};
-using ResizableKinds = ::testing::Types<VKUtf8String, VKWideString, VKUtf8StringRef, VKWideStringRef>;
+using ResizableKinds =
+    ::testing::Types<VKUtf8String, VKWideString, VKUtf8StringRef, VKWideStringRef>;
 TYPED_TEST_SUITE(OwnedResize, ResizableKinds);
 
 TYPED_TEST(OwnedResize, ResizeFlags) {
@@ -90,7 +93,7 @@ TYPED_TEST(OwnedResize, ResizeFlags) {
   EXPECT_EQ(s._GetKnownLength(), 0);
   SetTo(s, "abcdef");
   const auto* text = s.GetText();
-  s._ResizeStorage(6, 0);  // not above the capacity: nothing
+  s._ResizeStorage(6, 0);       // not above the capacity: nothing
   s._ResizeStorage(8, kExact);  // equal: nothing
   EXPECT_EQ(s.GetText(), text);
   s._ResizeStorage(6, kExact | kKeep);  // exactly the text, length still known

@@ -1,8 +1,10 @@
 // VKStringNumbersTest.cpp - assigning the text of numbers to the six kinds.
 #include <gtest/gtest.h>
+
 #include <climits>
 #include <cstdint>
 #include <string>
+
 #include "string/VKString.h"
 #include "tests/string/VKStringTestKinds.h"
 

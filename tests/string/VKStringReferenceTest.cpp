@@ -1,8 +1,10 @@
 // VKStringReferenceTest.cpp - reference records: borrowing, taking over, copying.
 #include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
 #include <utility>
+
 #include "string/VKString.h"
 #include "tests/string/VKStringTestKinds.h"
 
@@ -20,8 +22,8 @@ TYPED_TEST(Reference, BorrowsUntilTheFirstWrite) {
   TypeParam r;
   r = caller.c_str();
   EXPECT_FALSE(r._OwnsText());
-  EXPECT_EQ(r.GetText(), caller.c_str());   // no copy
-  EXPECT_EQ(r._GetKnownLength(), -1);       // counted on first use
+  EXPECT_EQ(r.GetText(), caller.c_str());  // no copy
+  EXPECT_EQ(r._GetKnownLength(), -1);      // counted on first use
   EXPECT_EQ(r.GetLength(), 3);
   EXPECT_EQ(r._GetKnownLength(), 3);
   r.Reserve(10);  // a write step: the text is taken over first

@@ -1,10 +1,12 @@
 // VKStringStorageTest.cpp - storage blocks, headers and release, for all six kinds.
 #include <gtest/gtest.h>
+
 #include <cstring>
 #include <new>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
+
 #include "string/VKString.h"
 #include "string/VKStringStatics.h"
 #include "tests/string/VKStringTestKinds.h"
@@ -102,7 +104,8 @@ TYPED_TEST(StringStorage, EndingTheSharedEmptyTextIsRefused) {
   EXPECT_TRUE(s._IsNullText());
   EXPECT_EQ(TNullData::narrow.terminator, 0);
   EXPECT_EQ(TNullData::wide.terminator, 0);
-  EXPECT_EQ(TNullData::narrow.header[0] | TNullData::narrow.header[1] | TNullData::narrow.header[2], 0);
+  EXPECT_EQ(TNullData::narrow.header[0] | TNullData::narrow.header[1] | TNullData::narrow.header[2],
+            0);
   EXPECT_EQ(TNullData::wide.header[0] | TNullData::wide.header[1] | TNullData::wide.header[2], 0);
 }
 

@@ -3,7 +3,9 @@
 #ifndef VK_TESTS_STRING_VKSTRINGTESTKINDS_H
 #define VK_TESTS_STRING_VKSTRINGTESTKINDS_H
 #include <gtest/gtest.h>
+
 #include <string>
+
 #include "string/VKString.h"
 
 using AllKinds = ::testing::Types<VKUtf8String, VKSharedUtf8String, VKUtf8StringRef, VKWideString,
@@ -12,7 +14,8 @@ using AllKinds = ::testing::Types<VKUtf8String, VKSharedUtf8String, VKUtf8String
 // An ASCII literal in the unit type of the kind.
 template <class TString>
 std::basic_string<typename TString::Unit> Lit(const char* ascii) {
-  return std::basic_string<typename TString::Unit>(ascii, ascii + std::char_traits<char>::length(ascii));
+  return std::basic_string<typename TString::Unit>(ascii,
+                                                   ascii + std::char_traits<char>::length(ascii));
 }
 
 #endif
