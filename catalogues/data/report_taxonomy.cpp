@@ -41,7 +41,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"dessen Attribut {href} verweist auf {resource}, das kein Konzept ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"definitionArc_requires_element_missing_target_concept",
-     u"Die Instanz enthält den Fakt {item} des Konzepts {from}. Laut dem Requires-Element Arc "
+     u"Die Instanz enthält den Fakt {item} des Konzepts {from}. Laut dem Requires-Element-Arc "
      u"{arc} muss sie dann auch einen Fakt des Konzepts {to} enthalten, der aber fehlt.",
      "{item}{from}{arc}{to}"},
     {u"definitionArc_essence_alias_items_must_have_same_balance",
@@ -376,12 +376,10 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Tupel dürfen keine Attribute aus den Namespaces verwenden, die XBRL definiert.",
      ""},
     {u"tuple_content_type_mixed",
-     u"Das Tupel {tuple} hat mit {typeDefinition} einen Typ mit gemischtem Inhalt, der nicht "
-     u"zulässig ist.",
+     u"Das Tupel {tuple} hat mit {typeDefinition} einen unzulässigen Typ mit gemischtem Inhalt.",
      "{tuple}{typeDefinition}"},
     {u"tuple_content_type_simple",
-     u"Das Tupel {tuple} hat mit {typeDefinition} einen Typ mit einfachem Inhalt, der nicht "
-     u"zulässig ist.",
+     u"Das Tupel {tuple} hat mit {typeDefinition} einen unzulässigen Typ mit einfachem Inhalt.",
      "{tuple}{typeDefinition}"},
     {u"tuple_contains_non_tuple_or_item_child",
      u"Das Kindelement {element} des Fakts {fact} ist weder ein {item} noch ein {tuple}.",
@@ -675,8 +673,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Dem Has-Hypercube-Arc {arc} fehlt das Attribut {contextElement}.",
      "{arc}{contextElement}"},
     {u"TargetRoleNotResolvedError",
-     u"Es fehlt ein {roleRef}-Element für das Attribut {targetRole} des Arcs {arc} mit dem Wert "
-     u"{value}.",
+     u"Es fehlt ein {roleRef}-Element für die Rolle, die im Attribut {targetRole} des Arcs {arc} "
+     u"angegeben ist ({value}).",
      "{roleRef}{targetRole}{arc}{value}"},
     {u"DRSDirectedCycleError",
      u"Das dimensionale Beziehungsset der Rolle {role} enthält ab {from} einen gerichteten Zyklus.",
