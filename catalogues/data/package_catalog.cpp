@@ -9,7 +9,7 @@ namespace {
 constexpr TCatalogueEntry kPackageCatalog[] = {
     {u"verbose_start_loading_pkg_catalog", u"Laden von PKG-Katalog {resource} beginnen",
      "{resource}"},
-    {u"verbose_finish_loading_pkg_catalog", u"Laden von PKG-Katalog {resource} beendet",
+    {u"verbose_finish_loading_pkg_catalog", u"Das Laden des PKG-Katalogs {resource} ist abgeschlossen.",
      "{resource}"},
     {u"msg_pkg_remap", u"Die Pakete werden neu abgebildet (Größe: {size}).", "{size}"},
     {u"msg_pkg_missing",
@@ -137,7 +137,7 @@ constexpr TCatalogueEntry kPackageCatalog[] = {
     {u"log_pkg_not_installed_ignored",
      u"Das {pkgtype}-Paket '{pkg}' ist nicht installiert und wird ignoriert.", "{pkgtype}{pkg}"},
     {u"log_pkg_referenced_ignored",
-     u"Das {pkgtype}-Paket '{pkg}' wird von '{reference}' referenziert und daher ignoriert.",
+     u"Auf das {pkgtype}-Paket '{pkg}' verweist '{reference}'; es wird daher ignoriert.",
      "{pkgtype}{pkg}{reference}"},
     {u"log_pkg_filter", u"Der Filter '{filter}' wird auf das {pkgtype}-Paket '{pkg}' angewendet.",
      "{filter}{pkgtype}{pkg}"},

@@ -13,59 +13,59 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"http://www.w3.org/1999/xlink/properties/linkbase.",
      "{value}{arcrole}{linkbaseRef}"},
     {u"presentationArc_must_point_to_concept",
-     u"Das Attribut {attribute} des Presentation Arc {arc} verweist auf die Ressource {resource}, "
-     u"muss aber auf ein Konzept verweisen.",
+     u"Das Attribut {attribute} des Presentation-Arcs {arc} verweist auf die Ressource "
+     u"{resource}, muss aber auf ein Konzept verweisen.",
      "{attribute}{arc}{resource}"},
     {u"presentationArc_loc_must_point_to_concept",
-     u"Das Attribut {attribute} des Presentation Arc {arc} referenziert {loc}, dessen Attribut "
-     u"{href} auf {resource} verweist, das kein Konzept ist.",
+     u"Das Attribut {attribute} des Presentation-Arcs {arc} verweist auf den Locator {loc}; "
+     u"dessen Attribut {href} verweist auf {resource}, das kein Konzept ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"presentationArc_preferredLabel_must_match_label_role",
-     u"Das Attribut {preferredLabel} des Presentation Arc {arc} verlangt für das Konzept {concept} "
-     u"ein Label mit der Rolle {value}, das nicht vorhanden ist.",
+     u"Das Attribut {preferredLabel} des Presentation-Arcs {arc} verlangt für das Konzept "
+     u"{concept} ein Label mit der Rolle {value}, das nicht vorhanden ist.",
      "{preferredLabel}{arc}{concept}{value}"},
     {u"definitionArc_must_point_to_concept",
-     u"Das Attribut {attribute} des Definition Arc {arc} verweist auf die Ressource {resource}, "
+     u"Das Attribut {attribute} des Definition-Arcs {arc} verweist auf die Ressource {resource}, "
      u"muss aber auf ein Konzept verweisen.",
      "{attribute}{arc}{resource}"},
     {u"definitionArc_loc_must_point_to_concept",
-     u"Das Attribut {attribute} des Definition Arc {arc} referenziert {loc}, dessen Attribut "
-     u"{href} auf {resource} verweist, das kein Konzept ist.",
+     u"Das Attribut {attribute} des Definition-Arcs {arc} verweist auf den Locator {loc}; dessen "
+     u"Attribut {href} verweist auf {resource}, das kein Konzept ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"definitionArc_requires_element_must_point_to_concept",
-     u"Das Attribut {attribute} des Requires-Element Arc {arc} verweist auf die Ressource "
+     u"Das Attribut {attribute} des Requires-Element-Arcs {arc} verweist auf die Ressource "
      u"{resource}, muss aber auf ein Konzept verweisen.",
      "{attribute}{arc}{resource}"},
     {u"definitionArc_requires_element_loc_must_point_to_concept",
-     u"Das Attribut {attribute} des Requires-Element Arc {arc} referenziert {loc}, dessen Attribut "
-     u"{href} auf {resource} verweist, das kein Konzept ist.",
+     u"Das Attribut {attribute} des Requires-Element-Arcs {arc} verweist auf den Locator {loc}; "
+     u"dessen Attribut {href} verweist auf {resource}, das kein Konzept ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"definitionArc_requires_element_missing_target_concept",
-     u"Die Instanz enthält den Fakt {item} des Konzepts {from}. Laut dem Requires-Element Arc "
+     u"Die Instanz enthält den Fakt {item} des Konzepts {from}. Laut dem Requires-Element-Arc "
      u"{arc} muss sie dann auch einen Fakt des Konzepts {to} enthalten, der aber fehlt.",
      "{item}{from}{arc}{to}"},
     {u"definitionArc_essence_alias_items_must_have_same_balance",
-     u"Das balance-Attribut {essence_balance} des Essence-Items {essence_item} stimmt nicht mit "
-     u"{alias_balance} des Alias-Items {alias_item} überein. Die über den Essence-Alias Arc {arc} "
-     u"verbundenen Items müssen denselben Wert haben.",
+     u"Der balance-Wert {essence_balance} des Essence-Items {essence_item} stimmt nicht mit dem "
+     u"balance-Wert {alias_balance} des Alias-Items {alias_item} überein. Über den "
+     u"Essence-Alias-Arc {arc} verbundene Items müssen denselben Wert haben.",
      "{essence_balance}{essence_item}{alias_balance}{alias_item}{arc}"},
     {u"definitionArc_essence_alias_items_must_have_same_periodType",
-     u"Das periodType-Attribut {essence_periodType} des Essence-Items {essence_item} stimmt nicht "
-     u"mit {alias_periodType} des Alias-Items {alias_item} überein. Die über den Essence-Alias Arc "
-     u"{arc} verbundenen Items müssen denselben Wert haben.",
+     u"Der periodType-Wert {essence_periodType} des Essence-Items {essence_item} stimmt nicht mit "
+     u"dem periodType-Wert {alias_periodType} des Alias-Items {alias_item} überein. Über den "
+     u"Essence-Alias-Arc {arc} verbundene Items müssen denselben Wert haben.",
      "{essence_periodType}{essence_item}{alias_periodType}{alias_item}{arc}"},
     {u"definitionArc_essence_alias_items_must_have_same_type",
      u"Der Typ {essence_type} des Essence-Items {essence_item} stimmt nicht mit dem Typ "
-     u"{alias_type} des Alias-Items {alias_item} überein. Die über den Essence-Alias Arc {arc} "
-     u"verbundenen Items müssen denselben Typ haben.",
+     u"{alias_type} des Alias-Items {alias_item} überein. Über den Essence-Alias-Arc {arc} "
+     u"verbundene Items müssen denselben Typ haben.",
      "{essence_type}{essence_item}{alias_type}{alias_item}{arc}"},
     {u"definitionArc_essence_alias_must_point_to_item",
-     u"Das Attribut {attribute} des Essence-Alias Arc {arc} verweist auf die Ressource {resource}, "
-     u"muss aber auf ein Item verweisen.",
+     u"Das Attribut {attribute} des Essence-Alias-Arcs {arc} verweist auf die Ressource "
+     u"{resource}, muss aber auf ein Item verweisen.",
      "{attribute}{arc}{resource}"},
     {u"definitionArc_essence_alias_loc_must_point_to_item",
-     u"Das Attribut {attribute} des Essence-Alias Arc {arc} referenziert {loc}, dessen Attribut "
-     u"{href} auf {resource} verweist, das kein Item ist.",
+     u"Das Attribut {attribute} des Essence-Alias-Arcs {arc} verweist auf den Locator {loc}; "
+     u"dessen Attribut {href} verweist auf {resource}, das kein Item ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"definitionArc_essence_alias_not_v_equal",
      u"Die Fakten des Essence-Items {essence_item} und des Alias-Items {alias_item} sind nicht "
@@ -80,141 +80,143 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{alias_item2} nicht konsistent.",
      "{essence_item}{alias_item}{alias_item2}"},
     {u"definitionArc_general_special_must_point_to_item",
-     u"Das Attribut {attribute} des General-Special Arc {arc} verweist auf die Ressource "
+     u"Das Attribut {attribute} des General-Special-Arcs {arc} verweist auf die Ressource "
      u"{resource}, muss aber auf ein Item verweisen.",
      "{attribute}{arc}{resource}"},
     {u"definitionArc_general_special_loc_must_point_to_item",
-     u"Das Attribut {attribute} des General-Special Arc {arc} referenziert {loc}, dessen Attribut "
-     u"{href} auf {resource} verweist, das kein Item ist.",
+     u"Das Attribut {attribute} des General-Special-Arcs {arc} verweist auf den Locator {loc}; "
+     u"dessen Attribut {href} verweist auf {resource}, das kein Item ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"definitionArc_similar_tuples_must_point_to_tuple",
-     u"Das Attribut {attribute} des Similar-Tuples Arc {arc} verweist auf die Ressource "
+     u"Das Attribut {attribute} des Similar-Tuples-Arcs {arc} verweist auf die Ressource "
      u"{resource}, muss aber auf ein Tupel verweisen.",
      "{attribute}{arc}{resource}"},
     {u"definitionArc_similar_tuples_loc_must_point_to_tuple",
-     u"Das Attribut {attribute} des Similar-Tuples Arc {arc} referenziert {loc}, dessen Attribut "
-     u"{href} auf {resource} verweist, das kein Tupel ist.",
+     u"Das Attribut {attribute} des Similar-Tuples-Arcs {arc} verweist auf den Locator {loc}; "
+     u"dessen Attribut {href} verweist auf {resource}, das kein Tupel ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"calculationArc_must_point_to_concept",
-     u"Das Attribut {attribute} des Calculation Arc {arc} verweist auf die Ressource {resource}, "
+     u"Das Attribut {attribute} des Calculation-Arcs {arc} verweist auf die Ressource {resource}, "
      u"muss aber auf ein Konzept verweisen.",
      "{attribute}{arc}{resource}"},
     {u"calculationArc_loc_must_point_to_concept",
-     u"Das Attribut {attribute} des Calculation Arc {arc} referenziert {loc}, dessen Attribut "
-     u"{href} auf {resource} verweist, das kein Konzept ist.",
+     u"Das Attribut {attribute} des Calculation-Arcs {arc} verweist auf den Locator {loc}; dessen "
+     u"Attribut {href} verweist auf {resource}, das kein Konzept ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"calculationArc_summation_item_must_point_to_item",
-     u"Das Attribut {attribute} des Summation-Item Arc {arc} verweist auf die Ressource "
+     u"Das Attribut {attribute} des Summation-Item-Arcs {arc} verweist auf die Ressource "
      u"{resource}, muss aber auf ein Item verweisen.",
      "{attribute}{arc}{resource}"},
     {u"calculationArc_summation_item_loc_must_point_to_item",
-     u"Das Attribut {attribute} des Summation-Item Arc {arc} referenziert {loc}, dessen Attribut "
-     u"{href} auf {resource} verweist, das kein Item ist.",
+     u"Das Attribut {attribute} des Summation-Item-Arcs {arc} verweist auf den Locator {loc}; "
+     u"dessen Attribut {href} verweist auf {resource}, das kein Item ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"calculationArc_summation_item_loc_must_point_to_numeric_item",
      u"Attribut {attribute} von Summation-Item Arc {arc} referenziert {loc}, dessen Attribut "
      u"{href} auf {item} verweist, dessen Typ nicht 'numeric' ist.",
      "{attribute}{arc}{loc}{href}{item}"},
     {u"calculationArc_summation_item_inconsistent",
-     u"Der Wert {value} von {item} stimmt nicht mit der berechneten Summe {sum} überein.",
+     u"Der Wert {value} des Items {item} stimmt nicht mit der berechneten Summe {sum} überein.",
      "{value}{item}{sum}"},
     {u"calculationArc_summation_item_inconsistent_reason",
      u"Der Wert eines Items muss der gewichteten Summe der Items entsprechen, die ihm über "
-     u"Summation-Item Arcs zugeordnet sind.",
+     u"Summation-Item-Arcs zugeordnet sind.",
      ""},
     {u"calculationArc_summation_item_inconsistent_submsg",
-     u"{item} ({precision}={precision_value}): Wert {value}, Weight {weight_value}, Summe {sum}",
+     u"{item} ({precision}={precision_value}): Wert {value}, Gewichtung {weight_value}, Summe "
+     u"{sum}",
      "{item}{precision}{precision_value}{value}{weight_value}{sum}"},
     {u"calculationArc_negative_weight_inconsistent_with_balance",
      u"{arc} verknüpft {from} ({balanceFrom}={balanceFrom_value}) mit {to} "
      u"({balanceTo}={balanceTo_value}) mit dem negativen Weight {weight_value}.",
      "{arc}{from}{balanceFrom}{balanceFrom_value}{to}{balanceTo}{balanceTo_value}{weight_value}"},
     {u"calculationArc_positive_weight_inconsistent_with_balance",
-     u"{arc} verknüpft {from} ({balanceFrom}={balanceFrom_value}) mit {to} "
-     u"({balanceTo}={balanceTo_value}) mit dem positiven Weight {weight_value}.",
+     u"Der Arc {arc} verknüpft {from} ({balanceFrom}={balanceFrom_value}) und {to} "
+     u"({balanceTo}={balanceTo_value}) mit der positiven Gewichtung {weight_value}, die den "
+     u"balance-Werten der beiden Konzepte widerspricht.",
      "{arc}{from}{balanceFrom}{balanceFrom_value}{to}{balanceTo}{balanceTo_value}{weight_value}"},
     {u"calculationArc_zero_weight",
-     u"Das Attribut {weight} des Calculation Arc {arc} darf nicht 0 sein.",
+     u"Das Attribut {weight} des Calculation-Arcs {arc} darf nicht 0 sein.",
      "{weight}{arc}"},
     {u"referenceArc_from_must_point_to_concept",
-     u"Das Attribut {from} des Reference Arc {arc} verweist auf die Ressource {resource}, muss "
+     u"Das Attribut {from} des Reference-Arcs {arc} verweist auf die Ressource {resource}, muss "
      u"aber auf ein Konzept verweisen.",
      "{from}{arc}{resource}"},
     {u"referenceArc_from_loc_must_point_to_concept",
-     u"Das Attribut {from} des Reference Arc {arc} referenziert {loc}, dessen Attribut {href} auf "
-     u"{resource} verweist, das kein Konzept ist.",
+     u"Das Attribut {from} des Reference-Arcs {arc} verweist auf den Locator {loc}; dessen "
+     u"Attribut {href} verweist auf {resource}, das kein Konzept ist.",
      "{from}{arc}{loc}{href}{resource}"},
     {u"referenceArc_to_must_point_to_local_reference",
-     u"Das Attribut {to} des Reference Arc {arc} referenziert {loc}, dessen Attribut {href} auf "
-     u"{reference} verweist. Zulässig ist hier nur eine lokale Referenz.",
+     u"Das Attribut {to} des Reference-Arcs {arc} verweist auf den Locator {loc}; dessen Attribut "
+     u"{href} verweist auf {reference}. Zulässig ist hier nur eine lokale Referenz.",
      "{to}{arc}{loc}{href}{reference}"},
     {u"referenceArc_to_must_point_to_reference",
-     u"Das Attribut {to} des Reference Arc {arc} verweist auf die Ressource {resource}, muss aber "
-     u"auf eine Referenz verweisen.",
+     u"Das Attribut {to} des Reference-Arcs {arc} verweist auf die Ressource {resource}, muss "
+     u"aber auf eine Referenz verweisen.",
      "{to}{arc}{resource}"},
     {u"referenceArc_to_loc_must_point_to_reference",
-     u"Das Attribut {to} des Reference Arc {arc} referenziert {loc}, dessen Attribut {href} auf "
-     u"{resource} verweist, das keine Referenz ist.",
+     u"Das Attribut {to} des Reference-Arcs {arc} verweist auf den Locator {loc}; dessen Attribut "
+     u"{href} verweist auf {resource}, das keine Referenz ist.",
      "{to}{arc}{loc}{href}{resource}"},
     {u"labelArc_from_must_point_to_concept",
-     u"Das Attribut {from} des Label Arc {arc} verweist auf die Ressource {resource}, muss aber "
+     u"Das Attribut {from} des Label-Arcs {arc} verweist auf die Ressource {resource}, muss aber "
      u"auf ein Konzept verweisen.",
      "{from}{arc}{resource}"},
     {u"labelArc_from_loc_must_point_to_concept",
-     u"Das Attribut {from} des Label Arc {arc} referenziert {loc}, dessen Attribut {href} auf "
-     u"{resource} verweist, das kein Konzept ist.",
+     u"Das Attribut {from} des Label-Arcs {arc} verweist auf den Locator {loc}; dessen Attribut "
+     u"{href} verweist auf {resource}, das kein Konzept ist.",
      "{from}{arc}{loc}{href}{resource}"},
     {u"labelArc_to_must_point_to_local_label",
-     u"Das Attribut {to} des Label Arc {arc} referenziert {loc}, dessen Attribut {href} auf "
-     u"{label} verweist. Zulässig ist hier nur ein lokales Label.",
+     u"Das Attribut {to} des Label-Arcs {arc} verweist auf den Locator {loc}; dessen Attribut "
+     u"{href} verweist auf {label}. Zulässig ist hier nur ein lokales Label.",
      "{to}{arc}{loc}{href}{label}"},
     {u"labelArc_to_must_point_to_label",
-     u"Das Attribut {to} des Label Arc {arc} verweist auf die Ressource {resource}, muss aber auf "
-     u"ein Label verweisen.",
+     u"Das Attribut {to} des Label-Arcs {arc} verweist auf die Ressource {resource}, muss aber "
+     u"auf ein Label verweisen.",
      "{to}{arc}{resource}"},
     {u"labelArc_to_loc_must_point_to_label",
-     u"Das Attribut {to} des Label Arc {arc} referenziert {loc}, dessen Attribut {href} auf "
-     u"{resource} verweist, das kein Label ist.",
+     u"Das Attribut {to} des Label-Arcs {arc} verweist auf den Locator {loc}; dessen Attribut "
+     u"{href} verweist auf {resource}, das kein Label ist.",
      "{to}{arc}{loc}{href}{resource}"},
     {u"footnoteArc_from_must_point_to_fact",
-     u"Das Attribut {from} des Footnote Arc {arc} verweist auf die Ressource {resource}, muss aber "
-     u"auf einen Fakt verweisen.",
+     u"Das Attribut {from} des Footnote-Arcs {arc} verweist auf die Ressource {resource}, muss "
+     u"aber auf einen Fakt verweisen.",
      "{from}{arc}{resource}"},
     {u"footnoteArc_from_loc_must_point_to_fact",
-     u"Das Attribut {from} des Footnote Arc {arc} referenziert {loc}, dessen Attribut {href} auf "
-     u"{resource} verweist, das kein Fakt ist.",
+     u"Das Attribut {from} des Footnote-Arcs {arc} verweist auf den Locator {loc}; dessen "
+     u"Attribut {href} verweist auf {resource}, das kein Fakt ist.",
      "{from}{arc}{loc}{href}{resource}"},
     {u"footnoteArc_to_must_point_to_footnote",
-     u"Das Attribut {to} des Footnote Arc {arc} verweist auf {resource}, muss aber auf eine "
+     u"Das Attribut {to} des Footnote-Arcs {arc} verweist auf {resource}, muss aber auf eine "
      u"Fußnote verweisen.",
      "{to}{arc}{resource}"},
     {u"presentationLink_loc_must_point_to_concept",
-     u"Das Attribut {href} des Locators {loc} im Presentation Link {parent} verweist auf "
+     u"Das Attribut {href} des Locators {loc} im Presentation-Link {parent} verweist auf "
      u"{resource}, muss aber auf ein Konzept verweisen.",
      "{href}{loc}{parent}{resource}"},
     {u"definitionLink_loc_must_point_to_concept",
-     u"Das Attribut {href} des Locators {loc} im Definition Link {parent} verweist auf {resource}, "
-     u"muss aber auf ein Konzept verweisen.",
+     u"Das Attribut {href} des Locators {loc} im Definition-Link {parent} verweist auf "
+     u"{resource}, muss aber auf ein Konzept verweisen.",
      "{href}{loc}{parent}{resource}"},
     {u"calculationLink_loc_must_point_to_concept",
-     u"Das Attribut {href} des Locators {loc} im Calculation Link {parent} verweist auf "
+     u"Das Attribut {href} des Locators {loc} im Calculation-Link {parent} verweist auf "
      u"{resource}, muss aber auf ein Konzept verweisen.",
      "{href}{loc}{parent}{resource}"},
     {u"footnoteLink_loc_must_point_to_item_or_tuple",
-     u"Das Attribut {href} des Locators {loc} im Footnote Link {parent} verweist auf {resource}, "
+     u"Das Attribut {href} des Locators {loc} im Footnote-Link {parent} verweist auf {resource}, "
      u"muss aber auf ein Item oder ein Tupel verweisen.",
      "{href}{loc}{parent}{resource}"},
     {u"footnoteLink_loc_must_point_to_same_instance",
-     u"Das Attribut {href} des Locators {loc} im Footnote Link {parent} muss auf einen Fakt "
+     u"Das Attribut {href} des Locators {loc} im Footnote-Link {parent} muss auf einen Fakt "
      u"derselben Instanz verweisen.",
      "{href}{loc}{parent}"},
     {u"referenceLink_loc_must_point_to_concept_or_reference",
-     u"Das Attribut {href} des Locators {loc} im Reference Link {parent} verweist auf {resource}, "
+     u"Das Attribut {href} des Locators {loc} im Reference-Link {parent} verweist auf {resource}, "
      u"muss aber auf ein Konzept oder eine Referenz verweisen.",
      "{href}{loc}{parent}{resource}"},
     {u"labelLink_loc_must_point_to_concept_or_label",
-     u"Das Attribut {href} des Locators {loc} im Label Link {parent} verweist auf {resource}, muss "
-     u"aber auf ein Konzept oder ein Label verweisen.",
+     u"Das Attribut {href} des Locators {loc} im Label-Link {parent} verweist auf {resource}, "
+     u"muss aber auf ein Konzept oder ein Label verweisen.",
      "{href}{loc}{parent}{resource}"},
     {u"locator_in_standard_link_must_be_loc",
      u"Der Locator {locator} im Standard-Link {extended} muss ein {loc}-Element sein.",
@@ -269,7 +271,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"von {roleRef2} denselben Wert {value}.",
      "{uri}{roleURI}{roleRef}{roleURI2}{roleRef2}{value}"},
     {u"roleRef_missing_extended_link",
-     u"Es fehlt ein {roleRef}-Element für die Rolle, die im Attribut {role} des Extended Link "
+     u"Es fehlt ein {roleRef}-Element für die Rolle, die im Attribut {role} des Extended-Links "
      u"{extended} verwendet wird.",
      "{roleRef}{role}{extended}"},
     {u"roleRef_missing_resource",
@@ -374,12 +376,10 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Tupel dürfen keine Attribute aus den Namespaces verwenden, die XBRL definiert.",
      ""},
     {u"tuple_content_type_mixed",
-     u"Das Tupel {tuple} hat mit {typeDefinition} einen Typ mit gemischtem Inhalt, der nicht "
-     u"zulässig ist.",
+     u"Das Tupel {tuple} hat mit {typeDefinition} einen unzulässigen Typ mit gemischtem Inhalt.",
      "{tuple}{typeDefinition}"},
     {u"tuple_content_type_simple",
-     u"Das Tupel {tuple} hat mit {typeDefinition} einen Typ mit einfachem Inhalt, der nicht "
-     u"zulässig ist.",
+     u"Das Tupel {tuple} hat mit {typeDefinition} einen unzulässigen Typ mit einfachem Inhalt.",
      "{tuple}{typeDefinition}"},
     {u"tuple_contains_non_tuple_or_item_child",
      u"Das Kindelement {element} des Fakts {fact} ist weder ein {item} noch ein {tuple}.",
@@ -403,12 +403,12 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Der Typ des Items {item} ist nicht von einem XBRL-Itemtyp abgeleitet.",
      "{item}"},
     {u"item_period_must_be_instant",
-     u"Das Item {item} hat den periodType {value}, doch die Periode {period} des Kontexts "
-     u"{context} enthält kein {instant}-Element.",
+     u"Das Item {item} hat für periodType den Wert {value}, doch die Periode {period} des "
+     u"Kontexts {context} enthält kein {instant}-Element.",
      "{item}{value}{period}{context}{instant}"},
     {u"item_period_must_be_duration",
-     u"Das Item {item} hat den periodType {value}, doch die Periode {period} des Kontexts "
-     u"{context} enthält weder {forever} noch {startDate} und {endDate}.",
+     u"Das Item {item} hat für periodType den Wert {value}, doch die Periode {period} des "
+     u"Kontexts {context} enthält weder {forever} noch {startDate} und {endDate}.",
      "{item}{value}{period}{context}{forever}{startDate}{endDate}"},
     {u"item_contextRef_must_point_to_context",
      u"Das Attribut {contextRef} des Items {item} verweist auf {element} statt auf ein "
@@ -455,20 +455,20 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"nach dem Startdatum {startDate_value} ({startDate}).",
      "{endDate_value}{endDate}{context}{startDate_value}{startDate}"},
     {u"segment_children_must_not_be_in_xbrli_namespace",
-     u"Das Element {segment} enthält das Kindelement {element} aus dem XBRL-Instanz-Namespace, das "
-     u"dort nicht zulässig ist.",
+     u"Das Element {segment} enthält das unzulässige Kindelement {element} aus dem "
+     u"XBRL-Instanz-Namespace.",
      "{segment}{element}"},
     {u"segment_children_must_not_be_in_substitution_group_of_xbrli_elements",
-     u"Das Element {segment} enthält das Kindelement {element} aus der Ersetzungsgruppe eines "
-     u"Elements des XBRL-Instanz-Namespace, das dort nicht zulässig ist.",
+     u"Das Element {segment} enthält das unzulässige Kindelement {element}, das zur "
+     u"Ersetzungsgruppe eines Elements aus dem XBRL-Instanz-Namespace gehört.",
      "{segment}{element}"},
     {u"scenario_children_must_not_be_in_xbrli_namespace",
-     u"Das Element {scenario} enthält das Kindelement {element} aus dem XBRL-Instanz-Namespace, "
-     u"das dort nicht zulässig ist.",
+     u"Das Element {scenario} enthält das unzulässige Kindelement {element} aus dem "
+     u"XBRL-Instanz-Namespace.",
      "{scenario}{element}"},
     {u"scenario_children_must_not_be_in_substitution_group_of_xbrli_elements",
-     u"Das Element {scenario} enthält das Kindelement {element} aus der Ersetzungsgruppe eines "
-     u"Elements des XBRL-Instanz-Namespace, das dort nicht zulässig ist.",
+     u"Das Element {scenario} enthält das unzulässige Kindelement {element}, das zur "
+     u"Ersetzungsgruppe eines Elements aus dem XBRL-Instanz-Namespace gehört.",
      "{scenario}{element}"},
     {u"unit_not_in_simplest_form",
      u"Die Einheit {unit} ist nicht in der einfachsten Form: Die Maßeinheit {measure} steht in "
@@ -495,10 +495,10 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{schema}-Element.",
      "{value}{href}{schemaRef}{element}{schema}"},
     {u"root_element_not_xbrl",
-     u"Das Stammelement von {uri} ist {element}, erwartet wird {xbrl}.",
+     u"Das Stammelement des Dokuments {uri} ist {element}; erwartet wird {xbrl}.",
      "{uri}{element}{xbrl}"},
     {u"root_element_not_taxonomy_or_linkbase",
-     u"Das Stammelement von {uri} ist {element}, erwartet wird {schema} oder {linkbase}.",
+     u"Das Stammelement des Dokuments {uri} ist {element}; erwartet wird {schema} oder {linkbase}.",
      "{uri}{element}{schema}{linkbase}"},
     {u"dts_invalid", u"Die DTS der Instanz {xbrl} ist ungültig.", "{xbrl}"},
     {u"preloaded_dts_mismatch",
@@ -590,12 +590,12 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Der QName {value} in {explicitMember} bezeichnet kein in der DTS definiertes Member.",
      "{value}{explicitMember}"},
     {u"IllegalTypedDimensionContentError_qname",
-     u"Das Element {element} entspricht nicht der typisierten Domäne {typedDomain}, die "
-     u"{typedDomainRef} der Dimension {dimension} festlegt.",
+     u"Das Element {element} entspricht nicht der typisierten Domain {typedDomain}, die das "
+     u"Attribut {typedDomainRef} der Dimension {dimension} festlegt.",
      "{element}{typedDomain}{typedDomainRef}{dimension}"},
     {u"IllegalTypedDimensionContentError_invalid",
-     u"Der Inhalt von {element} ist für die über {typedDomainRef} der Dimension {dimension} "
-     u"festgelegte Domäne {typedDomain} ungültig.",
+     u"Der Inhalt des Elements {element} ist für die über das Attribut {typedDomainRef} der "
+     u"Dimension {dimension} festgelegte typisierte Domain {typedDomain} ungültig.",
      "{element}{typedDomainRef}{dimension}{typedDomain}"},
     {u"HypercubeElementIsNotAbstractError",
      u"Der Hypercube {hypercubeItem} muss abstrakt sein.",
@@ -622,11 +622,11 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Das Attribut {typedDomainRef} der Dimension {dimensionItem} enthält keine gültige URI.",
      "{typedDomainRef}{dimensionItem}"},
     {u"DimensionDomainSourceError",
-     u"Das Attribut {from} des Dimension-Domain Arc {arc} verweist auf {resource}, das keine "
+     u"Das Attribut {from} des Dimension-Domain-Arcs {arc} verweist auf {resource}, das keine "
      u"Dimension ist.",
      "{from}{arc}{resource}"},
     {u"DimensionDomainTargetError",
-     u"Das Attribut {to} des Dimension-Domain Arc {arc} verweist auf {resource}, das kein "
+     u"Das Attribut {to} des Dimension-Domain-Arcs {arc} verweist auf {resource}, das kein "
      u"zulässiges Domain-Member ist.",
      "{to}{arc}{resource}"},
     {u"PrimaryItemPolymorphismError",
@@ -634,23 +634,23 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Hypercube {hypercubeItem} verwendet werden.",
      "{item}{dimensionItem}{hypercubeItem}"},
     {u"DomainMemberSourceError",
-     u"Das Attribut {from} des Domain-Member Arc {arc} verweist auf {resource}, das kein "
+     u"Das Attribut {from} des Domain-Member-Arcs {arc} verweist auf {resource}, das kein "
      u"zulässiges Domain-Member ist.",
      "{from}{arc}{resource}"},
     {u"DomainMemberTargetError",
-     u"Das Attribut {to} des Domain-Member Arc {arc} verweist auf {resource}, das kein zulässiges "
-     u"Domain-Member ist.",
+     u"Das Attribut {to} des Domain-Member-Arcs {arc} verweist auf {resource}, das kein "
+     u"zulässiges Domain-Member ist.",
      "{to}{arc}{resource}"},
     {u"DimensionDefaultSourceError",
-     u"Das Attribut {from} des Dimension-Default Arc {arc} verweist auf {resource}, das keine "
+     u"Das Attribut {from} des Dimension-Default-Arcs {arc} verweist auf {resource}, das keine "
      u"Dimension ist.",
      "{from}{arc}{resource}"},
     {u"HypercubeDimensionSourceError",
-     u"Das Attribut {from} des Hypercube-Dimension Arc {arc} verweist auf {resource}, das kein "
+     u"Das Attribut {from} des Hypercube-Dimension-Arcs {arc} verweist auf {resource}, das kein "
      u"Hypercube ist.",
      "{from}{arc}{resource}"},
     {u"DimensionDefaultTargetError",
-     u"Das Attribut {to} des Dimension-Default Arc {arc} verweist auf {resource}, das kein "
+     u"Das Attribut {to} des Dimension-Default-Arcs {arc} verweist auf {resource}, das kein "
      u"zulässiges Domain-Member ist.",
      "{to}{arc}{resource}"},
     {u"TooManyDefaultMembersError",
@@ -658,23 +658,23 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{domain_member2}.",
      "{dimensionItem}{domain_member}{domain_member2}"},
     {u"HypercubeDimensionTargetError",
-     u"Das Attribut {to} des Hypercube-Dimension Arc {arc} verweist auf {resource}, das keine "
+     u"Das Attribut {to} des Hypercube-Dimension-Arcs {arc} verweist auf {resource}, das keine "
      u"Dimension ist.",
      "{to}{arc}{resource}"},
     {u"HasHypercubeSourceError",
-     u"Das Attribut {from} des Has-Hypercube Arc {arc} verweist auf {resource}, das kein Primary "
+     u"Das Attribut {from} des Has-Hypercube-Arcs {arc} verweist auf {resource}, das kein Primary "
      u"Item ist.",
      "{from}{arc}{resource}"},
     {u"HasHypercubeTargetError",
-     u"Das Attribut {to} des Has-Hypercube Arc {arc} verweist auf {resource}, das kein Hypercube "
+     u"Das Attribut {to} des Has-Hypercube-Arcs {arc} verweist auf {resource}, das kein Hypercube "
      u"ist.",
      "{to}{arc}{resource}"},
     {u"HasHypercubeMissingContextElementAttributeError",
-     u"Dem Has-Hypercube Arc {arc} fehlt das Attribut {contextElement}.",
+     u"Dem Has-Hypercube-Arc {arc} fehlt das Attribut {contextElement}.",
      "{arc}{contextElement}"},
     {u"TargetRoleNotResolvedError",
-     u"Es fehlt ein {roleRef}-Element für das Attribut {targetRole} des Arcs {arc} mit dem Wert "
-     u"{value}.",
+     u"Es fehlt ein {roleRef}-Element für die Rolle, die im Attribut {targetRole} des Arcs {arc} "
+     u"angegeben ist ({value}).",
      "{roleRef}{targetRole}{arc}{value}"},
     {u"DRSDirectedCycleError",
      u"Das dimensionale Beziehungsset der Rolle {role} enthält ab {from} einen gerichteten Zyklus.",
@@ -708,7 +708,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{concept}.",
      "{value}{fact}{concept}"},
     {u"InvalidEnumerationValue_hint",
-     u"Zulässig sind nur die Member, die das Konzept {concept} über seine Domäne und seine "
+     u"Zulässig sind nur die Member, die das Konzept {concept} über seine Domain und seine "
      u"Linkrolle festlegt.",
      "{concept}"},
     {u"InvalidEnumerationValue_nil",
@@ -842,89 +842,90 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Inline-XBRL-Bericht ist.",
      "{uri}{report}"},
     {u"user_defined_error", u"Benutzerdefinierter Fehler.", ""},
-    {u"verbose_finish_loading_utr", u"Laden der UTR {arg1} abgeschlossen ({arg2})", "{arg1}{arg2}"},
+    {u"verbose_finish_loading_utr", u"Die UTR {arg1} wurde geladen ({arg2}).", "{arg1}{arg2}"},
     {u"verbose_finish_loading_taxonomy_package",
-     u"Laden des Taxonomiepakets {arg1} abgeschlossen ({arg2})",
+     u"Das Taxonomiepaket {arg1} wurde geladen ({arg2}).",
      "{arg1}{arg2}"},
-    {u"verbose_start_load_spec_schemas", u"Laden der Spezifikationsschemas wird gestartet", ""},
-    {u"verbose_finish_load_spec_schemas", u"Laden der Spezifikationsschemas abgeschlossen", ""},
-    {u"verbose_start_aspect_hashing", u"Berechnung der Aspekt-Hashwerte wird gestartet", ""},
-    {u"verbose_finish_aspect_hashing", u"Berechnung der Aspekt-Hashwerte abgeschlossen", ""},
-    {u"verbose_start_scanning_instance", u"Einlesen der Instanz wird gestartet", ""},
-    {u"verbose_finish_scanning_instance", u"Einlesen der Instanz abgeschlossen", ""},
-    {u"verbose_start_dts_discovery", u"Ermittlung der DTS wird gestartet", ""},
-    {u"verbose_finish_dts_discovery", u"Ermittlung der DTS abgeschlossen", ""},
-    {u"verbose_start_dts_validate", u"Validierung der DTS wird gestartet", ""},
-    {u"verbose_finish_dts_validate", u"Validierung der DTS abgeschlossen", ""},
-    {u"verbose_start_process_formula", u"Verarbeitung der Formeln wird gestartet", ""},
-    {u"verbose_finish_process_formula", u"Verarbeitung der Formeln abgeschlossen", ""},
+    {u"verbose_start_load_spec_schemas", u"Das Laden der Spezifikationsschemas wird gestartet.", ""},
+    {u"verbose_finish_load_spec_schemas", u"Das Laden der Spezifikationsschemas ist abgeschlossen.", ""},
+    {u"verbose_start_aspect_hashing", u"Die Berechnung der Aspekt-Hashwerte wird gestartet.", ""},
+    {u"verbose_finish_aspect_hashing", u"Die Berechnung der Aspekt-Hashwerte ist abgeschlossen.", ""},
+    {u"verbose_start_scanning_instance", u"Das Einlesen der Instanz wird gestartet.", ""},
+    {u"verbose_finish_scanning_instance", u"Das Einlesen der Instanz ist abgeschlossen.", ""},
+    {u"verbose_start_dts_discovery", u"Die Ermittlung der DTS wird gestartet.", ""},
+    {u"verbose_finish_dts_discovery", u"Die Ermittlung der DTS ist abgeschlossen.", ""},
+    {u"verbose_start_dts_validate", u"Die Validierung der DTS wird gestartet.", ""},
+    {u"verbose_finish_dts_validate", u"Die Validierung der DTS ist abgeschlossen.", ""},
+    {u"verbose_start_process_formula", u"Die Verarbeitung der Formeln wird gestartet.", ""},
+    {u"verbose_finish_process_formula", u"Die Verarbeitung der Formeln ist abgeschlossen.", ""},
     {u"verbose_start_execute_parameter",
      u"Ausführung des Parameters \\{{arg1}\\}:{arg2} wird gestartet",
      "{arg1}{arg2}"},
     {u"verbose_finish_execute_parameter",
-     u"Ausführung des Parameters \\{{arg1}\\}:{arg2} abgeschlossen",
+     u"Die Ausführung des Parameters \\{{arg1}\\}:{arg2} ist abgeschlossen.",
      "{arg1}{arg2}"},
-    {u"verbose_start_resolve_table", u"Auflösung der Tabelle {arg1} wird gestartet", "{arg1}"},
-    {u"verbose_finish_resolve_table", u"Auflösung der Tabelle {arg1} abgeschlossen", "{arg1}"},
+    {u"verbose_start_resolve_table", u"Die Auflösung der Tabelle {arg1} wird gestartet.", "{arg1}"},
+    {u"verbose_finish_resolve_table", u"Die Auflösung der Tabelle {arg1} ist abgeschlossen.", "{arg1}"},
     {u"verbose_start_execute_varset",
-     u"Ausführung der Variablengruppe \\{{arg1}\\}:{arg2} wird gestartet",
+     u"Die Ausführung der Variablengruppe \\{{arg1}\\}:{arg2} wird gestartet.",
      "{arg1}{arg2}"},
     {u"verbose_finish_execute_assertion",
-     u"Ausführung der Zusicherung \\{{arg1}\\}:{arg2} abgeschlossen ({arg3})",
+     u"Die Ausführung der Zusicherung \\{{arg1}\\}:{arg2} ist abgeschlossen ({arg3}).",
      "{arg1}{arg2}{arg3}"},
     {u"verbose_finish_execute_formula",
-     u"Ausführung der Formel \\{{arg1}\\}:{arg2} abgeschlossen",
+     u"Die Ausführung der Formel \\{{arg1}\\}:{arg2} ist abgeschlossen.",
      "{arg1}{arg2}"},
     {u"verbose_finish_execute_varset_abort",
-     u"Ausführung der Variablengruppe \\{{arg1}\\}:{arg2} abgebrochen",
+     u"Die Ausführung der Variablengruppe \\{{arg1}\\}:{arg2} wurde abgebrochen.",
      "{arg1}{arg2}"},
     {u"verbose_finish_execute_varset_outofmem",
-     u"Ausführung der Variablengruppe {arg1} wegen Speichermangels abgebrochen",
+     u"Die Ausführung der Variablengruppe {arg1} wurde wegen Speichermangels abgebrochen.",
      "{arg1}"},
     {u"verbose_finish_execute_varset_internalerr",
-     u"Ausführung der Variablengruppe {arg1} wegen eines internen Fehlers abgebrochen",
+     u"Die Ausführung der Variablengruppe {arg1} wurde wegen eines internen Fehlers abgebrochen.",
      "{arg1}"},
     {u"verbose_start_process_table_linkbase",
-     u"Verarbeitung der Tabellen-Linkbase wird gestartet",
+     u"Die Verarbeitung der Tabellen-Linkbase wird gestartet.",
      ""},
     {u"verbose_finish_process_table_linkbase",
-     u"Verarbeitung der Tabellen-Linkbase abgeschlossen",
+     u"Die Verarbeitung der Tabellen-Linkbase ist abgeschlossen.",
      ""},
-    {u"verbose_start_process_xule", u"Verarbeitung der XULE-Regeln wird gestartet", ""},
-    {u"verbose_finish_process_xule", u"Verarbeitung der XULE-Regeln abgeschlossen", ""},
-    {u"verbose_start_generate_table", u"Erzeugung der Tabelle {arg1} wird gestartet", "{arg1}"},
-    {u"verbose_finish_generate_table", u"Erzeugung der Tabelle {arg1} abgeschlossen", "{arg1}"},
-    {u"verbose_start_validate_facts", u"Validierung der Fakten wird gestartet", ""},
-    {u"verbose_finish_validate_facts", u"Validierung der Fakten abgeschlossen ({arg1})", "{arg1}"},
+    {u"verbose_start_process_xule", u"Die Verarbeitung der XULE-Regeln wird gestartet.", ""},
+    {u"verbose_finish_process_xule", u"Die Verarbeitung der XULE-Regeln ist abgeschlossen.", ""},
+    {u"verbose_start_generate_table", u"Die Erzeugung der Tabelle {arg1} wird gestartet.", "{arg1}"},
+    {u"verbose_finish_generate_table", u"Die Erzeugung der Tabelle {arg1} ist abgeschlossen.", "{arg1}"},
+    {u"verbose_start_validate_facts", u"Die Validierung der Fakten wird gestartet.", ""},
+    {u"verbose_finish_validate_facts", u"Die Validierung der Fakten ist abgeschlossen ({arg1}).", "{arg1}"},
     {u"verbose_finish_dts_part",
-     u"Verarbeitung des DTS-Teils {arg1} abgeschlossen ({arg2})",
+     u"Die Verarbeitung des DTS-Teils {arg1} ist abgeschlossen ({arg2}).",
      "{arg1}{arg2}"},
     {u"verbose_start_xbrl_instance",
-     u"Verarbeitung der XBRL-Instanz {resource} wird gestartet",
+     u"Die Verarbeitung der XBRL-Instanz {resource} wird gestartet.",
      "{resource}"},
     {u"verbose_finish_xbrl_instance",
-     u"Verarbeitung der XBRL-Instanz {resource} abgeschlossen",
+     u"Die Verarbeitung der XBRL-Instanz {resource} ist abgeschlossen.",
      "{resource}"},
     {u"verbose_skipped_xbrl_instance",
-     u"Verarbeitung der XBRL-Instanz {resource} übersprungen",
+     u"Die Verarbeitung der XBRL-Instanz {resource} wurde übersprungen.",
      "{resource}"},
     {u"verbose_start_inline_xbrl_document_set",
-     u"Verarbeitung des Inline-XBRL-Dokumentsets wird gestartet",
+     u"Die Verarbeitung des Inline-XBRL-Dokumentsets wird gestartet.",
      ""},
     {u"verbose_finish_inline_xbrl_document_set",
-     u"Verarbeitung des Inline-XBRL-Dokumentsets abgeschlossen",
+     u"Die Verarbeitung des Inline-XBRL-Dokumentsets ist abgeschlossen.",
      ""},
     {u"verbose_start_inline_xbrl_instance",
-     u"Verarbeitung der Inline-XBRL-Instanz wird gestartet",
+     u"Die Verarbeitung der Inline-XBRL-Instanz wird gestartet.",
      ""},
     {u"verbose_finish_inline_xbrl_instance",
-     u"Verarbeitung der Inline-XBRL-Instanz abgeschlossen",
+     u"Die Verarbeitung der Inline-XBRL-Instanz ist abgeschlossen.",
      ""},
     {u"verbose_progress_varset_max",
-     u"Fortschritt der Variablengruppe {arg1}: {arg2} von höchstens {arg3} ({arg4})",
+     u"Der Fortschritt der Variablengruppe {arg1} beträgt {arg2} von höchstens {arg3} ({arg4}).",
      "{arg1}{arg2}{arg3}{arg4}"},
     {u"verbose_progress_varset_min",
-     u"Fortschritt der Variablengruppe {arg1}: {arg2} von mindestens {arg3} ({arg4}, {arg5})",
+     u"Der Fortschritt der Variablengruppe {arg1} beträgt {arg2} von mindestens {arg3} ({arg4}, "
+     u"{arg5}).",
      "{arg1}{arg2}{arg3}{arg4}{arg5}"},
     {u"verbose_start_msg_generate_table", u"Die Tabelle {resource} wird erzeugt.", "{resource}"},
     {u"verbose_finish_msg_generate_table", u"Die Tabelle {resource} wurde erzeugt.", "{resource}"},
