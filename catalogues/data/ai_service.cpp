@@ -32,10 +32,10 @@ constexpr TCatalogueEntry kAiService[] = {
     {u"ErrorReadingProperties",
      u"Fehler beim Lesen der OpenAI API-Eigenschaften aus der Datei '{fileName}'.", "{fileName}"},
     {u"ErrorSavingProperties",
-     u"Fehler beim Speichern der OpenAI API-Eigenschaften in der Datei '{fileName}'.", "{fileName}"},
+     u"Fehler beim Speichern der OpenAI-API-Eigenschaften in der Datei '{fileName}'.", "{fileName}"},
     {u"ErrorParsingProperties",
-     u"Fehler beim Analysieren der OpenAI API-Eigenschaften in der Datei '{fileName}'.", "{fileName}"},
-    {u"InvalidAIProvider", u"Der angegebene AI-Anbieter ist ungültig.", ""},
+     u"Fehler beim Analysieren der OpenAI-API-Eigenschaften in der Datei '{fileName}'.", "{fileName}"},
+    {u"InvalidAIProvider", u"Der angegebene AI-Provider ist ungültig.", ""},
     {},
 };
 }  // namespace

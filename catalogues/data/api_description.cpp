@@ -10,7 +10,7 @@ constexpr TCatalogueEntry kApiDescription[] = {
      "{jpointer}{type}"},
     {u"InvalidPropertyValue", u"Ungültiger Eigenschaftswert bei '{jpointer}'.", "{jpointer}"},
     {u"FailedToResolveReference",
-     u"Die Referenz '{ref}' bei '{jpointer}' konnte nicht aufgelöst werden.",
+     u"Der Verweis '{ref}' bei '{jpointer}' konnte nicht aufgelöst werden.",
      "{ref}{jpointer}"},
     {},
 };

@@ -66,7 +66,7 @@ constexpr TCatalogueEntry kSchemaTemplates[] = {
     {u"samplegen_choice_unsatisfiable",
      u"Für keine Alternative der choice-Gruppe kann ein gültiges Beispiel erzeugt werden.", ""},
     {u"samplegen__content_models_overly_nested",
-     u"Die Inhaltsmodelle sind zu tief verschachtelt, um ein Beispiel zu erzeugen.", ""},
+     u"Die Inhaltsmodelle sind zu tief verschachtelt; es kann kein Beispiel erzeugt werden.", ""},
     {u"all_model_group_not_supported",
      u"Die all-Modellgruppe {model_group} kann in einer DTD nicht dargestellt werden.",
      "{model_group}"},

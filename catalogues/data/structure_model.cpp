@@ -17,7 +17,7 @@ constexpr TCatalogueEntry kStructureModel[] = {
     {u"JSONSchemaLoadError", u"Das JSON-Schema konnte nicht geladen werden.", ""},
     {u"JSONCannotFindRoot", u"Der Root-Typ des JSON-Schemas wurde nicht gefunden.", ""},
     {u"JSONSchemaErrorNoMappableChildren", u"Das JSON-Schema enthält keine untergeordneten Einträge, die zugeordnet werden können.", ""},
-    {u"JSONTupleMemberNoValue", u"Das Tupelelement '{name}' hat keinen Wert.", "{name}"},
+    {u"JSONTupleMemberNoValue", u"Der Tupeleintrag '{name}' hat keinen Wert.", "{name}"},
     {u"JSONPropertyAsType", u"Eigenschaft '{propertyname}' als Typ '{type}'", "{propertyname}{type}"},
     {u"JSONProperty", u"Eigenschaft", ""},
     {u"JSONPropertyAdditional", u"Zusätzliche Eigenschaft", ""},
