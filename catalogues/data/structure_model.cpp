@@ -59,7 +59,7 @@ constexpr TCatalogueEntry kStructureModel[] = {
     {u"HTTPstatus", u"Status", ""},
     {u"ProtoFileError", u"Die Datei '{file}' konnte nicht als Protocol Buffer Definition geparst werden.", "{file}"},
     {u"ProtoNoMessages", u"Die Datei '{file}' enthält keine Nachrichtentypen.", "{file}"},
-    {u"ProtoSchemaError", u"Die Protocol Buffer Definition enthält Fehler.", ""},
+    {u"ProtoSchemaError", u"Die Protocol-Buffers-Definition enthält Fehler.", ""},
     {u"RootMessageTypeNotFound", u"Der Root-Nachrichtentyp '{messagetype}' wurde nicht gefunden.", "{messagetype}"},
     {u"PXTSchemaError", u"Die PDF-Vorlage (PXT) enthält Fehler.", ""},
     {u"OpenAPIOperationHasNoResponses", u"In der Operation '{operation}' für den Pfad '{path}' sind keine Responses definiert.", "{operation}{path}"},
