@@ -265,8 +265,8 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // has another byte length stays as it is, on the UTF-16 kinds only ASCII
   // letters move. `quick` false maps the UTF-8 kinds through the library's
   // case table, growing the storage once when the mapped text does not fit,
-  // and the UTF-16 kinds through the C runtime's mapping of the current
-  // locale (platform/VKWideCase.h); the length is then counted again on the
+  // and the UTF-16 kinds unit by unit through the same table
+  // (platform/VKWideCase.h); the length is then counted again on the
   // next GetLength. A shared text is mapped in a private copy, a borrowed
   // one in a copy of the record's own.
   VKString& MakeLower(bool quick);
