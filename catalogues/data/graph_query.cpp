@@ -37,7 +37,7 @@ constexpr TCatalogueEntry kGraphQuery[] = {
     {u"ErrorKind_NameEmpty", u"Der Name ist leer.", ""},
     {u"ErrorKind_NameContainsInvalidCharacters", u"Der Name enthält ungültige Zeichen.", ""},
     {u"ErrorKind_RootTypeNotFound",
-     u"Der Stammtyp der Operation wurde im Schema nicht gefunden.",
+     u"Der Root-Typ der Operation wurde im Schema nicht gefunden.",
      ""},
     {u"ErrorKind_TypeInvalid", u"Der Typ ist ungültig.", ""},
     {u"ErrorKind_TypeIsNotInputType", u"Der Typ ist kein Input-Typ.", ""},

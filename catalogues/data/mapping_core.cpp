@@ -54,7 +54,7 @@ constexpr TCatalogueEntry kMappingCore[] = {
     {u"DecisionTableHasNoRules", u"Die Entscheidungstabelle enthält keine Regeln.", ""},
     {u"DecisionTableConditionSyntaxError", u"Eine Bedingung der Entscheidungstabelle enthält einen Syntaxfehler.", ""},
     {u"DecisionTableTypeErrors", u"Die Entscheidungstabelle enthält Typfehler.", ""},
-    {u"DecisionTableInvalidReferences", u"Die Entscheidungstabelle enthält ungültige Referenzen.", ""},
+    {u"DecisionTableInvalidReferences", u"Die Entscheidungstabelle enthält ungültige Verweise.", ""},
     {u"InputParamConnectedToJoinComponent", u"Ein Eingabeparameter darf nicht mit einer Join-Komponente verbunden sein.", ""},
     {u"InlinedUdfCallConnectedToJoinComponent", u"Der Aufruf einer inline eingefügten benutzerdefinierten Funktion darf nicht mit einer Join-Komponente verbunden sein.", ""},
     {u"DatabaseCollectionMissingConnectionToPropertyForAction", u"In der Datenbank-Collection %1 fehlt für die Aktion %2 eine Verbindung zur Eigenschaft %3.", "%1%2%3"},

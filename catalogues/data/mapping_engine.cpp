@@ -116,7 +116,7 @@ constexpr TCatalogueEntry kMappingEngine[] = {
     {u"PaddingCharacterMustBeSingleCharacter", u"Das Füllzeichen muss genau ein Zeichen sein; angegeben wurde '{value}'.", "{value}"},
     {u"InvalidURIOrFilePath", u"Die URI oder der Dateipfad '{filepath}' ist ungültig.", "{filepath}"},
     {u"MissingDTS", u"Es ist keine XBRL-Taxonomie (DTS) angegeben.", ""},
-    {u"LoadingDTSFailed", u"Die Taxonomie (DTS) mit dem Einstiegsschema '{mainxsd}' konnte nicht geladen werden: {reason}", "{mainxsd}{reason}"},
+    {u"LoadingDTSFailed", u"Die Taxonomie (DTS) mit dem Einstiegspunkt '{mainxsd}' konnte nicht geladen werden: {reason}", "{mainxsd}{reason}"},
     {u"TableNotFound", u"Die Tabelle '{xpointer}' wurde nicht gefunden.", "{xpointer}"},
     {u"TableIndexOutOfRange", u"Der Tabellenindex {index} liegt außerhalb des zulässigen Bereichs; die Taxonomie enthält {count} Tabellen.", "{index}{count}"},
     {u"DTSMismatch", u"Die Taxonomie (DTS) stimmt nicht überein: {info}", "{info}"},

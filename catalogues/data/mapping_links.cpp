@@ -9,7 +9,7 @@ constexpr TCatalogueEntry kMappingLinks[] = {
     {u"link_connection", u"Verbindung", ""},
     {u"link_document", u"Dokument", ""},
     {u"link_udf", u"Benutzerdefinierte Funktion", ""},
-    {u"link_structurenode", u"Strukturelement", ""},
+    {u"link_structurenode", u"Strukturknoten", ""},
     {u"MainMappingDisplayName", u"Hauptzuordnung", ""},
     {u"NodeFunctionDisplayName", u"Knotenfunktion", ""},
     {},
