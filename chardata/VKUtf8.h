@@ -77,6 +77,38 @@ inline std::uint32_t Utf8DecodeNext(char*& cursor) noexcept {
   return value;
 }
 
+// The code point that ends just before the cursor, which must lie above
+// begin; moves the cursor back to that code point's first byte. Continuation
+// bytes (10xxxxxx) are taken as they are met, at most three and never the
+// byte at begin; the byte the walk stops on counts as the lead unless it is
+// ASCII. So a text
+// that begins with continuation bytes, or holds long runs of them, is
+// walked back in bounded steps that never leave [begin, cursor).
+inline std::uint32_t Utf8DecodePrevious(const char*& cursor, const char* begin) noexcept {
+  const auto* p = reinterpret_cast<const unsigned char*>(cursor) - 1;
+  const auto* const first = reinterpret_cast<const unsigned char*>(begin);
+  if (*p < 0x80) {
+    cursor = reinterpret_cast<const char*>(p);
+    return *p;
+  }
+  std::uint32_t value = 0;
+  int count = 0;
+  while (count < 3 && p > first && (*p & 0xC0) == 0x80) {
+    value |= static_cast<std::uint32_t>(*p & 0x3F) << (6 * count);
+    --p;
+    ++count;
+  }
+  if (*p < 0x80) {
+    // An ASCII byte is a character of its own, never a lead: the run of
+    // continuation bytes after it stands alone, as a forward walk reads it.
+    cursor = reinterpret_cast<const char*>(p + 1);
+    return value;
+  }
+  value |= static_cast<std::uint32_t>(*p & (0x3Fu >> count)) << (6 * count);
+  cursor = reinterpret_cast<const char*>(p);
+  return value;
+}
+
 // Writes the encoding of codePoint at the cursor and moves past it; no
 // terminator. Surrogates and values beyond U+10FFFF write nothing, leave the
 // cursor and give false.

@@ -1,27 +1,30 @@
-// VKWideCase.cpp - the C runtime's case mapping, applied to UTF-16 text.
+// VKWideCase.cpp - case mapping of UTF-16 text, one unit at a time.
 #include "platform/VKWideCase.h"
 
-#include <cwctype>
+#include "chardata/VKCaseMapping.h"
 
 namespace {
 
-bool IsSurrogate(std::wint_t c) noexcept { return c >= 0xD800 && c <= 0xDFFF; }
+constexpr bool IsSurrogate(std::uint32_t c) noexcept { return c >= 0xD800 && c <= 0xDFFF; }
 
-// One unit through the runtime's mapping; a result that one UTF-16 unit
+// One unit through a case-table mapping; a result that one UTF-16 unit
 // cannot stand for on its own leaves the unit as it was.
-template <std::wint_t (*Map)(std::wint_t)>
+template <std::uint32_t (*Map)(std::uint32_t) noexcept>
 VKWChar MapUnit(VKWChar unit) noexcept {
-  const std::wint_t c = unit;
-  if (IsSurrogate(c)) return unit;
-  const std::wint_t mapped = Map(c);
+  if (unit < 0x80) {
+    if constexpr (Map == &UnicodeToLower) {
+      return unit >= u'A' && unit <= u'Z' ? static_cast<VKWChar>(unit + 0x20) : unit;
+    } else {
+      return unit >= u'a' && unit <= u'z' ? static_cast<VKWChar>(unit - 0x20) : unit;
+    }
+  }
+  if (IsSurrogate(unit)) return unit;
+  const std::uint32_t mapped = Map(unit);
   if (mapped > 0xFFFF || IsSurrogate(mapped)) return unit;
   return static_cast<VKWChar>(mapped);
 }
 
-std::wint_t Lower(std::wint_t c) noexcept { return std::towlower(c); }
-std::wint_t Upper(std::wint_t c) noexcept { return std::towupper(c); }
-
-template <std::wint_t (*Map)(std::wint_t)>
+template <std::uint32_t (*Map)(std::uint32_t) noexcept>
 int MapInPlace(VKWChar* text, std::size_t size) noexcept {
   if (text == nullptr || size == 0) return kVKWideCaseInvalid;
   // Find the end first: a text without one inside the buffer is refused
@@ -36,19 +39,28 @@ int MapInPlace(VKWChar* text, std::size_t size) noexcept {
 
 }  // namespace
 
+VKWChar VKWideToLowerUnit(VKWChar unit) noexcept { return MapUnit<&UnicodeToLower>(unit); }
+
+VKWChar VKWideToUpperUnit(VKWChar unit) noexcept { return MapUnit<&UnicodeToUpper>(unit); }
+
 int VKWideToLower(VKWChar* text, std::size_t size) noexcept {
-  return MapInPlace<&Lower>(text, size);
+  return MapInPlace<&UnicodeToLower>(text, size);
 }
 
 int VKWideToUpper(VKWChar* text, std::size_t size) noexcept {
-  return MapInPlace<&Upper>(text, size);
+  return MapInPlace<&UnicodeToUpper>(text, size);
+}
+
+int VKWideCompareNoCaseN(const VKWChar* a, const VKWChar* b, std::size_t count) noexcept {
+  if (a == nullptr || b == nullptr) return kVKWideCompareError;
+  for (; count != 0; ++a, ++b, --count) {
+    const int x = VKWideToLowerUnit(*a);
+    const int y = VKWideToLowerUnit(*b);
+    if (x != y || x == 0) return x - y;
+  }
+  return 0;
 }
 
 int VKWideCompareNoCase(const VKWChar* a, const VKWChar* b) noexcept {
-  if (a == nullptr || b == nullptr) return kVKWideCompareError;
-  for (;; ++a, ++b) {
-    const int x = MapUnit<&Lower>(*a);
-    const int y = MapUnit<&Lower>(*b);
-    if (x != y || x == 0) return x - y;
-  }
+  return VKWideCompareNoCaseN(a, b, static_cast<std::size_t>(-1));
 }

@@ -90,8 +90,14 @@ struct TStringFields<TWidth, TBorrowed> {
   typename TWidth::Unit m_inline[TWidth::kInlineUnits];
 };
 
+// The groups of members that later libraries add (string/VKStringKind.h).
+// Each is bodied and instantiated in its own folder's library, which a
+// caller of its members links.
+#include "textops/VKStringPositions.h"
+
 template <class TWidth, class TStorage>
-class VKString : private TStringFields<TWidth, TStorage> {
+class VKString : private TStringFields<TWidth, TStorage>,
+                 public VKStringPositions<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;
@@ -163,6 +169,14 @@ class VKString : private TStringFields<TWidth, TStorage> {
       std::is_same_v<TOther, TStorage> || (kIsOwned && std::is_same_v<TOther, TShared>) ||
       (kIsShared && std::is_same_v<TOther, TOwned>) ||
       (kIsReference && std::is_same_v<TOther, TOwned>));
+  // Shared and reference kinds: MoveFrom the owned kind of the same width,
+  // under the names that read at the call site what is moved.
+  VKString& MoveFromUtf8String(VKString<TUtf8, TOwned>& source) requires(!kIsWide && !kIsOwned) {
+    return MoveFrom(static_cast<VKString<TUtf8, TOwned>&&>(source));
+  }
+  VKString& MoveFromWideString(VKString<TUtf16, TOwned>& source) requires(kIsWide && !kIsOwned) {
+    return MoveFrom(static_cast<VKString<TUtf16, TOwned>&&>(source));
+  }
 
   // Assignment: each sizes the storage exactly from the new text; storage
   // large enough is reused (the shared kinds' only while not shared).
@@ -220,6 +234,11 @@ class VKString : private TStringFields<TWidth, TStorage> {
     return static_cast<int>(counted);
   }
   int Length() const noexcept { return GetLength(); }
+  // The length in the caller's unit: code points on the UTF-8 kinds
+  // (counted on every call), or bytes with inBytes; units on the UTF-16
+  // kinds. Deliberately no default argument: GetLength() is the byte count.
+  int GetLength(bool inBytes) const { return GetCharCount(inBytes); }
+  int Size(bool inBytes) const { return GetCharCount(inBytes); }
   const Unit* GetEnd() const noexcept { return this->m_text + GetLength(); }
   const Unit* GetText() const noexcept { return this->m_text; }
   operator const Unit*() const noexcept { return this->m_text; }
@@ -265,8 +284,8 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // has another byte length stays as it is, on the UTF-16 kinds only ASCII
   // letters move. `quick` false maps the UTF-8 kinds through the library's
   // case table, growing the storage once when the mapped text does not fit,
-  // and the UTF-16 kinds through the C runtime's mapping of the current
-  // locale (platform/VKWideCase.h); the length is then counted again on the
+  // and the UTF-16 kinds unit by unit through the same table
+  // (platform/VKWideCase.h); the length is then counted again on the
   // next GetLength. A shared text is mapped in a private copy, a borrowed
   // one in a copy of the record's own.
   VKString& MakeLower(bool quick);

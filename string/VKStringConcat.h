@@ -15,6 +15,7 @@
 #ifndef VK_STRING_VKSTRINGCONCAT_H
 #define VK_STRING_VKSTRINGCONCAT_H
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -115,6 +116,8 @@ class VKConcatAliasGuard {
     if (!target->_OwnsText()) return;
     _RenderIfAliased(target->GetText(), target->GetText() + target->_Capacity());
   }
+  VKConcatAliasGuard(const VKStringConcat<CharT>& expression, std::nullptr_t) noexcept
+      : m_expression(&expression) {}
   int GetLength() const noexcept;
   void CopyTo(CharT* destination) const noexcept;
 

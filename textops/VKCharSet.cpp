@@ -2,10 +2,10 @@
 #include "textops/VKCharSet.h"
 
 #include <cassert>
-#include <cwctype>
 
 #include "chardata/VKCaseMapping.h"
 #include "chardata/VKUtf8.h"
+#include "platform/VKWideCase.h"
 
 template <class TUnit>
 VKCharSet<TUnit>::VKCharSet(const TUnit* text, bool caseFold, bool copy)
@@ -83,10 +83,7 @@ auto VKCharSet<TUnit>::Fold(Entry c) noexcept -> Entry {
   if constexpr (std::is_same_v<TUnit, char>) {
     return UnicodeToUpper(c);
   } else {
-    const std::wint_t upper = std::towupper(static_cast<std::wint_t>(c));
-    // Keeping the unit rather than the low 16 bits of a wider result keeps a
-    // fold from turning one character into an unrelated one, or into 0.
-    return upper != 0 && upper <= 0xFFFF ? static_cast<Entry>(upper) : c;
+    return VKWideToUpperUnit(c);
   }
 }
 

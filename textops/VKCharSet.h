@@ -64,9 +64,9 @@ class VKCharSet {
   // The upper-case fold of one character, as applied to a folded set's
   // entries. UTF-8 side: 'a'-'z' lose 32, the rest of ASCII stays, larger
   // code points take the upper field of their case-table record or stay.
-  // UTF-16 side: the C runtime's towupper, which follows the process's
-  // LC_CTYPE locale (ASCII only in the "C" locale); a result that does not
-  // fit one unit leaves the unit as it is.
+  // UTF-16 side: VKWideToUpperUnit (platform/VKWideCase.h), the same
+  // mapping for one unit that never changes the unit count and never
+  // depends on the process locale.
   [[nodiscard]] static Entry Fold(Entry c) noexcept;
 
   // Whether c (folded first on a folded set) equals an entry. 0 never does:

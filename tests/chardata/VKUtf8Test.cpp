@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "chardata/VKUtf8.h"
@@ -229,6 +230,34 @@ TEST(Utf8Cursor, StepBackwardStopsAtTextStart) {
     char* writable = text.end();
     Utf8StepBackward(writable, c.n, text.get());
     EXPECT_EQ(writable - text.get(), c.offset);
+  }
+}
+
+TEST(Utf8Cursor, DecodePreviousIsBoundedBelow) {
+  struct TCase {
+    std::string_view bytes;
+    std::vector<std::pair<std::uint32_t, int>> steps;  // value, offset after the step
+  };
+  const TCase kCases[] = {
+      {"a\xC3\xA9", {{0xE9, 1}, {0x61, 0}}},
+      {"\xE2\x82\xAC\xF0\x9F\x98\x80", {{0x1F600, 3}, {0x20AC, 0}}},
+      // Runs of continuation bytes: at most three a step, never before the
+      // first byte, which then stands as a lead of its own.
+      {"\x80\x80\x80\x80\x80", {{0x00, 1}, {0x00, 0}}},
+      {"\xA9", {{0x29, 0}}},
+      {"a\xA9", {{0x29, 1}, {0x61, 0}}},
+      {"\xC3", {{0x03, 0}}},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(Hex(c.bytes));
+    VKExactText text(c.bytes);
+    const char* cursor = text.end();
+    for (const auto& [value, offset] : c.steps) {
+      ASSERT_GT(cursor, text.get());
+      EXPECT_EQ(Utf8DecodePrevious(cursor, text.get()), value);
+      EXPECT_EQ(cursor - text.get(), offset);
+    }
+    EXPECT_EQ(cursor, text.get());
   }
 }
 

@@ -1,4 +1,4 @@
-// VKWideCaseTest.cpp - the runtime's case mapping on UTF-16 text.
+// VKWideCaseTest.cpp - case mapping of UTF-16 text by the library's case table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,22 +17,49 @@ std::u16string Uppered(std::u16string text) {
   return text;
 }
 
-TEST(WideCase, DefaultLocaleMapsOnlyAscii) {
-  TCtypeLocale locale("C");
-  ASSERT_TRUE(locale.active);
-  EXPECT_EQ(Lowered(u"\u00C4Qz\u212A"), u"\u00C4qz\u212A");
-  EXPECT_EQ(Uppered(u"\u00E4Qz\u00DF"), u"\u00E4QZ\u00DF");
-  EXPECT_NE(VKWideCompareNoCase(u"\u00C4", u"\u00E4"), 0);
-}
+struct TUnitCase {
+  char16_t unit;
+  char16_t lower;
+  char16_t upper;
+};
+constexpr TUnitCase kUnitCases[] = {
+    {u'A', u'a', u'A'},
+    {u'Z', u'z', u'Z'},
+    {u'a', u'a', u'A'},
+    {u'@', u'@', u'@'},
+    {u'[', u'[', u'['},
+    {u'\u00C4', u'\u00E4', u'\u00C4'},
+    {u'\u00E4', u'\u00E4', u'\u00C4'},
+    {u'\u00FF', u'\u00FF', u'\u0178'},
+    {u'\u0178', u'\u00FF', u'\u0178'},
+    {u'\u0130', u'i', u'\u0130'},
+    {u'\u0131', u'\u0131', u'I'},
+    {u'\u212A', u'k', u'\u212A'},
+    {u'\u00DF', u'\u00DF', u'\u00DF'},
+    {u'\u03C3', u'\u03C3', u'\u03A3'},
+    {u'\xD801', u'\xD801', u'\xD801'},
+    {u'\xDC00', u'\xDC00', u'\xDC00'},
+    {u'\u4E00', u'\u4E00', u'\u4E00'},
+    {u'\xFFFF', u'\xFFFF', u'\xFFFF'},
+};
 
-TEST(WideCase, UnicodeLocaleMapsUnitByUnit) {
-  TCtypeLocale locale("C.UTF-8");
-  if (!locale.active) GTEST_SKIP() << "no C.UTF-8 locale";
-  EXPECT_EQ(Lowered(u"\u00C4Q\u0130\u212A\u1E9E"), u"\u00E4qik\u00DF");
-  EXPECT_EQ(Uppered(u"\u00E4q\u03C3"), u"\u00C4Q\u03A3");
-  // U+10400 has a lower case, but a pair is two units, never one character.
-  EXPECT_EQ(Lowered(u"\U00010400\xD801"), u"\U00010400\xD801");
-  EXPECT_EQ(VKWideCompareNoCase(u"\u00C4", u"\u00E4"), 0);
+// The mapping is the library's own: the same in the "C" locale and in a
+// Unicode locale, where the runtime's towlower would answer otherwise.
+TEST(WideCase, UnitsMapByTheCaseTableInEveryLocale) {
+  for (const char* name : {"C", "C.UTF-8"}) {
+    TCtypeLocale locale(name);
+    if (!locale.active) continue;
+    for (const TUnitCase& c : kUnitCases) {
+      SCOPED_TRACE(testing::Message() << name << " U+" << std::hex << static_cast<int>(c.unit));
+      EXPECT_EQ(VKWideToLowerUnit(c.unit), c.lower);
+      EXPECT_EQ(VKWideToUpperUnit(c.unit), c.upper);
+    }
+    EXPECT_EQ(Lowered(u"\u00C4Q\u0130\u212A\u1E9E"), u"\u00E4qik\u00DF");
+    EXPECT_EQ(Uppered(u"\u00E4q\u03C3\u00FF"), u"\u00C4Q\u03A3\u0178");
+    // U+10400 has a lower case, but a pair is two units, never one character.
+    EXPECT_EQ(Lowered(u"\U00010400\xD801"), u"\U00010400\xD801");
+    EXPECT_EQ(VKWideCompareNoCase(u"\u00C4", u"\u00E4"), 0);
+  }
 }
 
 TEST(WideCase, RefusedBuffersStayUnchanged) {
@@ -66,6 +93,15 @@ TEST(WideCase, CompareNoCase) {
   EXPECT_EQ(VKWideCompareNoCase(nullptr, u"en"), kVKWideCompareError);
   EXPECT_EQ(VKWideCompareNoCase(u"en", nullptr), kVKWideCompareError);
   EXPECT_EQ(VKWideCompareNoCase(nullptr, nullptr), kVKWideCompareError);
+}
+
+TEST(WideCase, CompareNoCaseN) {
+  EXPECT_EQ(VKWideCompareNoCaseN(u"abcX", u"ABCy", 3), 0);
+  EXPECT_LT(VKWideCompareNoCaseN(u"abcX", u"ABCy", 4), 0);
+  EXPECT_EQ(VKWideCompareNoCaseN(u"a", u"b", 0), 0);
+  EXPECT_EQ(VKWideCompareNoCaseN(u"ab", u"AB", 10), 0);  // stops at the terminators
+  EXPECT_GT(VKWideCompareNoCaseN(u"ab", u"A", 10), 0);
+  EXPECT_EQ(VKWideCompareNoCaseN(nullptr, u"a", 1), kVKWideCompareError);
 }
 
 }  // namespace

@@ -228,37 +228,36 @@ template <class T>
 class CaseWide : public ::testing::Test {};
 TYPED_TEST_SUITE(CaseWide, WideKinds);
 
-TYPED_TEST(CaseWide, AsciiOnlyAndTheRuntimeMapping) {
+TYPED_TEST(CaseWide, QuickMapsAsciiFullMapsByTheCaseTable) {
   struct TCase {
-    const char* locale;
     const char16_t* text;
     const char16_t* lowerQuick;
     const char16_t* lowerFull;
     const char16_t* upperQuick;
     const char16_t* upperFull;
   };
-  // In the default locale the runtime maps only ASCII, as the quick mode does.
+  // The full mode maps every BMP unit by the library's case table, in any
+  // locale; the quick mode only ASCII.
   const TCase cases[] = {
-      {"C", u"\u00C4Q\u00E4", u"\u00C4q\u00E4", u"\u00C4q\u00E4", u"\u00C4Q\u00E4",
-       u"\u00C4Q\u00E4"},
-      {"C.UTF-8", u"\u00C4Q\u00E4", u"\u00C4q\u00E4", u"\u00E4q\u00E4", u"\u00C4Q\u00E4",
-       u"\u00C4Q\u00C4"},
-      {"C.UTF-8", u"\u03A3\U00010400s", u"\u03A3\U00010400s", u"\u03C3\U00010400s",
-       u"\u03A3\U00010400S", u"\u03A3\U00010400S"},
+      {u"\u00C4Q\u00E4", u"\u00C4q\u00E4", u"\u00E4q\u00E4", u"\u00C4Q\u00E4", u"\u00C4Q\u00C4"},
+      {u"\u03A3\U00010400s", u"\u03A3\U00010400s", u"\u03C3\U00010400s", u"\u03A3\U00010400S",
+       u"\u03A3\U00010400S"},
   };
-  for (const TCase& c : cases) {
-    TCtypeLocale locale(c.locale);
+  for (const char* name : {"C", "C.UTF-8"}) {
+    TCtypeLocale locale(name);
     if (!locale.active) continue;  // a machine without the locale checks the rest
-    for (bool upper : {false, true}) {
-      for (bool quick : {true, false}) {
-        SCOPED_TRACE(testing::Message() << c.locale << " " << static_cast<int>(c.text[0])
-                                        << " upper " << upper << " quick " << quick);
-        TypeParam s;
-        SetTo(s, std::u16string(c.text));
-        Map(s, upper, quick);
-        const char16_t* expected =
-            upper ? (quick ? c.upperQuick : c.upperFull) : (quick ? c.lowerQuick : c.lowerFull);
-        EXPECT_EQ(TextOf(s), expected);
+    for (const TCase& c : cases) {
+      for (bool upper : {false, true}) {
+        for (bool quick : {true, false}) {
+          SCOPED_TRACE(testing::Message() << name << " " << static_cast<int>(c.text[0]) << " upper "
+                                          << upper << " quick " << quick);
+          TypeParam s;
+          SetTo(s, std::u16string(c.text));
+          Map(s, upper, quick);
+          const char16_t* expected =
+              upper ? (quick ? c.upperQuick : c.upperFull) : (quick ? c.lowerQuick : c.lowerFull);
+          EXPECT_EQ(TextOf(s), expected);
+        }
       }
     }
   }

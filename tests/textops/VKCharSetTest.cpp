@@ -2,7 +2,7 @@
 //
 // Behaviour common to both widths runs as typed tests; texts are written as
 // UTF-8 and turned into UTF-16 for the wide set. Borrowing, UTF-8 decoding
-// and the locale-driven wide fold have tests of their own.
+// and the wide fold have tests of their own.
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -393,16 +393,19 @@ TEST(WideCharSet, SurrogatePairIsTwoEntries) {
   EXPECT_TRUE(set.Contains(0xDE00));
 }
 
-// The wide fold is the C runtime's, so what it does beyond ASCII follows
-// the process's locale.
-TEST(WideCharSet, FoldFollowsTheRuntimeLocale) {
-  EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'q'), u'Q');
-  EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\u00E9'), u'\u00E9');  // the "C" locale: ASCII only
+// The wide fold is the library's own: the same in every locale.
+TEST(WideCharSet, FoldIgnoresTheProcessLocale) {
   const std::string saved = std::setlocale(LC_CTYPE, nullptr);
-  if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
-  EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\u00E9'), u'\u00C9');
-  const VKCharSet<VKWChar> set(u"\u00E9", true, false);
-  EXPECT_EQ(EntriesOf(set), Entries{0xC9});
+  for (const char* name : {"C", "C.UTF-8"}) {
+    if (std::setlocale(LC_CTYPE, name) == nullptr) continue;
+    SCOPED_TRACE(name);
+    EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'q'), u'Q');
+    EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\u00E9'), u'\u00C9');
+    EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\u00FF'), u'\u0178');
+    EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\xD83D'), u'\xD83D');
+    const VKCharSet<VKWChar> set(u"\u00E9", true, false);
+    EXPECT_EQ(EntriesOf(set), Entries{0xC9});
+  }
   std::setlocale(LC_CTYPE, saved.c_str());
 }
 

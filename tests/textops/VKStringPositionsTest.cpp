@@ -1,0 +1,118 @@
+// VKStringPositionsTest.cpp - positions and counts in the caller's unit.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "tests/textops/VKTextOpsFixture.h"
+#include "textops/VKStringPos.h"
+#include "textops/VKStringPositions.h"
+
+namespace {
+
+template <class TString>
+class Positions : public TextOps<TString> {};
+TYPED_TEST_SUITE(Positions, AllKinds);
+
+// 'aé' is three bytes and two code points; on the UTF-16 kinds two units,
+// where inBytes changes nothing.
+TYPED_TEST(Positions, NormalizeIndexTable) {
+  struct TCase {
+    int index;
+    bool inBytes;
+    bool resultIfNegative;
+    bool clamp;
+    bool result;
+    int utf8Index;  // the index after the call, UTF-8 kinds
+    bool wideResult;
+    int wideIndex;  // UTF-16 kinds
+  };
+  constexpr TCase kCases[] = {
+      {-5, false, true, false, true, 0, true, 0},
+      {-5, false, false, true, false, 0, false, 0},
+      {0, false, false, false, true, 0, true, 0},
+      {1, false, false, false, true, 1, true, 1},
+      {2, false, false, false, true, 3, true, 2},   // code points to bytes
+      {3, false, false, false, true, 3, false, 3},  // the walk stops at the terminator
+      {2, true, false, false, true, 2, true, 2},    // bytes stay bytes
+      {4, true, false, false, false, 4, false, 4},  // past the end
+      {4, true, false, true, true, 3, true, 2},     // clamped to the length
+      {INT_MAX, false, false, false, false, INT_MAX, false, INT_MAX},  // never converted
+      {INT_MAX, false, false, true, true, 3, true, 2},
+  };
+  TypeParam s = this->Make("a\xC3\xA9");
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.index << (c.inBytes ? " bytes" : "") << " clamp " << c.clamp);
+    VKCharIndex pos{c.index, c.inBytes};
+    const bool result = s._NormalizeIndex(pos, c.resultIfNegative, c.clamp, -1);
+    EXPECT_EQ(result, TypeParam::kIsWide ? c.wideResult : c.result);
+    EXPECT_EQ(pos.index, TypeParam::kIsWide ? c.wideIndex : c.utf8Index);
+  }
+  // A length given by the caller is used instead of the string's.
+  VKCharIndex pos{2, true};
+  EXPECT_FALSE(s._NormalizeIndex(pos, false, false, 1));
+  EXPECT_EQ(pos.index, 2);
+}
+
+TYPED_TEST(Positions, LengthsInEachUnit) {
+  TypeParam s = this->Make("a\xC3\xA9");
+  EXPECT_EQ(s.GetLength(false), 2);
+  EXPECT_EQ(s.GetLength(true), TypeParam::kIsWide ? 2 : 3);
+  EXPECT_EQ(s.GetCharCount(false), 2);
+  EXPECT_EQ(s.Size(false), 2);
+  EXPECT_EQ(s.Size(true), s.GetLength());
+  EXPECT_EQ(s.GetLength(), TypeParam::kIsWide ? 2 : 3);  // the byte (unit) length
+  // A cut sequence counts once, and the walk stops at the terminator.
+  TypeParam cut = this->Make("ab\xF0");
+  EXPECT_EQ(cut.GetLength(false), 3);
+}
+
+TYPED_TEST(Positions, IndexFitsCapacity) {
+  if constexpr (!TypeParam::kIsReference) {
+    TypeParam s = this->Make("a\xC3\xA9");
+    const int capacity = static_cast<int>(s._Capacity());
+    VKCharIndex inside{capacity, true};
+    EXPECT_TRUE(s._IndexFitsCapacity(inside));
+    VKCharIndex beyond{capacity + 1, true};
+    EXPECT_FALSE(s._IndexFitsCapacity(beyond));
+    VKCharIndex negative{-1, true};
+    EXPECT_FALSE(s._IndexFitsCapacity(negative));
+    VKCharIndex codePoints{2, false};
+    EXPECT_TRUE(s._IndexFitsCapacity(codePoints));
+    EXPECT_EQ(codePoints.index, TypeParam::kIsWide ? 2 : 3);
+  }
+}
+
+TYPED_TEST(Positions, StringPosRecord) {
+  TypeParam s = this->Make("abcd");
+  const VKStringPos pos = s.GetStringPos(7);
+  EXPECT_EQ(pos.string, &s);
+  EXPECT_EQ(pos.length, 4);
+  EXPECT_EQ(pos.lengthAgain, 4);
+  EXPECT_EQ(pos.value, 7);
+  EXPECT_TRUE(pos.first);
+  EXPECT_FALSE(pos.second);
+}
+
+TYPED_TEST(Positions, GroupsAddNoSize) { EXPECT_EQ(sizeof(VKUtf8String), sizeof(void*)); }
+
+TEST(CharIndex, IntIsCodePointsPairSaysBytes) {
+  constexpr VKCharIndex fromInt = 5;
+  static_assert(fromInt.index == 5 && !fromInt.InBytes());
+  constexpr VKCharIndex bytes{5, true};
+  static_assert(bytes.InBytes());
+}
+
+// The fixture observes sharing and borrowing as the text operations' tests need.
+TYPED_TEST(Positions, FixtureShowsSharingAndBorrowing) {
+  TypeParam s = this->Make("abc");
+  EXPECT_EQ(this->TextOf(s), this->T("abc"));
+  EXPECT_EQ(this->Borrows(s), TypeParam::kIsReference);
+  TypeParam t = s;
+  EXPECT_EQ(this->Holders(s), TypeParam::kIsShared ? 2 : 1);
+  t += this->T("d").c_str();
+  EXPECT_EQ(this->Holders(s), 1);
+  EXPECT_FALSE(this->Borrows(t));
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// VKStringPositions.h - positions and counts in the caller's unit.
+//
+// The argument checks that every text operation reads a position with, and
+// the position record. A group of members of the string kinds (see
+// string/VKStringKind.h); bodied in textops/VKStringPositions.cpp.
+//
+// Positions on the UTF-8 kinds count code points unless their VKCharIndex
+// says bytes; the UTF-16 kinds count units. Internally every operation
+// works in bytes or units: _NormalizeIndex turns a position into one.
+#ifndef VK_TEXTOPS_VKSTRINGPOSITIONS_H
+#define VK_TEXTOPS_VKSTRINGPOSITIONS_H
+#include <cstdint>
+
+#include "string/VKStringKind.h"
+#include "textops/VKCharIndex.h"
+
+struct VKStringPos;
+
+template <class TWidth, class TStorage>
+class VKStringPositions {
+  using Kind = VKStringKind<TWidth, TStorage>;
+  using TString = typename Kind::String;
+
+ public:
+  // The record of this string and value (textops/VKStringPos.h).
+  VKStringPos GetStringPos(std::int32_t value) const noexcept;
+
+  // Internal steps
+
+  // Turns pos into a byte (unit) offset: a negative index becomes 0 and
+  // gives resultIfNegative; 0 gives true at once; a code-point index
+  // (kVKToEnd excepted) becomes the bytes of that many code points, the walk
+  // stopping at the terminator; an offset above `length` (the string's own
+  // length when negative) gives false, or with clampToLength becomes the
+  // length. Whenever the result is true the index lies in 0..length.
+  bool _NormalizeIndex(VKCharIndex& pos, bool resultIfNegative, bool clampToLength,
+                       int length) const noexcept;
+  // Whether pos, converted as _NormalizeIndex converts it, lies within the
+  // capacity; a negative index never does. Owned and shared kinds.
+  bool _IndexFitsCapacity(VKCharIndex& pos) const noexcept requires(!Kind::kIsReference);
+
+  // A position's index in bytes or units, converted from code points on the
+  // UTF-8 kinds (kVKToEnd and negative values stay); no clamping.
+  int _ToByteIndex(VKCharIndex pos) const noexcept;
+
+ private:
+  const TString& Self() const noexcept { return static_cast<const TString&>(*this); }
+};
+
+#endif  // VK_TEXTOPS_VKSTRINGPOSITIONS_H
