@@ -7,24 +7,24 @@ namespace {
 
 constexpr bool IsSurrogate(std::uint32_t c) noexcept { return c >= 0xD800 && c <= 0xDFFF; }
 
-// One unit through a case-table mapping; a result that one UTF-16 unit
-// cannot stand for on its own leaves the unit as it was.
-template <std::uint32_t (*Map)(std::uint32_t) noexcept>
+// One unit through the case table; a result that one UTF-16 unit cannot
+// stand for on its own leaves the unit as it was.
+template <bool kToUpper>
 VKWChar MapUnit(VKWChar unit) noexcept {
   if (unit < 0x80) {
-    if constexpr (Map == &UnicodeToLower) {
+    if constexpr (!kToUpper) {
       return unit >= u'A' && unit <= u'Z' ? static_cast<VKWChar>(unit + 0x20) : unit;
     } else {
       return unit >= u'a' && unit <= u'z' ? static_cast<VKWChar>(unit - 0x20) : unit;
     }
   }
   if (IsSurrogate(unit)) return unit;
-  const std::uint32_t mapped = Map(unit);
+  const std::uint32_t mapped = kToUpper ? UnicodeToUpper(unit) : UnicodeToLower(unit);
   if (mapped > 0xFFFF || IsSurrogate(mapped)) return unit;
   return static_cast<VKWChar>(mapped);
 }
 
-template <std::uint32_t (*Map)(std::uint32_t) noexcept>
+template <bool kToUpper>
 int MapInPlace(VKWChar* text, std::size_t size) noexcept {
   if (text == nullptr || size == 0) return kVKWideCaseInvalid;
   // Find the end first: a text without one inside the buffer is refused
@@ -33,23 +33,21 @@ int MapInPlace(VKWChar* text, std::size_t size) noexcept {
   while (text[length] != 0) {
     if (++length == size) return kVKWideCaseInvalid;
   }
-  for (std::size_t i = 0; i < length; ++i) text[i] = MapUnit<Map>(text[i]);
+  for (std::size_t i = 0; i < length; ++i) text[i] = MapUnit<kToUpper>(text[i]);
   return 0;
 }
 
 }  // namespace
 
-VKWChar VKWideToLowerUnit(VKWChar unit) noexcept { return MapUnit<&UnicodeToLower>(unit); }
+VKWChar VKWideToLowerUnit(VKWChar unit) noexcept { return MapUnit<false>(unit); }
 
-VKWChar VKWideToUpperUnit(VKWChar unit) noexcept { return MapUnit<&UnicodeToUpper>(unit); }
+VKWChar VKWideToUpperUnit(VKWChar unit) noexcept { return MapUnit<true>(unit); }
 
 int VKWideToLower(VKWChar* text, std::size_t size) noexcept {
-  return MapInPlace<&UnicodeToLower>(text, size);
+  return MapInPlace<false>(text, size);
 }
 
-int VKWideToUpper(VKWChar* text, std::size_t size) noexcept {
-  return MapInPlace<&UnicodeToUpper>(text, size);
-}
+int VKWideToUpper(VKWChar* text, std::size_t size) noexcept { return MapInPlace<true>(text, size); }
 
 int VKWideCompareNoCaseN(const VKWChar* a, const VKWChar* b, std::size_t count) noexcept {
   if (a == nullptr || b == nullptr) return kVKWideCompareError;
