@@ -84,14 +84,16 @@ int BreakForm(const Unit* lineBreak) noexcept {
   return 0;
 }
 
-// Copies one character: a UTF-8 sequence whole (up to a terminator that
-// cuts it short), a UTF-16 unit alone.
+// The units of the character at p, which is no break and not the end: a
+// UTF-8 sequence only as far as its continuation bytes go, so that a break
+// after a malformed lead stays a break; a UTF-16 unit alone. Measuring and
+// writing both step with it, so the count and the text always agree.
 template <class Unit>
-void CopyChar(Unit*& out, const Unit*& in) noexcept {
+int CharLength(const Unit* p) noexcept {
   if constexpr (sizeof(Unit) == 1) {
-    Utf8CopyChar(out, in);
+    return Utf8BoundedSequenceLength(p);
   } else {
-    *out++ = *in++;
+    return 1;
   }
 }
 
@@ -102,7 +104,8 @@ Unit* WriteNormalized(Unit* out, const Unit* in, const Unit* lineBreak, int brea
   while (*in != 0) {
     const int length = BreakLength(in);
     if (length == 0) {
-      CopyChar(out, in);
+      // Forwards unit by unit: out may lie before in, never after.
+      for (int n = CharLength(in); n > 0; --n) *out++ = *in++;
       continue;
     }
     for (int i = 0; i < breakUnits; ++i) *out++ = lineBreak[i];
@@ -118,8 +121,9 @@ std::int64_t CountAsCRLF(const Unit* in) noexcept {
   while (*in != 0) {
     const int length = BreakLength(in);
     if (length == 0) {
-      ++count;
-      ++in;
+      const int n = CharLength(in);
+      count += n;
+      in += n;
     } else {
       count += 2;
       in += length;
@@ -207,6 +211,10 @@ VK_TF_STRING& VK_TF_STRING::AssignNormalizedLineBreaks(const Unit* text, const U
   static constexpr Unit kEmpty[] = {0};
   const int form = BreakForm(lineBreak);
   if (form == 0) return *this;
+  // The break is one or two units; a copy of them stays readable when the
+  // break lies in this string's own storage, which the walk replaces.
+  const Unit breakUnits[3] = {lineBreak[0], form == 2 ? lineBreak[1] : Unit{0}, 0};
+  lineBreak = breakUnits;
   if (text == nullptr) text = kEmpty;
   // A text elsewhere in this string's own storage would be overwritten or
   // freed under the walk: it is read from a copy.
