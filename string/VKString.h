@@ -180,8 +180,8 @@ class VKString : private TStringFields<TWidth, TStorage> {
     AssignConcat(expression);
     return *this;
   }
-  // A chain of pieces, rendered; pieces that all render nothing leave the
-  // string as it was.
+  // A chain of pieces, rendered; pieces that all render nothing empty the
+  // string, as an empty expression does.
   VKString& AssignPieces(const VKStringConcatPiece* head);
   // 2 to 10 pieces, linked in argument order.
   template <class... TPieces>
