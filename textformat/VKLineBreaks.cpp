@@ -132,23 +132,17 @@ std::int64_t CountAsCRLF(const Unit* in) noexcept {
   return count;
 }
 
-template <class Unit>
-int CheckedLength(const Unit* text) {
-  const std::int64_t length = std::char_traits<Unit>::length(text);
-  if (length > 0x7FFFFFFF) VKThrowBadArrayLength();
-  return static_cast<int>(length);
-}
-
 template <class TString>
 void NormalizeToOne(TString& s, const typename TString::Unit* text,
                     const typename TString::Unit* lineBreak) {
+  using Unit = typename TString::Unit;
   bool own = text == s.GetText();
   if constexpr (TString::kIsReference) {
     s._MakeOwned();  // the own text too: it may be borrowed
     if (own) text = s.GetText();
   }
   if (!own) {
-    const int length = CheckedLength(text);
+    const int length = VKCheckedLength(std::char_traits<Unit>::length(text));
     if constexpr (TString::kIsShared) {
       if (s._Capacity() < length) {
         s._UnshareAndGrow(length);
@@ -173,7 +167,7 @@ void NormalizeToCRLF(TString& s, const typename TString::Unit* text) {
   using TOwnedString = VKString<std::conditional_t<TString::kIsWide, TUtf16, TUtf8>, TOwned>;
   const bool own = text == s.GetText();
   const std::int64_t count = CountAsCRLF(text);
-  const int length = CheckedLength(text);
+  const int length = VKCheckedLength(std::char_traits<Unit>::length(text));
   if (count == length) {
     // Every break is CR LF already.
     if (own) return;
@@ -277,7 +271,7 @@ VK_TF_STRING VK_TF_STRING::GetLineBreak(const Unit* defaultBreak) const {
   } else if (length > 0) {
     result = VKString(p, length);
   } else if (defaultBreak != nullptr) {
-    result = VKString(defaultBreak, CheckedLength(defaultBreak));
+    result = VKString(defaultBreak, VKCheckedLength(std::char_traits<Unit>::length(defaultBreak)));
   }
   return result;
 }
@@ -329,7 +323,7 @@ VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
     }
     if (pendingLength > 0)
       AppendAt(result, pendingBreak, cursor, kGrowBy, static_cast<int>(pendingLength));
-    AppendAt(result, p, cursor, kGrowBy, static_cast<int>(e - p));
+    AppendAt(result, p, cursor, kGrowBy, VKCheckedLength(e - p));
     pendingBreak = lineEnd;
     pendingLength = breakLength;
     if (breakLength == 0) return result;  // the text ends with this line
@@ -339,7 +333,8 @@ VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
   if (continuation != nullptr && *continuation != 0) {
     for (const Unit* q = check; *q != 0; ++q) {
       if (!IsBlank(*q)) {
-        AppendAt(result, continuation, cursor, kGrowBy, CheckedLength(continuation));
+        AppendAt(result, continuation, cursor, kGrowBy,
+                 VKCheckedLength(std::char_traits<Unit>::length(continuation)));
         break;
       }
     }
