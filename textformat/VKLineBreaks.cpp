@@ -161,8 +161,10 @@ void NormalizeToOne(TString& s, const typename TString::Unit* text,
   s._SetStringEnd(WriteNormalized(s._Text(), text, lineBreak, 1));
 }
 
+// mayBorrow: text is the caller's, which a reference record may borrow; a
+// copy made here dies with the call.
 template <class TString>
-void NormalizeToCRLF(TString& s, const typename TString::Unit* text) {
+void NormalizeToCRLF(TString& s, const typename TString::Unit* text, bool mayBorrow) {
   using Unit = typename TString::Unit;
   using TOwnedString = VKString<std::conditional_t<TString::kIsWide, TUtf16, TUtf8>, TOwned>;
   const bool own = text == s.GetText();
@@ -172,10 +174,12 @@ void NormalizeToCRLF(TString& s, const typename TString::Unit* text) {
     // Every break is CR LF already.
     if (own) return;
     if constexpr (TString::kIsReference) {
-      s = text;
-    } else {
-      s.Assign(text, length);
+      if (mayBorrow) {
+        s = text;
+        return;
+      }
     }
+    s.Assign(text, length);
     return;
   }
   if (count > TString::kToEnd) VKThrowBadArrayLength();
@@ -213,14 +217,15 @@ VK_TF_STRING& VK_TF_STRING::AssignNormalizedLineBreaks(const Unit* text, const U
   // A text elsewhere in this string's own storage would be overwritten or
   // freed under the walk: it is read from a copy.
   std::basic_string<Unit> copy;
-  if (text != this->m_text && _StorageHolds(text)) {
+  const bool copied = text != this->m_text && _StorageHolds(text);
+  if (copied) {
     copy = text;
     text = copy.c_str();
   }
   if (form == 1) {
     NormalizeToOne(*this, text, lineBreak);
   } else {
-    NormalizeToCRLF(*this, text);
+    NormalizeToCRLF(*this, text, !copied);
   }
   return *this;
 }

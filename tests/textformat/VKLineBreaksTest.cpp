@@ -119,6 +119,15 @@ TYPED_TEST(LineBreaks, ATextInsideTheOwnStorageIsReadFromACopy) {
     s.AssignNormalizedLineBreaks(s.GetText() + 2, form.c_str());
     EXPECT_EQ(TextOf(s), Lit<TypeParam>(std::string(lineBreak) == "\n" ? "\na\nb" : "\r\na\r\nb"));
   }
+  // Already in the form: a reference record must not borrow the copy, which
+  // dies with the call; the empty tail neither.
+  for (int at : {2, 5}) {
+    SCOPED_TRACE(at);
+    TypeParam s = MakeAscii<TypeParam>("xx\r\na");
+    const auto crlf = Lit<TypeParam>("\r\n");
+    s.AssignNormalizedLineBreaks(s.GetText() + at, crlf.c_str());
+    EXPECT_EQ(TextOf(s), Lit<TypeParam>(at == 2 ? "\r\na" : ""));
+  }
 }
 
 TYPED_TEST(LineBreaks, ABreakInsideTheOwnStorageIsReadFromACopy) {
