@@ -37,6 +37,22 @@
   return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
 }
 
+// The bytes of the character at `at`, bounded by what follows: a byte below
+// 0x80 is a character by itself, and a lead byte takes only the continuation
+// bytes (80-BF) right after it, at most as many as Utf8SequenceLength
+// announces. So no ASCII byte (a line break, a delimiter, the terminator)
+// is ever part of a longer character, however malformed the text; a stray
+// continuation byte is a lead like any other. 0 at the terminator. Code that
+// measures a text and then writes it walks both passes with this one step.
+[[nodiscard]] inline int Utf8BoundedSequenceLength(const char* at) noexcept {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(at);
+  if (bytes[0] < 0x80) return bytes[0] != 0 ? 1 : 0;
+  const int announced = Utf8SequenceLength(bytes[0]);
+  int length = 1;
+  while (length < announced && (bytes[length] & 0xC0) == 0x80) ++length;
+  return length;
+}
+
 // What Utf8DecodeNext gives for a sequence that the terminator cuts short:
 // U+FFFD, which every case mapping leaves alone, so such bytes survive the
 // case mappers unchanged.

@@ -20,6 +20,7 @@
 
 #include "chardata/VKChar.h"
 #include "chardata/VKIntegerFormat.h"
+#include "string/VKCheckedLength.h"
 #include "string/VKStringAllocator.h"
 #include "string/VKStringErrors.h"
 #include "string/VKStringHeader.h"
@@ -194,8 +195,8 @@ class VKString : private TStringFields<TWidth, TStorage>,
     AssignConcat(expression);
     return *this;
   }
-  // A chain of pieces, rendered; pieces that all render nothing leave the
-  // string as it was.
+  // A chain of pieces, rendered; pieces that all render nothing empty the
+  // string, as an empty expression does.
   VKString& AssignPieces(const VKStringConcatPiece* head);
   // 2 to 10 pieces, linked in argument order.
   template <class... TPieces>
@@ -217,12 +218,13 @@ class VKString : private TStringFields<TWidth, TStorage>,
   ~VKString() { _Release(); }
 
   // The length in characters; a stale length is counted and cached, which is
-  // why even this const member writes to the header.
-  int GetLength() const noexcept {
+  // why even this const member writes to the header. A borrowed text longer
+  // than any string throws std::bad_array_new_length when first counted.
+  int GetLength() const noexcept(!kIsReference) {
     if constexpr (kIsReference) {
       if (!this->m_owned) {
         if (this->m_cachedLength < 0) {
-          Self().m_cachedLength = static_cast<std::int32_t>(TWidth::CountUnits(this->m_text));
+          Self().m_cachedLength = VKCheckedLength(TWidth::CountUnits(this->m_text));
         }
         return this->m_cachedLength;
       }
@@ -233,13 +235,13 @@ class VKString : private TStringFields<TWidth, TStorage>,
     VKStringHeader::StoreLength(this->m_text, counted);
     return static_cast<int>(counted);
   }
-  int Length() const noexcept { return GetLength(); }
+  int Length() const noexcept(!kIsReference) { return GetLength(); }
   // The length in the caller's unit: code points on the UTF-8 kinds
   // (counted on every call), or bytes with inBytes; units on the UTF-16
   // kinds. Deliberately no default argument: GetLength() is the byte count.
   int GetLength(bool inBytes) const { return GetCharCount(inBytes); }
   int Size(bool inBytes) const { return GetCharCount(inBytes); }
-  const Unit* GetEnd() const noexcept { return this->m_text + GetLength(); }
+  const Unit* GetEnd() const noexcept(!kIsReference) { return this->m_text + GetLength(); }
   const Unit* GetText() const noexcept { return this->m_text; }
   operator const Unit*() const noexcept { return this->m_text; }
 
@@ -695,8 +697,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // The decimal text of a signed value of any width, appended.
   VKString& _AppendSigned(std::int64_t value);
 
-  // A count in code points as bytes; kToEnd: up to the terminator.
-  static int _TextCount(const Unit* text, int count, bool inBytes) noexcept;
+  // A count in code points as bytes; kToEnd: up to the terminator. Checked
+  // as VKCheckedLength checks.
+  static int _TextCount(const Unit* text, int count, bool inBytes);
 
   // Tests reach the text pointer through this to build states that no
   // public member makes (an object with an in-object buffer).
@@ -733,7 +736,7 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // walking from `from`.
   static int _ToUnits(const Unit* from, int n, bool inBytes) noexcept;
   // The length as the Mid and Right counts see it: bytes, units or code points.
-  int _CountFor(bool inBytes) const noexcept;
+  int _CountFor(bool inBytes) const noexcept(!kIsReference);
   // Copies or borrows `from` (a position in this text) up to the terminator.
   void _DeliverTail(VKString& out, const Unit* from) const;
   // Makes out a copy of this whole string, as each kind copies.

@@ -43,7 +43,7 @@ VK_STRING& VK_STRING::Append(const Unit* text, int count) {
 VK_STRING_MEMBER
 VK_STRING& VK_STRING::Append(const Unit* text) {
   if (text == nullptr) return *this;
-  return Append(text, static_cast<int>(TWidth::CountUnits(text)));
+  return Append(text, VKCheckedLength(TWidth::CountUnits(text)));
 }
 
 VK_STRING_MEMBER

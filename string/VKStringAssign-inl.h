@@ -49,7 +49,7 @@ VK_STRING& VK_STRING::AssignRange(const Unit* begin, const Unit* end) {
     Assign(nullptr, 0);
     return *this;
   }
-  Assign(begin, static_cast<int>(end - begin));
+  Assign(begin, VKCheckedLength(end - begin));
   return *this;
 }
 
@@ -87,7 +87,10 @@ bool VK_STRING::_PiecesPointInside(const VKStringConcatPiece* head) const noexce
 VK_STRING_MEMBER
 VK_STRING& VK_STRING::AssignPieces(const VKStringConcatPiece* head) {
   const int total = VKStringConcat<Unit>::_SumLengths(head);
-  if (total == 0) return *this;
+  if (total == 0) {
+    Assign(nullptr, 0);
+    return *this;
+  }
   // A piece that points into this string is rendered elsewhere first: the
   // storage may be replaced, or overwritten, before the piece is read.
   if (_PiecesPointInside(head)) {

@@ -9,12 +9,17 @@
 #include "string/VKStringEdit-inl.h"
 
 VK_STRING_MEMBER
-int VK_STRING::_TextCount(const Unit* text, int count, bool inBytes) noexcept {
+int VK_STRING::_TextCount(const Unit* text, int count, bool inBytes) {
   // "To the end" is the text up to its terminator, whatever the flag: taken
   // as a count it would read far past any text.
-  if (count == kToEnd) return static_cast<int>(TWidth::CountUnits(text));
+  if (count == kToEnd) return VKCheckedLength(TWidth::CountUnits(text));
   if constexpr (!kIsWide) {
-    if (!inBytes) return Utf8ByteOffset(text, count);
+    if (!inBytes) {
+      // count code points can take more bytes than an int counts.
+      const char* end = text;
+      Utf8StepForward(end, count);
+      return VKCheckedLength(end - text);
+    }
   }
   return count;
 }
@@ -65,7 +70,7 @@ void VK_STRING::_InitRange(const Unit* begin, const Unit* end) {
     this->m_text = NullText();
     return;
   }
-  _Init(begin, static_cast<int>(end - begin));
+  _Init(begin, VKCheckedLength(end - begin));
 }
 
 VK_STRING_MEMBER

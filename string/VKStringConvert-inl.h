@@ -13,20 +13,10 @@
 #include "platform/VKCodePage.h"
 #include "string/VKStringAssign-inl.h"
 
-namespace VKStringConvert {
-// The byte length of a zero-terminated UTF-8 text as a string count; a text
-// no string can hold throws std::bad_array_new_length.
-inline int Utf8Length(const char* text) {
-  const std::size_t length = std::strlen(text);
-  if (length > 0x7FFFFFFF) VKThrowBadArrayLength();
-  return static_cast<int>(length);
-}
-}  // namespace VKStringConvert
-
 VK_STRING_MEMBER
 VK_STRING& VK_STRING::ConvertFromUTF8String(const char* text, int byteCount) {
   if constexpr (kIsWide) {
-    if (text != nullptr && byteCount < 0) byteCount = VKStringConvert::Utf8Length(text);
+    if (text != nullptr && byteCount < 0) byteCount = VKCheckedLength(TUtf8::CountUnits(text));
     if (text == nullptr || byteCount == 0) {
       Empty();
       return *this;
@@ -73,7 +63,7 @@ VK_STRING& VK_STRING::ConvertFromUTF8String(const char* text, int byteCount) {
       }
     } else {
       if (byteCount < 0) {
-        Assign(text, VKStringConvert::Utf8Length(text));
+        Assign(text, VKCheckedLength(TUtf8::CountUnits(text)));
         return *this;
       }
       // A copy without validation; storage large enough (and not shared) is
@@ -120,7 +110,7 @@ VKString<TUtf8, TOwned> VK_STRING::ConvertToUTF8String(const char* text) {
   } else {
     VKString result;
     if (text == nullptr || *text == 0) return result;
-    result.m_text = _NewCopy(text, VKStringConvert::Utf8Length(text));
+    result.m_text = _NewCopy(text, VKCheckedLength(TUtf8::CountUnits(text)));
     return result;
   }
 }
@@ -128,9 +118,7 @@ VKString<TUtf8, TOwned> VK_STRING::ConvertToUTF8String(const char* text) {
 VK_STRING_MEMBER
 VKString<TUtf8, TOwned> VK_STRING::ConvertToUTF8String(const VKWChar* text) {
   if (text == nullptr) return VKString<TUtf8, TOwned>();
-  const std::int64_t length = TUtf16::CountUnits(text);
-  if (length > 0x7FFFFFFF) VKThrowBadArrayLength();
-  return ConvertToUTF8String(text, static_cast<int>(length));
+  return ConvertToUTF8String(text, VKCheckedLength(TUtf16::CountUnits(text)));
 }
 
 VK_STRING_MEMBER

@@ -21,11 +21,13 @@ int VK_STRING::_ToUnits(const Unit* from, int n, bool inBytes) noexcept {
 }
 
 VK_STRING_MEMBER
-int VK_STRING::_CountFor(bool inBytes) const noexcept {
+int VK_STRING::_CountFor(bool inBytes) const noexcept(!kIsReference) {
+  // The length first: it checks a borrowed text that no int could count.
+  const int length = GetLength();
   if constexpr (!kIsWide) {
     if (!inBytes) return Utf8CountCodePoints(this->m_text);
   }
-  return GetLength();
+  return length;
 }
 
 VK_STRING_MEMBER
@@ -159,7 +161,7 @@ void VK_STRING::_DeliverTail(VKString& out, const Unit* from) const {
   if constexpr (kIsReference) {
     out = from;  // borrowed: valid as long as this text
   } else {
-    out.Assign(from, static_cast<int>(TWidth::CountUnits(from)));
+    out.Assign(from, VKCheckedLength(TWidth::CountUnits(from)));
   }
 }
 

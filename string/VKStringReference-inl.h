@@ -66,7 +66,7 @@ VK_STRING& VK_STRING::operator=(const Unit* text) requires(kIsReference) {
   const bool ownsBlock = this->m_owned && !_IsNullText();
   if (ownsBlock && text != nullptr && _StorageHolds(text)) {
     // Borrowing from the block about to be freed would dangle: keep a copy.
-    Unit* const copy = _NewCopy(text, static_cast<int>(TWidth::CountUnits(text)));
+    Unit* const copy = _NewCopy(text, VKCheckedLength(TWidth::CountUnits(text)));
     _ReleaseBlock(this->m_text);
     this->m_text = copy;
     return *this;

@@ -84,14 +84,16 @@ int BreakForm(const Unit* lineBreak) noexcept {
   return 0;
 }
 
-// Copies one character: a UTF-8 sequence whole (up to a terminator that
-// cuts it short), a UTF-16 unit alone.
+// The units of the character at p, which is no break and not the end: a
+// UTF-8 sequence only as far as its continuation bytes go, so that a break
+// after a malformed lead stays a break; a UTF-16 unit alone. Measuring and
+// writing both step with it, so the count and the text always agree.
 template <class Unit>
-void CopyChar(Unit*& out, const Unit*& in) noexcept {
+int CharLength(const Unit* p) noexcept {
   if constexpr (sizeof(Unit) == 1) {
-    Utf8CopyChar(out, in);
+    return Utf8BoundedSequenceLength(p);
   } else {
-    *out++ = *in++;
+    return 1;
   }
 }
 
@@ -102,7 +104,8 @@ Unit* WriteNormalized(Unit* out, const Unit* in, const Unit* lineBreak, int brea
   while (*in != 0) {
     const int length = BreakLength(in);
     if (length == 0) {
-      CopyChar(out, in);
+      // Forwards unit by unit: out may lie before in, never after.
+      for (int n = CharLength(in); n > 0; --n) *out++ = *in++;
       continue;
     }
     for (int i = 0; i < breakUnits; ++i) *out++ = lineBreak[i];
@@ -118,8 +121,9 @@ std::int64_t CountAsCRLF(const Unit* in) noexcept {
   while (*in != 0) {
     const int length = BreakLength(in);
     if (length == 0) {
-      ++count;
-      ++in;
+      const int n = CharLength(in);
+      count += n;
+      in += n;
     } else {
       count += 2;
       in += length;
@@ -128,23 +132,17 @@ std::int64_t CountAsCRLF(const Unit* in) noexcept {
   return count;
 }
 
-template <class Unit>
-int CheckedLength(const Unit* text) {
-  const std::int64_t length = std::char_traits<Unit>::length(text);
-  if (length > 0x7FFFFFFF) VKThrowBadArrayLength();
-  return static_cast<int>(length);
-}
-
 template <class TString>
 void NormalizeToOne(TString& s, const typename TString::Unit* text,
                     const typename TString::Unit* lineBreak) {
+  using Unit = typename TString::Unit;
   bool own = text == s.GetText();
   if constexpr (TString::kIsReference) {
     s._MakeOwned();  // the own text too: it may be borrowed
     if (own) text = s.GetText();
   }
   if (!own) {
-    const int length = CheckedLength(text);
+    const int length = VKCheckedLength(std::char_traits<Unit>::length(text));
     if constexpr (TString::kIsShared) {
       if (s._Capacity() < length) {
         s._UnshareAndGrow(length);
@@ -163,21 +161,25 @@ void NormalizeToOne(TString& s, const typename TString::Unit* text,
   s._SetStringEnd(WriteNormalized(s._Text(), text, lineBreak, 1));
 }
 
+// mayBorrow: text is the caller's, which a reference record may borrow; a
+// copy made here dies with the call.
 template <class TString>
-void NormalizeToCRLF(TString& s, const typename TString::Unit* text) {
+void NormalizeToCRLF(TString& s, const typename TString::Unit* text, bool mayBorrow) {
   using Unit = typename TString::Unit;
   using TOwnedString = VKString<std::conditional_t<TString::kIsWide, TUtf16, TUtf8>, TOwned>;
   const bool own = text == s.GetText();
   const std::int64_t count = CountAsCRLF(text);
-  const int length = CheckedLength(text);
+  const int length = VKCheckedLength(std::char_traits<Unit>::length(text));
   if (count == length) {
     // Every break is CR LF already.
     if (own) return;
     if constexpr (TString::kIsReference) {
-      s = text;
-    } else {
-      s.Assign(text, length);
+      if (mayBorrow) {
+        s = text;
+        return;
+      }
     }
+    s.Assign(text, length);
     return;
   }
   if (count > TString::kToEnd) VKThrowBadArrayLength();
@@ -207,18 +209,23 @@ VK_TF_STRING& VK_TF_STRING::AssignNormalizedLineBreaks(const Unit* text, const U
   static constexpr Unit kEmpty[] = {0};
   const int form = BreakForm(lineBreak);
   if (form == 0) return *this;
+  // The break is one or two units; a copy of them stays readable when the
+  // break lies in this string's own storage, which the walk replaces.
+  const Unit breakUnits[3] = {lineBreak[0], form == 2 ? lineBreak[1] : Unit{0}, 0};
+  lineBreak = breakUnits;
   if (text == nullptr) text = kEmpty;
   // A text elsewhere in this string's own storage would be overwritten or
   // freed under the walk: it is read from a copy.
   std::basic_string<Unit> copy;
-  if (text != this->m_text && _StorageHolds(text)) {
+  const bool copied = text != this->m_text && _StorageHolds(text);
+  if (copied) {
     copy = text;
     text = copy.c_str();
   }
   if (form == 1) {
     NormalizeToOne(*this, text, lineBreak);
   } else {
-    NormalizeToCRLF(*this, text);
+    NormalizeToCRLF(*this, text, !copied);
   }
   return *this;
 }
@@ -269,7 +276,7 @@ VK_TF_STRING VK_TF_STRING::GetLineBreak(const Unit* defaultBreak) const {
   } else if (length > 0) {
     result = VKString(p, length);
   } else if (defaultBreak != nullptr) {
-    result = VKString(defaultBreak, CheckedLength(defaultBreak));
+    result = VKString(defaultBreak, VKCheckedLength(std::char_traits<Unit>::length(defaultBreak)));
   }
   return result;
 }
@@ -321,7 +328,7 @@ VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
     }
     if (pendingLength > 0)
       AppendAt(result, pendingBreak, cursor, kGrowBy, static_cast<int>(pendingLength));
-    AppendAt(result, p, cursor, kGrowBy, static_cast<int>(e - p));
+    AppendAt(result, p, cursor, kGrowBy, VKCheckedLength(e - p));
     pendingBreak = lineEnd;
     pendingLength = breakLength;
     if (breakLength == 0) return result;  // the text ends with this line
@@ -331,7 +338,8 @@ VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
   if (continuation != nullptr && *continuation != 0) {
     for (const Unit* q = check; *q != 0; ++q) {
       if (!IsBlank(*q)) {
-        AppendAt(result, continuation, cursor, kGrowBy, CheckedLength(continuation));
+        AppendAt(result, continuation, cursor, kGrowBy,
+                 VKCheckedLength(std::char_traits<Unit>::length(continuation)));
         break;
       }
     }

@@ -22,6 +22,7 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "chardata/VKUtf8.h"
 #include "textformat/VKMemberBodies.h"
@@ -530,13 +531,73 @@ std::int64_t FormatAttempt(Unit* buffer, std::int64_t room, const Unit* format, 
   return result;
 }
 
+// Whether the format, or a text argument of a %s, lies in the string's own
+// storage. The arguments are read as the formatter reads them, from a copy
+// of the list, up to the first refused conversion; nothing is formatted.
+template <class TString>
+bool ReadsOwnStorage(const TString& s, const typename TString::Unit* format, va_list list) {
+  using Unit = typename TString::Unit;
+  if (s._StorageHolds(format)) return true;
+  TArgs args;
+  va_copy(args.list, list);
+  bool found = false;
+  for (const Unit* p = format; *p != 0 && !found;) {
+    if (*p++ != Unit{'%'}) continue;
+    if (*p == Unit{'%'}) {
+      ++p;
+      continue;
+    }
+    TSpec spec;
+    if (!ReadSpec(p, spec, args)) break;
+    switch (spec.conversion) {
+      case 'd':
+      case 'i':
+        ReadSigned(args, spec.length);
+        break;
+      case 'o':
+      case 'u':
+      case 'x':
+      case 'X':
+        ReadUnsigned(args, spec.length);
+        break;
+      case 'c':
+        va_arg(args.list, int);
+        break;
+      case 's':  // either width: a pointer is a pointer
+        found = s._StorageHolds(va_arg(args.list, const void*));
+        break;
+      case 'p':
+        va_arg(args.list, const void*);
+        break;
+      default:
+        if (spec.length == TLength::kLongDouble) {
+          va_arg(args.list, long double);
+        } else {
+          va_arg(args.list, double);
+        }
+        break;
+    }
+  }
+  va_end(args.list);
+  return found;
+}
+
 // Offers the formatter room in steps of 1024 characters until the output
-// fits; each attempt reads the arguments afresh from its own copy.
+// fits; each attempt reads the arguments afresh from its own copy. A format
+// or a text argument inside the string's own storage would be overwritten,
+// or freed, by the first attempt: the text is then formatted into a string
+// of its own first and handed over, as if formatted elsewhere.
 template <class TString>
 void FormatInto(TString& s, const typename TString::Unit* format, va_list list) {
   using Unit = typename TString::Unit;
   static constexpr Unit kEmpty[] = {0};
   if (format == nullptr) format = kEmpty;
+  if (!s._IsNullText() && ReadsOwnStorage(s, format, list)) {
+    TString fresh;
+    FormatInto(fresh, format, list);
+    s = std::move(fresh);
+    return;
+  }
   for (std::int64_t step = 1;; ++step) {
     const std::int64_t room = 1024 * step;
     if (room > TString::kToEnd) VKThrowBadArrayLength();

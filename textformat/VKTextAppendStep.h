@@ -75,9 +75,10 @@ void MakeRoomSlow(TString& target, std::int64_t needed, int growBy) {
 // enough, costs a compare or two.
 template <class TString>
 inline void MakeRoom(TString& target, std::int64_t needed, int growBy) {
-  bool ready = needed <= target._Capacity();
+  // A borrowed text has no header of the record's: its capacity is not read.
+  bool ready = !TString::kIsReference || target._OwnsText();
+  ready = ready && needed <= target._Capacity();
   if constexpr (TString::kIsShared) ready = ready && target._Flags() == 0;
-  if constexpr (TString::kIsReference) ready = ready && target._OwnsText();
   if (!ready) MakeRoomSlow(target, needed, growBy);
 }
 
@@ -115,11 +116,12 @@ int WriteCopyOf(TString& target, int at, const typename TString::Unit* piece, in
 }
 
 // The units of a text given with a length: a negative length means up to
-// the terminator, and a null text counts 0 then.
+// the terminator, and a null text counts 0 then. A text longer than any
+// string throws std::bad_array_new_length.
 template <class TWidth>
-inline int TextLength(const typename TWidth::Unit* text, int length) noexcept {
+inline int TextLength(const typename TWidth::Unit* text, int length) {
   if (length >= 0) return length;
-  return text == nullptr ? 0 : static_cast<int>(TWidth::CountUnits(text));
+  return text == nullptr ? 0 : VKCheckedLength(TWidth::CountUnits(text));
 }
 
 }  // namespace vk_text_append

@@ -40,6 +40,44 @@ TEST(Utf8Rules, EncodedLength) {
     EXPECT_EQ(Utf8EncodedLength(c.codePoint), c.length) << std::hex << c.codePoint;
 }
 
+TEST(Utf8Rules, BoundedSequenceLengthTakesOnlyContinuationBytes) {
+  struct TCase {
+    std::string_view bytes;
+    int length;
+  };
+  constexpr TCase kCases[] = {
+      {"", 0},
+      {"a\xA4", 1},
+      {"\x7F\x80", 1},
+      {"\xC3\xA4\xA4", 2},  // the announced count bounds the run
+      {"\xC3\r\n", 1},      // a break is never absorbed
+      {"\xE2\x82\n", 2},
+      {"\xE2\x82\xAC", 3},
+      {"\xF0\x9F\x98\x80\x80", 4},
+      {"\xF0\x9F"
+       "a",
+       2},
+      {"\x80\x80\x80\x80\x80", 4},  // a stray continuation leads like any byte
+      {"\xA0\xBF\xBF\xBF", 3},
+      {"\xFF\x80", 2},
+      {"\xF4", 1},  // the terminator is never absorbed
+      {"\xE2\x82", 2},
+  };
+  for (const TCase& c : kCases) {
+    const VKExactText text(c.bytes);
+    EXPECT_EQ(Utf8BoundedSequenceLength(text.get()), c.length) << Hex(c.bytes);
+  }
+  // Every first byte before every second: only a continuation byte after a
+  // byte of 80-FF joins it.
+  for (int first = 1; first < 0x100; ++first) {
+    for (int second = 0; second < 0x100; ++second) {
+      const char bytes[] = {static_cast<char>(first), static_cast<char>(second), 0};
+      const int expected = first >= 0x80 && (second & 0xC0) == 0x80 ? 2 : 1;
+      ASSERT_EQ(Utf8BoundedSequenceLength(bytes), expected) << first << ' ' << second;
+    }
+  }
+}
+
 TEST(Utf8Cursor, DecodeNext) {
   struct TCase {
     std::string_view bytes;

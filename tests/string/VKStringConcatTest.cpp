@@ -54,8 +54,15 @@ TYPED_TEST(Concat, PiecesIntoTheirOwnTarget) {
   const auto blank = Lit<TypeParam>(" ");
   s.Assign(Pieces::Text(blank.c_str()), Pieces::Text(s.GetText(), s.GetLength()));
   EXPECT_EQ(TextOf(s), Lit<TypeParam>(" abc"));
-  s.Assign(Pieces::Text(blank.c_str(), 0), Pieces::CodePoint(0));  // all empty: unchanged
-  EXPECT_EQ(TextOf(s), Lit<TypeParam>(" abc"));
+  // Pieces that all render nothing empty the string, as an empty expression does.
+  s.Assign(Pieces::Text(blank.c_str(), 0), Pieces::CodePoint(0));
+  EXPECT_EQ(s.GetLength(), 0);
+  EXPECT_EQ(s.GetText()[0], 0);
+  s.AssignText(blank.c_str(), 1, true);
+  const VKStringConcatPiece none = Pieces::Text(nullptr);
+  s.AssignPieces(&none);
+  EXPECT_EQ(s.GetLength(), 0);
+  s.Assign(Pieces::Text(blank.c_str()), Pieces::Text(s.GetText(), s.GetLength()));
   s.AssignConcat(TypeParam() + static_cast<const typename TypeParam::Unit*>(nullptr));
   EXPECT_EQ(s.GetLength(), 0);  // an empty expression empties the string
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/string/VKHugeText.h"
 #include "tests/textformat/VKTextFormatTestSupport.h"
 #include "textformat/VKJoin.h"
 
@@ -117,6 +118,15 @@ TYPED_TEST(JoinList, JoinedLengthBeyondAnyStringThrowsBeforeTheTargetIsTouched) 
   EXPECT_THROW(Join(target, items, separator.c_str()), std::bad_array_new_length);
   EXPECT_EQ(target._OwnsText(), !TypeParam::kIsReference);
   EXPECT_EQ(TextOf(target), old);
+}
+
+TEST(JoinLongText, ASeparatorBeyondAnyStringIsRefusedBeforeTouchingTheTarget) {
+  const VKHugeText<char> huge;
+  VK_SKIP_WITHOUT_HUGE_TEXT(huge);
+  VKUtf8String target("kept", 4);
+  const std::vector<VKUtf8String> items(2);
+  EXPECT_THROW(Join(target, items, huge.Get()), std::bad_array_new_length);
+  EXPECT_STREQ(target.GetText(), "kept");
 }
 
 TYPED_TEST(JoinList, SeparatorCharacter) {

@@ -119,6 +119,30 @@ TYPED_TEST(LineBreaks, ATextInsideTheOwnStorageIsReadFromACopy) {
     s.AssignNormalizedLineBreaks(s.GetText() + 2, form.c_str());
     EXPECT_EQ(TextOf(s), Lit<TypeParam>(std::string(lineBreak) == "\n" ? "\na\nb" : "\r\na\r\nb"));
   }
+  // Already in the form: a reference record must not borrow the copy, which
+  // dies with the call; the empty tail neither.
+  for (int at : {2, 5}) {
+    SCOPED_TRACE(at);
+    TypeParam s = MakeAscii<TypeParam>("xx\r\na");
+    const auto crlf = Lit<TypeParam>("\r\n");
+    s.AssignNormalizedLineBreaks(s.GetText() + at, crlf.c_str());
+    EXPECT_EQ(TextOf(s), Lit<TypeParam>(at == 2 ? "\r\na" : ""));
+  }
+}
+
+TYPED_TEST(LineBreaks, ABreakInsideTheOwnStorageIsReadFromACopy) {
+  // The break lies in the block that the new text replaces.
+  const auto text = Lit<TypeParam>("a\r\nb\rc");
+  TypeParam s = MakeAscii<TypeParam>("xy\n");
+  s.AssignNormalizedLineBreaks(text.c_str(), s.GetText() + 2);
+  EXPECT_EQ(TextOf(s), Lit<TypeParam>("a\nb\nc"));
+  s = MakeAscii<TypeParam>("xy\r\n");
+  s.AssignNormalizedLineBreaks(text.c_str(), s.GetText() + 2);
+  EXPECT_EQ(TextOf(s), Lit<TypeParam>("a\r\nb\r\nc"));
+  // Both from the own text.
+  s = MakeAscii<TypeParam>("a\rb\n");
+  s.AssignNormalizedLineBreaks(s.GetText(), s.GetText() + 3);
+  EXPECT_EQ(TextOf(s), Lit<TypeParam>("a\nb\n"));
 }
 
 TYPED_TEST(LineBreaks, TheFormOfTheFirstBreak) {
@@ -173,6 +197,37 @@ TEST(LineBreaksUtf8, MultiByteCharactersSurvive) {
   EXPECT_STREQ(s.GetText(), "\xE2\x82\xAC\n\xC3\xA4\n\xF0\x9F\x98\x80");
   s.AssignCRLFLineBreaks(text);
   EXPECT_STREQ(s.GetText(), "\xE2\x82\xAC\r\n\xC3\xA4\r\n\xF0\x9F\x98\x80");
+}
+
+// A lead byte takes only the continuation bytes that follow it, so no break
+// is ever part of a malformed character: measuring and writing agree.
+TEST(LineBreaksUtf8, MalformedUtf8NeverSwallowsABreak) {
+  struct TCase {
+    const char* text;
+    const char* lineBreak;
+    const char* expected;
+  };
+  const TCase cases[] = {
+      {"a\xC3\nb", "\r", "a\xC3\rb"},
+      {"a\xE2\r\nb", "\n", "a\xE2\nb"},
+      {"\xC3\r\n\n", "\r\n", "\xC3\r\n\r\n"},
+      {"\xC3\r\n\xC3\r\n\xC3\r\n\n", "\r\n", "\xC3\r\n\xC3\r\n\xC3\r\n\r\n"},
+      {"\xF0\x9F\r\xE2\x82\n\x80\r", "\r\n", "\xF0\x9F\r\n\xE2\x82\r\n\x80\r\n"},
+      {"\xC3\xA4\xA4\r", "\n", "\xC3\xA4\xA4\n"},  // a stray continuation stays a character
+      {"x\xF4", "\r\n", "x\xF4"},                  // cut short by the terminator
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.text)) + " to " +
+                 ::testing::PrintToString(std::string(c.lineBreak)));
+    const std::string text(c.text);
+    VKUtf8String s;
+    s.AssignNormalizedLineBreaks(c.text, c.lineBreak);
+    EXPECT_EQ(std::string(s.GetText()), c.expected);
+    EXPECT_EQ(s.GetLength(), static_cast<int>(std::string(c.expected).size()));
+    VKUtf8String own(c.text, static_cast<int>(text.size()));
+    own.NormalizeLineBreaks(c.lineBreak);
+    EXPECT_EQ(std::string(own.GetText()), c.expected);
+  }
 }
 
 TEST(LineBreaksKinds, OtherHoldersAndBorrowedTextsStayAsTheyWere) {

@@ -130,6 +130,26 @@ TYPED_TEST(FormatGrowth, NothingToFormatReleasesTheStorage) {
   EXPECT_EQ(s.GetText(), TypeParam::NullText());
 }
 
+TYPED_TEST(FormatGrowth, TheOwnTextAsFormatOrArgumentIsReadBeforeItIsReplaced) {
+  for (int room : {0, 1024, 3000}) {  // a new block, and storage that is reused
+    SCOPED_TRACE(room);
+    TypeParam s = MakeAscii<TypeParam>("abc");
+    s.Reserve(room);
+    s.Format(Percent<TypeParam>("%s!"), s.GetText());
+    EXPECT_EQ(TextOf(s), Lit<TypeParam>("abc!"));
+    s = MakeAscii<TypeParam>("[%d|%s]");
+    s.Reserve(room);
+    s.Format(s.GetText(), 5, s.GetText() + 4);
+    EXPECT_EQ(TextOf(s), Lit<TypeParam>("[5|%s]]"));
+    EXPECT_EQ(s._Capacity(), s.GetLength());
+    // A refused format read from the own text still leaves the string empty.
+    s = MakeAscii<TypeParam>("%n");
+    s.Reserve(room);
+    s.Format(s.GetText(), nullptr);
+    EXPECT_EQ(s.GetLength(), 0);
+  }
+}
+
 TYPED_TEST(FormatGrowth, RefusedFormatsLeaveAnEmptyString) {
   int written = 0;
   // %n would write through an argument, positional arguments read them out

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/string/VKHugeText.h"
 #include "tests/textformat/VKTextFormatTestSupport.h"
 #include "textformat/VKStringWriter.h"
 
@@ -365,6 +366,24 @@ TYPED_TEST(Writer, EndsBeyondAnyStringThrowBeforeTouchingTheTarget) {
     EXPECT_EQ(TextOf(target), Lit<TypeParam>("kept"));
     EXPECT_EQ(writer.GetPosition(), 4);
   }
+}
+
+TEST(WriterLongText, ALengthBeyondAnyStringIsRefusedBeforeTouchingTheTarget) {
+  const VKHugeText<char> huge;
+  VK_SKIP_WITHOUT_HUGE_TEXT(huge);
+  VKUtf8String target("kept", 4);
+  VKStringWriter<VKUtf8String> writer(target);
+  ASSERT_TRUE(writer.NextPass());
+  EXPECT_THROW(writer << huge.Get(), std::bad_array_new_length);
+  EXPECT_EQ(writer.GetPosition(), 4);
+  ASSERT_TRUE(writer.NextPass());
+  EXPECT_THROW(writer.Append(huge.Get(), -1), std::bad_array_new_length);
+  EXPECT_EQ(writer.GetPosition(), 4);
+  EXPECT_STREQ(target.GetText(), "kept");
+  // A target that borrows such a text: its length is where the writer starts.
+  VKUtf8StringRef borrowed;
+  borrowed = huge.Get();
+  EXPECT_THROW(VKStringWriter<VKUtf8StringRef>{borrowed}, std::bad_array_new_length);
 }
 
 TYPED_TEST(Writer, DoublingAHugeNeedStaysAboveTheNeed) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/string/VKHugeText.h"
 #include "tests/textformat/VKTextFormatTestSupport.h"
 #include "textformat/VKTextBuilder.h"
 
@@ -290,19 +291,22 @@ using ReferenceKinds = ::testing::Types<VKUtf8StringRef, VKWideStringRef>;
 TYPED_TEST_SUITE(ReferenceBuilder, ReferenceKinds);
 
 TYPED_TEST(ReferenceBuilder, BorrowedTextIsCopiedBeforeTheFirstWrite) {
+  // At the start of a heap block of its own: a borrowed text has no header,
+  // and AddressSanitizer reports a read of one before it.
   const auto callers = Lit<TypeParam>("mine");
+  const std::vector<typename TypeParam::Unit> block(callers.c_str(), callers.c_str() + 5);
   TypeParam target;
-  target = callers.c_str();
+  target = block.data();
   int cursor = 4;
   AppendAt(target, false, Lit<TypeParam>("!?").c_str(), cursor);
   EXPECT_EQ(cursor, 6);
   EXPECT_FALSE(target._OwnsText());
-  EXPECT_EQ(target.GetText(), callers.c_str());
+  EXPECT_EQ(target.GetText(), block.data());
   cursor = 2;
   AppendAt(target, true, 'X', cursor);
   EXPECT_TRUE(target._OwnsText());
   EXPECT_EQ(TextOf(target), Lit<TypeParam>("miX"));
-  EXPECT_EQ(callers, Lit<TypeParam>("mine"));
+  EXPECT_EQ(TUnits<TypeParam>(block.data()), Lit<TypeParam>("mine"));
 }
 
 TYPED_TEST(Builder, RunningOutOfMemoryKeepsTextAndCursor) {
@@ -337,6 +341,24 @@ TYPED_TEST(Builder, EndsBeyondAnyStringThrowBeforeTouchingTheTarget) {
   EXPECT_EQ(cursor, 0x7FFFFFF0);
   EXPECT_EQ(target._OwnsText(), !TypeParam::kIsReference);  // still borrowed
   EXPECT_EQ(TextOf(target), Lit<TypeParam>("kept"));
+}
+
+// A text of 2^31 + 16 bytes counted up to its terminator: narrowed, its
+// length would be negative and the write would land before the block.
+TEST(BuilderLongText, ALengthBeyondAnyStringIsRefusedBeforeTouchingTheTarget) {
+  const VKHugeText<char> huge;
+  VK_SKIP_WITHOUT_HUGE_TEXT(huge);
+  VKUtf8String target("kept", 4);
+  int cursor = 4;
+  EXPECT_THROW(AppendAt(target, huge.Get(), cursor), std::bad_array_new_length);
+  EXPECT_THROW(AppendAt(target, false, huge.Get(), cursor), std::bad_array_new_length);
+  EXPECT_EQ(cursor, 4);
+  EXPECT_STREQ(target.GetText(), "kept");
+  // A target that borrows such a text.
+  VKUtf8StringRef borrowed;
+  borrowed = huge.Get();
+  cursor = 0;
+  EXPECT_THROW(AppendAt(borrowed, 'x', cursor), std::bad_array_new_length);
 }
 
 TYPED_TEST(Builder, DoublingAHugeNeedStaysAboveTheNeed) {
