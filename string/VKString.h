@@ -20,25 +20,42 @@
 
 #include "chardata/VKChar.h"
 #include "chardata/VKIntegerFormat.h"
+#include "chardata/VKUtf16.h"
+#include "chardata/VKUtf8.h"
 #include "string/VKStringAllocator.h"
 #include "string/VKStringErrors.h"
 #include "string/VKStringHeader.h"
 #include "string/VKUtf8View.h"
 
-// Widths.
+// Widths: what differs between UTF-8 and UTF-16 text. A code point's units
+// (Encode writes them and moves the cursor past; Decode reads one code point
+// and moves past it), the length of a zero-terminated text in units, and how
+// many units a reference record keeps inside itself.
 struct TUtf8 {
   using Unit = char;
   static constexpr int kInlineUnits = 5;  // one UTF-8 sequence and its terminator
+  static constexpr int kMaxUnitsPerCodePoint = 4;
   static std::int64_t CountUnits(const Unit* text) noexcept { return std::strlen(text); }
+  static constexpr int EncodedLength(std::uint32_t codePoint) noexcept {
+    return Utf8EncodedLength(codePoint);
+  }
+  static void Encode(Unit*& cursor, std::uint32_t codePoint) noexcept {
+    Utf8EncodeCodePoint(cursor, codePoint);
+  }
+  static std::uint32_t Decode(const Unit*& cursor) noexcept { return Utf8DecodeNext(cursor); }
 };
 struct TUtf16 {
   using Unit = VKWChar;
   static constexpr int kInlineUnits = 2;  // one unit and its terminator
-  static std::int64_t CountUnits(const Unit* text) noexcept {
-    const Unit* end = text;
-    while (*end != 0) ++end;
-    return end - text;
+  static constexpr int kMaxUnitsPerCodePoint = 2;
+  static std::int64_t CountUnits(const Unit* text) noexcept { return Utf16Length(text); }
+  static constexpr int EncodedLength(std::uint32_t codePoint) noexcept {
+    return Utf16EncodedLength(codePoint);
   }
+  static void Encode(Unit*& cursor, std::uint32_t codePoint) noexcept {
+    Utf16EncodeCodePoint(cursor, codePoint);
+  }
+  static std::uint32_t Decode(const Unit*& cursor) noexcept { return Utf16DecodeNext(cursor); }
 };
 
 // Ownership policies.
@@ -106,10 +123,13 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // borrow what the source borrows.
   VKString(const VKString& other);
   // Takes the source's text; the source is left empty. A text in an
-  // in-object buffer is copied instead and stays with the source.
-  VKString(VKString&& other) noexcept(!kIsOwned);
+  // in-object buffer is copied instead and stays with the source (only an
+  // object with a buffer of its own has one; should that copy fail, the
+  // program ends, as a move that throws would end a container's growth).
+  // Never throws otherwise, so containers move rather than copy.
+  VKString(VKString&& other) noexcept;
   VKString& operator=(const VKString& other);
-  VKString& operator=(VKString&& other);
+  VKString& operator=(VKString&& other) noexcept;
 
   // Construction: each sizes the storage exactly from its source; an empty
   // result is the shared empty text unless said otherwise.
@@ -130,19 +150,17 @@ class VKString : private TStringFields<TWidth, TStorage> {
     _InitText(text, count, inBytes);
   }
   // One character: a byte 0x80-0xFF is U+0080..U+00FF. A zero byte gives an
-  // empty text in storage of its own. A reference record keeps the
+  // empty text in storage of its own. A UTF-8 reference record keeps the
   // character inside itself.
   explicit VKString(char c);
   // One code point (UTF-8 kinds; one that UTF-8 cannot carry gives an empty
-  // text) or one unit (UTF-16 kinds).
+  // text) or one unit (UTF-16 kinds). A UTF-16 reference record keeps the
+  // unit inside itself.
   explicit VKString(char32_t codePoint) requires(!kIsWide) {
     _InitFields();
     _InitCodePoint(codePoint);
   }
-  explicit VKString(Unit unit) requires(kIsWide) {
-    _InitFields();
-    _InitUnit(unit);
-  }
+  explicit VKString(Unit unit) requires(kIsWide);
   // The text of a concatenation expression, rendered straight into the new
   // block.
   VKString(const VKStringConcat<Unit>& expression) {
@@ -221,8 +239,9 @@ class VKString : private TStringFields<TWidth, TStorage> {
   }
   int Length() const noexcept { return GetLength(); }
   const Unit* GetEnd() const noexcept { return this->m_text + GetLength(); }
+  // No conversion to `const Unit*`: through it `==` between two strings
+  // would compare their addresses.
   const Unit* GetText() const noexcept { return this->m_text; }
-  operator const Unit*() const noexcept { return this->m_text; }
 
   // A copy of the text and its terminator in a new array; free it with delete[].
   Unit* CopyToNewArray() const;
@@ -413,6 +432,8 @@ class VKString : private TStringFields<TWidth, TStorage> {
   void _InitConcat(const VKStringConcat<Unit>& expression);
   void _InitCodePoint(std::uint32_t codePoint) requires(!kIsWide);
   void _InitUnit(Unit unit) requires(kIsWide);
+  // Reference kinds: the one character (0: none) inside the record.
+  void _InitInline(std::uint32_t codePoint) noexcept requires(kIsReference);
 
   // Gives the string a new block of `capacity` characters with a stale length.
   // The old text pointer is overwritten; the old block is neither read nor

@@ -18,7 +18,7 @@ VK_STRING::VKString(const VKString& other) {
 }
 
 VK_STRING_MEMBER
-VK_STRING::VKString(VKString&& other) noexcept(!kIsOwned) {
+VK_STRING::VKString(VKString&& other) noexcept {
   this->m_text = NullText();
   if constexpr (kIsReference) {
     this->m_cachedLength = 0;
@@ -56,7 +56,7 @@ VK_STRING& VK_STRING::operator=(const VKString& other) {
 }
 
 VK_STRING_MEMBER
-VK_STRING& VK_STRING::operator=(VKString&& other) {
+VK_STRING& VK_STRING::operator=(VKString&& other) noexcept {
   if (&other == this) return *this;
   if constexpr (kIsReference) {
     _Release();
