@@ -58,10 +58,56 @@ struct TUtf16 {
   static std::uint32_t Decode(const Unit*& cursor) noexcept { return Utf16DecodeNext(cursor); }
 };
 
-// Ownership policies.
-struct TOwned {};
-struct TShared {};
-struct TBorrowed {};
+// Storage policies: what differs between the owned, shared and reference
+// kinds when a string is about to be written or let go.
+//
+// Every edit makes its storage writable in one step, right before its first
+// write: `_MakeWritable(capacity, how)`, which hands the decision to the
+// kind's policy. `how` says what the edit needs:
+//   kWritableKeep           the text survives (an edit of the text);
+//   kWritableRoom           room for at least `capacity` characters (short
+//                           storage grows to exactly that);
+//   both                    room, keeping the text (append, insert);
+//   kWritableRoom alone     room for a text the caller rewrites whole; with a
+//                           capacity of 0 an emptied string gives up a share;
+//   kWritableKeep alone     the text in place, where it is: a shared block
+//                           is copied with `capacity` (-1: its own; a smaller
+//                           one cuts the text), the storage is not grown.
+// Afterwards the text pointer designates storage of the string's own, held
+// by no one else: a shared kind with further holders has taken a block of its
+// own, a reference kind has copied its borrowed text, and the header's
+// capacity is at least the capacity asked for with kWritableRoom. Pointers
+// into the old text are stale (the pointer forms of _MakeWritable move one).
+// A failed allocation leaves the string as it was.
+struct TOwned {
+  static constexpr bool kShares = false;
+  static constexpr bool kBorrows = false;
+  template <class TString>
+  static void MakeWritable(TString& s, int capacity, unsigned how);
+  template <class TString>
+  static void Release(TString& s) noexcept;
+};
+// Copy-on-write: the block's flags word counts the holders beyond the first.
+struct TShared {
+  static constexpr bool kShares = true;
+  static constexpr bool kBorrows = false;
+  template <class TString>
+  static void MakeWritable(TString& s, int capacity, unsigned how);
+  template <class TString>
+  static void Release(TString& s) noexcept;
+};
+// A reference record borrows a caller's text (lifetime-bound: the text must
+// outlive the record) or one character inside itself; a copy borrows the
+// same text, and the first write copies the text into a block of the
+// record's own, so a borrowed text is never written through the record.
+struct TBorrowed {
+  static constexpr bool kShares = false;
+  static constexpr bool kBorrows = true;
+  template <class TString>
+  static void MakeWritable(TString& s, int capacity, unsigned how);
+  template <class TString>
+  static void Release(TString& s) noexcept;
+};
 
 // The shared empty texts: a short header of three zero words, then the
 // terminator. They are read from every thread and never written. Two more
@@ -457,11 +503,13 @@ class VKString : private TStringFields<TWidth, TStorage> {
   // Sets W-1 of the string's own storage to 0.
   void _ClearFlagsWord() noexcept;
 
-  // Makes the text writable through the string's own pointers: unshares a
-  // shared block, takes a borrowed text over. The pointer forms move a
+  // The one make-writable step of every edit (see the storage policies
+  // above). The default unshares a shared block at its own capacity and
+  // takes a borrowed text over. The pointer forms keep the text and move a
   // pointer into the old text to the same place in the new one.
-  void _MakeWritable();
-  void _MakeWritable(int capacity);
+  static constexpr unsigned kWritableKeep = 1;
+  static constexpr unsigned kWritableRoom = 2;
+  void _MakeWritable(int capacity = -1, unsigned how = kWritableKeep);
   void _MakeWritable(Unit*& into);
   void _MakeWritable(const Unit*& into);
 
@@ -546,7 +594,9 @@ class VKString : private TStringFields<TWidth, TStorage> {
     return VKStringHeader::HeaderBytes(isLong) / static_cast<int>(sizeof(Unit));
   }
   bool _IsNullText() const noexcept { return this->m_text == NullText(); }
-  bool _IsStaticText() const noexcept { return (_Flags() & 2u) != 0; }
+  bool _IsStaticText() const noexcept {
+    return (_Flags() & VKStringHeader::kFlagInObjectText) != 0;
+  }
   bool _OwnsText() const noexcept {
     if constexpr (kIsReference) {
       return this->m_owned;
@@ -671,6 +721,7 @@ class VKString : private TStringFields<TWidth, TStorage> {
  private:
   template <class, class>
   friend class VKString;
+  friend TStorage;
 
   // The fields of an object that holds nothing yet: the shared empty text,
   // owned by a reference record.

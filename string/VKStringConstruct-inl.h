@@ -149,15 +149,16 @@ VK_STRING& VK_STRING::MoveFrom(VKString<TWidth, TOther>&& source) requires(
     return *this;
   } else {
     const bool sourceEmpty = source._IsNullText() || source.m_text[0] == 0;
-    const bool sourceInObject =
-        TSource::kIsOwned && !source._IsNullText() && (source._Flags() & 1u) != 0;
+    const bool sourceInObject = TSource::kIsOwned && !source._IsNullText() &&
+                                (source._Flags() & VKStringHeader::kFlagInObjectBuffer) != 0;
     if constexpr (kIsOwned) {  // from a shared string
       _FreeStorage();
       if (sourceEmpty) {
         if (!_IsNullText()) _ClearText();  // an in-object buffer stays, emptied
         return *this;
       }
-      if ((!_IsNullText() && (_Flags() & 1u) != 0) || source._Flags() != 0) {
+      if ((!_IsNullText() && (_Flags() & VKStringHeader::kFlagInObjectBuffer) != 0) ||
+          source._Flags() != 0) {
         Assign(source.m_text, source.GetLength());
         return *this;
       }
