@@ -11,8 +11,9 @@
 // An expression is never stored: it is a temporary of the full expression
 // that made it, and its pieces point at the operands and at pieces of the
 // records to their left, which die at the end of that full expression.
-// `auto e = a + b + c;` keeps pointers to dead temporaries; the operands
-// are marked VK_LIFETIME_BOUND so that Clang says so.
+// `auto e = a + b + c;` keeps pointers to dead temporaries (`a + b`), as
+// does an expression kept beyond a string operand; the left operand and the
+// string operands are marked VK_LIFETIME_BOUND so that Clang says so.
 //
 // Operands: strings of the expression's width, zero-terminated texts (null
 // gives nothing), characters and code points, `float` (printed as "%10.2f"),
@@ -190,17 +191,40 @@ concept VKConcatOperand = requires(const T& operand) {
   VKConcatPiece<CharT>(operand);
 };
 
+// A piece of a string operand points at its text; any other piece holds
+// its value, so only string operands are lifetime-bound on the right.
+template <class T>
+inline constexpr bool kIsVKString = false;
+template <class TWidth, class TStorage>
+inline constexpr bool kIsVKString<VKString<TWidth, TStorage>> = true;
+
 template <class TWidth, class TStorage, class T>
-requires VKConcatOperand<T, typename TWidth::Unit> VKStringConcat<typename TWidth::Unit>
-operator+(const VKString<TWidth, TStorage>& left VK_LIFETIME_BOUND,
-          const T& right VK_LIFETIME_BOUND) {
+requires(VKConcatOperand<T, typename TWidth::Unit> &&
+         !kIsVKString<T>) VKStringConcat<typename TWidth::Unit>
+operator+(const VKString<TWidth, TStorage>& left VK_LIFETIME_BOUND, const T& right) {
+  using CharT = typename TWidth::Unit;
+  return VKStringConcat<CharT>(VKConcatPiece<CharT>(left), VKConcatPiece<CharT>(right));
+}
+
+template <class TWidth, class TStorage, class TOther>
+VKStringConcat<typename TWidth::Unit> operator+(
+    const VKString<TWidth, TStorage>& left VK_LIFETIME_BOUND,
+    const VKString<TWidth, TOther>& right VK_LIFETIME_BOUND) {
   using CharT = typename TWidth::Unit;
   return VKStringConcat<CharT>(VKConcatPiece<CharT>(left), VKConcatPiece<CharT>(right));
 }
 
 template <class CharT, class T>
-requires VKConcatOperand<T, CharT> VKStringConcat<CharT>
-operator+(const VKStringConcat<CharT>& left VK_LIFETIME_BOUND, const T& right VK_LIFETIME_BOUND) {
+requires(VKConcatOperand<T, CharT> && !kIsVKString<T>) VKStringConcat<CharT>
+operator+(const VKStringConcat<CharT>& left VK_LIFETIME_BOUND, const T& right) {
+  return VKStringConcat<CharT>(left, VKConcatPiece<CharT>(right));
+}
+
+template <class TWidth, class TStorage>
+VKStringConcat<typename TWidth::Unit> operator+(
+    const VKStringConcat<typename TWidth::Unit>& left VK_LIFETIME_BOUND,
+    const VKString<TWidth, TStorage>& right VK_LIFETIME_BOUND) {
+  using CharT = typename TWidth::Unit;
   return VKStringConcat<CharT>(left, VKConcatPiece<CharT>(right));
 }
 
