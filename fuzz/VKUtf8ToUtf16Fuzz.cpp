@@ -9,25 +9,12 @@
 #include <cstdint>
 #include <string>
 
+#include "chardata/VKUtf16.h"
 #include "fuzz/VKFuzzSupport.h"
 #include "platform/VKCodePage.h"
 #include "string/VKString.h"
 
 namespace {
-
-// Well-formed UTF-16: every surrogate in a high-low pair.
-bool IsWellFormedUtf16(const VKWChar* units, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    const VKWChar u = units[i];
-    if (u >= 0xD800 && u <= 0xDBFF) {
-      if (i + 1 == count || units[i + 1] < 0xDC00 || units[i + 1] > 0xDFFF) return false;
-      ++i;
-    } else if (u >= 0xDC00 && u <= 0xDFFF) {
-      return false;
-    }
-  }
-  return true;
-}
 
 void Utf8Direction(const std::string& bytes) {
   const VKHeapText<char> text(bytes);
@@ -37,7 +24,7 @@ void Utf8Direction(const std::string& bytes) {
   VK_FUZZ_CHECK(needed > 0 && needed <= n);
   const VKHeapText<VKWChar> out(std::u16string(static_cast<std::size_t>(needed), u'\0'));
   VK_FUZZ_CHECK(VKUtf8ToUtf16(text.Get(), n, out.Get(), needed) == needed);
-  VK_FUZZ_CHECK(IsWellFormedUtf16(out.Get(), static_cast<std::size_t>(needed)));
+  VK_FUZZ_CHECK(Utf16IsWellFormed(out.Get(), needed));
   if (needed > 1) {
     // Too small a buffer fails; its content is then unspecified, so it is not `out`.
     const VKHeapText<VKWChar> small(std::u16string(static_cast<std::size_t>(needed - 1), u'\0'));
@@ -73,7 +60,7 @@ void Utf16Direction(const std::string& bytes) {
   const VKHeapText<char> out(std::string(static_cast<std::size_t>(needed), '\0'));
   VK_FUZZ_CHECK(VKUtf16ToUtf8(text.Get(), n, out.Get(), needed) == needed);
   VK_FUZZ_CHECK(VKIsWellFormedUtf8(out.Get(), static_cast<std::size_t>(needed)));
-  if (IsWellFormedUtf16(text.Get(), units.size())) {
+  if (Utf16IsWellFormed(text.Get(), static_cast<std::int64_t>(units.size()))) {
     const std::int32_t back = VKUtf8ToUtf16(out.Get(), needed, nullptr, 0);
     VK_FUZZ_CHECK(back == n);
     const VKHeapText<VKWChar> again(std::u16string(static_cast<std::size_t>(back), u'\0'));

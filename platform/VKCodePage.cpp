@@ -25,6 +25,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "chardata/VKUtf16.h"
+
 #if defined(__SSE2__) && !defined(VK_CODEPAGE_PORTABLE)
 #include <emmintrin.h>
 #define VK_CODEPAGE_SSE2 1
@@ -259,8 +261,8 @@ inline bool PutUnits(VKWChar* out, std::int64_t& n, std::int64_t room,
   }
   if constexpr (kWrite) {
     if (room - n < 2) return false;
-    out[n] = static_cast<VKWChar>(0xD7C0 + (codePoint >> 10));
-    out[n + 1] = static_cast<VKWChar>(0xDC00 | (codePoint & 0x3FF));
+    out[n] = Utf16HighSurrogate(codePoint);
+    out[n + 1] = Utf16LowSurrogate(codePoint);
   }
   n += 2;
   return true;
@@ -367,7 +369,7 @@ std::int64_t Utf8ToUtf16Loop(const unsigned char* s, const unsigned char* const 
           const std::uint32_t c2 = s[2] ^ 0x80u;
           const std::uint32_t value = (s[0] & 0x0Fu) << 12 | c1 << 6 | c2;
           if ((s[0] & 0xF0) != 0xE0 || (c1 | c2) >= 0x40 || value < 0x800 ||
-              value - 0xD800 < 0x800) {
+              Utf16IsSurrogate(value)) {
             break;
           }
           if constexpr (kWrite) out[n] = static_cast<VKWChar>(value);
@@ -390,7 +392,7 @@ std::int64_t Utf8ToUtf16Loop(const unsigned char* s, const unsigned char* const 
         value = (lead & 0x0F) << 12 | c1 << 6 | c2;
         used = 3;
         // Not continuation bytes, an overlong or a surrogate: the careful way.
-        if ((c1 | c2) >= 0x40 || value < 0x800 || value - 0xD800 < 0x800) {
+        if ((c1 | c2) >= 0x40 || value < 0x800 || Utf16IsSurrogate(value)) {
           value = DecodeCarefully(s, left, used);
         }
       } else if (lead >= 0xF0 && lead <= 0xF4 && left >= 4) {
@@ -635,7 +637,7 @@ std::int64_t Utf16ToUtf8Loop(const VKWChar* s, const VKWChar* const end, unsigne
     // A run of units 0x80 and above.
     do {
       const VKWChar* const runStart = s;
-      if (*s >= 0x800 && (*s & 0xF800) != 0xD800) {
+      if (*s >= 0x800 && !Utf16IsSurrogate(*s)) {
 #if VK_CODEPAGE_SSE2
         // Units of three bytes come in long runs (CJK text): eight a step, as
         // four stores of two units' six bytes (each store writes eight). At
@@ -719,16 +721,16 @@ std::int64_t Utf16ToUtf8Loop(const VKWChar* s, const VKWChar* const end, unsigne
         d[1] = static_cast<unsigned char>(0x80 | (unit & 0x3F));
         n += 2;
         s += 1;
-      } else if ((unit & 0xF800) != 0xD800) {
+      } else if (!Utf16IsSurrogate(unit)) {
         if (room - n < 3) return -1;
         d[0] = static_cast<unsigned char>(0xE0 | unit >> 12);
         d[1] = static_cast<unsigned char>(0x80 | (unit >> 6 & 0x3F));
         d[2] = static_cast<unsigned char>(0x80 | (unit & 0x3F));
         n += 3;
         s += 1;
-      } else if (unit < 0xDC00 && end - s >= 2 && (s[1] & 0xFC00) == 0xDC00) {
+      } else if (Utf16IsHighSurrogate(unit) && end - s >= 2 && Utf16IsLowSurrogate(s[1])) {
         if (room - n < 4) return -1;
-        const std::uint32_t value = 0x10000 + ((unit - 0xD800) << 10) + (s[1] - 0xDC00u);
+        const std::uint32_t value = Utf16CombineSurrogates(unit, s[1]);
         d[0] = static_cast<unsigned char>(0xF0 | value >> 18);
         d[1] = static_cast<unsigned char>(0x80 | (value >> 12 & 0x3F));
         d[2] = static_cast<unsigned char>(0x80 | (value >> 6 & 0x3F));
@@ -754,7 +756,7 @@ inline int Utf8BytesAt(const VKWChar*& s, const VKWChar* end) noexcept {
   const std::uint32_t unit = *s++;
   if (unit < 0x80) return 1;
   if (unit < 0x800) return 2;
-  if ((unit & 0xFC00) == 0xD800 && s < end && (*s & 0xFC00) == 0xDC00) {
+  if (Utf16IsHighSurrogate(unit) && s < end && Utf16IsLowSurrogate(*s)) {
     ++s;
     return 4;
   }

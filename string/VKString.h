@@ -20,32 +20,95 @@
 
 #include "chardata/VKChar.h"
 #include "chardata/VKIntegerFormat.h"
+#include "chardata/VKUtf16.h"
+#include "chardata/VKUtf8.h"
 #include "string/VKCheckedLength.h"
 #include "string/VKStringAllocator.h"
 #include "string/VKStringErrors.h"
 #include "string/VKStringHeader.h"
 #include "string/VKUtf8View.h"
 
-// Widths.
+// Widths: what differs between UTF-8 and UTF-16 text. A code point's units
+// (Encode writes them and moves the cursor past; Decode reads one code point
+// and moves past it), the length of a zero-terminated text in units, and how
+// many units a reference record keeps inside itself.
 struct TUtf8 {
   using Unit = char;
   static constexpr int kInlineUnits = 5;  // one UTF-8 sequence and its terminator
+  static constexpr int kMaxUnitsPerCodePoint = 4;
   static std::int64_t CountUnits(const Unit* text) noexcept { return std::strlen(text); }
+  static constexpr int EncodedLength(std::uint32_t codePoint) noexcept {
+    return Utf8EncodedLength(codePoint);
+  }
+  static void Encode(Unit*& cursor, std::uint32_t codePoint) noexcept {
+    Utf8EncodeCodePoint(cursor, codePoint);
+  }
+  static std::uint32_t Decode(const Unit*& cursor) noexcept { return Utf8DecodeNext(cursor); }
 };
 struct TUtf16 {
   using Unit = VKWChar;
   static constexpr int kInlineUnits = 2;  // one unit and its terminator
-  static std::int64_t CountUnits(const Unit* text) noexcept {
-    const Unit* end = text;
-    while (*end != 0) ++end;
-    return end - text;
+  static constexpr int kMaxUnitsPerCodePoint = 2;
+  static std::int64_t CountUnits(const Unit* text) noexcept { return Utf16Length(text); }
+  static constexpr int EncodedLength(std::uint32_t codePoint) noexcept {
+    return Utf16EncodedLength(codePoint);
   }
+  static void Encode(Unit*& cursor, std::uint32_t codePoint) noexcept {
+    Utf16EncodeCodePoint(cursor, codePoint);
+  }
+  static std::uint32_t Decode(const Unit*& cursor) noexcept { return Utf16DecodeNext(cursor); }
 };
 
-// Ownership policies.
-struct TOwned {};
-struct TShared {};
-struct TBorrowed {};
+// Storage policies: what differs between the owned, shared and reference
+// kinds when a string is about to be written or let go.
+//
+// Every edit makes its storage writable in one step, right before its first
+// write: `_MakeWritable(capacity, how)`, which hands the decision to the
+// kind's policy. `how` says what the edit needs:
+//   kWritableKeep           the text survives (an edit of the text);
+//   kWritableRoom           room for at least `capacity` characters (short
+//                           storage grows to exactly that);
+//   both                    room, keeping the text (append, insert);
+//   kWritableRoom alone     room for a text the caller rewrites whole; with a
+//                           capacity of 0 an emptied string gives up a share;
+//   kWritableKeep alone     the text in place, where it is: a shared block
+//                           is copied with `capacity` (-1: its own; a smaller
+//                           one cuts the text), the storage is not grown.
+// Afterwards the text pointer designates storage of the string's own, held
+// by no one else: a shared kind with further holders has taken a block of its
+// own, a reference kind has copied its borrowed text, and the header's
+// capacity is at least the capacity asked for with kWritableRoom. Pointers
+// into the old text are stale (the pointer forms of _MakeWritable move one).
+// A failed allocation leaves the string as it was.
+struct TOwned {
+  static constexpr bool kShares = false;
+  static constexpr bool kBorrows = false;
+  template <class TString>
+  static void MakeWritable(TString& s, int capacity, unsigned how);
+  template <class TString>
+  static void Release(TString& s) noexcept;
+};
+// Copy-on-write: the block's flags word counts the holders beyond the first.
+struct TShared {
+  static constexpr bool kShares = true;
+  static constexpr bool kBorrows = false;
+  template <class TString>
+  static void MakeWritable(TString& s, int capacity, unsigned how);
+  template <class TString>
+  static void Release(TString& s) noexcept;
+};
+// A reference record borrows a caller's text (lifetime-bound: the text must
+// outlive the record) or one character inside itself; a copy borrows the
+// same text, and the first write copies the text into a block of the
+// record's own, so a borrowed text is never written through the record.
+struct TBorrowed {
+  static constexpr bool kShares = false;
+  static constexpr bool kBorrows = true;
+  template <class TString>
+  static void MakeWritable(TString& s, int capacity, unsigned how);
+  template <class TString>
+  static void Release(TString& s) noexcept;
+};
 
 // The shared empty texts: a short header of three zero words, then the
 // terminator. They are read from every thread and never written. Two more
@@ -113,10 +176,13 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // borrow what the source borrows.
   VKString(const VKString& other);
   // Takes the source's text; the source is left empty. A text in an
-  // in-object buffer is copied instead and stays with the source.
-  VKString(VKString&& other) noexcept(!kIsOwned);
+  // in-object buffer is copied instead and stays with the source (only an
+  // object with a buffer of its own has one; should that copy fail, the
+  // program ends, as a move that throws would end a container's growth).
+  // Never throws otherwise, so containers move rather than copy.
+  VKString(VKString&& other) noexcept;
   VKString& operator=(const VKString& other);
-  VKString& operator=(VKString&& other);
+  VKString& operator=(VKString&& other) noexcept;
 
   // Construction: each sizes the storage exactly from its source; an empty
   // result is the shared empty text unless said otherwise.
@@ -137,19 +203,17 @@ class VKString : private TStringFields<TWidth, TStorage>,
     _InitText(text, count, inBytes);
   }
   // One character: a byte 0x80-0xFF is U+0080..U+00FF. A zero byte gives an
-  // empty text in storage of its own. A reference record keeps the
+  // empty text in storage of its own. A UTF-8 reference record keeps the
   // character inside itself.
   explicit VKString(char c);
   // One code point (UTF-8 kinds; one that UTF-8 cannot carry gives an empty
-  // text) or one unit (UTF-16 kinds).
+  // text) or one unit (UTF-16 kinds). A UTF-16 reference record keeps the
+  // unit inside itself.
   explicit VKString(char32_t codePoint) requires(!kIsWide) {
     _InitFields();
     _InitCodePoint(codePoint);
   }
-  explicit VKString(Unit unit) requires(kIsWide) {
-    _InitFields();
-    _InitUnit(unit);
-  }
+  explicit VKString(Unit unit) requires(kIsWide);
   // The text of a concatenation expression, rendered straight into the new
   // block.
   VKString(const VKStringConcat<Unit>& expression) {
@@ -242,8 +306,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
   int GetLength(bool inBytes) const { return GetCharCount(inBytes); }
   int Size(bool inBytes) const { return GetCharCount(inBytes); }
   const Unit* GetEnd() const noexcept(!kIsReference) { return this->m_text + GetLength(); }
+  // No conversion to `const Unit*`: through it `==` between two strings
+  // would compare their addresses.
   const Unit* GetText() const noexcept { return this->m_text; }
-  operator const Unit*() const noexcept { return this->m_text; }
 
   // A copy of the text and its terminator in a new array; free it with delete[].
   Unit* CopyToNewArray() const;
@@ -434,6 +499,8 @@ class VKString : private TStringFields<TWidth, TStorage>,
   void _InitConcat(const VKStringConcat<Unit>& expression);
   void _InitCodePoint(std::uint32_t codePoint) requires(!kIsWide);
   void _InitUnit(Unit unit) requires(kIsWide);
+  // Reference kinds: the one character (0: none) inside the record.
+  void _InitInline(std::uint32_t codePoint) noexcept requires(kIsReference);
 
   // Gives the string a new block of `capacity` characters with a stale length.
   // The old text pointer is overwritten; the old block is neither read nor
@@ -457,11 +524,13 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // Sets W-1 of the string's own storage to 0.
   void _ClearFlagsWord() noexcept;
 
-  // Makes the text writable through the string's own pointers: unshares a
-  // shared block, takes a borrowed text over. The pointer forms move a
+  // The one make-writable step of every edit (see the storage policies
+  // above). The default unshares a shared block at its own capacity and
+  // takes a borrowed text over. The pointer forms keep the text and move a
   // pointer into the old text to the same place in the new one.
-  void _MakeWritable();
-  void _MakeWritable(int capacity);
+  static constexpr unsigned kWritableKeep = 1;
+  static constexpr unsigned kWritableRoom = 2;
+  void _MakeWritable(int capacity = -1, unsigned how = kWritableKeep);
   void _MakeWritable(Unit*& into);
   void _MakeWritable(const Unit*& into);
 
@@ -546,7 +615,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
     return VKStringHeader::HeaderBytes(isLong) / static_cast<int>(sizeof(Unit));
   }
   bool _IsNullText() const noexcept { return this->m_text == NullText(); }
-  bool _IsStaticText() const noexcept { return (_Flags() & 2u) != 0; }
+  bool _IsStaticText() const noexcept {
+    return (_Flags() & VKStringHeader::kFlagInObjectText) != 0;
+  }
   bool _OwnsText() const noexcept {
     if constexpr (kIsReference) {
       return this->m_owned;
@@ -671,6 +742,7 @@ class VKString : private TStringFields<TWidth, TStorage>,
  private:
   template <class, class>
   friend class VKString;
+  friend TStorage;
 
   // The fields of an object that holds nothing yet: the shared empty text,
   // owned by a reference record.

@@ -130,15 +130,7 @@ VK_STRING& VK_STRING::AppendPieces(const VKStringConcatPiece* head) {
 
 VK_STRING_MEMBER
 void VK_STRING::Empty() {
-  if constexpr (kIsShared) {
-    if (!_IsNullText() && _Flags() != 0) {
-      _DropShared(this->m_text);
-      this->m_text = NullText();
-      return;
-    }
-  } else if constexpr (kIsReference) {
-    _MakeOwned();
-  }
+  _MakeWritable(0, kWritableRoom);  // a shared string gives up a shared block
   _ClearText();
 }
 

@@ -53,15 +53,7 @@ void VK_STRING::_MapCase(bool toUpper, bool quick) {
     // `needed` holds the terminator; the text is still unmapped.
     const std::int64_t capacity = std::int64_t{needed} - 1;
     if (capacity > kToEnd) VKThrowBadArrayLength();
-    if constexpr (kIsShared) {
-      if (_Capacity() < capacity) {
-        _UnshareAndGrow(static_cast<int>(capacity));
-      } else if (_Flags() != 0) {
-        MakeUnique(static_cast<int>(capacity));
-      }
-    } else {
-      if (_Capacity() < capacity) _ResizeStorage(static_cast<int>(capacity), kResizeKeep);
-    }
+    _MakeWritable(static_cast<int>(capacity), kWritableKeep | kWritableRoom);
     map(this->m_text, static_cast<std::uint32_t>(_Capacity() + 1));
   }
 }

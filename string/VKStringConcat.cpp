@@ -157,14 +157,16 @@ void VKStringConcat<CharT>::_Render(CharT* destination, const VKStringConcatPiec
 }
 
 template <class CharT>
-int VKStringConcat<CharT>::_SumLengths(const VKStringConcatPiece* head) noexcept {
+int VKStringConcat<CharT>::_SumLengths(const VKStringConcatPiece* head) {
   std::int64_t total = 0;
   for (const VKStringConcatPiece* piece = head; piece != nullptr; piece = piece->next) {
     total += piece->length;
   }
-  // No text can be longer than the largest int; a larger sum cannot be
-  // allocated, and saying so is the allocation's job.
-  return static_cast<int>(std::min<std::int64_t>(total, 0x7FFFFFFF));
+  // No text can be longer than the largest int. Every consumer sizes its
+  // target from this sum and then renders every piece, so a larger sum is
+  // refused here, before anything is allocated or written.
+  if (total > 0x7FFFFFFF) VKThrowBadArrayLength();
+  return static_cast<int>(total);
 }
 
 template <class CharT>
@@ -202,7 +204,7 @@ void VKConcatAliasGuard<CharT>::_RenderIfAliased(const CharT* begin, const CharT
 }
 
 template <class CharT>
-int VKConcatAliasGuard<CharT>::GetLength() const noexcept {
+int VKConcatAliasGuard<CharT>::GetLength() const {
   if (m_expression->_IsRendered()) return m_expression->result.GetLength();
   return VKStringConcat<CharT>::_SumLengths(m_expression->head);
 }

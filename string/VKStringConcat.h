@@ -4,9 +4,16 @@
 // `a + b + 42` makes a chain of pieces, each naming one operand and the
 // number of characters it will render to. Nothing is copied or allocated
 // until the expression is used: its consumer knows the total length, sizes
-// its target once and renders every piece straight into it. The expression
-// is a temporary of the full expression that made it: its pieces point at
-// the operands and at pieces of the records to their left.
+// its target once and renders every piece straight into it. A total beyond
+// the largest string throws std::bad_array_new_length before anything is
+// allocated.
+//
+// An expression is never stored: it is a temporary of the full expression
+// that made it, and its pieces point at the operands and at pieces of the
+// records to their left, which die at the end of that full expression.
+// `auto e = a + b + c;` keeps pointers to dead temporaries (`a + b`), as
+// does an expression kept beyond a string operand; the left operand and the
+// string operands are marked VK_LIFETIME_BOUND so that Clang says so.
 //
 // Operands: strings of the expression's width, zero-terminated texts (null
 // gives nothing), characters and code points, `float` (printed as "%10.2f"),
@@ -21,6 +28,14 @@
 
 #include "chardata/VKChar.h"
 #include "string/VKString.h"
+
+// Marks a parameter whose object must outlive the result (Clang's
+// lifetimebound: a result kept beyond that object is diagnosed).
+#if defined(__clang__)
+#define VK_LIFETIME_BOUND [[clang::lifetimebound]]
+#else
+#define VK_LIFETIME_BOUND
+#endif
 
 // A 32-bit value to be shown in hexadecimal, in an expression or assigned.
 struct VKHexValue {
@@ -75,7 +90,8 @@ class VKStringConcat {
     this->first.next = &this->second;
   }
   // Extends `left`'s chain by one piece, which lives in this record.
-  VKStringConcat(const VKStringConcat& left, const VKStringConcatPiece& piece) noexcept
+  VKStringConcat(const VKStringConcat& left VK_LIFETIME_BOUND,
+                 const VKStringConcatPiece& piece) noexcept
       : head(left.head), tail(&second), second(piece) {
     left.tail->next = &second;
   }
@@ -86,7 +102,9 @@ class VKStringConcat {
   // Renders the chain into `destination` (room for the total and a
   // terminator) and terminates it.
   static void _Render(CharT* destination, const VKStringConcatPiece* head) noexcept;
-  static int _SumLengths(const VKStringConcatPiece* head) noexcept;
+  // The total the chain renders to; a total beyond the largest string
+  // throws std::bad_array_new_length.
+  static int _SumLengths(const VKStringConcatPiece* head);
   // Renders the expression into `result` unless it is rendered already.
   void Flatten() const;
   bool _IsRendered() const noexcept { return !result._IsNullText(); }
@@ -118,7 +136,7 @@ class VKConcatAliasGuard {
   }
   VKConcatAliasGuard(const VKStringConcat<CharT>& expression, std::nullptr_t) noexcept
       : m_expression(&expression) {}
-  int GetLength() const noexcept;
+  int GetLength() const;
   void CopyTo(CharT* destination) const noexcept;
 
  private:
@@ -176,16 +194,40 @@ concept VKConcatOperand = requires(const T& operand) {
   VKConcatPiece<CharT>(operand);
 };
 
+// A piece of a string operand points at its text; any other piece holds
+// its value, so only string operands are lifetime-bound on the right.
+template <class T>
+inline constexpr bool kIsVKString = false;
+template <class TWidth, class TStorage>
+inline constexpr bool kIsVKString<VKString<TWidth, TStorage>> = true;
+
 template <class TWidth, class TStorage, class T>
-requires VKConcatOperand<T, typename TWidth::Unit> VKStringConcat<typename TWidth::Unit>
-operator+(const VKString<TWidth, TStorage>& left, const T& right) {
+requires(VKConcatOperand<T, typename TWidth::Unit> &&
+         !kIsVKString<T>) VKStringConcat<typename TWidth::Unit>
+operator+(const VKString<TWidth, TStorage>& left VK_LIFETIME_BOUND, const T& right) {
+  using CharT = typename TWidth::Unit;
+  return VKStringConcat<CharT>(VKConcatPiece<CharT>(left), VKConcatPiece<CharT>(right));
+}
+
+template <class TWidth, class TStorage, class TOther>
+VKStringConcat<typename TWidth::Unit> operator+(
+    const VKString<TWidth, TStorage>& left VK_LIFETIME_BOUND,
+    const VKString<TWidth, TOther>& right VK_LIFETIME_BOUND) {
   using CharT = typename TWidth::Unit;
   return VKStringConcat<CharT>(VKConcatPiece<CharT>(left), VKConcatPiece<CharT>(right));
 }
 
 template <class CharT, class T>
-requires VKConcatOperand<T, CharT> VKStringConcat<CharT>
-operator+(const VKStringConcat<CharT>& left, const T& right) {
+requires(VKConcatOperand<T, CharT> && !kIsVKString<T>) VKStringConcat<CharT>
+operator+(const VKStringConcat<CharT>& left VK_LIFETIME_BOUND, const T& right) {
+  return VKStringConcat<CharT>(left, VKConcatPiece<CharT>(right));
+}
+
+template <class TWidth, class TStorage>
+VKStringConcat<typename TWidth::Unit> operator+(
+    const VKStringConcat<typename TWidth::Unit>& left VK_LIFETIME_BOUND,
+    const VKString<TWidth, TStorage>& right VK_LIFETIME_BOUND) {
+  using CharT = typename TWidth::Unit;
   return VKStringConcat<CharT>(left, VKConcatPiece<CharT>(right));
 }
 

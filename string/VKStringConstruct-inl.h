@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <istream>
 
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKStringEdit-inl.h"
 
@@ -95,26 +96,34 @@ void VK_STRING::_InitUnit(Unit unit) requires(kIsWide) {
 }
 
 VK_STRING_MEMBER
+void VK_STRING::_InitInline(std::uint32_t codePoint) noexcept requires(kIsReference) {
+  // Kept inside the record: no storage. The character of the record's own
+  // width is the inline case: a UTF-8 sequence, or one UTF-16 unit.
+  this->m_owned = false;
+  std::memset(this->m_inline, 0, sizeof this->m_inline);
+  this->m_text = this->m_inline;
+  Unit* cursor = this->m_inline;
+  if (codePoint != 0) TWidth::Encode(cursor, codePoint);
+  this->m_cachedLength = static_cast<std::int32_t>(cursor - this->m_inline);
+}
+
+VK_STRING_MEMBER
 VK_STRING::VKString(char c) {
   _InitFields();
-  if constexpr (kIsReference) {
-    // Kept inside the record: no storage.
-    this->m_owned = false;
-    this->m_cachedLength = 0;
-    std::memset(this->m_inline, 0, sizeof this->m_inline);
-    this->m_text = this->m_inline;
-    const auto byte = static_cast<unsigned char>(c);
-    if constexpr (kIsWide) {
-      this->m_inline[0] = byte;
-    } else if (byte >= 0x80) {
-      char* cursor = this->m_inline;
-      Utf8EncodeCodePoint(cursor, byte);
-    } else {
-      this->m_inline[0] = c;
-    }
-    this->m_cachedLength = static_cast<std::int32_t>(TWidth::CountUnits(this->m_inline));
+  if constexpr (kIsReference && !kIsWide) {
+    _InitInline(static_cast<unsigned char>(c));
   } else {
     _InitChar(c);
+  }
+}
+
+VK_STRING_MEMBER
+VK_STRING::VKString(Unit unit) requires(kIsWide) {
+  _InitFields();
+  if constexpr (kIsReference) {
+    _InitInline(unit);
+  } else {
+    _InitUnit(unit);
   }
 }
 
@@ -145,15 +154,16 @@ VK_STRING& VK_STRING::MoveFrom(VKString<TWidth, TOther>&& source) requires(
     return *this;
   } else {
     const bool sourceEmpty = source._IsNullText() || source.m_text[0] == 0;
-    const bool sourceInObject =
-        TSource::kIsOwned && !source._IsNullText() && (source._Flags() & 1u) != 0;
+    const bool sourceInObject = TSource::kIsOwned && !source._IsNullText() &&
+                                (source._Flags() & VKStringHeader::kFlagInObjectBuffer) != 0;
     if constexpr (kIsOwned) {  // from a shared string
       _FreeStorage();
       if (sourceEmpty) {
         if (!_IsNullText()) _ClearText();  // an in-object buffer stays, emptied
         return *this;
       }
-      if ((!_IsNullText() && (_Flags() & 1u) != 0) || source._Flags() != 0) {
+      if ((!_IsNullText() && (_Flags() & VKStringHeader::kFlagInObjectBuffer) != 0) ||
+          source._Flags() != 0) {
         Assign(source.m_text, source.GetLength());
         return *this;
       }
@@ -202,8 +212,8 @@ TStream& VKReadWord(TStream& in, TTarget& target, int room) {
     } else {
       const auto c = static_cast<std::uint32_t>(*p);
       if (c > 0xFFFF && c <= 0x10FFFF) {  // a 32-bit wide character as a pair
-        text[length++] = static_cast<Unit>(0xD800 + ((c - 0x10000) >> 10));
-        text[length++] = static_cast<Unit>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        text[length++] = static_cast<Unit>(Utf16HighSurrogate(c));
+        text[length++] = static_cast<Unit>(Utf16LowSurrogate(c));
       } else {
         text[length++] = static_cast<Unit>(c);
       }

@@ -18,7 +18,7 @@ VK_STRING::VKString(const VKString& other) {
 }
 
 VK_STRING_MEMBER
-VK_STRING::VKString(VKString&& other) noexcept(!kIsOwned) {
+VK_STRING::VKString(VKString&& other) noexcept {
   this->m_text = NullText();
   if constexpr (kIsReference) {
     this->m_cachedLength = 0;
@@ -27,7 +27,7 @@ VK_STRING::VKString(VKString&& other) noexcept(!kIsOwned) {
   } else {
     if constexpr (kIsOwned) {
       // A text that belongs to an in-object buffer cannot change objects.
-      if (!other._IsNullText() && (other._Flags() & 1u) != 0) {
+      if (!other._IsNullText() && (other._Flags() & VKStringHeader::kFlagInObjectBuffer) != 0) {
         Assign(other.m_text, other.GetLength());
         return;
       }
@@ -56,7 +56,7 @@ VK_STRING& VK_STRING::operator=(const VKString& other) {
 }
 
 VK_STRING_MEMBER
-VK_STRING& VK_STRING::operator=(VKString&& other) {
+VK_STRING& VK_STRING::operator=(VKString&& other) noexcept {
   if (&other == this) return *this;
   if constexpr (kIsReference) {
     _Release();
@@ -66,8 +66,9 @@ VK_STRING& VK_STRING::operator=(VKString&& other) {
     this->m_text = other.m_text;
     other.m_text = NullText();
   } else {
-    const bool inObject = (!_IsNullText() && (_Flags() & 1u) != 0) ||
-                          (!other._IsNullText() && (other._Flags() & 1u) != 0);
+    const bool inObject =
+        (!_IsNullText() && (_Flags() & VKStringHeader::kFlagInObjectBuffer) != 0) ||
+        (!other._IsNullText() && (other._Flags() & VKStringHeader::kFlagInObjectBuffer) != 0);
     if (inObject) {
       Assign(other.m_text, other.GetLength());
     } else if (this->m_text != other.m_text) {

@@ -52,20 +52,11 @@ VK_STRING_MEMBER
 void VK_STRING::_DropPrefix(const Unit* newStart) {
   if (newStart <= this->m_text) return;
   const int remaining = static_cast<int>((this->m_text + GetLength()) - newStart);
-  if constexpr (kIsShared) {
-    if (_Flags() != 0 && !_IsNullText()) {
-      if (remaining == 0) {
-        // Nothing stays: let go of the block; the shared empty text is never written.
-        _DropShared(this->m_text);
-        this->m_text = NullText();
-        return;
-      }
-      MakeUnique(remaining);  // the other holders keep newStart's block alive
-    }
-  } else if constexpr (kIsReference) {
-    _MakeOwned();  // newStart still points into the borrowed text, which stays
-    if (_IsNullText()) return;
-  }
+  // Nothing stays: a shared block is let go rather than copied. Otherwise
+  // newStart still points into the old text, which the other holders of a
+  // shared block, or the caller of a borrowed one, keep alive.
+  _MakeWritable(remaining, remaining == 0 ? kWritableRoom : kWritableKeep);
+  if (_IsNullText()) return;  // the shared empty text is never written
   std::memmove(this->m_text, newStart, (static_cast<std::size_t>(remaining) + 1) * sizeof(Unit));
   _SetLength(remaining);
 }
@@ -76,16 +67,7 @@ typename VK_STRING::Unit* VK_STRING::_MakeGap(int count, int pos) {
   const std::int64_t total = std::int64_t{length} + count;
   if (total > kToEnd) VKThrowBadArrayLength();
   const int newLength = static_cast<int>(total);
-  if constexpr (kIsShared) {
-    if (_Capacity() < newLength) {
-      _UnshareAndGrow(newLength);
-    } else if (_Flags() != 0 && !_IsNullText()) {
-      MakeUnique(newLength);
-    }
-  } else {
-    if constexpr (kIsReference) _MakeOwned();
-    if (_Capacity() < newLength) _ResizeStorage(newLength, kResizeKeep);
-  }
+  _MakeWritable(newLength, kWritableKeep | kWritableRoom);
   Unit* const gap = this->m_text + pos;
   std::memmove(gap + count, gap, (static_cast<std::size_t>(length - pos) + 1) * sizeof(Unit));
   _SetLength(newLength);
@@ -246,11 +228,7 @@ void VK_STRING::_ClearText() noexcept {
 
 VK_STRING_MEMBER
 void VK_STRING::SetStringEnd(int n) {
-  if constexpr (kIsShared) {
-    if (_Flags() != 0 && !_IsNullText()) MakeUnique(n);
-  } else if constexpr (kIsReference) {
-    _MakeOwned();
-  }
+  _MakeWritable(n, kWritableKeep);
   _SetStringEnd(n);
 }
 

@@ -42,7 +42,7 @@ void VK_STRING::_ResizeStorage(int capacity, int flags) requires(!kIsShared) {
   const std::uint16_t oldFlags = _Flags();
   Unit* newText = nullptr;
   if constexpr (kIsOwned) {
-    if ((oldFlags & 1u) != 0) {
+    if ((oldFlags & VKStringHeader::kFlagInObjectBuffer) != 0) {
       Unit* const buffer = _InObjectText();
       if (capacity <= VKStringHeader::Capacity(buffer)) {
         if (oldText == buffer) return;
@@ -54,7 +54,8 @@ void VK_STRING::_ResizeStorage(int capacity, int flags) requires(!kIsShared) {
   if (newText == nullptr) {
     newText = _NewBlockOrThrow(capacity);
     // A block of an object with an in-object buffer must fall back to it.
-    if ((oldFlags & 1u) != 0) VKStringHeader::SetWord(newText, 1, 1);
+    if ((oldFlags & VKStringHeader::kFlagInObjectBuffer) != 0)
+      VKStringHeader::SetWord(newText, 1, VKStringHeader::kFlagInObjectBuffer);
   }
   if ((flags & kResizeKeep) != 0) {
     const std::int64_t units = std::min<std::int64_t>(oldCapacity, capacity) + 1;
@@ -62,37 +63,60 @@ void VK_STRING::_ResizeStorage(int capacity, int flags) requires(!kIsShared) {
     if (oldLength >= 0 && oldLength <= capacity) VKStringHeader::StoreLength(newText, oldLength);
   }
   this->m_text = newText;
-  if ((oldFlags & 2u) == 0) _ReleaseBlock(oldText);
+  if ((oldFlags & VKStringHeader::kFlagInObjectText) == 0) _ReleaseBlock(oldText);
   if ((flags & kResizeTerminate) != 0) this->m_text[capacity] = 0;
 }
 
-VK_STRING_MEMBER
-void VK_STRING::Reserve(int capacity) {
-  if constexpr (kIsShared) {
-    if (_Capacity() < capacity) {
-      _UnshareAndGrow(capacity);
-    } else if (_Flags() != 0 && !_IsNullText()) {
-      // Never cut the text: a private copy at least as long as it.
-      MakeUnique(capacity >= GetLength() ? capacity : -1);
-    }
-  } else {
-    if constexpr (kIsReference) _MakeOwned();
-    if (_Capacity() < capacity) _ResizeStorage(capacity, kResizeKeep);
+// The make-writable step of each policy (the pattern is described with the
+// policies in string/VKString.h).
+
+template <class TString>
+void TOwned::MakeWritable(TString& s, int capacity, unsigned how) {
+  // Storage of its own already: only room can be missing.
+  if ((how & TString::kWritableRoom) != 0 && s._Capacity() < capacity) {
+    s._ResizeStorage(capacity, (how & TString::kWritableKeep) != 0 ? TString::kResizeKeep : 0);
+  }
+}
+
+template <class TString>
+void TBorrowed::MakeWritable(TString& s, int capacity, unsigned how) {
+  // A borrowed text is copied even when the caller rewrites it whole: the
+  // record then owns storage as the other kinds do.
+  s._MakeOwned();
+  TOwned::MakeWritable(s, capacity, how);
+}
+
+template <class TString>
+void TShared::MakeWritable(TString& s, int capacity, unsigned how) {
+  const bool shared = s._Flags() != 0 && !s._IsNullText();
+  const bool keep = (how & TString::kWritableKeep) != 0;
+  if ((how & TString::kWritableRoom) == 0) {
+    if (shared) s.MakeUnique(capacity);
+  } else if (!keep) {
+    // Nothing to copy: the share is given up, and a block taken if room is
+    // asked for.
+    if (s._Capacity() >= capacity && !shared) return;
+    TString::_DropShared(s.m_text);
+    s.m_text = TString::NullText();
+    if (capacity > 0) s.m_text = TString::_NewBlockOrThrow(capacity);
+  } else if (s._Capacity() < capacity) {
+    s._UnshareAndGrow(capacity);
+  } else if (shared) {
+    // Never cut the text: a private copy at least as long as it.
+    s.MakeUnique(capacity >= s.GetLength() ? capacity : -1);
   }
 }
 
 VK_STRING_MEMBER
-void VK_STRING::ReserveForOverwrite(int capacity) {
-  if constexpr (kIsShared) {
-    if (_Capacity() >= capacity && _Flags() == 0) return;
-    _DropShared(this->m_text);
-    this->m_text = NullText();
-    if (capacity > 0) this->m_text = _NewBlockOrThrow(capacity);
-  } else {
-    if constexpr (kIsReference) _MakeOwned();
-    if (_Capacity() < capacity) _ResizeStorage(capacity, 0);
-  }
+void VK_STRING::_MakeWritable(int capacity, unsigned how) {
+  TStorage::MakeWritable(*this, capacity, how);
 }
+
+VK_STRING_MEMBER
+void VK_STRING::Reserve(int capacity) { _MakeWritable(capacity, kWritableKeep | kWritableRoom); }
+
+VK_STRING_MEMBER
+void VK_STRING::ReserveForOverwrite(int capacity) { _MakeWritable(capacity, kWritableRoom); }
 
 VK_STRING_MEMBER
 void VK_STRING::MakeUnique(int capacity) requires(kIsShared) {
@@ -148,24 +172,6 @@ VK_STRING_MEMBER
 void VK_STRING::_ClearFlagsWord() noexcept {
   if (_IsNullText() || !_OwnsText()) return;
   VKStringHeader::SetWord(this->m_text, 1, 0);
-}
-
-VK_STRING_MEMBER
-void VK_STRING::_MakeWritable() {
-  if constexpr (kIsShared) {
-    if (_Flags() != 0 && !_IsNullText()) MakeUnique(-1);
-  } else if constexpr (kIsReference) {
-    _MakeOwned();
-  }
-}
-
-VK_STRING_MEMBER
-void VK_STRING::_MakeWritable(int capacity) {
-  if constexpr (kIsShared) {
-    if (_Flags() != 0 && !_IsNullText()) MakeUnique(capacity);
-  } else if constexpr (kIsReference) {
-    _MakeOwned();
-  }
 }
 
 VK_STRING_MEMBER

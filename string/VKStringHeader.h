@@ -12,6 +12,8 @@
 //
 // The sign of W-2 tells the form. W-3 = 0x8000 marks the length as stale; a
 // fresh block starts so and the length is counted on the next GetLength.
+// W-1 is the flags word: the bits below in an owned kind's storage, the
+// count of holders beyond the first in a shared block (0: ours alone).
 #ifndef VK_STRING_VKSTRINGHEADER_H
 #define VK_STRING_VKSTRINGHEADER_H
 #include <cstdint>
@@ -23,6 +25,14 @@ inline constexpr std::uint16_t kStaleLength = 0x8000;
 inline constexpr std::int64_t kShortCapacityMax = 0x7FFF;
 inline constexpr int kShortHeaderBytes = 6;
 inline constexpr int kLongHeaderBytes = 10;
+
+// Flags of an owned kind's storage. An object that carries a buffer of its
+// own behind its text pointer marks every block it holds with
+// kFlagInObjectBuffer, so that giving a block up falls back to that buffer;
+// the buffer itself also carries kFlagInObjectText: it is never freed and
+// never changes objects.
+inline constexpr std::uint16_t kFlagInObjectBuffer = 1;
+inline constexpr std::uint16_t kFlagInObjectText = 2;
 
 // Header words are read and written through memcpy: the block is raw storage
 // and the text pointer may be of either character type.

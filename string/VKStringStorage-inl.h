@@ -80,12 +80,12 @@ VK_STRING_MEMBER
 void VK_STRING::_FreeStorage() noexcept requires(kIsOwned) {
   if (_IsNullText()) return;
   const std::uint16_t flags = _Flags();
-  if ((flags & 1u) == 0) {
+  if ((flags & VKStringHeader::kFlagInObjectBuffer) == 0) {
     _ReleaseBlock(this->m_text);
     this->m_text = NullText();
     return;
   }
-  if ((flags & 2u) == 0) {
+  if ((flags & VKStringHeader::kFlagInObjectText) == 0) {
     _ReleaseBlock(this->m_text);
     this->m_text = _InObjectText();
   }
@@ -95,19 +95,30 @@ void VK_STRING::_FreeStorage() noexcept requires(kIsOwned) {
 
 VK_STRING_MEMBER
 void VK_STRING::_DiscardStorage() noexcept requires(kIsOwned) {
-  if (_IsNullText() || (_Flags() & 2u) != 0) return;
+  if (_IsNullText() || (_Flags() & VKStringHeader::kFlagInObjectText) != 0) return;
   _ReleaseBlock(this->m_text);
 }
 
-VK_STRING_MEMBER
-void VK_STRING::_Release() noexcept {
-  if constexpr (kIsOwned) {
-    _DiscardStorage();
-  } else if constexpr (kIsShared) {
-    _DropShared(this->m_text);
-  } else {
-    if (this->m_owned && !_IsNullText()) _ReleaseBlock(this->m_text);
-  }
+// Letting go of the storage, per policy: the owned kinds free their block,
+// the shared kinds give up their share, a reference record frees a block
+// of its own and leaves a borrowed text alone.
+
+template <class TString>
+void TOwned::Release(TString& s) noexcept {
+  s._DiscardStorage();
 }
+
+template <class TString>
+void TShared::Release(TString& s) noexcept {
+  TString::_DropShared(s.m_text);
+}
+
+template <class TString>
+void TBorrowed::Release(TString& s) noexcept {
+  if (s.m_owned && !s._IsNullText()) TString::_ReleaseBlock(s.m_text);
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_Release() noexcept { TStorage::Release(*this); }
 
 #endif

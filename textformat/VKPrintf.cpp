@@ -24,7 +24,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
+#include "platform/VKCodePage.h"
 #include "textformat/VKMemberBodies.h"
 
 namespace {
@@ -289,23 +291,13 @@ std::uint64_t ReadUnsigned(TArgs& args, TLength length) noexcept {
   }
 }
 
-// UTF-16 read as code points: a high surrogate pairs only with a low one
-// after it; any other surrogate is U+FFFD.
-std::uint32_t NextCodePoint(const VKWChar*& p) noexcept {
-  const std::uint32_t unit = *p++;
-  if (unit >= 0xD800 && unit <= 0xDBFF && *p >= 0xDC00 && *p <= 0xDFFF) {
-    return 0x10000 + ((unit - 0xD800) << 10) + (*p++ - 0xDC00);
-  }
-  return unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit;
-}
-
 // Narrow output of UTF-16 text: at most `limit` bytes (negative: no limit),
 // never cutting a sequence. Returns the bytes; writes them when out is set.
 std::int64_t PutUtf16AsUtf8(TSink<char>* out, const VKWChar* text, std::int64_t limit) {
   std::int64_t bytes = 0;
   const VKWChar* p = text;
   while (*p != 0 && (limit < 0 || bytes < limit)) {
-    const std::uint32_t codePoint = NextCodePoint(p);
+    const std::uint32_t codePoint = Utf16DecodeNext(p);
     const int length = Utf8EncodedLength(codePoint);
     if (limit >= 0 && bytes + length > limit) break;
     char encoded[4];
@@ -317,26 +309,30 @@ std::int64_t PutUtf16AsUtf8(TSink<char>* out, const VKWChar* text, std::int64_t 
   return bytes;
 }
 
-// UTF-16 output of UTF-8 text: at most `limit` units, never cutting a pair.
-std::int64_t PutUtf8AsUtf16(TSink<VKWChar>* out, const char* text, std::int64_t limit) {
-  std::int64_t units = 0;
-  const char* p = text;
-  while (*p != 0 && (limit < 0 || units < limit)) {
-    std::uint32_t codePoint = Utf8DecodeNext(p);
-    if (!Utf8CanEncode(codePoint)) codePoint = 0xFFFD;
-    const int length = codePoint > 0xFFFF ? 2 : 1;
-    if (limit >= 0 && units + length > limit) break;
-    if (out != nullptr) {
-      if (length == 2) {
-        out->Put(static_cast<VKWChar>(0xD800 + ((codePoint - 0x10000) >> 10)));
-        out->Put(static_cast<VKWChar>(0xDC00 + ((codePoint - 0x10000) & 0x3FF)));
-      } else {
-        out->Put(static_cast<VKWChar>(codePoint));
-      }
-    }
-    units += length;
-  }
+// UTF-8 text as UTF-16, converted as the strings convert it (each
+// ill-formed sequence one U+FFFD, the bytes after it kept).
+std::u16string Utf8ToUtf16(const char* text) {
+  const std::size_t bytes = std::strlen(text);
+  if (bytes == 0) return {};
+  if (bytes > 0x7FFFFFFF) VKThrowBadArrayLength();
+  const auto count = static_cast<std::int32_t>(bytes);
+  std::u16string units(static_cast<std::size_t>(VKUtf8ToUtf16(text, count, nullptr, 0)), u'\0');
+  const std::int32_t written =
+      VKUtf8ToUtf16(text, count, units.data(), static_cast<std::int32_t>(units.size()));
+  units.resize(static_cast<std::size_t>(written));
   return units;
+}
+
+// The units of `units` that fit `limit` (negative: no limit) without
+// cutting a pair.
+std::int64_t Utf16Fitting(const std::u16string& units, std::int64_t limit) noexcept {
+  const auto size = static_cast<std::int64_t>(units.size());
+  if (limit < 0 || limit >= size) return size;
+  if (limit > 0 && Utf16IsHighSurrogate(units[static_cast<std::size_t>(limit - 1)]) &&
+      Utf16IsLowSurrogate(units[static_cast<std::size_t>(limit)])) {
+    return limit - 1;
+  }
+  return limit;
 }
 
 // Text of the output's own width: at most `limit` units, read no further.
@@ -369,8 +365,11 @@ void PutString(TSink<Unit>& out, const TSpec& spec, TArgs& args) {
   } else {
     const char* text = va_arg(args.list, const char*);
     if (text == nullptr) text = "(null)";
-    const std::int64_t length = PutUtf8AsUtf16(nullptr, text, spec.precision);
-    PutPadded(out, spec, length, [&] { PutUtf8AsUtf16(&out, text, length); });
+    const std::u16string units = Utf8ToUtf16(text);
+    const std::int64_t length = Utf16Fitting(units, spec.precision);
+    PutPadded(out, spec, length, [&] {
+      for (std::int64_t i = 0; i < length; ++i) out.Put(units[static_cast<std::size_t>(i)]);
+    });
   }
 }
 

@@ -58,16 +58,13 @@ inline std::int64_t GrownCapacity(std::int64_t needed, int growBy) noexcept {
 template <class TString>
 void MakeRoomSlow(TString& target, std::int64_t needed, int growBy) {
   using Unit = typename TString::Unit;
-  if constexpr (TString::kIsReference) target._MakeOwned();
+  // A borrowed text has no capacity to compare with until it is the record's own.
+  if constexpr (TString::kIsReference) target._MakeWritable();
   if (needed > target._Capacity()) {
-    const int capacity = static_cast<int>(GrownCapacity<Unit>(needed, growBy));
-    if constexpr (TString::kIsShared) {
-      target._UnshareAndGrow(capacity);
-    } else {
-      target._ResizeStorage(capacity, TString::kResizeKeep);
-    }
-  } else if constexpr (TString::kIsShared) {
-    if (target._Flags() != 0 && !target._IsNullText()) target.MakeUnique(-1);
+    target._MakeWritable(static_cast<int>(GrownCapacity<Unit>(needed, growBy)),
+                         TString::kWritableKeep | TString::kWritableRoom);
+  } else {
+    target._MakeWritable();
   }
 }
 

@@ -11,6 +11,12 @@ bash "$root/tools/setup.sh"
 echo "== format check"
 bash "$root/tools/check_format.sh"
 
+echo "== CMake check"
+bash "$root/tools/check_cmake.sh"
+
+echo "== generated tables check"
+bash "$root/tools/check_tables.sh"
+
 # A prefix for the commands that run test programs: the build (whose test
 # discovery runs them) and ctest.
 run_with=()

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <new>
 #include <string>
+#include <type_traits>
 
 #include "string/VKString.h"
 #include "tests/string/VKStringTestKinds.h"
@@ -66,6 +68,53 @@ TYPED_TEST(Concat, PiecesIntoTheirOwnTarget) {
   s.AssignConcat(TypeParam() + static_cast<const typename TypeParam::Unit*>(nullptr));
   EXPECT_EQ(s.GetLength(), 0);  // an empty expression empties the string
 }
+
+// Two operands of 1.1e9 characters: the total passes the largest string.
+// The lengths alone decide, before any block is asked for or any character
+// read, so the pieces name a short text with the lengths such strings have.
+TYPED_TEST(Concat, ATotalBeyondTheLargestStringThrowsFirst) {
+  using Unit = typename TypeParam::Unit;
+  const auto ab = Lit<TypeParam>("ab");
+  constexpr std::int64_t kHuge = 1100000000;
+  const VKStringConcatPiece huge = VKConcatPieces<Unit>::Text(ab.c_str(), kHuge);
+  const VKStringConcat<Unit> sum(huge, huge);
+  const VKStringConcat<Unit> longer(sum, VKConcatPieces<Unit>::CodePoint('x'));
+  TypeParam target(ab.c_str(), 2);
+  const Unit* const text = target.GetText();
+  EXPECT_THROW(TypeParam{sum}, std::bad_array_new_length);
+  EXPECT_THROW(TypeParam{longer}, std::bad_array_new_length);
+  EXPECT_THROW(target.AssignConcat(sum), std::bad_array_new_length);
+  EXPECT_THROW(target += sum, std::bad_array_new_length);
+  EXPECT_THROW(target += longer, std::bad_array_new_length);
+  if constexpr (TypeParam::kIsOwned) {
+    EXPECT_THROW(target = sum, std::bad_array_new_length);
+  }
+  EXPECT_THROW(target.Assign(huge, huge), std::bad_array_new_length);
+  EXPECT_THROW(target.Append(huge, huge), std::bad_array_new_length);
+  EXPECT_EQ(target.GetText(), text);  // untouched
+  EXPECT_EQ(TextOf(target), ab);
+  // Below the limit the sum is what the pieces say.
+  const VKStringConcatPiece half = VKConcatPieces<Unit>::Text(ab.c_str(), 0x40000000);
+  const VKStringConcatPiece rest = VKConcatPieces<Unit>::Text(ab.c_str(), 0x3FFFFFFF);
+  half.next = &rest;
+  EXPECT_EQ(VKStringConcat<Unit>::_SumLengths(&half), 0x7FFFFFFF);
+}
+
+// `==` is defined for the owned kinds only; between two shared or two
+// reference strings it would compare text addresses through a conversion to
+// a pointer, which the kinds do not offer.
+template <class A, class B>
+concept Comparable = requires(const A& a, const B& b) {
+  a == b;
+};
+static_assert(Comparable<VKUtf8String, VKUtf8String>);
+static_assert(Comparable<VKWideString, VKWideString>);
+static_assert(!Comparable<VKSharedUtf8String, VKSharedUtf8String>);
+static_assert(!Comparable<VKUtf8StringRef, VKUtf8StringRef>);
+static_assert(!Comparable<VKSharedWideString, VKSharedWideString>);
+static_assert(!Comparable<VKWideStringRef, VKWideStringRef>);
+static_assert(!std::is_convertible_v<VKSharedUtf8String, const char*>);
+static_assert(!std::is_convertible_v<VKWideStringRef, const VKWChar*>);
 
 TEST(ConcatPieces, LengthsAndOddPieces) {
   EXPECT_EQ(VKConcatPieces<char>::CodePoint(0x1F600).length, 4);

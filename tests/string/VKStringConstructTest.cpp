@@ -3,7 +3,9 @@
 
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "string/VKString.h"
 #include "tests/string/VKStringTestKinds.h"
@@ -60,7 +62,9 @@ TYPED_TEST(Construct, FromOneCharacter) {
   }
   TypeParam zero('\0');
   EXPECT_EQ(zero.GetLength(), 0);
-  if constexpr (TypeParam::kIsReference) {
+  // A character of the record's own width stays inside it; a char in a
+  // UTF-16 record is no UTF-16 unit and gets a block as in the other kinds.
+  if constexpr (TypeParam::kIsReference && !TypeParam::kIsWide) {
     EXPECT_EQ(TBlockCount::blocks, 0);  // kept in the record itself
     EXPECT_FALSE(high._OwnsText());
     TypeParam copy(high);  // its own inline copy, independent of the source
@@ -71,6 +75,58 @@ TYPED_TEST(Construct, FromOneCharacter) {
     EXPECT_FALSE(zero._IsNullText());  // a block of capacity 1
     EXPECT_EQ(zero._Capacity(), 1);
   }
+}
+
+// Built from one UTF-16 unit, a UTF-16 reference record allocates nothing;
+// the other kinds take a block of one unit.
+TYPED_TEST(Construct, FromOneUnit) {
+  if constexpr (TypeParam::kIsWide) {
+    TBlockCount count;
+    const TypeParam unit(VKWChar{0x20AC});
+    const TypeParam surrogate(VKWChar{0xD83D});  // one unit, as it is
+    const TypeParam zero(VKWChar{0});
+    EXPECT_EQ(TextOf(unit), std::u16string(u"\u20AC"));
+    EXPECT_EQ(TextOf(surrogate), std::u16string(1, VKWChar{0xD83D}));
+    EXPECT_EQ(zero.GetLength(), 0);
+    if constexpr (TypeParam::kIsReference) {
+      EXPECT_EQ(TBlockCount::blocks, 0);
+      EXPECT_FALSE(unit._OwnsText());
+      TypeParam copy(unit);
+      EXPECT_NE(copy.GetText(), unit.GetText());
+      EXPECT_EQ(TextOf(copy), TextOf(unit));
+      copy += VKWChar{'x'};  // the first write copies the unit into a block
+      EXPECT_EQ(TextOf(copy), std::u16string(u"\u20ACx"));
+      EXPECT_EQ(TextOf(unit), std::u16string(u"\u20AC"));
+    } else {
+      EXPECT_EQ(TBlockCount::blocks, 3);
+    }
+  }
+}
+
+// Moves never throw, so a growing std::vector moves its strings instead of
+// copying them.
+static_assert(std::is_nothrow_move_constructible_v<VKUtf8String>);
+static_assert(std::is_nothrow_move_constructible_v<VKSharedUtf8String>);
+static_assert(std::is_nothrow_move_constructible_v<VKUtf8StringRef>);
+static_assert(std::is_nothrow_move_constructible_v<VKWideString>);
+static_assert(std::is_nothrow_move_constructible_v<VKSharedWideString>);
+static_assert(std::is_nothrow_move_constructible_v<VKWideStringRef>);
+static_assert(std::is_nothrow_move_assignable_v<VKUtf8String>);
+static_assert(std::is_nothrow_move_assignable_v<VKSharedUtf8String>);
+static_assert(std::is_nothrow_move_assignable_v<VKUtf8StringRef>);
+static_assert(std::is_nothrow_move_assignable_v<VKWideString>);
+static_assert(std::is_nothrow_move_assignable_v<VKSharedWideString>);
+static_assert(std::is_nothrow_move_assignable_v<VKWideStringRef>);
+
+TYPED_TEST(Construct, AGrowingVectorMovesItsStrings) {
+  std::vector<TypeParam> strings;
+  strings.emplace_back(Lit<TypeParam>("first").c_str(), 5);
+  const auto* text = strings[0].GetText();
+  TBlockCount count;
+  for (int i = 0; i < 40; ++i) strings.emplace_back();  // regrows several times
+  EXPECT_EQ(TBlockCount::blocks, 0);                    // no string was copied
+  EXPECT_EQ(strings[0].GetText(), text);
+  EXPECT_EQ(TextOf(strings[0]), Lit<TypeParam>("first"));
 }
 
 TYPED_TEST(Construct, CopyAndMove) {

@@ -77,6 +77,14 @@ TEST(Format, StringsAndCharactersOfEachWidth) {
   wide.Format(u"[%hs][%.1hs][%c][%lc][%hc]", "\xC3\xA4\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", 0xD83D,
               0x20AC, 0xE9);
   EXPECT_EQ(std::u16string(wide.GetText()), u"[\u00E4\U0001F600][][\xD83D][\u20AC][\u00E9]");
+  // Ill-formed UTF-8 is converted as the strings convert it: one U+FFFD for
+  // the cut sequence, and the byte that cut it is kept.
+  wide.Format(u"[%hs][%.2hs]", "\xC3(x", "\xC3(x");
+  EXPECT_EQ(std::u16string(wide.GetText()), u"[\uFFFD(x][\uFFFD(]");
+  VKWideString converted;
+  converted.ConvertFromUTF8String("\xC3(x", -1);
+  wide.Format(u"%hs", "\xC3(x");
+  EXPECT_EQ(std::u16string(wide.GetText()), std::u16string(converted.GetText()));
 }
 
 TEST(Format, TheLibrarysLongIs32Bits) {

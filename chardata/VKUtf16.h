@@ -1,0 +1,104 @@
+// VKUtf16.h - UTF-16 primitives over plain buffers of VKWChar units.
+//
+// The surrogate arithmetic of the library, written once: a D800-DBFF unit
+// followed by a DC00-DFFF unit is one code point; any other surrogate stands
+// alone and reads as U+FFFD. Beside VKUtf8.h, which does the same for bytes.
+// Nothing here allocates, validates beyond that rule or keeps state; text
+// pointers must not be null.
+#ifndef VK_CHARDATA_VKUTF16_H
+#define VK_CHARDATA_VKUTF16_H
+#include <cstdint>
+
+#include "chardata/VKChar.h"
+
+// What a surrogate without its partner reads as.
+inline constexpr std::uint32_t kUtf16Replacement = 0xFFFD;
+
+[[nodiscard]] constexpr bool Utf16IsSurrogate(std::uint32_t unit) noexcept {
+  return (unit & 0xFFFFF800u) == 0xD800;
+}
+[[nodiscard]] constexpr bool Utf16IsHighSurrogate(std::uint32_t unit) noexcept {
+  return (unit & 0xFFFFFC00u) == 0xD800;
+}
+[[nodiscard]] constexpr bool Utf16IsLowSurrogate(std::uint32_t unit) noexcept {
+  return (unit & 0xFFFFFC00u) == 0xDC00;
+}
+
+// The code point of a high and a low surrogate.
+[[nodiscard]] constexpr std::uint32_t Utf16CombineSurrogates(std::uint32_t high,
+                                                             std::uint32_t low) noexcept {
+  return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+}
+// The two units of a code point above U+FFFF (at most U+10FFFF).
+[[nodiscard]] constexpr VKWChar Utf16HighSurrogate(std::uint32_t codePoint) noexcept {
+  return static_cast<VKWChar>(0xD800 + ((codePoint - 0x10000) >> 10));
+}
+[[nodiscard]] constexpr VKWChar Utf16LowSurrogate(std::uint32_t codePoint) noexcept {
+  return static_cast<VKWChar>(0xDC00 + ((codePoint - 0x10000) & 0x3FF));
+}
+
+// The units a code point takes: 2 above U+FFFF, else 1.
+[[nodiscard]] constexpr int Utf16EncodedLength(std::uint32_t codePoint) noexcept {
+  return codePoint > 0xFFFF ? 2 : 1;
+}
+
+// Writes the code point (at most U+10FFFF) at the cursor and moves past it.
+inline void Utf16EncodeCodePoint(VKWChar*& cursor, std::uint32_t codePoint) noexcept {
+  if (codePoint > 0xFFFF) {
+    *cursor++ = Utf16HighSurrogate(codePoint);
+    *cursor++ = Utf16LowSurrogate(codePoint);
+  } else {
+    *cursor++ = static_cast<VKWChar>(codePoint);
+  }
+}
+
+// The code point at the cursor, which moves past its units; the unit after
+// a high surrogate is read only before `end`. A lone surrogate gives U+FFFD.
+inline std::uint32_t Utf16DecodeNext(const VKWChar*& cursor, const VKWChar* end) noexcept {
+  const std::uint32_t unit = *cursor++;
+  if (!Utf16IsSurrogate(unit)) return unit;
+  if (Utf16IsHighSurrogate(unit) && cursor < end && Utf16IsLowSurrogate(*cursor)) {
+    return Utf16CombineSurrogates(unit, *cursor++);
+  }
+  return kUtf16Replacement;
+}
+// The same in zero-terminated text: the terminator is no low surrogate, so
+// the unit after a high one is always there to read.
+inline std::uint32_t Utf16DecodeNext(const VKWChar*& cursor) noexcept {
+  const std::uint32_t unit = *cursor++;
+  if (!Utf16IsSurrogate(unit)) return unit;
+  if (Utf16IsHighSurrogate(unit) && Utf16IsLowSurrogate(*cursor)) {
+    return Utf16CombineSurrogates(unit, *cursor++);
+  }
+  return kUtf16Replacement;
+}
+
+// Whether every surrogate of the count units stands in a high-low pair.
+[[nodiscard]] inline bool Utf16IsWellFormed(const VKWChar* text, std::int64_t count) noexcept {
+  for (std::int64_t i = 0; i < count; ++i) {
+    if (!Utf16IsSurrogate(text[i])) continue;
+    if (!Utf16IsHighSurrogate(text[i]) || i + 1 == count || !Utf16IsLowSurrogate(text[i + 1])) {
+      return false;
+    }
+    ++i;
+  }
+  return true;
+}
+
+// The units before the terminator.
+[[nodiscard]] inline std::int64_t Utf16Length(const VKWChar* text) noexcept {
+  const VKWChar* end = text;
+  while (*end != 0) ++end;
+  return end - text;
+}
+
+// Unit-wise order of two zero-terminated texts: negative, 0 or positive.
+[[nodiscard]] inline int Utf16Compare(const VKWChar* a, const VKWChar* b) noexcept {
+  while (*a != 0 && *a == *b) {
+    ++a;
+    ++b;
+  }
+  return static_cast<int>(*a) - static_cast<int>(*b);
+}
+
+#endif
