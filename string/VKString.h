@@ -96,12 +96,14 @@ struct TStringFields<TWidth, TBorrowed> {
 #include "textops/VKStringDelete.h"
 #include "textops/VKStringPositions.h"
 #include "textops/VKStringSubstrings.h"
+#include "textops/VKStringTrim.h"
 
 template <class TWidth, class TStorage>
 class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringPositions<TWidth, TStorage>,
                  public VKStringSubstrings<TWidth, TStorage>,
-                 public VKStringDelete<TWidth, TStorage> {
+                 public VKStringDelete<TWidth, TStorage>,
+                 public VKStringTrim<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;
