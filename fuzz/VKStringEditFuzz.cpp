@@ -3,7 +3,8 @@
 //
 // The input is a program: each step picks an edit (assignment, append,
 // operator+=, AssignText, _InsertText, Mid, Right, concatenation, copies,
-// moves, borrowing, capacities, single characters) and its arguments. Texts come in heap blocks of
+// moves, borrowing, capacities, single characters; and from textops/ the
+// substrings, cuts, deletions and trims) and its arguments. Texts come in heap blocks of
 // exactly their units, and sources inside the string's own text are picked on purpose. After every
 // step the string and every copy taken earlier must hold what the model says (a copy-on-write block
 // written through would show in a copy), with its terminator, and a text a reference record
@@ -124,7 +125,11 @@ class TEditRun {
   // One edit; returns its number.
   int Step() {
     const int length = static_cast<int>(m_model.size());
-    const int edit = m_input.ConsumeIntegralInRange<int>(0, 21);
+    const int edit = m_input.ConsumeIntegralInRange<int>(0, 21 + kSubstringEdits);
+    if (edit > 21) {
+      SubstringEdit(edit - 22);
+      return edit;
+    }
     switch (edit) {
       case 0: {  // Assign a count of units
         auto piece = Piece();
@@ -411,9 +416,315 @@ class TEditRun {
     return edit;
   }
 
+  // --- Substrings, deleting and trimming (textops/) ---
+
+  static constexpr int kSubstringEdits = 16;
+
+  // Where a window (pos, count) lies, as the window members find it: the
+  // start and the units it holds, or false when pos is not inside the text.
+  bool Window(int pos, bool inBytes, int count, std::size_t& start, std::size_t& units) const {
+    std::int64_t wanted = count;
+    if (pos < 0) {
+      wanted += pos;
+      pos = 0;
+    }
+    start = pos == 0 ? 0 : ToUnits(m_model.c_str(), pos, inBytes);
+    if (pos == kToEnd || start >= m_model.size()) return false;
+    const std::size_t left = m_model.size() - start;
+    if (wanted < 0) {
+      units = 0;
+    } else {
+      const std::size_t asked = ToUnits(m_model.c_str() + start, static_cast<int>(wanted), inBytes);
+      units = std::min(left, asked);
+    }
+    return true;
+  }
+  // The offset of GetPointerAt(pos), or npos for null.
+  std::size_t PointerAt(const TText& model, int pos, bool inBytes) const {
+    if (pos <= 0) return 0;
+    std::int64_t count = static_cast<std::int64_t>(model.size());
+    if constexpr (!kWide) {
+      if (!inBytes) count = Utf8CountCodePoints(model.c_str());
+    }
+    if (pos > count) return TText::npos;
+    return ToUnits(model.c_str(), pos, inBytes);
+  }
+  // Whether a trim removes c: in the set's units up to its zero, or equal to
+  // the one character; a zero never.
+  static bool InSet(const TText& set, std::uint32_t c) {
+    if (c == 0) return false;
+    if constexpr (kWide) {
+      return set.find(static_cast<Unit>(c)) != TText::npos;
+    } else {
+      return Utf8FindChar(set.c_str(), c) != nullptr;
+    }
+  }
+  void TrimModel(bool left, bool right, int form, const TText& set, std::uint32_t c) {
+    const auto removed = [&](std::uint32_t v) {
+      if (form == 1) return v == ' ' || v == '\t' || v == '\r' || v == '\n';
+      if (form == 2) return v != 0 && v == c;
+      return InSet(set, v);
+    };
+    const bool byUnits = kWide || form == 1;
+    if (left) {
+      std::size_t at = 0;
+      if (byUnits) {
+        while (at < m_model.size() && m_model[at] != 0 &&
+               removed(static_cast<std::uint16_t>(m_model[at])))
+          ++at;
+      } else if constexpr (!kWide) {
+        const char* cursor = m_model.c_str();
+        for (;;) {
+          const char* next = cursor;
+          const std::uint32_t v = Utf8DecodeNext(next);
+          if (v == 0 || !removed(v)) break;
+          cursor = next;
+        }
+        at = static_cast<std::size_t>(cursor - m_model.c_str());
+      }
+      m_model.erase(0, at);
+    }
+    if (right) {
+      std::size_t cut = m_model.size();
+      if (byUnits) {
+        while (cut > 0 && m_model[cut - 1] != 0 &&
+               removed(static_cast<std::uint16_t>(m_model[cut - 1])))
+          --cut;
+      } else if constexpr (!kWide) {
+        const char* begin = m_model.c_str();
+        const char* at = begin + cut;
+        while (at > begin) {
+          const char* previous = at;
+          const std::uint32_t v = Utf8DecodePrevious(previous, begin);
+          if (v == 0 || !removed(v)) break;
+          at = previous;
+        }
+        cut = static_cast<std::size_t>(at - begin);
+      }
+      m_model.resize(cut);
+    }
+  }
+
+  void SubstringEdit(int edit) {
+    const bool inBytes = InBytes();
+    const int limit = static_cast<int>(CountFor(inBytes));
+    switch (edit) {
+      case 0: {  // Left
+        const int n = Count(limit);
+        const TString result = m_s.Left(VKCharIndex(n, inBytes));
+        if (n < 0) {
+          Check(result, TText());
+        } else if (n >= CountFor(inBytes)) {
+          Check(result, m_model);
+        } else {
+          Check(result, m_model.substr(0, ToUnits(m_model.c_str(), n, inBytes)));
+        }
+        break;
+      }
+      case 1: {  // Mid, the window
+        const int pos = Count(limit) - (m_input.ConsumeBool() ? limit : 0);
+        const int count = m_input.ConsumeBool() ? Count(limit) : m_input.ConsumeIntegral<int>();
+        std::size_t start = 0, units = 0;
+        const TString result = m_s.Mid(VKCharIndex(pos, inBytes), count);
+        Check(result,
+              Window(pos, inBytes, count, start, units) ? m_model.substr(start, units) : TText());
+        break;
+      }
+      case 2: {  // GetPointerAt, GetRightPointer
+        const int n = Count(limit);
+        const std::size_t at = PointerAt(m_model, n, inBytes);
+        const Unit* p = m_s.GetPointerAt(VKCharIndex(n, inBytes));
+        VK_FUZZ_CHECK(at == TText::npos ? p == nullptr : p == m_s.GetText() + at);
+        const Unit* r = m_s.GetRightPointer(VKCharIndex(n, inBytes));
+        if (n < 0) {
+          VK_FUZZ_CHECK(r == nullptr);
+        } else if (n >= CountFor(inBytes)) {
+          VK_FUZZ_CHECK(r == m_s.GetText());
+        } else {
+          VK_FUZZ_CHECK(r == m_s.GetText() + RightStart(n, inBytes));
+        }
+        break;
+      }
+      case 3: {  // Truncate, Cut, DropTail by a count
+        const int n = Count(limit) - (m_input.ConsumeBool() ? 1 : 0);
+        switch (m_input.ConsumeIntegralInRange<int>(0, 2)) {
+          case 0:
+            m_s.Truncate(VKCharIndex(n, inBytes));
+            break;
+          case 1:
+            m_s.Cut(VKCharIndex(n, inBytes));
+            break;
+          default:
+            m_s.DropTail(VKCharIndex(n, inBytes));
+            break;
+        }
+        if (n <= 0) {
+          m_model.clear();
+        } else {
+          const std::size_t end = ToUnits(m_model.c_str(), n, inBytes);
+          if (end < m_model.size()) m_model.resize(end);
+        }
+        break;
+      }
+      case 4: {  // Truncate at a pointer into the text
+        const std::size_t end = m_input.ConsumeIntegralInRange<std::size_t>(0, m_model.size());
+        m_s.Truncate(m_s.GetText() + end);
+        if (end < m_model.size()) m_model.resize(end);
+        break;
+      }
+      case 5: {  // KeepFrom
+        const int from = Count(limit) - (m_input.ConsumeBool() ? limit : 0);
+        const std::size_t at = PointerAt(m_model, from, inBytes);
+        m_s.KeepFrom(VKCharIndex(from, inBytes));
+        m_model = at == TText::npos ? TText() : m_model.substr(at);
+        break;
+      }
+      case 6: {  // KeepRange
+        const int pos = Count(limit) - (m_input.ConsumeBool() ? limit : 0);
+        const int count = m_input.ConsumeBool() ? Count(limit) : m_input.ConsumeIntegral<int>();
+        std::size_t start = 0, units = 0;
+        const bool found = Window(pos, inBytes, count, start, units);
+        m_s.KeepRange(VKCharIndex(pos, inBytes), count);
+        m_model = found ? m_model.substr(start, units) : TText();
+        break;
+      }
+      case 7: {  // KeepRight
+        const int n = Count(limit) - (m_input.ConsumeBool() ? limit : 0);
+        const bool whole = n >= CountFor(inBytes);
+        const std::size_t at = n < 0 || whole ? 0 : RightStart(n, inBytes);
+        m_s.KeepRight(VKCharIndex(n, inBytes));
+        if (n < 0) {
+          m_model.clear();
+        } else if (!whole) {
+          m_model = m_model.substr(at);
+        }
+        break;
+      }
+      case 8: {  // AssignTail from itself, or from a tail of itself kept alive
+        const int from = Count(limit);
+        if (m_input.ConsumeBool()) {
+          const std::size_t at = PointerAt(m_model, from, inBytes);
+          m_s.AssignTail(m_s, VKCharIndex(from, inBytes));
+          m_model = at == TText::npos ? TText() : m_model.substr(at);
+          break;
+        }
+        const int tailFrom = Count(limit);
+        const std::size_t tailAt = PointerAt(m_model, tailFrom, inBytes);
+        // A reference source views this string's own text: the case where
+        // the tail lies in the target's block.
+        m_sources.push_back(std::make_unique<TString>(m_s.Mid(VKCharIndex(tailFrom, inBytes))));
+        const TText source = tailFrom <= 0           ? m_model
+                             : tailAt == TText::npos ? TText()
+                                                     : Tail(tailAt);
+        const std::size_t at = PointerAt(source, from, inBytes);
+        m_s.AssignTail(*m_sources.back(), VKCharIndex(from, inBytes));
+        m_model = at == TText::npos ? TText() : UpToZero(source.substr(at));
+        break;
+      }
+      case 9: {  // Swap with a kept copy
+        const int slot = m_input.ConsumeIntegralInRange<int>(0, 2);
+        m_s.Swap(m_copies[slot]);
+        std::swap(m_model, m_copyModels[slot]);
+        break;
+      }
+      case 10: {  // Delete, Remove, Cut by a range
+        const int pos = Count(limit) - (m_input.ConsumeBool() ? limit : 0);
+        const int count = m_input.ConsumeBool() ? Count(limit) : m_input.ConsumeIntegral<int>();
+        std::size_t start = 0, units = 0;
+        const bool negative = std::int64_t{count} + std::min(pos, 0) < 0;
+        const bool found = !negative && Window(pos, inBytes, count, start, units);
+        switch (m_input.ConsumeIntegralInRange<int>(0, 2)) {
+          case 0:
+            m_s.Delete(VKCharIndex(pos, inBytes), count);
+            break;
+          case 1:
+            m_s.Remove(VKCharIndex(pos, inBytes), count);
+            break;
+          default:
+            m_s.Cut(VKCharIndex(pos, inBytes), count);
+            break;
+        }
+        if (found) m_model.erase(start, units);
+        break;
+      }
+      case 11:    // Cut(pos, text) with a piece
+      case 12: {  // or with a text from inside the string itself
+        const int pos = Count(limit) - (m_input.ConsumeBool() ? limit : 0);
+        std::unique_ptr<VKHeapText<Unit>> piece;
+        const Unit* text = nullptr;
+        TText replacement;
+        if (edit == 12) {
+          const std::size_t from = m_input.ConsumeIntegralInRange<std::size_t>(0, m_model.size());
+          text = m_s.GetText() + from;
+          replacement = UpToZero(m_model.substr(from));
+        } else if (m_input.ConsumeBool()) {
+          piece = Piece();
+          text = piece->Get();
+          replacement = UpToZero(text);
+        }
+        const std::size_t at = pos <= 0 ? 0 : ToUnits(m_model.c_str(), pos, inBytes);
+        m_s.Cut(VKCharIndex(pos, inBytes), text);
+        if (pos != kToEnd && at < m_model.size()) m_model = m_model.substr(0, at) + replacement;
+        break;
+      }
+      case 13: {  // Cut(pos, character)
+        const int pos = Count(limit);
+        const auto value = m_input.ConsumeIntegral<std::uint32_t>();
+        const std::size_t at = pos <= 0 ? 0 : ToUnits(m_model.c_str(), pos, inBytes);
+        bool cuts = pos != kToEnd && at < m_model.size();
+        TText replacement;
+        if constexpr (kWide) {
+          m_s.Cut(VKCharIndex(pos, inBytes), static_cast<Unit>(value));
+          if (static_cast<Unit>(value) != 0) replacement.assign(1, static_cast<Unit>(value));
+        } else {
+          m_s.Cut(VKCharIndex(pos, inBytes), value);
+          if (value != 0 && !Utf8CanEncode(value)) cuts = false;
+          replacement = Encoded(value);
+        }
+        if (cuts) m_model = m_model.substr(0, at) + replacement;
+        break;
+      }
+      case 14:                                                       // trims with blanks or a set
+      case 15: {                                                     // trims with one character
+        const int side = m_input.ConsumeIntegralInRange<int>(0, 2);  // left, right, both
+        const int form = edit == 15 ? 2 : m_input.ConsumeIntegralInRange<int>(0, 1);
+        const auto piece = Piece();
+        const TText set = UpToZero(piece->Get());
+        const auto value = m_input.ConsumeIntegral<std::uint32_t>();
+        const auto unit = static_cast<Unit>(value);
+        const std::uint32_t c = kWide ? static_cast<std::uint16_t>(unit) : value;
+        if (form == 0) {
+          const Unit* setText = m_input.ConsumeBool() ? piece->Get() : nullptr;
+          if (side == 0) m_s.TrimLeft(setText);
+          if (side == 1) m_s.TrimRight(setText);
+          if (side == 2) m_s.Trim(setText);
+          TrimModel(side != 1, side != 0, form, setText == nullptr ? TText() : set, c);
+        } else if (form == 1) {
+          if (side == 0) m_s.TrimLeft();
+          if (side == 1) m_s.TrimRight();
+          if (side == 2) m_s.Trim();
+          TrimModel(side != 1, side != 0, form, set, c);
+        } else {
+          if constexpr (kWide) {
+            if (side == 0) m_s.TrimLeft(unit);
+            if (side == 1) m_s.TrimRight(unit);
+            if (side == 2) m_s.Trim(unit);
+          } else {
+            if (side == 0) m_s.TrimLeft(value);
+            if (side == 1) m_s.TrimRight(value);
+            if (side == 2) m_s.Trim(value);
+          }
+          TrimModel(side != 1, side != 0, form, set, c);
+        }
+        break;
+      }
+    }
+  }
+
   FuzzedDataProvider m_input;
   // Declared before the strings, so that they go after them.
   std::vector<std::unique_ptr<VKHeapText<Unit>>> m_borrowed;
+  std::vector<std::unique_ptr<TString>> m_sources;  // tails AssignTail took
   std::vector<TText> m_borrowedUnits;
   TString m_s;
   TText m_model;

@@ -157,11 +157,17 @@ struct TStringFields<TWidth, TBorrowed> {
 // The groups of members that later libraries add (string/VKStringKind.h).
 // Each is bodied and instantiated in its own folder's library, which a
 // caller of its members links.
+#include "textops/VKStringDelete.h"
 #include "textops/VKStringPositions.h"
+#include "textops/VKStringSubstrings.h"
+#include "textops/VKStringTrim.h"
 
 template <class TWidth, class TStorage>
 class VKString : private TStringFields<TWidth, TStorage>,
-                 public VKStringPositions<TWidth, TStorage> {
+                 public VKStringPositions<TWidth, TStorage>,
+                 public VKStringSubstrings<TWidth, TStorage>,
+                 public VKStringDelete<TWidth, TStorage>,
+                 public VKStringTrim<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;
@@ -337,6 +343,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // The last n characters, in the same two forms. A negative n leaves out.
   void Right(const Unit*& out, int n, bool inBytes) const;
   void Right(VKString& out, int n, bool inBytes) const;
+  // The substring group's Mid and Right (new strings) beside these.
+  using VKStringSubstrings<TWidth, TStorage>::Mid;
+  using VKStringSubstrings<TWidth, TStorage>::Right;
   // Fixes the end after a caller wrote into the text directly; n at most the
   // capacity. The pointer form measures from the text as it was.
   void SetStringEnd(int n);

@@ -1,0 +1,197 @@
+// VKStringTrim.cpp - removing characters from either end of a string.
+//
+// Leading characters are found with the skip functions and moved out with
+// the core's _DropPrefix; trailing ones are found by walking back from the
+// end and cut with Truncate, which unshares or copies only then. A decoded
+// 0 (the terminator, or a sequence such as C0 80) is never removed: the
+// set's own terminator must not make it a member.
+#include "textops/VKStringTrim.h"
+
+#include <string>
+
+#include "chardata/VKUtf8.h"
+#include "string/VKString.h"
+
+namespace {
+
+template <class TUnit>
+constexpr bool IsBlank(TUnit c) noexcept {
+  return c == TUnit{' '} || c == TUnit{'\t'} || c == TUnit{'\r'} || c == TUnit{'\n'};
+}
+
+bool InUtf8Set(const char* set, std::uint32_t codePoint) noexcept {
+  return codePoint != 0 && set != nullptr && Utf8FindChar(set, codePoint) != nullptr;
+}
+
+bool InWideSet(const VKWChar* set, VKWChar unit) noexcept {
+  if (unit == 0 || set == nullptr) return false;
+  using Traits = std::char_traits<VKWChar>;
+  return Traits::find(set, Traits::length(set), unit) != nullptr;
+}
+
+// The first code point from text on that removed() refuses, or the terminator.
+template <class TRemoved>
+const char* Utf8SkipWhile(const char* text, TRemoved removed) noexcept {
+  const char* at = text;
+  for (;;) {
+    const char* next = at;
+    const std::uint32_t codePoint = Utf8DecodeNext(next);
+    if (codePoint == 0 || !removed(codePoint)) return at;
+    at = next;
+  }
+}
+
+// The start of the run of removed code points that ends at end, bounded by
+// text: end itself when the last one is kept.
+template <class TRemoved>
+const char* Utf8BackWhile(const char* text, const char* end, TRemoved removed) noexcept {
+  const char* cut = end;
+  while (cut > text) {
+    const char* previous = cut;
+    const std::uint32_t codePoint = Utf8DecodePrevious(previous, text);
+    if (codePoint == 0 || !removed(codePoint)) break;
+    cut = previous;
+  }
+  return cut;
+}
+
+// Bytes or units, forwards and backwards.
+template <class TUnit, class TRemoved>
+const TUnit* UnitsSkipWhile(const TUnit* text, TRemoved removed) noexcept {
+  while (*text != 0 && removed(*text)) ++text;
+  return text;
+}
+template <class TUnit, class TRemoved>
+const TUnit* UnitsBackWhile(const TUnit* text, const TUnit* end, TRemoved removed) noexcept {
+  while (end > text && end[-1] != 0 && removed(end[-1])) --end;
+  return end;
+}
+
+}  // namespace
+
+template <class TStorage>
+const char* Utf8SkipSet(const VKString<TUtf8, TStorage>& text, const char* set) noexcept {
+  return Utf8SkipWhile(text.GetText(), [set](std::uint32_t c) { return InUtf8Set(set, c); });
+}
+template <class TStorage>
+const char* Utf8SkipBlanks(const VKString<TUtf8, TStorage>& text) noexcept {
+  return UnitsSkipWhile(text.GetText(), IsBlank<char>);
+}
+template <class TStorage>
+const char* Utf8SkipChar(const VKString<TUtf8, TStorage>& text, std::uint32_t codePoint) noexcept {
+  return Utf8SkipWhile(text.GetText(), [codePoint](std::uint32_t c) { return c == codePoint; });
+}
+template <class TStorage>
+const VKWChar* WideSkipSet(const VKString<TUtf16, TStorage>& text, const VKWChar* set) noexcept {
+  return UnitsSkipWhile(text.GetText(), [set](VKWChar c) { return InWideSet(set, c); });
+}
+template <class TStorage>
+const VKWChar* WideSkipBlanks(const VKString<TUtf16, TStorage>& text) noexcept {
+  return UnitsSkipWhile(text.GetText(), IsBlank<VKWChar>);
+}
+template <class TStorage>
+const VKWChar* WideSkipChar(const VKString<TUtf16, TStorage>& text, VKWChar unit) noexcept {
+  return UnitsSkipWhile(text.GetText(), [unit](VKWChar c) { return c == unit; });
+}
+
+template <class TWidth, class TStorage>
+typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::TrimLeft(
+    const Unit* set) {
+  TString& s = Self();
+  if constexpr (Kind::kIsWide) {
+    s._DropPrefix(WideSkipSet(s, set));
+  } else {
+    s._DropPrefix(Utf8SkipSet(s, set));
+  }
+  return s;
+}
+
+template <class TWidth, class TStorage>
+typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::TrimLeft() {
+  TString& s = Self();
+  if constexpr (Kind::kIsWide) {
+    s._DropPrefix(WideSkipBlanks(s));
+  } else {
+    s._DropPrefix(Utf8SkipBlanks(s));
+  }
+  return s;
+}
+
+template <class TWidth, class TStorage>
+typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::TrimLeft(
+    std::uint32_t codePoint) requires(!Kind::kIsWide) {
+  TString& s = Self();
+  s._DropPrefix(Utf8SkipChar(s, codePoint));
+  return s;
+}
+
+template <class TWidth, class TStorage>
+typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::TrimLeft(
+    Unit unit) requires(Kind::kIsWide) {
+  TString& s = Self();
+  s._DropPrefix(WideSkipChar(s, unit));
+  return s;
+}
+
+namespace {
+
+// Cuts s before its trailing run that removed() accepts: code points on the
+// UTF-8 kinds unless byUnits, bytes or units otherwise.
+template <bool byUnits, class TString, class TRemoved>
+TString& TrimRightWhile(TString& s, TRemoved removed) {
+  using Unit = typename TString::Unit;
+  const Unit* const text = s.GetText();
+  const Unit* const end = s.GetEnd();
+  const Unit* cut = end;
+  if constexpr (TString::kIsWide || byUnits) {
+    cut = UnitsBackWhile(text, end, removed);
+  } else {
+    cut = Utf8BackWhile(text, end, removed);
+  }
+  if (cut == end) return s;
+  return s.Truncate(VKCharIndex(static_cast<int>(cut - text), true));
+}
+
+}  // namespace
+
+template <class TWidth, class TStorage>
+typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::TrimRight(
+    const Unit* set) {
+  if constexpr (Kind::kIsWide) {
+    return TrimRightWhile<false>(Self(), [set](Unit c) { return InWideSet(set, c); });
+  } else {
+    return TrimRightWhile<false>(Self(), [set](std::uint32_t c) { return InUtf8Set(set, c); });
+  }
+}
+
+template <class TWidth, class TStorage>
+typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::TrimRight() {
+  return TrimRightWhile<true>(Self(), IsBlank<Unit>);
+}
+
+template <class TWidth, class TStorage>
+typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::TrimRight(
+    std::uint32_t codePoint) requires(!Kind::kIsWide) {
+  if (codePoint == 0) return Self();
+  return TrimRightWhile<false>(Self(), [codePoint](std::uint32_t c) { return c == codePoint; });
+}
+
+template <class TWidth, class TStorage>
+typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::TrimRight(
+    Unit unit) requires(Kind::kIsWide) {
+  if (unit == 0) return Self();
+  return TrimRightWhile<false>(Self(), [unit](Unit c) { return c == unit; });
+}
+
+VK_INSTANTIATE_STRING_GROUP(VKStringTrim)
+
+#define VK_INSTANTIATE_SKIPS(STORAGE)                                                             \
+  template const char* Utf8SkipSet(const VKString<TUtf8, STORAGE>&, const char*) noexcept;        \
+  template const char* Utf8SkipBlanks(const VKString<TUtf8, STORAGE>&) noexcept;                  \
+  template const char* Utf8SkipChar(const VKString<TUtf8, STORAGE>&, std::uint32_t) noexcept;     \
+  template const VKWChar* WideSkipSet(const VKString<TUtf16, STORAGE>&, const VKWChar*) noexcept; \
+  template const VKWChar* WideSkipBlanks(const VKString<TUtf16, STORAGE>&) noexcept;              \
+  template const VKWChar* WideSkipChar(const VKString<TUtf16, STORAGE>&, VKWChar) noexcept;
+VK_INSTANTIATE_SKIPS(TOwned)
+VK_INSTANTIATE_SKIPS(TShared)
+VK_INSTANTIATE_SKIPS(TBorrowed)

@@ -1,0 +1,67 @@
+// VKStringTrim.h - removing characters from either end of a string.
+//
+// A group of members of the string kinds (see string/VKStringKind.h);
+// bodied in textops/VKStringTrim.cpp, with the skip functions that find
+// where the leading characters end.
+//
+// Three forms each: a set of characters given as text (null or empty
+// removes nothing), the four blanks (space, tab, CR, LF, nothing else), and
+// one character (0 removes nothing). The UTF-8 kinds compare whole code
+// points in the set and one-character forms and bytes in the blanks form;
+// the UTF-16 kinds compare units, so each half of a surrogate pair is
+// tested on its own. Comparison is exact: no case folding.
+//
+// Nothing is written when nothing is removed: a shared string stays shared,
+// a borrowed text borrowed. Storage the string owned alone keeps its
+// capacity.
+#ifndef VK_TEXTOPS_VKSTRINGTRIM_H
+#define VK_TEXTOPS_VKSTRINGTRIM_H
+#include <cstdint>
+
+#include "chardata/VKChar.h"
+#include "string/VKStringKind.h"
+
+template <class TWidth, class TStorage>
+class VKStringTrim {
+  using Kind = VKStringKind<TWidth, TStorage>;
+  using TString = typename Kind::String;
+  using Unit = typename Kind::Unit;
+
+ public:
+  TString& TrimLeft(const Unit* set);
+  TString& TrimLeft();
+  TString& TrimLeft(std::uint32_t codePoint) requires(!Kind::kIsWide);
+  TString& TrimLeft(Unit unit) requires(Kind::kIsWide);
+  TString& TrimRight(const Unit* set);
+  TString& TrimRight();
+  TString& TrimRight(std::uint32_t codePoint) requires(!Kind::kIsWide);
+  TString& TrimRight(Unit unit) requires(Kind::kIsWide);
+  // TrimLeft, then TrimRight with the same operand.
+  TString& Trim(const Unit* set) { return TrimLeft(set).TrimRight(set); }
+  TString& Trim() { return TrimLeft().TrimRight(); }
+  TString& Trim(std::uint32_t codePoint) requires(!Kind::kIsWide) {
+    return TrimLeft(codePoint).TrimRight(codePoint);
+  }
+  TString& Trim(Unit unit) requires(Kind::kIsWide) { return TrimLeft(unit).TrimRight(unit); }
+
+ private:
+  TString& Self() noexcept { return static_cast<TString&>(*this); }
+};
+
+// The first character of the string's text that is not skipped, or its
+// terminator when every character is (for an empty text, the text itself).
+// One function per width serves the three kinds of that width.
+template <class TStorage>
+const char* Utf8SkipSet(const VKString<TUtf8, TStorage>& text, const char* set) noexcept;
+template <class TStorage>
+const char* Utf8SkipBlanks(const VKString<TUtf8, TStorage>& text) noexcept;
+template <class TStorage>
+const char* Utf8SkipChar(const VKString<TUtf8, TStorage>& text, std::uint32_t codePoint) noexcept;
+template <class TStorage>
+const VKWChar* WideSkipSet(const VKString<TUtf16, TStorage>& text, const VKWChar* set) noexcept;
+template <class TStorage>
+const VKWChar* WideSkipBlanks(const VKString<TUtf16, TStorage>& text) noexcept;
+template <class TStorage>
+const VKWChar* WideSkipChar(const VKString<TUtf16, TStorage>& text, VKWChar unit) noexcept;
+
+#endif  // VK_TEXTOPS_VKSTRINGTRIM_H
