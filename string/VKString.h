@@ -93,11 +93,15 @@ struct TStringFields<TWidth, TBorrowed> {
 // The groups of members that later libraries add (string/VKStringKind.h).
 // Each is bodied and instantiated in its own folder's library, which a
 // caller of its members links.
+#include "textops/VKStringInsert.h"
 #include "textops/VKStringPositions.h"
+#include "textops/VKStringSplice.h"
 
 template <class TWidth, class TStorage>
 class VKString : private TStringFields<TWidth, TStorage>,
-                 public VKStringPositions<TWidth, TStorage> {
+                 public VKStringPositions<TWidth, TStorage>,
+                 public VKStringSplice<TWidth, TStorage>,
+                 public VKStringInsert<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;
@@ -250,6 +254,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
 
   // Room for at least `capacity` characters, keeping the text.
   void Reserve(int capacity);
+  // Owned kinds: Reserve(count, inBytes) in the caller's unit (textops/),
+  // beside the core's Reserve(capacity).
+  using VKStringSplice<TWidth, TStorage>::Reserve;
   // Room for at least `capacity` characters for a caller that rewrites the
   // whole text: the old text need not survive.
   void ReserveForOverwrite(int capacity);
