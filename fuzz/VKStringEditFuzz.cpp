@@ -4,7 +4,8 @@
 // The input is a program: each step picks an edit (assignment, append,
 // operator+=, AssignText, _InsertText, Mid, Right, concatenation, copies,
 // moves, borrowing, capacities, single characters; and from textops/ the
-// substrings, cuts, deletions and trims) and its arguments. Texts come in heap blocks of
+// substrings, cuts, deletions, trims, splice, fill, insert, pad and reserve) and its
+// arguments. Texts come in heap blocks of
 // exactly their units, and sources inside the string's own text are picked on purpose. After every
 // step the string and every copy taken earlier must hold what the model says (a copy-on-write block
 // written through would show in a copy), with its terminator, and a text a reference record
@@ -13,6 +14,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -122,12 +124,167 @@ class TEditRun {
   // The tail a Mid or Right delivers from units offset on: up to a zero.
   TText Tail(std::size_t offset) const { return UpToZero(m_model.substr(offset)); }
 
+  // --- Splice, fill, insert, pad and reserve (textops/) ---
+
+  // Where a position edits, in units, or -1 when it changes nothing: a
+  // code-point position past the end becomes the end, a byte or unit
+  // position past it and kToEnd change nothing.
+  std::int64_t EditPoint(int pos, bool inBytes) const {
+    if (pos < 0) return -1;
+    const std::int64_t at =
+        pos == 0 ? 0 : static_cast<std::int64_t>(ToUnits(m_model.c_str(), pos, inBytes));
+    return at > static_cast<std::int64_t>(m_model.size()) ? -1 : at;
+  }
+  // A code point's UTF-8 form with 0 as one zero byte; nothing for what
+  // UTF-8 cannot carry.
+  static TText EncodedWithZero(std::uint32_t codePoint) {
+    return codePoint == 0 ? TText(1, Unit{0}) : Encoded(codePoint);
+  }
+  // An operand: a piece of its own, or a stretch of the string's own text
+  // (from, with its units in the model).
+  struct TOperand {
+    std::unique_ptr<VKHeapText<Unit>> piece;
+    const Unit* text = nullptr;
+    TText units;  // up to its first zero
+  };
+  TOperand Operand() {
+    TOperand operand;
+    const int length = static_cast<int>(m_model.size());
+    if (m_input.ConsumeBool() && length > 0) {
+      const int from = m_input.ConsumeIntegralInRange<int>(0, length - 1);
+      operand.text = m_s.GetText() + from;
+      operand.units = UpToZero(m_model.substr(static_cast<std::size_t>(from)));
+    } else {
+      operand.piece = Piece();
+      operand.text = operand.piece->Get();
+      operand.units = UpToZero(operand.text);
+    }
+    return operand;
+  }
+
+  void TextOpsStep(int edit) {
+    const bool inBytes = InBytes();
+    switch (edit) {
+      case 22: {  // Splice a text, or a code point or unit
+        const int pos = Count(static_cast<int>(CountFor(inBytes)));
+        const int count = Count(static_cast<int>(CountFor(inBytes)));
+        const std::int64_t at = EditPoint(pos, inBytes);
+        TText text;
+        if (m_input.ConsumeBool()) {
+          const auto value = m_input.ConsumeIntegral<std::uint32_t>();
+          if constexpr (kWide) {
+            m_s.Splice({pos, inBytes}, count, static_cast<Unit>(value));
+            if (static_cast<Unit>(value) != 0) text.assign(1, static_cast<Unit>(value));
+          } else {
+            m_s.Splice({pos, inBytes}, count, value);
+            text = Encoded(value);
+          }
+        } else {
+          TOperand operand = Operand();
+          m_s.Splice({pos, inBytes}, count, operand.text);
+          text = operand.units;
+        }
+        if (text.empty() || at < 0) break;
+        std::int64_t removed = 0;
+        if (count > 0) {
+          const auto units =
+              static_cast<std::int64_t>(ToUnits(m_model.c_str() + at, count, inBytes));
+          removed = std::min<std::int64_t>(units, static_cast<std::int64_t>(m_model.size()) - at);
+        }
+        m_model.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(removed), text);
+        break;
+      }
+      case 23: {  // Fill with a text, or _FillRepeat with a count of units
+        TOperand operand = Operand();
+        const int count = m_input.ConsumeIntegralInRange<int>(-1, 4);
+        const int pos = Count(static_cast<int>(CountFor(inBytes)));
+        const std::int64_t at = EditPoint(pos, inBytes);
+        TText text = operand.units;
+        if (m_input.ConsumeBool() && !text.empty()) {
+          const int length = m_input.ConsumeIntegralInRange<int>(0, static_cast<int>(text.size()));
+          text.resize(static_cast<std::size_t>(length));
+          m_s._FillRepeat(operand.text, length, count, {pos, inBytes});
+        } else {
+          m_s.Fill(operand.text, count, {pos, inBytes});
+        }
+        if (text.empty() || at < 0 || count <= 0) break;
+        m_model.resize(static_cast<std::size_t>(at));
+        for (int i = 0; i < count; ++i) m_model += text;
+        break;
+      }
+      case 24: {  // Insert a text, or a code point or unit (0 included)
+        const int pos = Count(static_cast<int>(CountFor(inBytes)));
+        const std::int64_t at = EditPoint(pos, inBytes);
+        TText text;
+        if (m_input.ConsumeBool()) {
+          const auto value = m_input.ConsumeIntegral<std::uint32_t>();
+          if constexpr (kWide) {
+            m_s.Insert(static_cast<Unit>(value), {pos, inBytes});
+            text.assign(1, static_cast<Unit>(value));
+          } else {
+            m_s.Insert(value, {pos, inBytes});
+            text = EncodedWithZero(value);
+          }
+        } else {
+          TOperand operand = Operand();
+          m_s.Insert(operand.text, {pos, inBytes});
+          text = operand.units;
+        }
+        if (!text.empty() && at >= 0) m_model.insert(static_cast<std::size_t>(at), text);
+        break;
+      }
+      case 25: {  // Pad at either end (fill 0 included)
+        const auto value = m_input.ConsumeIntegral<std::uint32_t>();
+        // INT_MIN: width - current must not wrap into a huge pad.
+        const int width = m_input.ConsumeBool() ? INT_MIN
+                                                : m_input.ConsumeIntegralInRange<int>(
+                                                      -1, static_cast<int>(CountFor(inBytes)) + 6);
+        const bool atStart = m_input.ConsumeBool();
+        TText fill;
+        std::int64_t current = static_cast<std::int64_t>(m_model.size());
+        if constexpr (kWide) {
+          m_s.Pad(static_cast<Unit>(value), {width, inBytes}, atStart);
+          fill.assign(1, static_cast<Unit>(value));
+        } else {
+          m_s.Pad(value, {width, inBytes}, atStart);
+          if (!inBytes || Utf8EncodedLength(value) == 1) fill = EncodedWithZero(value);
+          if (!inBytes) current = Utf8CountCodePoints(m_model.c_str());
+        }
+        if (fill.empty() || width <= current) break;
+        TText fills;
+        for (std::int64_t i = current; i < width; ++i) fills += fill;
+        if (atStart) {
+          m_model.insert(0, fills);
+        } else {
+          m_model += fills;
+        }
+        break;
+      }
+      case 26: {  // owned kinds: Reserve and ReserveNoCopy in the caller's unit
+        if constexpr (TString::kIsOwned) {
+          const int count =
+              m_input.ConsumeIntegralInRange<int>(-1, static_cast<int>(m_model.size()) + 4);
+          const std::int64_t capacity = std::int64_t{count} * (kWide || inBytes ? 1 : 4);
+          if (m_input.ConsumeBool()) {
+            m_s.Reserve(count, inBytes);
+            if (count == 0) m_model.clear();
+          } else {
+            const bool grows = count > 0 && capacity > m_s._Capacity();
+            m_s.ReserveNoCopy(count, inBytes);
+            if (grows) m_model.clear();
+          }
+        }
+        break;
+      }
+    }
+  }
+
   // One edit; returns its number.
   int Step() {
     const int length = static_cast<int>(m_model.size());
-    const int edit = m_input.ConsumeIntegralInRange<int>(0, 21 + kSubstringEdits);
-    if (edit > 21) {
-      SubstringEdit(edit - 22);
+    const int edit = m_input.ConsumeIntegralInRange<int>(0, 26 + kSubstringEdits);
+    if (edit > 26) {
+      SubstringEdit(edit - 27);
       return edit;
     }
     switch (edit) {
@@ -392,6 +549,13 @@ class TEditRun {
         }
         break;
       }
+      case 22:
+      case 23:
+      case 24:
+      case 25:
+      case 26:
+        TextOpsStep(edit);
+        break;
       case 21: {  // the whole text one character, code point or unit
         const auto value = m_input.ConsumeIntegral<std::uint32_t>();
         const auto byte = static_cast<unsigned char>(value);

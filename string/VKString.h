@@ -158,7 +158,9 @@ struct TStringFields<TWidth, TBorrowed> {
 // Each is bodied and instantiated in its own folder's library, which a
 // caller of its members links.
 #include "textops/VKStringDelete.h"
+#include "textops/VKStringInsert.h"
 #include "textops/VKStringPositions.h"
+#include "textops/VKStringSplice.h"
 #include "textops/VKStringSubstrings.h"
 #include "textops/VKStringTrim.h"
 
@@ -167,7 +169,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringPositions<TWidth, TStorage>,
                  public VKStringSubstrings<TWidth, TStorage>,
                  public VKStringDelete<TWidth, TStorage>,
-                 public VKStringTrim<TWidth, TStorage> {
+                 public VKStringTrim<TWidth, TStorage>,
+                 public VKStringSplice<TWidth, TStorage>,
+                 public VKStringInsert<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;
@@ -323,6 +327,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
 
   // Room for at least `capacity` characters, keeping the text.
   void Reserve(int capacity);
+  // Owned kinds: Reserve(count, inBytes) in the caller's unit (textops/),
+  // beside the core's Reserve(capacity).
+  using VKStringSplice<TWidth, TStorage>::Reserve;
   // Room for at least `capacity` characters for a caller that rewrites the
   // whole text: the old text need not survive.
   void ReserveForOverwrite(int capacity);

@@ -1,0 +1,191 @@
+// VKTextOpsAllocationFailureTest.cpp - every allocation of the text edits
+// made to fail in turn, for all six kinds.
+//
+// As the string core's own allocation-failure test: an edit is run once to
+// count the blocks it takes, then again with each block failing in turn,
+// by std::bad_alloc and by no block. The failure must reach the caller as
+// that exception or as "VKString::_AllocateStorage out of memory!", with
+// the target's old text intact, its other holder and a borrowed text
+// untouched, and the target still usable; LeakSanitizer (AddressSanitizer
+// build) checks that no block was lost. Splice promises not to throw: a
+// failure inside it ends the program, which a death test checks.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/string/VKFailingStringAllocator.h"
+#include "tests/string/VKStringTestKinds.h"
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+template <class TString>
+using TText = std::basic_string<typename TString::Unit>;
+
+template <class TString>
+TText<TString> TextOf(const TString& s) {
+  return TText<TString>(s.GetText(), static_cast<std::size_t>(s.GetLength()));
+}
+
+enum class TState { kOwnBlock, kSharedBlock, kBorrowed };
+
+template <class TString>
+struct TFixture {
+  explicit TFixture(TState state) {
+    switch (state) {
+      case TState::kOwnBlock:
+        target = TString(borrowed.c_str(), static_cast<int>(borrowed.size()));
+        break;
+      case TState::kSharedBlock:
+        holder = TString(borrowed.c_str(), static_cast<int>(borrowed.size()));
+        target = holder;
+        break;
+      case TState::kBorrowed:
+        if constexpr (TString::kIsReference) target = borrowed.c_str();
+        break;
+    }
+  }
+  const TText<TString> borrowed = Lit<TString>("old text");
+  TString holder;
+  TString target;
+  const TString other{Lit<TString>("other").c_str(), 5};
+};
+
+template <class TString>
+struct TOperation {
+  const char* name;
+  void (*run)(TFixture<TString>& f);
+};
+
+template <class TString>
+std::vector<TOperation<TString>> Operations() {
+  std::vector<TOperation<TString>> ops = {
+      {"Fill with a text", [](TFixture<TString>& f) { f.target.Fill(f.other.GetText(), 3, 2); }},
+      {"Fill with a character", [](TFixture<TString>& f) { f.target.Fill('*', 20, 4); }},
+      {"Fill from its own text",
+       [](TFixture<TString>& f) { f.target.Fill(f.target.GetText() + 1, 2, 8); }},
+      {"Fill with an expression of itself",
+       [](TFixture<TString>& f) { f.target.Fill(f.target + f.other, 2, 1); }},
+      {"_FillRepeat in bytes",
+       [](TFixture<TString>& f) {
+         f.target._FillRepeat(f.other.GetText(), 5, 2, {3, true});
+       }},
+      {"Insert a text", [](TFixture<TString>& f) { f.target.Insert(f.other.GetText(), 3); }},
+      {"Insert from its own text",
+       [](TFixture<TString>& f) { f.target.Insert(f.target.GetText() + 4, 0); }},
+      {"Insert an expression of itself",
+       [](TFixture<TString>& f) { f.target.Insert(f.target + '!', 2); }},
+      {"Insert a character", [](TFixture<TString>& f) { f.target.Insert('x', 1); }},
+      {"Pad at the end", [](TFixture<TString>& f) { f.target.Pad('*', 12, false); }},
+      {"Pad at the start", [](TFixture<TString>& f) { f.target.Pad('*', 12, true); }},
+  };
+  if constexpr (TString::kIsOwned) {
+    ops.push_back({"Reserve", [](TFixture<TString>& f) { f.target.Reserve(20, false); }});
+    ops.push_back(
+        {"ReserveNoCopy", [](TFixture<TString>& f) { f.target.ReserveNoCopy(20, true); }});
+  }
+  return ops;
+}
+
+template <class T>
+class TextOpsAllocationFailure : public ::testing::Test {};
+TYPED_TEST_SUITE(TextOpsAllocationFailure, AllKinds);
+
+template <class TString>
+void WalkFailures(const TOperation<TString>& op, TState state) {
+  using TFailure = VKFailingStringAllocator::TFailure;
+  const auto old = Lit<TString>("old text");
+  int blocks = 0;
+  {
+    TFixture<TString> f(state);
+    const VKFailingStringAllocator count(0, TFailure::kThrow);
+    op.run(f);
+    blocks = count.Allocations();
+  }
+  EXPECT_GT(blocks, 0) << "every edit here needs storage";
+  for (const TFailure failure : {TFailure::kThrow, TFailure::kNoBlock}) {
+    for (int n = 1; n <= blocks; ++n) {
+      SCOPED_TRACE(std::string(failure == TFailure::kThrow ? "throwing" : "no block") +
+                   " at block " + std::to_string(n) + " of " + std::to_string(blocks));
+      TFixture<TString> f(state);
+      {
+        const VKFailingStringAllocator fail(n, failure);
+        try {
+          op.run(f);
+          ADD_FAILURE() << "the operation succeeded";
+        } catch (const std::bad_alloc&) {
+          EXPECT_EQ(failure, TFailure::kThrow);
+        } catch (const std::runtime_error& e) {
+          EXPECT_EQ(failure, TFailure::kNoBlock);
+          EXPECT_STREQ(e.what(), "VKString::_AllocateStorage out of memory!");
+        } catch (...) {
+          ADD_FAILURE() << "another exception";
+        }
+        EXPECT_TRUE(fail.Failed());
+      }
+      EXPECT_EQ(TextOf(f.target), old);
+      EXPECT_EQ(TextOf(f.other), Lit<TString>("other"));
+      if (state == TState::kSharedBlock) {
+        EXPECT_EQ(TextOf(f.holder), old);
+      }
+      EXPECT_EQ(f.borrowed, old);
+      // Still a working string.
+      f.target.Insert(f.other.GetText(), 0);
+      EXPECT_EQ(TextOf(f.target), Lit<TString>("otherold text"));
+    }
+  }
+}
+
+TYPED_TEST(TextOpsAllocationFailure, EveryFailureSurfacesAndLeavesTheOldText) {
+  std::vector<TState> states = {TState::kOwnBlock};
+  if constexpr (TypeParam::kIsShared) states.push_back(TState::kSharedBlock);
+  if constexpr (TypeParam::kIsReference) states.push_back(TState::kBorrowed);
+  int failing = 0;
+  for (const TState state : states) {
+    for (const auto& op : Operations<TypeParam>()) {
+      SCOPED_TRACE(std::string(op.name) + (state == TState::kOwnBlock      ? ", own block"
+                                           : state == TState::kSharedBlock ? ", shared block"
+                                                                           : ", borrowed"));
+      WalkFailures(op, state);
+      ++failing;
+#if defined(__SANITIZE_ADDRESS__)
+      EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "blocks were lost";
+#endif
+    }
+  }
+  EXPECT_GT(failing, 0);
+}
+
+template <class T>
+class TextOpsAllocationFailureDeathTest : public ::testing::Test {};
+TYPED_TEST_SUITE(TextOpsAllocationFailureDeathTest, AllKinds);
+
+TYPED_TEST(TextOpsAllocationFailureDeathTest, AFailureInsideSpliceEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  using TFailure = VKFailingStringAllocator::TFailure;
+  for (const TFailure failure : {TFailure::kThrow, TFailure::kNoBlock}) {
+    // Growing: the new storage; in place: the shared block's private copy.
+    EXPECT_DEATH(
+        {
+          TFixture<TypeParam> f(TState::kOwnBlock);
+          const VKFailingStringAllocator fail(1, failure);
+          f.target.Splice(1, 1, f.other.GetText());
+        },
+        "");
+    if constexpr (TypeParam::kIsShared) {
+      EXPECT_DEATH(
+          {
+            TFixture<TypeParam> f(TState::kSharedBlock);
+            const VKFailingStringAllocator fail(1, failure);
+            f.target.Splice(1, 3, f.other.GetText());
+          },
+          "");
+    }
+  }
+}
+
+}  // namespace
