@@ -166,7 +166,11 @@ auto VKStringReplace<TWidth, TStorage>::_Replace(const Unit* find, int findLengt
                                                  int maxCount) noexcept -> TString& {
   TString& s = Self();
   if (find == nullptr || findLength <= 0 || find[0] == 0 || maxCount < 0) return s;
-  if (replacement == nullptr) replacementLength = 0;
+  static constexpr Unit kNothing[1] = {0};
+  if (replacement == nullptr) {
+    replacement = kNothing;  // memcpy takes no null, not even for 0 bytes
+    replacementLength = 0;
+  }
   if (replacementLength < 0) return s;
   const std::int64_t limit = maxCount == 0 ? kVKToEnd : maxCount;
   const std::int64_t length = s.GetLength();
