@@ -9,6 +9,7 @@
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "textops/VKCharSet.h"
+#include "textops/VKUtf8ShortestForm.h"
 
 namespace {
 
@@ -123,18 +124,6 @@ class TUnitSearch {
   std::int64_t m_period = 1;
   bool m_periodic = false;
 };
-
-// Whether the bytes [start, end) are the shortest UTF-8 form of value: the
-// only form a rewriter keeps, so that malformed input cannot turn into
-// characters it did not hold (an overlong '/' or '<', a zero byte).
-bool IsShortestForm(const char* start, const char* end, std::uint32_t value) noexcept {
-  if (value == 0 || !Utf8CanEncode(value)) return false;
-  char encoded[4];
-  char* cursor = encoded;
-  Utf8EncodeCodePoint(cursor, value);
-  const std::ptrdiff_t bytes = cursor - encoded;
-  return bytes == end - start && std::memcmp(encoded, start, static_cast<std::size_t>(bytes)) == 0;
-}
 
 }  // namespace
 
@@ -378,7 +367,7 @@ auto VKStringReplace<TWidth, TStorage>::ReplaceAnyOf(const Unit* set, Unit repla
       const std::uint32_t value = Utf8DecodeNext(cursor);
       if (members.Contains(value)) {
         *write++ = replacement;
-      } else if (IsShortestForm(from, cursor, value)) {
+      } else if (Utf8IsShortestForm(from, cursor, value)) {
         for (const char* p = from; p < cursor;) *write++ = *p++;
       }  // else dropped
     }

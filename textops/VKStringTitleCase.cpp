@@ -9,6 +9,7 @@
 #include "platform/VKWideCase.h"
 #include "string/VKString.h"
 #include "textops/VKCharIndex.h"
+#include "textops/VKUtf8ShortestForm.h"
 
 namespace {
 
@@ -23,18 +24,6 @@ std::uint32_t UpperOf(std::uint32_t c) noexcept {
   if (c < 0x80) return c >= 'a' && c <= 'z' ? c - 32 : c;
   const VKCaseMapping* record = UnicodeCaseLookup(c);
   return record != nullptr ? record->upper : c;
-}
-
-// Whether [start, end) is the shortest UTF-8 form of value, the only form
-// in which the rebuild keeps a character.
-bool IsShortestForm(const char* start, const char* end, std::uint32_t value) noexcept {
-  if (value == 0 || !Utf8CanEncode(value)) return false;
-  return Utf8EncodedLength(value) == end - start && [&] {
-    char encoded[4];
-    char* cursor = encoded;
-    Utf8EncodeCodePoint(cursor, value);
-    return std::memcmp(encoded, start, static_cast<std::size_t>(cursor - encoded)) == 0;
-  }();
 }
 
 // Walks from the cursor past the rest of a word: up to the next blank or
@@ -72,7 +61,7 @@ auto VKStringTitleCase<TWidth, TStorage>::MakeTitleCase() -> TString& {
       const std::uint32_t value = Utf8DecodeNext(cursor);
       // The old length is what was read, never more than the text holds.
       const std::int64_t oldBytes = cursor - start;
-      if (IsShortestForm(start, cursor, value)) {
+      if (Utf8IsShortestForm(start, cursor, value)) {
         const std::uint32_t upper = UpperOf(value);
         const std::int64_t newBytes = Utf8EncodedLength(upper);
         if (newBytes != oldBytes) {
@@ -109,7 +98,7 @@ auto VKStringTitleCase<TWidth, TStorage>::MakeTitleCase() -> TString& {
       const std::uint32_t value = Utf8DecodeNext(read);
       const bool wordStart = atWordStart;
       atWordStart = false;
-      if (!IsShortestForm(from, read, value)) continue;  // dropped
+      if (!Utf8IsShortestForm(from, read, value)) continue;  // dropped
       if (wordStart) {
         Utf8EncodeCodePoint(write, UpperOf(value));
       } else {
