@@ -157,11 +157,14 @@ struct TStringFields<TWidth, TBorrowed> {
 // The groups of members that later libraries add (string/VKStringKind.h).
 // Each is bodied and instantiated in its own folder's library, which a
 // caller of its members links.
+#include "textops/VKStringCollapseSpaces.h"
 #include "textops/VKStringDelete.h"
 #include "textops/VKStringInsert.h"
 #include "textops/VKStringPositions.h"
+#include "textops/VKStringReplace.h"
 #include "textops/VKStringSplice.h"
 #include "textops/VKStringSubstrings.h"
+#include "textops/VKStringTitleCase.h"
 #include "textops/VKStringTrim.h"
 
 template <class TWidth, class TStorage>
@@ -171,7 +174,10 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringDelete<TWidth, TStorage>,
                  public VKStringTrim<TWidth, TStorage>,
                  public VKStringSplice<TWidth, TStorage>,
-                 public VKStringInsert<TWidth, TStorage> {
+                 public VKStringInsert<TWidth, TStorage>,
+                 public VKStringReplace<TWidth, TStorage>,
+                 public VKStringTitleCase<TWidth, TStorage>,
+                 public VKStringCollapseSpaces<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;

@@ -1,0 +1,379 @@
+// VKStringReplace.cpp - replacing texts, characters and set members in place.
+#include "textops/VKStringReplace.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "chardata/VKUtf8.h"
+#include "string/VKString.h"
+#include "textops/VKCharSet.h"
+#include "textops/VKUtf8ShortestForm.h"
+
+namespace {
+
+// The first unit equal to u in [from, end), or null.
+inline const char* FindUnit(const char* from, const char* end, char u) noexcept {
+  if (from >= end) return nullptr;
+  return static_cast<const char*>(std::memchr(from, u, static_cast<std::size_t>(end - from)));
+}
+inline const VKWChar* FindUnit(const VKWChar* from, const VKWChar* end, VKWChar u) noexcept {
+  const VKWChar* at = std::find(from, end, u);
+  return at == end ? nullptr : at;
+}
+
+// Exact search of one needle, repeated over a text: the two-way algorithm
+// (Crochemore and Perrin), so every search is linear in the text whatever
+// the needle, with no table to allocate. The needle is analysed once per
+// edit; every attempt first skips, with memchr or a unit scan, to where the
+// unit that the attempt compares first occurs.
+template <class Unit>
+class TUnitSearch {
+ public:
+  TUnitSearch(const Unit* needle, std::int64_t length) noexcept
+      : m_needle(needle), m_length(length) {
+    if (length < 2) return;
+    // The critical factorisation: the later of the maximal suffixes under
+    // the two orders, with the period that goes with it.
+    std::int64_t period = 0;
+    const std::int64_t forward = MaximalSuffix(false, period);
+    std::int64_t reversePeriod = 0;
+    const std::int64_t reverse = MaximalSuffix(true, reversePeriod);
+    if (reverse < forward) {
+      m_suffix = forward + 1;
+    } else {
+      m_suffix = reverse + 1;
+      period = reversePeriod;
+    }
+    m_periodic = std::memcmp(needle, needle + period,
+                             static_cast<std::size_t>(m_suffix) * sizeof(Unit)) == 0;
+    m_period = m_periodic ? period : std::max(m_suffix, length - m_suffix) + 1;
+  }
+
+  // The offset of the first occurrence that starts at `from` or later and
+  // ends within textLength, or -1.
+  std::int64_t Next(const Unit* text, std::int64_t textLength, std::int64_t from) const noexcept {
+    const std::int64_t m = m_length;
+    const std::int64_t last = textLength - m;  // the last start that fits
+    if (from > last) return -1;
+    if (m == 1) {
+      const Unit* at = FindUnit(text + from, text + textLength, m_needle[0]);
+      return at == nullptr ? -1 : at - text;
+    }
+    const Unit* const needle = m_needle;
+    const std::int64_t suffix = m_suffix;
+    std::int64_t j = from;
+    std::int64_t memory = 0;  // periodic needles: units known to match at j
+    while (j <= last) {
+      if (memory == 0) {
+        const Unit* at = FindUnit(text + j + suffix, text + last + suffix + 1, needle[suffix]);
+        if (at == nullptr) return -1;
+        j = at - text - suffix;
+      }
+      std::int64_t i = std::max(suffix, memory);
+      while (i < m && needle[i] == text[i + j]) ++i;
+      if (i < m) {
+        j += i - suffix + 1;
+        memory = 0;
+        continue;
+      }
+      i = suffix - 1;
+      while (i >= memory && needle[i] == text[i + j]) --i;
+      if (i < memory) return j;
+      j += m_period;
+      if (m_periodic) memory = m - m_period;
+    }
+    return -1;
+  }
+
+ private:
+  // The start of the needle's maximal suffix under the unit order (or its
+  // reverse), minus one; the period of that suffix in `period`.
+  std::int64_t MaximalSuffix(bool reversed, std::int64_t& period) const noexcept {
+    std::int64_t start = -1;
+    std::int64_t j = 0;
+    std::int64_t k = 1;
+    period = 1;
+    while (j + k < m_length) {
+      const auto a = static_cast<std::make_unsigned_t<Unit>>(m_needle[j + k]);
+      const auto b = static_cast<std::make_unsigned_t<Unit>>(m_needle[start + k]);
+      if (reversed ? b < a : a < b) {
+        j += k;
+        k = 1;
+        period = j - start;
+      } else if (a == b) {
+        if (k != period) {
+          ++k;
+        } else {
+          j += period;
+          k = 1;
+        }
+      } else {
+        start = j++;
+        k = 1;
+        period = 1;
+      }
+    }
+    return start;
+  }
+
+  const Unit* m_needle;
+  std::int64_t m_length;
+  std::int64_t m_suffix = 0;
+  std::int64_t m_period = 1;
+  bool m_periodic = false;
+};
+
+}  // namespace
+
+template <class TWidth, class TStorage>
+auto VKStringReplace<TWidth, TStorage>::_Measure(const TConcat& expression) -> TOperand {
+  expression.Flatten();
+  return {expression.result.GetText(), expression.result.GetLength()};
+}
+
+template <class TWidth, class TStorage>
+auto VKStringReplace<TWidth, TStorage>::_Measure(const Unit* text) noexcept -> TOperand {
+  if (text == nullptr) return {nullptr, 0};
+  return {text, static_cast<int>(TWidth::CountUnits(text))};
+}
+
+template <class TWidth, class TStorage>
+bool VKStringReplace<TWidth, TStorage>::_WritableInPlace(std::int64_t room) const noexcept {
+  const TString& s = Self();
+  if (s._IsNullText() || !s._OwnsText()) return false;
+  if constexpr (Kind::kIsShared) {
+    if (s._Flags() != 0) return false;  // further holders keep the old text
+  }
+  return s._Capacity() >= room;
+}
+
+template <class TWidth, class TStorage>
+auto VKStringReplace<TWidth, TStorage>::_Replace(const Unit* find, int findLength,
+                                                 const Unit* replacement, int replacementLength,
+                                                 int maxCount) noexcept -> TString& {
+  TString& s = Self();
+  if (find == nullptr || findLength <= 0 || find[0] == 0 || maxCount < 0) return s;
+  static constexpr Unit kNothing[1] = {0};
+  if (replacement == nullptr) {
+    replacement = kNothing;  // memcpy takes no null, not even for 0 bytes
+    replacementLength = 0;
+  }
+  if (replacementLength < 0) return s;
+  const std::int64_t limit = maxCount == 0 ? kVKToEnd : maxCount;
+  const std::int64_t length = s.GetLength();
+  if (findLength > length) return s;
+
+  // An operand in our own storage would be overwritten, or freed by a
+  // growth, while it is still read.
+  std::basic_string<Unit> findCopy;
+  std::basic_string<Unit> replacementCopy;
+  if (s._StorageHolds(find)) {
+    findCopy.assign(find, static_cast<std::size_t>(findLength));
+    find = findCopy.data();
+  }
+  if (replacementLength > 0 && s._StorageHolds(replacement)) {
+    replacementCopy.assign(replacement, static_cast<std::size_t>(replacementLength));
+    replacement = replacementCopy.data();
+  }
+  const TUnitSearch<Unit> search(find, findLength);
+  std::int64_t hit = search.Next(s.GetText(), length, 0);
+  if (hit < 0) return s;
+
+  const auto unitBytes = [](std::int64_t units) {
+    return static_cast<std::size_t>(units) * sizeof(Unit);
+  };
+  if (findLength == replacementLength) {
+    // Writes stay behind the search, so the text ahead is as it was.
+    s._MakeWritable();
+    Unit* const text = s._Text();
+    std::int64_t count = 0;
+    while (hit >= 0) {
+      std::memcpy(text + hit, replacement, unitBytes(findLength));
+      if (++count >= limit) break;
+      hit = search.Next(text, length, hit + findLength);
+    }
+    return s;
+  }
+
+  std::vector<std::int32_t> hits;
+  const Unit* const source = s.GetText();
+  while (hit >= 0) {
+    hits.push_back(static_cast<std::int32_t>(hit));
+    if (static_cast<std::int64_t>(hits.size()) >= limit) break;
+    hit = search.Next(source, length, hit + findLength);
+  }
+  const std::int64_t delta = std::int64_t{replacementLength} - findLength;
+  const std::int64_t newLength = length + static_cast<std::int64_t>(hits.size()) * delta;
+  if (newLength > kVKToEnd) VKThrowBadArrayLength();
+  const std::int64_t room = std::max(length, newLength);
+
+  if (_WritableInPlace(room)) {
+    Unit* const text = s._Text();
+    if (delta < 0) {
+      // Shrinking: every stretch moves towards the front, in text order.
+      std::int64_t write = hits[0];
+      std::int64_t read = hits[0];
+      for (const std::int32_t at : hits) {
+        std::memmove(text + write, text + read, unitBytes(at - read));
+        write += at - read;
+        std::memcpy(text + write, replacement, unitBytes(replacementLength));
+        write += replacementLength;
+        read = at + findLength;
+      }
+      std::memmove(text + write, text + read, unitBytes(length - read));
+    } else {
+      // Growing within the capacity: from the end, so that every stretch
+      // moves once and lands beyond what is still to be read.
+      std::int64_t readEnd = length;
+      std::int64_t writeEnd = newLength;
+      for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
+        const std::int64_t tail = *it + findLength;
+        const std::int64_t stretch = readEnd - tail;
+        writeEnd -= stretch;
+        std::memmove(text + writeEnd, text + tail, unitBytes(stretch));
+        writeEnd -= replacementLength;
+        std::memcpy(text + writeEnd, replacement, unitBytes(replacementLength));
+        readEnd = *it;
+      }
+    }
+    s._SetStringEnd(static_cast<int>(newLength));
+    return s;
+  }
+
+  // A new block: the old text (shared, borrowed or too small) is read where
+  // it lies and every stretch is copied once.
+  TOwnedText built;
+  if (newLength > 0) {
+    built._AllocateStorage(room);
+    Unit* write = built._Text();
+    std::int64_t read = 0;
+    for (const std::int32_t at : hits) {
+      std::memcpy(write, source + read, unitBytes(at - read));
+      write += at - read;
+      std::memcpy(write, replacement, unitBytes(replacementLength));
+      write += replacementLength;
+      read = at + findLength;
+    }
+    std::memcpy(write, source + read, unitBytes(length - read));
+    built._SetStringEnd(static_cast<int>(newLength));
+  }
+  s.MoveFrom(static_cast<TOwnedText&&>(built));
+  return s;
+}
+
+template <class TWidth, class TStorage>
+auto VKStringReplace<TWidth, TStorage>::ReplaceChar(std::uint32_t oldChar, std::uint32_t newChar)
+    -> TString& requires(!Kind::kIsWide) {
+  TString& s = Self();
+  if (newChar == 0 || oldChar == 0) return s;
+  if (oldChar < 0x80 && newChar < 0x80) {
+    const int length = s.GetLength();
+    const char* first = FindUnit(s.GetText(), s.GetText() + length, static_cast<char>(oldChar));
+    if (first == nullptr) return s;
+    const std::ptrdiff_t firstAt = first - s.GetText();
+    s._MakeWritable();
+    // Bytes below 0x80 never occur inside a multi-byte sequence.
+    char* const end = s._Text() + length;
+    for (char* p = s._Text() + firstAt; p < end; ++p) {
+      if (*p == static_cast<char>(oldChar)) *p = static_cast<char>(newChar);
+    }
+    return s;
+  }
+  if (!Utf8CanEncode(oldChar)) return s;
+  char oldBytes[4];
+  char newBytes[4];
+  char* oldEnd = oldBytes;
+  char* newEnd = newBytes;
+  Utf8EncodeCodePoint(oldEnd, oldChar);
+  Utf8EncodeCodePoint(newEnd, newChar);  // writes nothing for what UTF-8 cannot carry
+  return _Replace(oldBytes, static_cast<int>(oldEnd - oldBytes), newBytes,
+                  static_cast<int>(newEnd - newBytes), 0);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringReplace<TWidth, TStorage>::ReplaceChar(Unit oldChar, Unit newChar)
+    -> TString& requires(Kind::kIsWide) {
+  TString& s = Self();
+  if (newChar == 0 || oldChar == 0) return s;
+  const int length = s.GetLength();
+  const Unit* first = FindUnit(s.GetText(), s.GetText() + length, oldChar);
+  if (first == nullptr) return s;
+  const std::ptrdiff_t firstAt = first - s.GetText();
+  s._MakeWritable();
+  Unit* const end = s._Text() + length;
+  for (Unit* p = s._Text() + firstAt; p < end; ++p) {
+    if (*p == oldChar) *p = newChar;
+  }
+  return s;
+}
+
+template <class TWidth, class TStorage>
+auto VKStringReplace<TWidth, TStorage>::ReplaceAnyOf(const Unit* set, Unit replacement)
+    -> TString& {
+  TString& s = Self();
+  if (set == nullptr || set[0] == 0) return s;
+  const int length = s.GetLength();
+  if constexpr (Kind::kIsWide) {
+    if (replacement == 0) return s;
+    // A set inside our own text would change under the rewrite.
+    const VKCharSet<Unit> members(set, false, s._StorageHolds(set));
+    const Unit* const text = s.GetText();
+    std::int64_t at = 0;
+    while (at < length && !members.Contains(text[at])) ++at;
+    if (at == length) return s;
+    s._MakeWritable();
+    Unit* const writable = s._Text();
+    for (; at < length; ++at) {
+      if (members.Contains(writable[at])) writable[at] = replacement;
+    }
+    return s;
+  } else {
+    // Only ASCII can stand in for a whole code point in place.
+    if (static_cast<signed char>(replacement) <= 0) return s;
+    const VKCharSet<char> members(set, false, false);
+    const char* const text = s.GetText();
+    const char* const end = text + length;
+    // Each character's start is noted before it is decoded; zero bytes
+    // inside the length are characters of their own, never members.
+    const char* read = text;
+    const char* start = nullptr;
+    while (start == nullptr && read < end) {
+      if (*read == 0) {
+        ++read;
+        continue;
+      }
+      const char* const from = read;
+      const std::uint32_t value = Utf8DecodeNext(read);
+      if (members.Contains(value)) start = from;
+    }
+    if (start == nullptr) return s;
+    const std::ptrdiff_t memberAt = start - text;
+    const std::ptrdiff_t readAt = read - text;
+    s._MakeWritable();
+    // The write position never passes the read position.
+    char* const writable = s._Text();
+    char* write = writable + memberAt;
+    *write++ = replacement;
+    const char* cursor = writable + readAt;
+    const char* const writableEnd = writable + length;
+    while (cursor < writableEnd) {
+      const char* const from = cursor;
+      if (*cursor == 0) {
+        *write++ = *cursor++;
+        continue;
+      }
+      const std::uint32_t value = Utf8DecodeNext(cursor);
+      if (members.Contains(value)) {
+        *write++ = replacement;
+      } else if (Utf8IsShortestForm(from, cursor, value)) {
+        for (const char* p = from; p < cursor;) *write++ = *p++;
+      }  // else dropped
+    }
+    s._SetStringEnd(write);
+    return s;
+  }
+}
+
+VK_INSTANTIATE_STRING_GROUP(VKStringReplace)

@@ -1,0 +1,114 @@
+// VKStringTitleCase.cpp - title case in place.
+#include "textops/VKStringTitleCase.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "chardata/VKCaseMapping.h"
+#include "chardata/VKUtf8.h"
+#include "platform/VKWideCase.h"
+#include "string/VKString.h"
+#include "textops/VKCharIndex.h"
+#include "textops/VKUtf8ShortestForm.h"
+
+namespace {
+
+template <class Unit>
+constexpr bool IsBlank(Unit u) noexcept {
+  return u == ' ' || u == '\t' || u == '\r' || u == '\n';
+}
+
+// The upper case of a word's first character: ASCII directly, the rest from
+// the case table; the simple upper case, not a title-case form.
+std::uint32_t UpperOf(std::uint32_t c) noexcept {
+  if (c < 0x80) return c >= 'a' && c <= 'z' ? c - 32 : c;
+  const VKCaseMapping* record = UnicodeCaseLookup(c);
+  return record != nullptr ? record->upper : c;
+}
+
+// Walks from the cursor past the rest of a word: up to the next blank or
+// the terminator, a character at a time.
+void SkipWord(char*& cursor) noexcept {
+  while (*cursor != 0 && !IsBlank(*cursor)) Utf8StepForward(cursor, 1);
+}
+
+}  // namespace
+
+template <class TWidth, class TStorage>
+auto VKStringTitleCase<TWidth, TStorage>::MakeTitleCase() -> TString& {
+  TString& s = Self();
+  if (s.GetLength() == 0) return s;
+  // Also gives a shared string its own block and a borrowed text a copy.
+  s.MakeLower(false);
+  if constexpr (Kind::kIsWide) {
+    VKWChar* p = s._Text();
+    while (*p != 0) {
+      while (IsBlank(*p)) ++p;
+      if (*p == 0) break;
+      *p = VKWideToUpperUnit(*p);
+      while (*p != 0 && !IsBlank(*p)) ++p;
+    }
+    s._SetLength(p);
+  } else {
+    char* const text = s._Text();
+    char* cursor = text;
+    char* firstChange = nullptr;
+    std::int64_t difference = 0;
+    while (*cursor != 0) {
+      while (IsBlank(*cursor)) ++cursor;
+      if (*cursor == 0) break;
+      char* const start = cursor;
+      const std::uint32_t value = Utf8DecodeNext(cursor);
+      // The old length is what was read, never more than the text holds.
+      const std::int64_t oldBytes = cursor - start;
+      if (Utf8IsShortestForm(start, cursor, value)) {
+        const std::uint32_t upper = UpperOf(value);
+        const std::int64_t newBytes = Utf8EncodedLength(upper);
+        if (newBytes != oldBytes) {
+          if (firstChange == nullptr) firstChange = start;
+          difference += newBytes - oldBytes;
+        } else if (firstChange == nullptr && upper != value) {
+          char* write = start;
+          Utf8EncodeCodePoint(write, upper);
+        }
+      }
+      SkipWord(cursor);
+    }
+    const std::int64_t length = cursor - text;
+    if (firstChange == nullptr) {
+      s._SetLength(static_cast<int>(length));
+      return s;
+    }
+    const std::int64_t capacity = 4 * (length + difference);
+    if (capacity > kVKToEnd) VKThrowBadArrayLength();
+    typename Kind::Owned built;
+    built._AllocateStorage(capacity);
+    char* write = built._Text();
+    const std::size_t head = static_cast<std::size_t>(firstChange - text);
+    std::memcpy(write, text, head);
+    write += head;
+    bool atWordStart = true;
+    for (const char* read = firstChange; *read != 0;) {
+      if (IsBlank(*read)) {
+        *write++ = *read++;
+        atWordStart = true;
+        continue;
+      }
+      const char* const from = read;
+      const std::uint32_t value = Utf8DecodeNext(read);
+      const bool wordStart = atWordStart;
+      atWordStart = false;
+      if (!Utf8IsShortestForm(from, read, value)) continue;  // dropped
+      if (wordStart) {
+        Utf8EncodeCodePoint(write, UpperOf(value));
+      } else {
+        for (const char* p = from; p < read;) *write++ = *p++;
+      }
+    }
+    built._SetStringEnd(write);
+    s.MoveFrom(static_cast<typename Kind::Owned&&>(built));
+  }
+  return s;
+}
+
+VK_INSTANTIATE_STRING_GROUP(VKStringTitleCase)
