@@ -1,0 +1,243 @@
+// VKUnitSearch.cpp - forward searches over zero-terminated text of known length.
+#include "textops/VKUnitSearch.h"
+
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define VK_UNIT_SEARCH_SSE2 1
+#endif
+
+namespace {
+
+// Units compare as unsigned values, as the C library's functions compare.
+template <class TUnit>
+auto Value(TUnit unit) noexcept {
+  if constexpr (std::is_same_v<TUnit, char>) {
+    return static_cast<unsigned char>(unit);
+  } else {
+    return unit;
+  }
+}
+
+template <class TUnit>
+bool SameUnits(const TUnit* a, const TUnit* b, std::size_t count) noexcept {
+  return std::memcmp(a, b, count * sizeof(TUnit)) == 0;
+}
+
+// Where the text ends as C text: its first zero, or text + length.
+template <class TUnit>
+const TUnit* CTextEnd(const TUnit* text, std::size_t length) noexcept {
+  return VKSearchUnit<TUnit>(text, length, TUnit{0});
+}
+
+// The two-way algorithm (Crochemore and Perrin): linear time, constant
+// space. The critical factorisation splits the pattern where a right scan
+// and a left scan together never revisit a text unit more than a fixed
+// number of times. Sizes wrap as unsigned on purpose: SIZE_MAX stands for
+// the position before the pattern.
+template <class TUnit>
+std::size_t MaximalSuffix(const TUnit* pattern, std::size_t length, bool reversed,
+                          std::size_t& period) noexcept {
+  std::size_t suffix = SIZE_MAX;
+  std::size_t j = 0;
+  std::size_t k = 1;
+  period = 1;
+  while (j + k < length) {
+    const auto a = Value(pattern[j + k]);
+    const auto b = Value(pattern[suffix + k]);
+    if (reversed ? b < a : a < b) {
+      j += k;
+      k = 1;
+      period = j - suffix;
+    } else if (a == b) {
+      if (k != period) {
+        ++k;
+      } else {
+        j += period;
+        k = 1;
+      }
+    } else {
+      suffix = j++;
+      k = period = 1;
+    }
+  }
+  return suffix;
+}
+
+template <class TUnit>
+const TUnit* TwoWaySearch(const TUnit* text, std::size_t length, const TUnit* pattern,
+                          std::size_t m) noexcept {
+  if (length < m) return nullptr;
+  std::size_t period = 0;
+  std::size_t reversedPeriod = 0;
+  const std::size_t forward = MaximalSuffix(pattern, m, false, period);
+  const std::size_t backward = MaximalSuffix(pattern, m, true, reversedPeriod);
+  std::size_t split = forward + 1;
+  if (backward + 1 > forward + 1) {
+    split = backward + 1;
+    period = reversedPeriod;
+  }
+  if (SameUnits(pattern, pattern + period, split)) {
+    // Periodic pattern: remember how much of the left part matched already.
+    std::size_t memory = 0;
+    for (std::size_t j = 0; j <= length - m;) {
+      std::size_t i = split > memory ? split : memory;
+      while (i < m && pattern[i] == text[i + j]) ++i;
+      if (i >= m) {
+        i = split - 1;
+        while (memory < i + 1 && pattern[i] == text[i + j]) --i;
+        if (i + 1 < memory + 1) return text + j;
+        j += period;
+        memory = m - period;
+      } else {
+        j += i - split + 1;
+        memory = 0;
+      }
+    }
+    return nullptr;
+  }
+  period = (split > m - split ? split : m - split) + 1;
+  for (std::size_t j = 0; j <= length - m;) {
+    std::size_t i = split;
+    while (i < m && pattern[i] == text[i + j]) ++i;
+    if (i >= m) {
+      i = split - 1;
+      while (i != SIZE_MAX && pattern[i] == text[i + j]) --i;
+      if (i == SIZE_MAX) return text + j;
+      j += period;
+    } else {
+      j += i - split + 1;
+    }
+  }
+  return nullptr;
+}
+
+#if VK_UNIT_SEARCH_SSE2
+// One 16-byte block as 16 bytes or 8 units; a movemask gives one bit per
+// byte, so a unit owns kBitsPerUnit adjacent bits.
+template <class TUnit>
+struct TBlock {
+  static constexpr std::size_t kUnits = 16 / sizeof(TUnit);
+  static constexpr int kBitsPerUnit = static_cast<int>(sizeof(TUnit));
+
+  static __m128i Load(const TUnit* p) noexcept {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  }
+  static __m128i Splat(TUnit unit) noexcept {
+    if constexpr (sizeof(TUnit) == 1) {
+      return _mm_set1_epi8(static_cast<char>(unit));
+    } else {
+      return _mm_set1_epi16(static_cast<short>(unit));
+    }
+  }
+  static __m128i Equal(__m128i a, __m128i b) noexcept {
+    if constexpr (sizeof(TUnit) == 1) {
+      return _mm_cmpeq_epi8(a, b);
+    } else {
+      return _mm_cmpeq_epi16(a, b);
+    }
+  }
+  static unsigned Mask(__m128i v) noexcept { return static_cast<unsigned>(_mm_movemask_epi8(v)); }
+  // Drops the lowest unit's bits.
+  static unsigned DropLowest(unsigned mask) noexcept {
+    mask &= mask - 1;
+    if constexpr (kBitsPerUnit == 2) mask &= mask - 1;
+    return mask;
+  }
+};
+#endif
+
+}  // namespace
+
+template <class TUnit>
+const TUnit* VKSearchUnit(const TUnit* text, std::size_t length, TUnit unit) noexcept {
+  const TUnit* p = text;
+  const TUnit* const end = text + length;
+#if VK_UNIT_SEARCH_SSE2
+  using B = TBlock<TUnit>;
+  const __m128i target = B::Splat(unit);
+  const __m128i zero = _mm_setzero_si128();
+  // Four blocks a round while they fit: one branch per 64 bytes.
+  while (static_cast<std::size_t>(end - p) >= 4 * B::kUnits) {
+    const __m128i b0 = B::Load(p);
+    const __m128i b1 = B::Load(p + B::kUnits);
+    const __m128i b2 = B::Load(p + 2 * B::kUnits);
+    const __m128i b3 = B::Load(p + 3 * B::kUnits);
+    const __m128i h0 = _mm_or_si128(B::Equal(b0, target), B::Equal(b0, zero));
+    const __m128i h1 = _mm_or_si128(B::Equal(b1, target), B::Equal(b1, zero));
+    const __m128i h2 = _mm_or_si128(B::Equal(b2, target), B::Equal(b2, zero));
+    const __m128i h3 = _mm_or_si128(B::Equal(b3, target), B::Equal(b3, zero));
+    if (B::Mask(_mm_or_si128(_mm_or_si128(h0, h1), _mm_or_si128(h2, h3))) != 0) break;
+    p += 4 * B::kUnits;
+  }
+  while (static_cast<std::size_t>(end - p) >= B::kUnits) {
+    const __m128i block = B::Load(p);
+    const unsigned mask = B::Mask(_mm_or_si128(B::Equal(block, target), B::Equal(block, zero)));
+    if (mask != 0) {
+      p += __builtin_ctz(mask) / B::kBitsPerUnit;
+      return *p == unit ? p : nullptr;
+    }
+    p += B::kUnits;
+  }
+#endif
+  for (; p < end; ++p) {
+    if (*p == unit) return p;
+    if (*p == 0) return nullptr;
+  }
+  return unit == 0 ? end : nullptr;
+}
+
+template <class TUnit>
+const TUnit* VKSearchUnits(const TUnit* text, std::size_t length, const TUnit* pattern,
+                           std::size_t patternLength) noexcept {
+  const std::size_t m = patternLength;
+  if (m == 1) return VKSearchUnit(text, length, pattern[0]);
+  const TUnit* p = text;
+  const TUnit* const end = text + length;
+  const TUnit first = pattern[0];
+  const TUnit last = pattern[m - 1];
+#if VK_UNIT_SEARCH_SSE2
+  // A candidate needs the pattern's first unit at its start and its last
+  // unit m - 1 further on; only those are compared in full.
+  using B = TBlock<TUnit>;
+  const __m128i firsts = B::Splat(first);
+  const __m128i lasts = B::Splat(last);
+  const __m128i zero = _mm_setzero_si128();
+  std::size_t compared = 0;
+  while (static_cast<std::size_t>(end - p) >= m - 1 + B::kUnits) {
+    const __m128i head = B::Load(p);
+    const __m128i tail = B::Load(p + m - 1);
+    const unsigned zeros = B::Mask(B::Equal(head, zero));
+    unsigned candidates = B::Mask(_mm_and_si128(B::Equal(head, firsts), B::Equal(tail, lasts)));
+    // Nothing starts at or after the first zero: the text ends there.
+    if (zeros != 0) candidates &= (zeros & (0u - zeros)) - 1;
+    for (; candidates != 0; candidates = B::DropLowest(candidates)) {
+      const TUnit* at = p + __builtin_ctz(candidates) / B::kBitsPerUnit;
+      if (SameUnits(at + 1, pattern + 1, m - 2)) return at;
+      ++compared;
+    }
+    if (zeros != 0) return nullptr;
+    p += B::kUnits;
+    // Text that keeps matching the pattern's ends (runs of one unit, say)
+    // would cost m per unit; past a budget the rest goes to two-way.
+    if (m > 32 && compared > 64 + static_cast<std::size_t>(p - text) / 16) {
+      return TwoWaySearch(p, static_cast<std::size_t>(CTextEnd(p, end - p) - p), pattern, m);
+    }
+  }
+#endif
+  for (; static_cast<std::size_t>(end - p) >= m; ++p) {
+    if (*p == 0) return nullptr;
+    if (*p == first && p[m - 1] == last && SameUnits(p + 1, pattern + 1, m - 2)) return p;
+  }
+  return nullptr;
+}
+
+template const char* VKSearchUnit<char>(const char*, std::size_t, char) noexcept;
+template const VKWChar* VKSearchUnit<VKWChar>(const VKWChar*, std::size_t, VKWChar) noexcept;
+template const char* VKSearchUnits<char>(const char*, std::size_t, const char*,
+                                         std::size_t) noexcept;
+template const VKWChar* VKSearchUnits<VKWChar>(const VKWChar*, std::size_t, const VKWChar*,
+                                               std::size_t) noexcept;
