@@ -15,7 +15,7 @@ auto VKStringFind<TWidth, TStorage>::FindPtr(const Unit* text, VKCharIndex start
   if (text == nullptr || *text == 0) return nullptr;
   const TString& self = Self();
   const int length = self.GetLength();
-  if (!self._NormalizeIndex(start, true, false, length)) return nullptr;
+  if (start.index != 0 && !self._NormalizeIndex(start, true, false, length)) return nullptr;
   const std::size_t patternLength = static_cast<std::size_t>(TWidth::CountUnits(text));
   return VKSearchUnits<Unit>(self.GetText() + start.index,
                              static_cast<std::size_t>(length - start.index), text, patternLength);
@@ -44,18 +44,22 @@ auto VKStringFind<TWidth, TStorage>::FindPtr(TChar character, VKCharIndex start)
     -> const Unit* {
   const TString& self = Self();
   const int length = self.GetLength();
-  if (!self._NormalizeIndex(start, true, false, length)) return nullptr;
+  if (start.index != 0 && !self._NormalizeIndex(start, true, false, length)) return nullptr;
   const Unit* const from = self.GetText() + start.index;
   const auto rest = static_cast<std::size_t>(length - start.index);
+  const Unit* hit;
   if constexpr (Kind::kIsWide) {
-    return VKSearchUnit<Unit>(from, rest, character);
+    hit = VKSearchUnit(from, rest, character);
   } else {
     const auto codePoint = static_cast<std::uint32_t>(character);
-    // Below 0x80 Utf8FindChar is a byte search too (strchr), here bounded
-    // by the length; other values are found by decoding.
-    if (codePoint < 0x80) return VKSearchUnit<Unit>(from, rest, static_cast<char>(codePoint));
-    return Utf8FindChar(from, codePoint);
+    // Below 0x80 Utf8FindChar is a byte search too (strchr); other values
+    // are found by decoding, which ends at the first zero.
+    if (codePoint >= 0x80) return Utf8FindChar(from, codePoint);
+    hit = VKSearchUnit(from, rest, static_cast<char>(codePoint));
   }
+  // 0 finds the terminator, which lies past the searched units.
+  if (hit == nullptr && character == 0) hit = from + rest;
+  return hit;
 }
 
 template <class TWidth, class TStorage>

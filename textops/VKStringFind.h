@@ -10,11 +10,14 @@
 // string kinds (see string/VKStringKind.h); bodied in
 // textops/VKStringFind.cpp.
 //
-// The text is read as C text: it ends at its first zero. A negative start
+// Texts and characters are searched in the whole stored text, as the
+// backward searches are: a zero inside the stored length (which only a
+// counted construction makes) ends nothing, and the character 0 finds the
+// first such zero or the terminator. The set scans walk C text and stop at
+// the first zero. A negative start
 // searches from the beginning, a start past the length (kVKToEnd among
 // them) finds nothing, and a start equal to the length searches the empty
-// rest. An empty or null pattern is never found. The character 0 finds the
-// terminator, so Find(0) is the length.
+// rest. An empty or null pattern is never found. Find(0) is the length.
 #ifndef VK_TEXTOPS_VKSTRINGFIND_H
 #define VK_TEXTOPS_VKSTRINGFIND_H
 #include <type_traits>

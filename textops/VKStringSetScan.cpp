@@ -2,6 +2,7 @@
 #include "textops/VKStringSetScan.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
@@ -78,7 +79,17 @@ int VKStringSetScan<TWidth, TStorage>::_IndexOfHit(const Unit* hit, bool inBytes
   if (hit == nullptr) return -1;
   const Unit* const text = Self().GetText();
   if constexpr (!Kind::kIsWide) {
-    if (!inBytes) return Utf8CountCodePointsBetween(text, hit);
+    if (!inBytes) {
+      // The count walks C text; a hit past a zero inside the stored text
+      // counts that zero as one code point and walks on after it.
+      int count = 0;
+      for (const char* from = text;;) {
+        const auto* zero = static_cast<const char*>(std::memchr(from, 0, hit - from));
+        if (zero == nullptr) return count + Utf8CountCodePointsBetween(from, hit);
+        count += Utf8CountCodePointsBetween(from, zero) + 1;
+        from = zero + 1;
+      }
+    }
   }
   return static_cast<int>(hit - text);
 }

@@ -27,12 +27,6 @@ bool SameUnits(const TUnit* a, const TUnit* b, std::size_t count) noexcept {
   return std::memcmp(a, b, count * sizeof(TUnit)) == 0;
 }
 
-// Where the text ends as C text: its first zero, or text + length.
-template <class TUnit>
-const TUnit* CTextEnd(const TUnit* text, std::size_t length) noexcept {
-  return VKSearchUnit<TUnit>(text, length, TUnit{0});
-}
-
 // The two-way algorithm (Crochemore and Perrin): linear time, constant
 // space. The critical factorisation splits the pattern where a right scan
 // and a left scan together never revisit a text unit more than a fixed
@@ -152,91 +146,113 @@ struct TBlock {
 
 }  // namespace
 
-template <class TUnit>
-const TUnit* VKSearchUnit(const TUnit* text, std::size_t length, TUnit unit) noexcept {
-  const TUnit* p = text;
-  const TUnit* const end = text + length;
+const char* VKSearchUnit(const char* text, std::size_t length, char unit) noexcept {
+  return static_cast<const char*>(std::memchr(text, unit, length));
+}
+
+const VKWChar* VKSearchUnit(const VKWChar* text, std::size_t length, VKWChar unit) noexcept {
+  const VKWChar* p = text;
+  const VKWChar* const end = text + length;
 #if VK_UNIT_SEARCH_SSE2
-  using B = TBlock<TUnit>;
+  using B = TBlock<VKWChar>;
   const __m128i target = B::Splat(unit);
-  const __m128i zero = _mm_setzero_si128();
   // Four blocks a round while they fit: one branch per 64 bytes.
   while (static_cast<std::size_t>(end - p) >= 4 * B::kUnits) {
-    const __m128i b0 = B::Load(p);
-    const __m128i b1 = B::Load(p + B::kUnits);
-    const __m128i b2 = B::Load(p + 2 * B::kUnits);
-    const __m128i b3 = B::Load(p + 3 * B::kUnits);
-    const __m128i h0 = _mm_or_si128(B::Equal(b0, target), B::Equal(b0, zero));
-    const __m128i h1 = _mm_or_si128(B::Equal(b1, target), B::Equal(b1, zero));
-    const __m128i h2 = _mm_or_si128(B::Equal(b2, target), B::Equal(b2, zero));
-    const __m128i h3 = _mm_or_si128(B::Equal(b3, target), B::Equal(b3, zero));
+    const __m128i h0 = B::Equal(B::Load(p), target);
+    const __m128i h1 = B::Equal(B::Load(p + B::kUnits), target);
+    const __m128i h2 = B::Equal(B::Load(p + 2 * B::kUnits), target);
+    const __m128i h3 = B::Equal(B::Load(p + 3 * B::kUnits), target);
     if (B::Mask(_mm_or_si128(_mm_or_si128(h0, h1), _mm_or_si128(h2, h3))) != 0) break;
     p += 4 * B::kUnits;
   }
   while (static_cast<std::size_t>(end - p) >= B::kUnits) {
-    const __m128i block = B::Load(p);
-    const unsigned mask = B::Mask(_mm_or_si128(B::Equal(block, target), B::Equal(block, zero)));
-    if (mask != 0) {
-      p += __builtin_ctz(mask) / B::kBitsPerUnit;
-      return *p == unit ? p : nullptr;
-    }
+    const unsigned mask = B::Mask(B::Equal(B::Load(p), target));
+    if (mask != 0) return p + __builtin_ctz(mask) / B::kBitsPerUnit;
     p += B::kUnits;
   }
 #endif
   for (; p < end; ++p) {
     if (*p == unit) return p;
-    if (*p == 0) return nullptr;
   }
-  return unit == 0 ? end : nullptr;
+  return nullptr;
 }
+
+namespace {
+
+// Candidates by both ends of the pattern, a block at a time; only those are
+// compared in full. Text that keeps matching the ends (runs of one unit,
+// say) would cost m per unit: past a budget the rest goes to two-way.
+template <class TUnit>
+const TUnit* SearchByEnds(const TUnit* text, const TUnit* end, const TUnit* pattern,
+                          std::size_t m) noexcept {
+  const TUnit* p = text;
+  const TUnit first = pattern[0];
+  const TUnit last = pattern[m - 1];
+#if VK_UNIT_SEARCH_SSE2
+  using B = TBlock<TUnit>;
+  const __m128i firsts = B::Splat(first);
+  const __m128i lasts = B::Splat(last);
+  std::size_t compared = 0;
+  while (static_cast<std::size_t>(end - p) >= m - 1 + B::kUnits) {
+    // Two blocks a round past text without candidates.
+    while (static_cast<std::size_t>(end - p) >= m - 1 + 2 * B::kUnits) {
+      const __m128i c0 =
+          _mm_and_si128(B::Equal(B::Load(p), firsts), B::Equal(B::Load(p + m - 1), lasts));
+      const __m128i c1 = _mm_and_si128(B::Equal(B::Load(p + B::kUnits), firsts),
+                                       B::Equal(B::Load(p + B::kUnits + m - 1), lasts));
+      if (B::Mask(_mm_or_si128(c0, c1)) != 0) break;
+      p += 2 * B::kUnits;
+    }
+    if (static_cast<std::size_t>(end - p) < m - 1 + B::kUnits) break;
+    unsigned candidates =
+        B::Mask(_mm_and_si128(B::Equal(B::Load(p), firsts), B::Equal(B::Load(p + m - 1), lasts)));
+    for (; candidates != 0; candidates = B::DropLowest(candidates)) {
+      const TUnit* at = p + __builtin_ctz(candidates) / B::kBitsPerUnit;
+      if (SameUnits(at + 1, pattern + 1, m - 2)) return at;
+      ++compared;
+    }
+    p += B::kUnits;
+    if (m > 32 && compared > 64 + static_cast<std::size_t>(p - text) / 16) {
+      return TwoWaySearch(p, static_cast<std::size_t>(end - p), pattern, m);
+    }
+  }
+#endif
+  for (; static_cast<std::size_t>(end - p) >= m; ++p) {
+    if (*p == first && p[m - 1] == last && SameUnits(p + 1, pattern + 1, m - 2)) return p;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 template <class TUnit>
 const TUnit* VKSearchUnits(const TUnit* text, std::size_t length, const TUnit* pattern,
                            std::size_t patternLength) noexcept {
   const std::size_t m = patternLength;
   if (m == 1) return VKSearchUnit(text, length, pattern[0]);
-  const TUnit* p = text;
+  if (length < m) return nullptr;
   const TUnit* const end = text + length;
-  const TUnit first = pattern[0];
-  const TUnit last = pattern[m - 1];
-#if VK_UNIT_SEARCH_SSE2
-  // A candidate needs the pattern's first unit at its start and its last
-  // unit m - 1 further on; only those are compared in full.
-  using B = TBlock<TUnit>;
-  const __m128i firsts = B::Splat(first);
-  const __m128i lasts = B::Splat(last);
-  const __m128i zero = _mm_setzero_si128();
-  std::size_t compared = 0;
-  while (static_cast<std::size_t>(end - p) >= m - 1 + B::kUnits) {
-    const __m128i head = B::Load(p);
-    const __m128i tail = B::Load(p + m - 1);
-    const unsigned zeros = B::Mask(B::Equal(head, zero));
-    unsigned candidates = B::Mask(_mm_and_si128(B::Equal(head, firsts), B::Equal(tail, lasts)));
-    // Nothing starts at or after the first zero: the text ends there.
-    if (zeros != 0) candidates &= (zeros & (0u - zeros)) - 1;
-    for (; candidates != 0; candidates = B::DropLowest(candidates)) {
-      const TUnit* at = p + __builtin_ctz(candidates) / B::kBitsPerUnit;
-      if (SameUnits(at + 1, pattern + 1, m - 2)) return at;
-      ++compared;
+  if constexpr (std::is_same_v<TUnit, char>) {
+    // The C library's memchr is the fastest way past text that lacks the
+    // first byte; while its stops are rare, hop from one to the next. When
+    // they come thick (a common first letter), both ends a block at a time
+    // costs less than a call per stop.
+    const char* p = text;
+    std::size_t stops = 0;
+    for (;;) {
+      p = static_cast<const char*>(std::memchr(p, pattern[0], (end - p) - (m - 1)));
+      if (p == nullptr) return nullptr;
+      if (p[m - 1] == pattern[m - 1] && SameUnits(p + 1, pattern + 1, m - 2)) return p;
+      ++p;
+      if (static_cast<std::size_t>(end - p) < m) return nullptr;
+      if (++stops > 8 && stops * 64 > static_cast<std::size_t>(p - text)) break;
     }
-    if (zeros != 0) return nullptr;
-    p += B::kUnits;
-    // Text that keeps matching the pattern's ends (runs of one unit, say)
-    // would cost m per unit; past a budget the rest goes to two-way.
-    if (m > 32 && compared > 64 + static_cast<std::size_t>(p - text) / 16) {
-      return TwoWaySearch(p, static_cast<std::size_t>(CTextEnd(p, end - p) - p), pattern, m);
-    }
+    return SearchByEnds(p, end, pattern, m);
+  } else {
+    return SearchByEnds(text, end, pattern, m);
   }
-#endif
-  for (; static_cast<std::size_t>(end - p) >= m; ++p) {
-    if (*p == 0) return nullptr;
-    if (*p == first && p[m - 1] == last && SameUnits(p + 1, pattern + 1, m - 2)) return p;
-  }
-  return nullptr;
 }
 
-template const char* VKSearchUnit<char>(const char*, std::size_t, char) noexcept;
-template const VKWChar* VKSearchUnit<VKWChar>(const VKWChar*, std::size_t, VKWChar) noexcept;
 template const char* VKSearchUnits<char>(const char*, std::size_t, const char*,
                                          std::size_t) noexcept;
 template const VKWChar* VKSearchUnits<VKWChar>(const VKWChar*, std::size_t, const VKWChar*,

@@ -135,14 +135,21 @@ TYPED_TEST(Find, Characters) {
   }
 }
 
-// The text reads as C text: a zero inside the stored length ends it.
-TYPED_TEST(Find, StopsAtTheFirstZero) {
+// A zero inside the stored text (a counted construction; a reference kind
+// borrows only up to it) ends no text or character search, but ends the
+// set scans, which walk C text.
+TYPED_TEST(Find, ZeroInsideTheStoredText) {
   using Text = typename TestFixture::Text;
+  using TChar = typename TestFixture::TChar;
   const TypeParam s = this->MakeUnits(Text(this->T("ab")) + Text(1, 0) + this->T("cb"));
-  EXPECT_EQ(s.Find(this->T("cb").c_str()), -1);
-  EXPECT_EQ(s.Find(static_cast<typename TestFixture::TChar>('c')), -1);
-  EXPECT_EQ(s.Find(typename TestFixture::TChar{0}), 2);
+  const int beyond = TypeParam::kIsReference ? -1 : 3;
+  EXPECT_EQ(s.Find(this->T("cb").c_str()), beyond);
+  EXPECT_EQ(s.Find(static_cast<TChar>('c')), beyond);
+  EXPECT_EQ(s.Find(TChar{0}), 2);
   EXPECT_EQ(s.FindFirstOf(this->T("c").c_str()), -1);
+  EXPECT_EQ(s.ReverseFind(this->T("ab").c_str()), 0);
+  EXPECT_EQ(s.ReverseFind(this->T("cb").c_str()), beyond);
+  EXPECT_EQ(s.Find(this->T("b").c_str(), 2), beyond + (TypeParam::kIsReference ? 0 : 1));
 }
 
 TYPED_TEST(Find, SetMembers) {
