@@ -22,9 +22,27 @@ auto Value(TUnit unit) noexcept {
   }
 }
 
+// Most patterns are words: up to 16 bytes compare as two overlapping
+// 8-byte (or 4-byte) words, with no call.
 template <class TUnit>
 bool SameUnits(const TUnit* a, const TUnit* b, std::size_t count) noexcept {
-  return std::memcmp(a, b, count * sizeof(TUnit)) == 0;
+  const std::size_t bytes = count * sizeof(TUnit);
+  const auto* x = reinterpret_cast<const unsigned char*>(a);
+  const auto* y = reinterpret_cast<const unsigned char*>(b);
+  const auto same = [&](std::size_t at, auto word) {
+    decltype(word) u;
+    decltype(word) v;
+    std::memcpy(&u, x + at, sizeof u);
+    std::memcpy(&v, y + at, sizeof v);
+    return u == v;
+  };
+  if (bytes >= 8 && bytes <= 16) {
+    return same(0, std::uint64_t{}) && same(bytes - 8, std::uint64_t{});
+  }
+  if (bytes >= 4 && bytes < 8) {
+    return same(0, std::uint32_t{}) && same(bytes - 4, std::uint32_t{});
+  }
+  return std::memcmp(a, b, bytes) == 0;
 }
 
 // The two-way algorithm (Crochemore and Perrin): linear time, constant
