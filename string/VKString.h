@@ -159,9 +159,12 @@ struct TStringFields<TWidth, TBorrowed> {
 // caller of its members links.
 #include "textops/VKStringCollapseSpaces.h"
 #include "textops/VKStringDelete.h"
+#include "textops/VKStringFind.h"
 #include "textops/VKStringInsert.h"
 #include "textops/VKStringPositions.h"
 #include "textops/VKStringReplace.h"
+#include "textops/VKStringReverseFind.h"
+#include "textops/VKStringSetScan.h"
 #include "textops/VKStringSplice.h"
 #include "textops/VKStringSubstrings.h"
 #include "textops/VKStringTitleCase.h"
@@ -177,7 +180,10 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringInsert<TWidth, TStorage>,
                  public VKStringReplace<TWidth, TStorage>,
                  public VKStringTitleCase<TWidth, TStorage>,
-                 public VKStringCollapseSpaces<TWidth, TStorage> {
+                 public VKStringCollapseSpaces<TWidth, TStorage>,
+                 public VKStringSetScan<TWidth, TStorage>,
+                 public VKStringFind<TWidth, TStorage>,
+                 public VKStringReverseFind<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;

@@ -1,0 +1,231 @@
+// VKStringFindFuzz.cpp - the forward and backward searches of the string
+// kinds against simple models.
+//
+// A text, a pattern (often cut from the text), a set and a position come
+// from the input. UTF-16: every search must equal the standard string's
+// find, rfind, find_first_of and find_last_of, whatever the units. UTF-8:
+// a text search from a byte start must equal std::string::find on any bytes
+// (it is strstr), a backward one the last match that starts a character;
+// on well-formed text every form, code points included, must equal a model
+// over the decoded text. Texts live in blocks of exactly their units (a
+// borrowed text is read in place), so a read past either end is reported.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chardata/VKUtf8.h"
+#include "fuzz/VKFuzzSupport.h"
+#include "string/VKString.h"
+#include "textops/VKStringFind.h"
+#include "textops/VKStringReverseFind.h"
+
+namespace {
+
+constexpr int kAbsent = -1;
+
+int FromPos(std::size_t pos) { return pos == std::string::npos ? kAbsent : static_cast<int>(pos); }
+
+template <class TString>
+void CheckHit(const TString& s, const typename TString::Unit* hit, int index, bool inBytes) {
+  if (hit == nullptr) {
+    VK_FUZZ_CHECK(index == kAbsent);
+    return;
+  }
+  VK_FUZZ_CHECK(hit >= s.GetText() && hit <= s.GetText() + s.GetLength());
+  VK_FUZZ_CHECK(s._IndexOfHit(hit, inBytes) == index);
+}
+
+void CheckWide(const std::u16string& text, const std::u16string& pattern, const std::u16string& set,
+               int position) {
+  const VKHeapText<VKWChar> block(text);
+  VKWideStringRef s;
+  s = block.Get();
+  const VKWideString owned(text.c_str(), static_cast<int>(text.size()));
+  const int length = static_cast<int>(text.size());
+
+  // Forwards: a negative start is 0, one past the length finds nothing.
+  const int start = std::max(position, 0);
+  const bool inText = position <= length;
+  int expected = pattern.empty() || !inText ? kAbsent : FromPos(text.find(pattern, start));
+  VK_FUZZ_CHECK(s.Find(pattern.c_str(), position) == expected);
+  VK_FUZZ_CHECK(owned.Find(pattern.c_str(), {position, true}) == expected);
+  CheckHit(s, s.FindPtr(pattern.c_str(), position), expected, false);
+  if (!pattern.empty()) {
+    expected = inText ? FromPos(text.find(pattern[0], start)) : kAbsent;
+    VK_FUZZ_CHECK(s.Find(pattern[0], position) == expected);
+  }
+  expected = set.empty() || !inText ? kAbsent : FromPos(text.find_first_of(set, start));
+  VK_FUZZ_CHECK(s.FindFirstOf(set.c_str(), position) == expected);
+  expected = set.empty() || !inText ? kAbsent : FromPos(text.find_first_not_of(set, start));
+  VK_FUZZ_CHECK(s.FindFirstNotOf(set.c_str(), position) == expected);
+
+  // Backwards: a negative end finds nothing, one past the length is the length.
+  const int end = std::min(position, length);
+  if (position < 0 || pattern.empty() || static_cast<int>(pattern.size()) > end) {
+    expected = kAbsent;
+  } else {
+    expected = FromPos(text.rfind(pattern, end - pattern.size()));
+  }
+  VK_FUZZ_CHECK(s.ReverseFind(pattern.c_str(), position) == expected);
+  VK_FUZZ_CHECK(owned.FindLast(pattern.c_str(), position) == expected);
+  if (!pattern.empty()) {
+    expected = position <= 0 ? kAbsent : FromPos(text.rfind(pattern[0], end - 1));
+    VK_FUZZ_CHECK(s.ReverseFind(pattern[0], position) == expected);
+  }
+  expected = set.empty() || position <= 0 ? kAbsent : FromPos(text.find_last_of(set, end - 1));
+  VK_FUZZ_CHECK(s.FindLastOf(set.c_str(), position) == expected);
+  expected = set.empty() || position <= 0 ? kAbsent : FromPos(text.find_last_not_of(set, end - 1));
+  VK_FUZZ_CHECK(s.FindLastNotOf(set.c_str(), position) == expected);
+}
+
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// Any bytes: the byte-start text searches, and the bounds of every search.
+void CheckUtf8Bytes(const VKUtf8StringRef& s, const std::string& text, const std::string& pattern,
+                    const std::string& set, int position, char32_t character) {
+  const int length = static_cast<int>(text.size());
+  const int start = std::max(position, 0);
+  int expected =
+      pattern.empty() || position > length ? kAbsent : FromPos(text.find(pattern, start));
+  VK_FUZZ_CHECK(s.Find(pattern.c_str(), {position, true}) == expected);
+
+  const int end = std::min(position, length);
+  expected = kAbsent;
+  if (position >= 0 && !pattern.empty() && static_cast<int>(pattern.size()) <= end) {
+    for (int p = end - static_cast<int>(pattern.size()); p >= 0; --p) {
+      if ((p == 0 || !IsContinuation(text[p])) && text.compare(p, pattern.size(), pattern) == 0) {
+        expected = p;
+        break;
+      }
+    }
+  }
+  VK_FUZZ_CHECK(s.ReverseFind(pattern.c_str(), {position, true}) == expected);
+
+  for (bool inBytes : {false, true}) {
+    const VKCharIndex at{position, inBytes};
+    const auto code = static_cast<int>(character);
+    CheckHit(s, s.FindPtr(pattern.c_str(), at), s.Find(pattern.c_str(), at), inBytes);
+    CheckHit(s, s.FindPtr(code, at), s.Find(code, at), inBytes);
+    CheckHit(s, s.FindFirstOfPtr(set.c_str(), at), s.FindFirstOf(set.c_str(), at), inBytes);
+    CheckHit(s, s.FindFirstNotOfPtr(set.c_str(), at), s.FindFirstNotOf(set.c_str(), at), inBytes);
+    CheckHit(s, s.ReverseFindPtr(pattern.c_str(), at), s.ReverseFind(pattern.c_str(), at), inBytes);
+    CheckHit(s, s.ReverseFindCharPtr(code, at), s.ReverseFind(code, at), inBytes);
+    CheckHit(s, s.FindLastOfPtr(set.c_str(), at), s.FindLastOf(set.c_str(), at), inBytes);
+    CheckHit(s, s.FindLastNotOfPtr(set.c_str(), at), s.FindLastNotOf(set.c_str(), at), inBytes);
+  }
+}
+
+// Well-formed UTF-8: every form against the decoded text.
+void CheckUtf8Decoded(const VKUtf8StringRef& s, const std::string& text, const std::string& pattern,
+                      const std::string& set, int position, char32_t character) {
+  std::vector<int> starts;  // byte offset of each code point, then the length
+  std::vector<std::uint32_t> values;
+  for (const char* p = text.c_str(); *p != 0;) {
+    starts.push_back(static_cast<int>(p - text.c_str()));
+    values.push_back(Utf8DecodeNext(p));
+  }
+  const int count = static_cast<int>(values.size());
+  starts.push_back(static_cast<int>(text.size()));
+  std::vector<std::uint32_t> members;
+  for (const char* p = set.c_str(); *p != 0;) members.push_back(Utf8DecodeNext(p));
+  const auto inSet = [&](std::uint32_t v) {
+    return std::find(members.begin(), members.end(), v) != members.end();
+  };
+  const auto toIndex = [&](int byte) {
+    return byte < 0 ? kAbsent
+                    : static_cast<int>(std::lower_bound(starts.begin(), starts.end(), byte) -
+                                       starts.begin());
+  };
+
+  // A code-point start past the last code point is the end of the text;
+  // kVKToEnd is never converted and finds nothing.
+  const int start = std::max(position, 0);
+  const bool inText = position != kVKToEnd;
+  const int from = inText ? starts[std::min(start, count)] : 0;
+  int expected = pattern.empty() || !inText ? kAbsent : toIndex(FromPos(text.find(pattern, from)));
+  VK_FUZZ_CHECK(s.Find(pattern.c_str(), position) == expected);
+  expected = kAbsent;
+  if (inText) {
+    for (int i = std::min(start, count); i < count; ++i) {
+      if (values[i] == character) {
+        expected = i;
+        break;
+      }
+    }
+    if (character == 0) expected = count;
+  }
+  VK_FUZZ_CHECK(s.Find(static_cast<int>(character), position) == expected);
+  int firstOf = kAbsent;
+  int firstNotOf = kAbsent;
+  if (inText && !members.empty()) {
+    for (int i = std::min(start, count); i < count; ++i) {
+      if (firstOf == kAbsent && inSet(values[i])) firstOf = i;
+      if (firstNotOf == kAbsent && !inSet(values[i])) firstNotOf = i;
+    }
+  }
+  VK_FUZZ_CHECK(s.FindFirstOf(set.c_str(), position) == firstOf);
+  VK_FUZZ_CHECK(s.FindFirstNotOf(set.c_str(), position) == firstNotOf);
+
+  const int end = position < 0 ? -1 : std::min(position, count);
+  const int endByte = end < 0 ? -1 : starts[end];
+  expected = kAbsent;
+  if (end >= 0 && !pattern.empty() && static_cast<int>(pattern.size()) <= endByte) {
+    expected = toIndex(FromPos(text.rfind(pattern, endByte - pattern.size())));
+  }
+  VK_FUZZ_CHECK(s.ReverseFind(pattern.c_str(), position) == expected);
+  int lastChar = kAbsent;
+  int lastOf = kAbsent;
+  int lastNotOf = kAbsent;
+  for (int i = end - 1; i >= 0; --i) {
+    if (lastChar == kAbsent && character != 0 && values[i] == character) lastChar = i;
+    if (!members.empty() && lastOf == kAbsent && inSet(values[i])) lastOf = i;
+    if (!members.empty() && lastNotOf == kAbsent && !inSet(values[i])) lastNotOf = i;
+  }
+  VK_FUZZ_CHECK(s.ReverseFind(static_cast<int>(character), position) == lastChar);
+  VK_FUZZ_CHECK(s.FindLastOf(set.c_str(), position) == lastOf);
+  VK_FUZZ_CHECK(s.FindLastNotOf(set.c_str(), position) == lastNotOf);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  const int choice = input.ConsumeIntegralInRange<int>(0, 7);
+  int position = input.ConsumeIntegralInRange<int>(-3, 600);
+  if (choice == 0) position = kVKToEnd;
+  const bool patternFromText = input.ConsumeBool();
+  const std::size_t cutAt = input.ConsumeIntegralInRange<std::size_t>(0, 4096);
+  const std::size_t cutLength = input.ConsumeIntegralInRange<std::size_t>(0, 80);
+  std::string pattern = VKUpToZero(input.ConsumeRandomLengthString(64));
+  const std::string set = VKUpToZero(input.ConsumeRandomLengthString(8));
+  const std::string bytes = input.ConsumeRemainingBytesAsString();
+
+  // UTF-16: the bytes as units.
+  const std::u16string wideText = VKUpToZero(VKBytesToUnits(bytes));
+  std::u16string widePattern = VKUpToZero(VKBytesToUnits(pattern));
+  if (patternFromText && cutAt < wideText.size()) widePattern = wideText.substr(cutAt, cutLength);
+  CheckWide(wideText, widePattern, VKUpToZero(VKBytesToUnits(set)), position);
+
+  // UTF-8: the bytes as they are.
+  const std::string text = VKUpToZero(bytes);
+  if (patternFromText && cutAt < text.size()) pattern = text.substr(cutAt, cutLength);
+  const VKHeapText<char> block(text);
+  VKUtf8StringRef s;
+  s = block.Get();
+  char32_t character = 0;
+  if (!pattern.empty()) {
+    const char* p = pattern.c_str();
+    character = Utf8DecodeNext(p);
+  }
+  CheckUtf8Bytes(s, text, pattern, set, position, character);
+  if (VKIsWellFormedUtf8(text.data(), text.size()) &&
+      VKIsWellFormedUtf8(pattern.data(), pattern.size()) &&
+      VKIsWellFormedUtf8(set.data(), set.size())) {
+    CheckUtf8Decoded(s, text, pattern, set, position, character);
+  }
+  return 0;
+}

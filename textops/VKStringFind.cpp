@@ -1,0 +1,103 @@
+// VKStringFind.cpp - the first occurrence of a text, a character or a set
+// member from a start position.
+#include "textops/VKStringFind.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "chardata/VKUtf8.h"
+#include "string/VKString.h"
+#include "textops/VKUnitSearch.h"
+
+template <class TWidth, class TStorage>
+auto VKStringFind<TWidth, TStorage>::FindPtr(const Unit* text, VKCharIndex start) const noexcept
+    -> const Unit* {
+  if (text == nullptr || *text == 0) return nullptr;
+  const TString& self = Self();
+  const int length = self.GetLength();
+  if (start.index != 0 && !self._NormalizeIndex(start, true, false, length)) return nullptr;
+  const std::size_t patternLength = static_cast<std::size_t>(TWidth::CountUnits(text));
+  return VKSearchUnits<Unit>(self.GetText() + start.index,
+                             static_cast<std::size_t>(length - start.index), text, patternLength);
+}
+
+template <class TWidth, class TStorage>
+int VKStringFind<TWidth, TStorage>::Find(const Unit* text, VKCharIndex start) const noexcept {
+  return Self()._IndexOfHit(FindPtr(text, start), start.InBytes());
+}
+
+template <class TWidth, class TStorage>
+auto VKStringFind<TWidth, TStorage>::FindPtr(const VKStringConcat<Unit>& text,
+                                             VKCharIndex start) const -> const Unit* {
+  text.Flatten();
+  return FindPtr(text.result.GetText(), start);
+}
+
+template <class TWidth, class TStorage>
+int VKStringFind<TWidth, TStorage>::Find(const VKStringConcat<Unit>& text,
+                                         VKCharIndex start) const {
+  return Self()._IndexOfHit(FindPtr(text, start), start.InBytes());
+}
+
+template <class TWidth, class TStorage>
+auto VKStringFind<TWidth, TStorage>::FindPtr(TChar character, VKCharIndex start) const noexcept
+    -> const Unit* {
+  const TString& self = Self();
+  const int length = self.GetLength();
+  if (start.index != 0 && !self._NormalizeIndex(start, true, false, length)) return nullptr;
+  const Unit* const from = self.GetText() + start.index;
+  const auto rest = static_cast<std::size_t>(length - start.index);
+  const Unit* hit;
+  if constexpr (Kind::kIsWide) {
+    hit = VKSearchUnit(from, rest, character);
+  } else {
+    const auto codePoint = static_cast<std::uint32_t>(character);
+    // Below 0x80 Utf8FindChar is a byte search too (strchr); other values
+    // are found by decoding, which ends at the first zero.
+    if (codePoint >= 0x80) return Utf8FindChar(from, codePoint);
+    hit = VKSearchUnit(from, rest, static_cast<char>(codePoint));
+  }
+  // 0 finds the terminator, which lies past the searched units.
+  if (hit == nullptr && character == 0) hit = from + rest;
+  return hit;
+}
+
+template <class TWidth, class TStorage>
+int VKStringFind<TWidth, TStorage>::Find(TChar character, VKCharIndex start) const noexcept {
+  return Self()._IndexOfHit(FindPtr(character, start), start.InBytes());
+}
+
+template <class TWidth, class TStorage>
+auto VKStringFind<TWidth, TStorage>::FindFirstOfPtr(const Unit* set,
+                                                    VKCharIndex start) const noexcept
+    -> const Unit* {
+  if constexpr (Kind::kIsWide) {
+    return Self()._FindFirstIf(set, start, IsFoundW);
+  } else {
+    return Self()._FindFirstIf(set, start, IsFound);
+  }
+}
+
+template <class TWidth, class TStorage>
+auto VKStringFind<TWidth, TStorage>::FindFirstNotOfPtr(const Unit* set,
+                                                       VKCharIndex start) const noexcept
+    -> const Unit* {
+  if constexpr (Kind::kIsWide) {
+    return Self()._FindFirstIf(set, start, IsNotFoundW);
+  } else {
+    return Self()._FindFirstIf(set, start, IsNotFound);
+  }
+}
+
+template <class TWidth, class TStorage>
+int VKStringFind<TWidth, TStorage>::FindFirstOf(const Unit* set, VKCharIndex start) const noexcept {
+  return Self()._IndexOfHit(FindFirstOfPtr(set, start), start.InBytes());
+}
+
+template <class TWidth, class TStorage>
+int VKStringFind<TWidth, TStorage>::FindFirstNotOf(const Unit* set,
+                                                   VKCharIndex start) const noexcept {
+  return Self()._IndexOfHit(FindFirstNotOfPtr(set, start), start.InBytes());
+}
+
+VK_INSTANTIATE_STRING_GROUP(VKStringFind)

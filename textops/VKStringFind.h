@@ -1,0 +1,104 @@
+// VKStringFind.h - the first occurrence of a text, a character or a set
+// member from a start position.
+//
+// Each search has an index form (code points on the UTF-8 kinds, bytes with
+// inBytes, units on the UTF-16 kinds; -1 when absent) and a pointer form (the
+// hit's first byte or unit in this string's own text, null when absent,
+// valid until the string next changes). Find and FindFirst are one search
+// under two names. Nothing here changes the string: a shared text stays
+// shared, a borrowed one is read where it lies. A group of members of the
+// string kinds (see string/VKStringKind.h); bodied in
+// textops/VKStringFind.cpp.
+//
+// Texts and characters are searched in the whole stored text, as the
+// backward searches are: a zero inside the stored length (which only a
+// counted construction makes) ends nothing, and the character 0 finds the
+// first such zero or the terminator. The set scans walk C text and stop at
+// the first zero. A negative start
+// searches from the beginning, a start past the length (kVKToEnd among
+// them) finds nothing, and a start equal to the length searches the empty
+// rest. An empty or null pattern is never found. Find(0) is the length.
+#ifndef VK_TEXTOPS_VKSTRINGFIND_H
+#define VK_TEXTOPS_VKSTRINGFIND_H
+#include <type_traits>
+
+#include "chardata/VKChar.h"
+#include "string/VKStringKind.h"
+#include "textops/VKCharIndex.h"
+
+template <class CharT>
+class VKStringConcat;
+
+template <class TWidth, class TStorage>
+class VKStringFind {
+  using Kind = VKStringKind<TWidth, TStorage>;
+  using TString = typename Kind::String;
+  using Unit = typename Kind::Unit;
+  // One character: a code point on the UTF-8 kinds (int, so that Find(0)
+  // is no null text), a unit on the UTF-16 kinds.
+  using TChar = std::conditional_t<Kind::kIsWide, VKWChar, int>;
+
+ public:
+  // A text, found byte for byte (unit for unit): no case folding, no
+  // normalisation.
+  int Find(const Unit* text, VKCharIndex start = 0) const noexcept;
+  const Unit* FindPtr(const Unit* text, VKCharIndex start = 0) const noexcept;
+  // Another string of the same width, of any kind: its text up to its first zero.
+  template <class TOther>
+  int Find(const VKString<TWidth, TOther>& text, VKCharIndex start = 0) const noexcept {
+    return Find(text.GetText(), start);
+  }
+  template <class TOther>
+  const Unit* FindPtr(const VKString<TWidth, TOther>& text, VKCharIndex start = 0) const noexcept {
+    return FindPtr(text.GetText(), start);
+  }
+  // A concatenation, rendered first (which may allocate its cached result);
+  // one that renders nothing is never found.
+  int Find(const VKStringConcat<Unit>& text, VKCharIndex start = 0) const;
+  const Unit* FindPtr(const VKStringConcat<Unit>& text, VKCharIndex start = 0) const;
+  // One character; on the UTF-8 kinds a code point matched by decoding.
+  int Find(TChar character, VKCharIndex start = 0) const noexcept;
+  const Unit* FindPtr(TChar character, VKCharIndex start = 0) const noexcept;
+
+  // FindFirst, FindFirstPtr: the same searches under their second names.
+  int FindFirst(const Unit* text, VKCharIndex start = 0) const noexcept {
+    return Find(text, start);
+  }
+  template <class TOther>
+  int FindFirst(const VKString<TWidth, TOther>& text, VKCharIndex start = 0) const noexcept {
+    return Find(text.GetText(), start);
+  }
+  int FindFirst(const VKStringConcat<Unit>& text, VKCharIndex start = 0) const {
+    return Find(text, start);
+  }
+  int FindFirst(TChar character, VKCharIndex start = 0) const noexcept {
+    return Find(character, start);
+  }
+  const Unit* FindFirstPtr(const Unit* text, VKCharIndex start = 0) const noexcept {
+    return FindPtr(text, start);
+  }
+  template <class TOther>
+  const Unit* FindFirstPtr(const VKString<TWidth, TOther>& text,
+                           VKCharIndex start = 0) const noexcept {
+    return FindPtr(text.GetText(), start);
+  }
+  const Unit* FindFirstPtr(const VKStringConcat<Unit>& text, VKCharIndex start = 0) const {
+    return FindPtr(text, start);
+  }
+  const Unit* FindFirstPtr(TChar character, VKCharIndex start = 0) const noexcept {
+    return FindPtr(character, start);
+  }
+
+  // The first character at or after start that occurs (FindFirstOf) or does
+  // not occur (FindFirstNotOf) in the zero-terminated set. A null or empty
+  // set gives -1 or null for both.
+  int FindFirstOf(const Unit* set, VKCharIndex start = 0) const noexcept;
+  int FindFirstNotOf(const Unit* set, VKCharIndex start = 0) const noexcept;
+  const Unit* FindFirstOfPtr(const Unit* set, VKCharIndex start = 0) const noexcept;
+  const Unit* FindFirstNotOfPtr(const Unit* set, VKCharIndex start = 0) const noexcept;
+
+ private:
+  const TString& Self() const noexcept { return static_cast<const TString&>(*this); }
+};
+
+#endif  // VK_TEXTOPS_VKSTRINGFIND_H

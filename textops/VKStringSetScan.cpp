@@ -1,0 +1,97 @@
+// VKStringSetScan.cpp - the first or last character in, or not in, a set.
+#include "textops/VKStringSetScan.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "chardata/VKUtf8.h"
+#include "string/VKString.h"
+
+template <class TWidth, class TStorage>
+auto VKStringSetScan<TWidth, TStorage>::_LookUpInSet(const Unit* set, char32_t character) noexcept
+    -> const Unit* {
+  if (character == 0) return nullptr;
+  if constexpr (Kind::kIsWide) {
+    for (const Unit* p = set; *p != 0; ++p) {
+      if (*p == character) return p;
+    }
+    return nullptr;
+  } else {
+    return Utf8FindChar(set, static_cast<std::uint32_t>(character));
+  }
+}
+
+template <class TWidth, class TStorage>
+auto VKStringSetScan<TWidth, TStorage>::_FindFirstIf(const Unit* text, const Unit* set,
+                                                     TPredicate test) noexcept -> const Unit* {
+  if (text == nullptr) return nullptr;
+  if (set == nullptr) set = TString::NullText();
+  for (const Unit* p = text; *p != 0;) {
+    const Unit* const at = p;
+    char32_t character;
+    if constexpr (Kind::kIsWide) {
+      character = *p++;
+    } else {
+      character = Utf8DecodeNext(p);
+    }
+    if (test(_LookUpInSet(set, character))) return at;
+  }
+  return nullptr;
+}
+
+template <class TWidth, class TStorage>
+auto VKStringSetScan<TWidth, TStorage>::_FindLastIf(const Unit* begin, const Unit* end,
+                                                    const Unit* set, TPredicate test) noexcept
+    -> const Unit* {
+  if (set == nullptr) set = TString::NullText();
+  while (end > begin) {
+    char32_t character;
+    if constexpr (Kind::kIsWide) {
+      character = *--end;
+    } else {
+      character = Utf8DecodePrevious(end, begin);
+    }
+    if (test(_LookUpInSet(set, character))) return end;
+  }
+  return nullptr;
+}
+
+template <class TWidth, class TStorage>
+auto VKStringSetScan<TWidth, TStorage>::_FindFirstIf(const Unit* set, VKCharIndex start,
+                                                     TPredicate test) const noexcept
+    -> const Unit* {
+  if (set == nullptr || *set == 0) return nullptr;
+  if (!Self()._NormalizeIndex(start, true, false, -1)) return nullptr;
+  return _FindFirstIf(Self().GetText() + start.index, set, test);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringSetScan<TWidth, TStorage>::_FindLastIf(const Unit* set, VKCharIndex end,
+                                                    TPredicate test) const noexcept -> const Unit* {
+  if (set == nullptr || *set == 0) return nullptr;
+  if (!Self()._NormalizeIndex(end, false, true, -1) || end.index == 0) return nullptr;
+  const Unit* const text = Self().GetText();
+  return _FindLastIf(text, text + end.index, set, test);
+}
+
+template <class TWidth, class TStorage>
+int VKStringSetScan<TWidth, TStorage>::_IndexOfHit(const Unit* hit, bool inBytes) const noexcept {
+  if (hit == nullptr) return -1;
+  const Unit* const text = Self().GetText();
+  if constexpr (!Kind::kIsWide) {
+    if (!inBytes) {
+      // The count walks C text; a hit past a zero inside the stored text
+      // counts that zero as one code point and walks on after it.
+      int count = 0;
+      for (const char* from = text;;) {
+        const auto* zero = static_cast<const char*>(std::memchr(from, 0, hit - from));
+        if (zero == nullptr) return count + Utf8CountCodePointsBetween(from, hit);
+        count += Utf8CountCodePointsBetween(from, zero) + 1;
+        from = zero + 1;
+      }
+    }
+  }
+  return static_cast<int>(hit - text);
+}
+
+VK_INSTANTIATE_STRING_GROUP(VKStringSetScan)
