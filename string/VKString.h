@@ -157,15 +157,18 @@ struct TStringFields<TWidth, TBorrowed> {
 // The groups of members that later libraries add (string/VKStringKind.h).
 // Each is bodied and instantiated in its own folder's library, which a
 // caller of its members links.
+#include "textops/VKStringClosingDelimiter.h"
 #include "textops/VKStringCollapseSpaces.h"
 #include "textops/VKStringDelete.h"
 #include "textops/VKStringFind.h"
+#include "textops/VKStringFindNoCase.h"
 #include "textops/VKStringInsert.h"
 #include "textops/VKStringPositions.h"
 #include "textops/VKStringReplace.h"
 #include "textops/VKStringReverseFind.h"
 #include "textops/VKStringSetScan.h"
 #include "textops/VKStringSplice.h"
+#include "textops/VKStringSqueeze.h"
 #include "textops/VKStringSubstrings.h"
 #include "textops/VKStringTitleCase.h"
 #include "textops/VKStringTrim.h"
@@ -183,7 +186,10 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringCollapseSpaces<TWidth, TStorage>,
                  public VKStringSetScan<TWidth, TStorage>,
                  public VKStringFind<TWidth, TStorage>,
-                 public VKStringReverseFind<TWidth, TStorage> {
+                 public VKStringReverseFind<TWidth, TStorage>,
+                 public VKStringFindNoCase<TWidth, TStorage>,
+                 public VKStringSqueeze<TWidth, TStorage>,
+                 public VKStringClosingDelimiter<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;

@@ -88,6 +88,17 @@ auto VKCharSet<TUnit>::Fold(Entry c) noexcept -> Entry {
 }
 
 template <class TUnit>
+auto VKCharSet<TUnit>::DecodeNext(const TUnit*& cursor) noexcept -> Entry {
+  if constexpr (std::is_same_v<TUnit, char>) {
+    return Utf8DecodeNext(cursor);
+  } else {
+    const Entry unit = *cursor;
+    cursor += unit != 0;
+    return unit;
+  }
+}
+
+template <class TUnit>
 bool VKCharSet<TUnit>::Contains(Entry c) const noexcept {
   if (c == 0) return false;
   if (m_caseFold) c = Fold(c);
@@ -111,12 +122,7 @@ bool VKCharSet<TUnit>::MatchRest(const TUnit*& cursor) const noexcept {
   const TUnit* p = cursor;
   for (const Entry* e = m_entries + 1; *e != 0; ++e) {
     if (*p == 0) return false;
-    Entry c;
-    if constexpr (std::is_same_v<TUnit, char>) {
-      c = Utf8DecodeNext(p);
-    } else {
-      c = *p++;
-    }
+    Entry c = DecodeNext(p);
     if (m_caseFold) c = Fold(c);
     if (c != *e) return false;
   }

@@ -69,6 +69,13 @@ class VKCharSet {
   // depends on the process locale.
   [[nodiscard]] static Entry Fold(Entry c) noexcept;
 
+  // The character at the cursor as the set's users compare it, and the
+  // cursor moved past it: one code point decoded by the lead-byte rule
+  // (Utf8DecodeNext: a sequence the terminator cuts short ends on it) or one
+  // UTF-16 unit. At the terminator it gives 0 and leaves the cursor, so a
+  // walk that steps with it never passes the end.
+  static Entry DecodeNext(const TUnit*& cursor) noexcept;
+
   // Whether c (folded first on a folded set) equals an entry. 0 never does:
   // it is the terminator, not a member, also of an empty set.
   [[nodiscard]] bool Contains(Entry c) const noexcept;

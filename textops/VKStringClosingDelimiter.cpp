@@ -1,0 +1,78 @@
+// VKStringClosingDelimiter.cpp - the closing delimiter that matches an opening one.
+#include "textops/VKStringClosingDelimiter.h"
+
+#include <climits>
+
+#include "chardata/VKUtf8.h"
+#include "string/VKString.h"
+#include "textops/VKCharSet.h"
+
+template <class TWidth, class TStorage>
+int VKStringClosingDelimiter<TWidth, TStorage>::FindClosingDelimiter(
+    const Unit* open, const Unit* close, bool noNesting, VKCharIndex start, int depth) const {
+  // Unfolded, so every comparison is exact; a UTF-16 delimiter text is read
+  // where it lies, as nothing here writes.
+  const VKCharSet<Unit> openSet(open, false, false);
+  const VKCharSet<Unit> closeSet(close, false, false);
+  return _FindClosingDelimiter(openSet, closeSet, 0, noNesting, start, depth);
+}
+
+template <class TWidth, class TStorage>
+int VKStringClosingDelimiter<TWidth, TStorage>::FindClosingDelimiter(Char open, Char close,
+                                                                     Char escape, bool noNesting,
+                                                                     VKCharIndex start,
+                                                                     int depth) const {
+  using Entry = typename VKCharSet<Unit>::Entry;
+  const VKCharSet<Unit> openSet(Entry{open});
+  const VKCharSet<Unit> closeSet(Entry{close});
+  return _FindClosingDelimiter(openSet, closeSet, escape, noNesting, start, depth);
+}
+
+template <class TWidth, class TStorage>
+int VKStringClosingDelimiter<TWidth, TStorage>::_FindClosingDelimiter(const VKCharSet<Unit>& open,
+                                                                      const VKCharSet<Unit>& close,
+                                                                      Char escape, bool noNesting,
+                                                                      VKCharIndex start,
+                                                                      int depth) const noexcept {
+  const bool inBytes = start.InBytes();
+  if (!Self()._NormalizeIndex(start, true, false, -1)) return -1;
+  if (open.Entries()[0] == 0 || close.Entries()[0] == 0) return -1;
+  const bool equal = open == close;
+  int level = noNesting && depth > 1 ? 1 : depth < 0 ? 0 : depth;
+
+  const Unit* const text = Self().GetText();
+  const auto indexOf = [&](const Unit* at) {
+    if constexpr (Kind::kIsWide) {
+      return static_cast<int>(at - text);
+    } else {
+      return inBytes ? static_cast<int>(at - text) : Utf8CountCodePointsBetween(text, at);
+    }
+  };
+  for (const Unit* at = text + start.index; *at != 0;) {
+    // The decoder never steps past the terminator, also when a sequence is
+    // cut short by it, and its 0 (an encoded zero) is no escape and starts
+    // no delimiter.
+    const Unit* next = at;
+    const Char c = VKCharSet<Unit>::DecodeNext(next);
+    const int before = level;
+    if (escape != 0 && c == escape) {
+      VKCharSet<Unit>::DecodeNext(next);  // the hidden character, unless at the end
+    } else if (open.MatchFirst(c) && open.MatchRest(next)) {
+      if (equal) {
+        level = level == 0 ? 1 : 0;
+      } else if (!noNesting || level == 0) {
+        // Saturates: a caller's depth of INT_MAX stays a depth, never a
+        // negative number that the next close would not bring to 0.
+        if (level < INT_MAX) ++level;
+      }
+      if (before > 0 && level == 0) return indexOf(at);
+    } else if (level > 0 && close.MatchFirst(c) && close.MatchRest(next)) {
+      // A failed open match above left `next` right after c.
+      if (--level == 0) return indexOf(at);
+    }
+    at = next;
+  }
+  return -1;
+}
+
+VK_INSTANTIATE_STRING_GROUP(VKStringClosingDelimiter)

@@ -1,0 +1,56 @@
+// VKStringFindNoCase.h - forward search for a text regardless of letter case.
+//
+// A group of members of the string kinds (see string/VKStringKind.h); bodied
+// in textops/VKStringFindNoCase.cpp. The pattern is folded to upper case once
+// into a VKCharSet and the text is folded on the fly as it is compared: on
+// the UTF-8 kinds code point by code point through the library's case table,
+// on the UTF-16 kinds unit by unit through VKWideToUpperUnit. Neither side
+// depends on the process locale.
+//
+// Because the comparison is by folded code point, an occurrence may take a
+// different number of bytes than the pattern (a character whose upper case
+// has another UTF-8 length); results always name the occurrence's first byte
+// or unit in the string's own text.
+#ifndef VK_TEXTOPS_VKSTRINGFINDNOCASE_H
+#define VK_TEXTOPS_VKSTRINGFINDNOCASE_H
+#include "string/VKStringKind.h"
+#include "textops/VKCharIndex.h"
+
+template <class TWidth, class TStorage>
+class VKStringFindNoCase {
+  using Kind = VKStringKind<TWidth, TStorage>;
+  using TString = typename Kind::String;
+  using Unit = typename Kind::Unit;
+
+ public:
+  // The first case-insensitive occurrence of pattern at or after start: its
+  // index (code points, or bytes when start says bytes, on the UTF-8 kinds;
+  // units on the UTF-16 kinds), or -1. A null or empty pattern is never
+  // found; a negative start searches from the beginning; a start past the
+  // end, and kVKToEnd, find nothing. Only reads the string: a shared string
+  // stays shared, a borrowed text is read where it lies. A pattern of 255
+  // characters or more is folded into heap storage, whose allocation may
+  // throw std::bad_alloc.
+  int FindNoCase(const Unit* pattern, VKCharIndex start = 0) const;
+  int FindFirstNoCase(const Unit* pattern, VKCharIndex start = 0) const {
+    return FindNoCase(pattern, start);
+  }
+  // The same occurrence as a pointer into the string's own text, or null.
+  const Unit* FindNoCasePtr(const Unit* pattern, VKCharIndex start = 0) const;
+  const Unit* FindFirstNoCasePtr(const Unit* pattern, VKCharIndex start = 0) const {
+    return FindNoCasePtr(pattern, start);
+  }
+
+  // Internal steps
+
+  // The first case-insensitive occurrence of pattern in the zero-terminated
+  // text, or null; null text gives null, a null or empty pattern the text
+  // itself. Candidates step one character (code point or unit) at a time and
+  // never past the terminator.
+  static const Unit* _FindNoCase(const Unit* text, const Unit* pattern);
+
+ private:
+  const TString& Self() const noexcept { return static_cast<const TString&>(*this); }
+};
+
+#endif  // VK_TEXTOPS_VKSTRINGFINDNOCASE_H

@@ -1,0 +1,247 @@
+// VKStringSqueeze.cpp - runs of set characters squeezed to one character.
+//
+// One walk serves two passes. The probe only reads: it finds the first step
+// of the walk that changes the text (and, where the caller needs it, the
+// length of the result), so that a string whose text is already squeezed is
+// never unshared or copied. The rewrite then starts at that step, in place:
+// up to there the output equals the input and the read and write positions
+// coincide, and every step begins with nothing carried over from the last.
+#include "textops/VKStringSqueeze.h"
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <type_traits>
+
+#include "chardata/VKUtf8.h"
+#include "string/VKString.h"
+#include "textops/VKCharSet.h"
+
+namespace {
+
+template <class TUnit>
+bool LiesIn(const TUnit* p, const TUnit* begin, const TUnit* end) {
+  // std::less_equal orders pointers into unrelated objects too.
+  return p != nullptr && std::less_equal<const TUnit*>()(begin, p) &&
+         std::less_equal<const TUnit*>()(p, end);
+}
+
+// Where the probe's walk writes: nowhere, it only counts and compares with
+// the text under it while both positions coincide.
+template <class TUnit>
+struct TProbeOutput {
+  const TUnit* text;
+  std::int64_t length = 0;
+  bool differs = false;
+
+  bool Empty() const noexcept { return length == 0; }
+  void Keep(const TUnit* from, const TUnit* to) noexcept { length += to - from; }
+  void Put(TUnit c) noexcept {
+    // Read only while in step with the input, where text[length] is the
+    // first unit of the run being replaced, inside the text.
+    if (!differs && text[length] != c) differs = true;
+    ++length;
+  }
+};
+
+// The rewrite's output: never ahead of the read position, so a forward copy
+// is safe in place.
+template <class TUnit>
+struct TWriteOutput {
+  TUnit* text;
+  TUnit* out;
+
+  bool Empty() const noexcept { return out == text; }
+  void Keep(const TUnit* from, const TUnit* to) noexcept {
+    while (from < to) *out++ = *from++;
+  }
+  void Put(TUnit c) noexcept { *out++ = c; }
+};
+
+template <class TUnit>
+class TSqueezer {
+  using Entry = typename VKCharSet<TUnit>::Entry;
+
+ public:
+  // copySets: the set texts may lie in the text that the rewrite moves.
+  TSqueezer(const TUnit* runSet, TUnit replacement, const TUnit* quotes, bool trimEnds,
+            bool copySets)
+      : m_runs(runSet, false, copySets),
+        m_quotes(quotes, false, copySets),
+        m_replacement(Replacement(replacement)),
+        m_trimEnds(trimEnds) {}
+
+  struct TProbe {
+    std::int64_t firstChange;  // offset of the first changing step, or -1
+    std::int64_t length;       // of the result; only when asked for
+  };
+  TProbe Probe(const TUnit* text, bool wantLength) const noexcept {
+    TProbeOutput<TUnit> output{text};
+    TProbe result{-1, -1};
+    for (const TUnit* read = text; *read != 0;) {
+      const TUnit* const step = read;
+      bool ended = false;
+      read = Step(read, output, ended);
+      if (result.firstChange < 0 && (output.differs || output.length != read - text)) {
+        result.firstChange = step - text;
+        if (!wantLength) return result;
+      }
+      if (ended) break;
+    }
+    if (result.firstChange >= 0) result.length = output.length;
+    return result;
+  }
+
+  // Rewrites text in place from the step at offset from and terminates it;
+  // the new length.
+  std::int64_t Rewrite(TUnit* text, std::int64_t from) const noexcept {
+    TWriteOutput<TUnit> output{text, text + from};
+    for (const TUnit* read = text + from; *read != 0;) {
+      bool ended = false;
+      read = Step(read, output, ended);
+      if (ended) break;
+    }
+    *output.out = 0;
+    return output.out - text;
+  }
+
+ private:
+  static TUnit Replacement(TUnit c) noexcept {
+    if constexpr (std::is_same_v<TUnit, char>) {
+      // One ASCII byte, whatever the caller passed: a byte 0x80-0xFF alone
+      // would be a malformed sequence.
+      const auto byte = static_cast<unsigned char>(c);
+      return byte >= 0x01 && byte <= 0x7F ? c : ' ';
+    } else {
+      return c != 0 ? c : u' ';
+    }
+  }
+
+  // Whether the character read from [from, to) with value c is written
+  // back: on UTF-8 only when those bytes are the shortest form of c and c
+  // has one (no zero, surrogate or value beyond U+10FFFF).
+  static bool Writable(const TUnit* from, const TUnit* to, Entry c) noexcept {
+    if constexpr (std::is_same_v<TUnit, char>) {
+      const std::ptrdiff_t size = to - from;
+      if (c < 0x80) return c != 0 && size == 1;
+      if (!Utf8CanEncode(c) || Utf8EncodedLength(c) != size) return false;
+      char encoded[4];
+      char* end = encoded;
+      Utf8EncodeCodePoint(end, c);
+      return std::memcmp(encoded, from, static_cast<std::size_t>(size)) == 0;
+    } else {
+      (void)from;
+      (void)to;
+      (void)c;
+      return true;
+    }
+  }
+
+  template <class TOutput>
+  void Keep(const TUnit* from, const TUnit* to, Entry c, TOutput& output) const noexcept {
+    if (Writable(from, to, c)) output.Keep(from, to);
+  }
+
+  // One character, quoted stretch or run from read; returns where the next
+  // step begins. ended: a trimmed run reached the end.
+  template <class TOutput>
+  const TUnit* Step(const TUnit* read, TOutput& output, bool& ended) const noexcept {
+    const TUnit* const start = read;
+    const Entry c = VKCharSet<TUnit>::DecodeNext(read);
+    if (m_quotes.Contains(c)) {
+      // A quote that cannot be written back still opens its stretch.
+      Keep(start, read, c, output);
+      while (*read != 0) {
+        const TUnit* const from = read;
+        const Entry d = VKCharSet<TUnit>::DecodeNext(read);
+        Keep(from, read, d, output);
+        if (d == c) break;
+      }
+      return read;
+    }
+    if (m_runs.Contains(c)) {
+      while (*read != 0) {
+        const TUnit* const from = read;
+        if (!m_runs.Contains(VKCharSet<TUnit>::DecodeNext(read))) {
+          read = from;
+          break;
+        }
+      }
+      if (m_trimEnds) {
+        if (*read == 0) {
+          ended = true;
+          return read;
+        }
+        // Nothing written yet: the run leads the result.
+        if (output.Empty()) return read;
+      }
+      output.Put(m_replacement);
+      return read;
+    }
+    Keep(start, read, c, output);
+    return read;
+  }
+
+  const VKCharSet<TUnit> m_runs;
+  const VKCharSet<TUnit> m_quotes;
+  const TUnit m_replacement;
+  const bool m_trimEnds;
+};
+
+}  // namespace
+
+template <class TWidth, class TStorage>
+int VKStringSqueeze<TWidth, TStorage>::_Squeeze(Unit* text, const Unit* runSet, Unit replacement,
+                                                const Unit* quotes, bool trimEnds) {
+  if (text == nullptr) return 0;
+  bool copySets = false;
+  if constexpr (Kind::kIsWide) {
+    // A UTF-8 set always decodes into entries of its own; a UTF-16 one would
+    // read its text in place while the rewrite moves it.
+    const Unit* end = text;
+    while (*end != 0) ++end;
+    copySets = LiesIn<Unit>(runSet, text, end) || LiesIn<Unit>(quotes, text, end);
+  }
+  const TSqueezer<Unit> squeezer(runSet, replacement, quotes, trimEnds, copySets);
+  return static_cast<int>(squeezer.Rewrite(text, 0));
+}
+
+template <class TWidth, class TStorage>
+auto VKStringSqueeze<TWidth, TStorage>::_SqueezeString(const Unit* runSet, Unit replacement,
+                                                       const Unit* quotes, bool trimEnds)
+    -> TString& {
+  TString& s = Self();
+  if (s.GetLength() == 0) return s;
+  // Storage of the string's own that is about to be rewritten; a text that a
+  // reference record borrows, or a block that other holders keep, stays.
+  const bool copySets = (runSet != nullptr && s._StorageHolds(runSet)) ||
+                        (quotes != nullptr && s._StorageHolds(quotes));
+  const TSqueezer<Unit> squeezer(runSet, replacement, quotes, trimEnds, copySets);
+  bool othersHold = false;
+  if constexpr (Kind::kIsShared) othersHold = s._Flags() != 0;
+  const auto probe = squeezer.Probe(s.GetText(), othersHold);
+  if (probe.firstChange < 0) return s;
+  if constexpr (Kind::kIsShared) {
+    if (othersHold && probe.length == 0) {
+      s.MakeUnique(0);  // gives up the share and takes the shared empty text
+      return s;
+    }
+  }
+  s._MakeWritable();
+  s._SetStringEnd(static_cast<int>(squeezer.Rewrite(s._Text(), probe.firstChange)));
+  return s;
+}
+
+template <class TWidth, class TStorage>
+auto VKStringSqueeze<TWidth, TStorage>::Squeeze(const Unit* runSet, Unit replacement,
+                                                const Unit* quotes) -> TString& {
+  return _SqueezeString(runSet, replacement, quotes, false);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringSqueeze<TWidth, TStorage>::SqueezeAndTrim(const Unit* runSet, Unit replacement,
+                                                       const Unit* quotes) -> TString& {
+  return _SqueezeString(runSet, replacement, quotes, true);
+}
+
+VK_INSTANTIATE_STRING_GROUP(VKStringSqueeze)
