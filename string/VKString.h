@@ -93,11 +93,19 @@ struct TStringFields<TWidth, TBorrowed> {
 // The groups of members that later libraries add (string/VKStringKind.h).
 // Each is bodied and instantiated in its own folder's library, which a
 // caller of its members links.
+#include "textops/VKStringAffixes.h"
+#include "textops/VKStringCompare.h"
 #include "textops/VKStringPositions.h"
+#include "textops/VKStringRegex.h"
+#include "textops/VKStringWholeWord.h"
 
 template <class TWidth, class TStorage>
 class VKString : private TStringFields<TWidth, TStorage>,
-                 public VKStringPositions<TWidth, TStorage> {
+                 public VKStringPositions<TWidth, TStorage>,
+                 public VKStringCompare<TWidth, TStorage>,
+                 public VKStringAffixes<TWidth, TStorage>,
+                 public VKStringWholeWord<TWidth, TStorage>,
+                 public VKStringRegex<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;
