@@ -21,6 +21,15 @@ class VKSequenceMask {
   VKSequenceMask& operator=(const VKSequenceMask&) = delete;
   ~VKSequenceMask() { delete[] buffer; }
 
+  // Takes the trigger and the pair only when the pair is exactly two
+  // characters long; any other pair, null included, changes nothing. The
+  // pair is not copied and must outlive the mask's use.
+  void Set(CharT newTrigger, const CharT* newPair) noexcept {
+    if (newPair == nullptr || newPair[0] == 0 || newPair[1] == 0 || newPair[2] != 0) return;
+    trigger = newTrigger;
+    pair = newPair;
+  }
+
   // The text to search: the string's own when no pair is set, else the
   // masked copy, valid until the next Apply or the mask's end.
   template <class TWidth, class TStorage>

@@ -157,13 +157,16 @@ struct TStringFields<TWidth, TBorrowed> {
 // The groups of members that later libraries add (string/VKStringKind.h).
 // Each is bodied and instantiated in its own folder's library, which a
 // caller of its members links.
+#include "textops/VKStringAffixes.h"
 #include "textops/VKStringClosingDelimiter.h"
 #include "textops/VKStringCollapseSpaces.h"
+#include "textops/VKStringCompare.h"
 #include "textops/VKStringDelete.h"
 #include "textops/VKStringFind.h"
 #include "textops/VKStringFindNoCase.h"
 #include "textops/VKStringInsert.h"
 #include "textops/VKStringPositions.h"
+#include "textops/VKStringRegex.h"
 #include "textops/VKStringReplace.h"
 #include "textops/VKStringReverseFind.h"
 #include "textops/VKStringSetScan.h"
@@ -172,6 +175,7 @@ struct TStringFields<TWidth, TBorrowed> {
 #include "textops/VKStringSubstrings.h"
 #include "textops/VKStringTitleCase.h"
 #include "textops/VKStringTrim.h"
+#include "textops/VKStringWholeWord.h"
 
 template <class TWidth, class TStorage>
 class VKString : private TStringFields<TWidth, TStorage>,
@@ -189,7 +193,11 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringReverseFind<TWidth, TStorage>,
                  public VKStringFindNoCase<TWidth, TStorage>,
                  public VKStringSqueeze<TWidth, TStorage>,
-                 public VKStringClosingDelimiter<TWidth, TStorage> {
+                 public VKStringClosingDelimiter<TWidth, TStorage>,
+                 public VKStringCompare<TWidth, TStorage>,
+                 public VKStringAffixes<TWidth, TStorage>,
+                 public VKStringWholeWord<TWidth, TStorage>,
+                 public VKStringRegex<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;

@@ -1,0 +1,179 @@
+// VKStringRegexTest.cpp - searching and fully matching by regular expression.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "string/VKSequenceMask.h"
+#include "tests/textops/VKTextOpsFixture.h"
+#include "textops/VKStringRegex.h"
+
+namespace {
+
+template <class TString>
+class Regex : public TextOps<TString> {
+ protected:
+  using Mask = VKSequenceMask<typename TString::Unit>;
+};
+TYPED_TEST_SUITE(Regex, AllKinds);
+
+TYPED_TEST(Regex, SearchFromAStart) {
+  struct TCase {
+    const char* text;
+    const char* pattern;
+    int start;
+    bool inBytes;
+    int utf8;  // the index on the UTF-8 kinds
+    int wide;  // on the UTF-16 kinds
+  };
+  constexpr TCase kCases[] = {
+      {"a\xC3\xA4"
+       "bb",
+       "b+", 0, false, 2, 2},
+      {"a\xC3\xA4"
+       "bb",
+       "b+", 0, true, 3, 2},           // bytes with inBytes
+      {"abab", "ab", 2, false, 2, 2},  // not the one before the start
+      {"abab", "ab", -5, false, 0, 0},
+      {"abc", "x*", 0, false, 0, 0},
+      {"abc", "x*", 3, false, 3, 3},  // the empty rest at the end
+      {"abc", "x", 3, false, -1, -1},
+      {"abc", "c", 4, true, -1, -1},  // past the length
+      {"abc", "c", INT_MAX, false, -1, -1},
+      {"a\xC3\xA9"
+       "c",
+       "x*", 9, false, 3, -1},        // a code-point start past the end is the end
+      {"abc", "^b", 1, false, 1, 1},  // the start is the subject's beginning
+      {"abc", "(", 0, false, -1, -1},
+      {"abc", "", 0, false, -1, -1},
+      {"aXbX", "(b)X", 0, false, 2, 2},
+      {"abba", "(b)\\1", 0, false, 1, 1},  // back-references
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.text << " / " << c.pattern << " @" << c.start << (c.inBytes ? " bytes" : ""));
+    TypeParam s = this->Make(c.text);
+    typename TestFixture::Mask mask;
+    const auto pattern = this->T(c.pattern);
+    const VKCharIndex start{c.start, c.inBytes};
+    const int expected = TypeParam::kIsWide ? c.wide : c.utf8;
+    EXPECT_EQ(s.FindRegex(pattern.c_str(), start, mask), expected);
+    const auto* hit = s.FindRegexPtr(pattern.c_str(), start, mask);
+    if (expected < 0) {
+      EXPECT_EQ(hit, nullptr);
+    } else {
+      EXPECT_NE(hit, nullptr);
+    }
+  }
+  TypeParam s = this->Make("abc");
+  typename TestFixture::Mask mask;
+  EXPECT_EQ(s.FindRegex(nullptr, 0, mask), -1);
+  EXPECT_EQ(s.FindRegexPtr(nullptr, 0, mask), nullptr);
+}
+
+TYPED_TEST(Regex, PointerIntoTheOwnText) {
+  TypeParam s = this->Make(
+      "a\xC3\xA4"
+      "bb");
+  typename TestFixture::Mask mask;
+  const auto* hit = s.FindRegexPtr(this->T("b+").c_str(), 0, mask);
+  EXPECT_EQ(hit, s.GetText() + (TypeParam::kIsWide ? 2 : 3));
+}
+
+TYPED_TEST(Regex, FullMatch) {
+  struct TCase {
+    const char* text;
+    const char* pattern;
+    bool utf8;
+    bool wide;
+  };
+  constexpr TCase kCases[] = {
+      {"abc", "a.c", true, true},
+      {"abcd", "a.c", false, false},
+      {"a\xC3\xA4"
+       "c",
+       "a.c", false, true},  // two units on the UTF-8 kinds
+      {"abc", "", false, false},
+      {"abc", "(", false, false},
+      {"", "x*", true, true},
+      {"abab", "(ab)\\1", true, true},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.text << " / " << c.pattern);
+    TypeParam s = this->Make(c.text);
+    typename TestFixture::Mask mask;
+    EXPECT_EQ(s.MatchesRegex(this->T(c.pattern).c_str(), mask),
+              TypeParam::kIsWide ? c.wide : c.utf8);
+  }
+  TypeParam s = this->Make("abc");
+  typename TestFixture::Mask mask;
+  EXPECT_FALSE(s.MatchesRegex(nullptr, mask));
+}
+
+// An escaped character is hidden from the pattern, and positions after it
+// stay those of the unmasked text.
+TYPED_TEST(Regex, MaskHidesEscapes) {
+  TypeParam s = this->Make("a\\\"b\"c");
+  typename TestFixture::Mask mask;
+  const auto quote = this->T("\"");
+  EXPECT_EQ(s.FindRegex(quote.c_str(), 0, mask), 2);  // a default mask masks nothing
+  const auto pair = this->T("__");
+  mask.Set('\\', pair.c_str());
+  EXPECT_EQ(s.FindRegex(quote.c_str(), 0, mask), 4);
+  EXPECT_EQ(s.FindRegexPtr(quote.c_str(), 0, mask), s.GetText() + 4);
+  EXPECT_FALSE(s.MatchesRegex(this->T("a\\\\\"b\"c").c_str(), mask));
+  EXPECT_TRUE(s.MatchesRegex(this->T("a__b\"c").c_str(), mask));
+  // Reusing the mask frees the older copy (the leak check sees it).
+  EXPECT_EQ(s.FindRegex(quote.c_str(), 0, mask), 4);
+  // Pairs of any length but two leave the mask as it was.
+  const auto one = this->T("#");
+  const auto three = this->T("###");
+  mask.Set('a', one.c_str());
+  mask.Set('a', three.c_str());
+  mask.Set('a', nullptr);
+  EXPECT_EQ(mask.trigger, '\\');
+  EXPECT_EQ(mask.pair, pair.c_str());
+}
+
+// A trigger of 0 never masks the terminator.
+TYPED_TEST(Regex, ZeroTriggerStopsAtTheEnd) {
+  TypeParam s = this->Make("ab");
+  typename TestFixture::Mask mask;
+  const auto pair = this->T("__");
+  mask.Set(0, pair.c_str());
+  EXPECT_EQ(s.FindRegex(this->T("b$").c_str(), 0, mask), 1);
+  EXPECT_TRUE(s.MatchesRegex(this->T("ab").c_str(), mask));
+}
+
+// Only errors of the standard hierarchy read as no match.
+TEST(RegexErrors, OnlyStandardExceptionsAreCaught) {
+  VKUtf8String s("abc", 3);
+  VKSequenceMask<char> mask;
+  EXPECT_EQ(s.FindRegex("[", 0, mask), -1);
+  EXPECT_EQ(s.FindRegex("a{2,1}", 0, mask), -1);
+  EXPECT_FALSE(s.MatchesRegex(")", mask));
+}
+
+// The backtracking matcher would recurse once per unit and overflow the
+// stack on a subject like this; the call must end, as a match or as none.
+template <class TString>
+class RegexLong : public TextOps<TString> {};
+using OneKindPerWidth = ::testing::Types<VKUtf8String, VKWideString>;
+TYPED_TEST_SUITE(RegexLong, OneKindPerWidth);
+
+TYPED_TEST(RegexLong, MillionUnitSubjectEnds) {
+  typename TestFixture::Text units;
+  for (int i = 0; i < 1000000; ++i)
+    units += static_cast<typename TypeParam::Unit>(i % 2 ? 'b' : 'a');
+  TypeParam s = this->MakeUnits(units);
+  VKSequenceMask<typename TypeParam::Unit> mask;
+  EXPECT_EQ(s.FindRegex(this->T("(a|b)*").c_str(), 0, mask), 0);
+  EXPECT_TRUE(s.MatchesRegex(this->T("(a|b)*").c_str(), mask));
+  EXPECT_EQ(s.FindRegex(this->T("b(a|b)*$").c_str(), 999990, mask), 999991);
+  // Back-references need the backtracking matcher: beyond its bound the
+  // subject reads as no match, within it the match is found.
+  EXPECT_EQ(s.FindRegex(this->T("(a|b)*\\1").c_str(), 0, mask), -1);
+  EXPECT_EQ(s.FindRegex(this->T("(ab)\\1$").c_str(), 1000000 - 1000, mask), 1000000 - 4);
+}
+
+}  // namespace

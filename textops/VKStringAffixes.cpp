@@ -1,0 +1,185 @@
+// VKStringAffixes.cpp - prefix and suffix tests.
+#include "textops/VKStringAffixes.h"
+
+#include <cstring>
+
+#include "chardata/VKCaseMapping.h"
+#include "chardata/VKUtf8.h"
+#include "platform/VKWideCase.h"
+#include "string/VKString.h"
+
+namespace {
+
+VKWChar LowerUnit(VKWChar unit, bool ignoreCase) noexcept {
+  return ignoreCase ? VKWideToLowerUnit(unit) : unit;
+}
+
+int WideLength(const VKWChar* text) noexcept {
+  if (text == nullptr) return 0;
+  const VKWChar* end = text;
+  while (*end != 0) ++end;
+  return static_cast<int>(end - text);
+}
+
+}  // namespace
+
+bool Utf8StartsWith(const char* text, const char* prefix, bool ignoreCase) noexcept {
+  if (prefix == nullptr || *prefix == 0) return false;
+  if (text == nullptr) return false;
+  if (!ignoreCase) return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+  while (*prefix != 0) {
+    // The text's end is tested by itself: a prefix sequence that decodes
+    // to 0 must not match it.
+    if (*text == 0) return false;
+    if (UnicodeToLower(Utf8DecodeNext(text)) != UnicodeToLower(Utf8DecodeNext(prefix)))
+      return false;
+  }
+  return true;
+}
+
+bool WideStartsWith(const VKWChar* text, const VKWChar* prefix, bool ignoreCase) noexcept {
+  if (prefix == nullptr || *prefix == 0) return false;
+  if (text == nullptr) return false;
+  for (; *prefix != 0; ++prefix, ++text) {
+    if (*text == 0 || LowerUnit(*text, ignoreCase) != LowerUnit(*prefix, ignoreCase)) return false;
+  }
+  return true;
+}
+
+bool Utf8EndsWith(const char* text, int length, const char* suffix, int suffixLength,
+                  bool ignoreCase) noexcept {
+  if (suffix == nullptr || suffixLength <= 0 || text == nullptr || length < suffixLength)
+    return false;
+  if (!ignoreCase) {
+    return std::memcmp(text + length - suffixLength, suffix,
+                       static_cast<std::size_t>(suffixLength)) == 0;
+  }
+  // Both walks are bounded by their own text's first byte; the text may run
+  // out first when lowering shortens the suffix's characters (U+212A, three
+  // bytes, against 'k').
+  const char* at = text + length;
+  const char* suffixAt = suffix + suffixLength;
+  while (suffixAt > suffix) {
+    if (at == text) return false;
+    if (UnicodeToLower(Utf8DecodePrevious(at, text)) !=
+        UnicodeToLower(Utf8DecodePrevious(suffixAt, suffix)))
+      return false;
+  }
+  return true;
+}
+
+bool WideEndsWith(const VKWChar* text, int length, const VKWChar* suffix, int suffixLength,
+                  bool ignoreCase) noexcept {
+  if (suffix == nullptr || suffixLength <= 0 || text == nullptr || length < suffixLength)
+    return false;
+  const VKWChar* at = text + length - suffixLength;
+  for (int i = 0; i < suffixLength; ++i) {
+    if (LowerUnit(at[i], ignoreCase) != LowerUnit(suffix[i], ignoreCase)) return false;
+  }
+  return true;
+}
+
+bool Utf8EndsWithChar(const char* text, int length, std::uint32_t codePoint) noexcept {
+  if (text == nullptr || length <= 0) return false;
+  const char* at = text + length;
+  return Utf8DecodePrevious(at, text) == codePoint;
+}
+
+bool WideEndsWithChar(const VKWChar* text, int length, VKWChar unit) noexcept {
+  return text != nullptr && length > 0 && text[length - 1] == unit;
+}
+
+template <class TWidth, class TStorage>
+bool VKStringAffixes<TWidth, TStorage>::StartsWith(const Unit* prefix, VKCharIndex start,
+                                                   bool ignoreCase) const noexcept {
+  if (prefix == nullptr || *prefix == 0 || start.index < 0) return false;
+  const TString& s = Self();
+  const int from = s._ToByteIndex(start);
+  if (s.GetLength() < from) return false;
+  if constexpr (Kind::kIsWide) {
+    return WideStartsWith(s.GetText() + from, prefix, ignoreCase);
+  } else {
+    return Utf8StartsWith(s.GetText() + from, prefix, ignoreCase);
+  }
+}
+
+template <class TWidth, class TStorage>
+bool VKStringAffixes<TWidth, TStorage>::StartsWith(const Unit* prefix,
+                                                   VKCharIndex start) const noexcept {
+  return StartsWith(prefix, start, false);
+}
+
+template <class TWidth, class TStorage>
+bool VKStringAffixes<TWidth, TStorage>::StartsWithNoCase(const Unit* prefix,
+                                                         VKCharIndex start) const noexcept {
+  return StartsWith(prefix, start, true);
+}
+
+template <class TWidth, class TStorage>
+bool VKStringAffixes<TWidth, TStorage>::WideStartsWithNoCase(const Unit* prefix) const noexcept
+    requires(Kind::kIsWide) {
+  return WideStartsWith(Self().GetText(), prefix, true);
+}
+
+namespace {
+
+template <class TString, class Unit>
+bool EndsWithCore(const TString& s, const Unit* suffix, int suffixLength,
+                  bool ignoreCase) noexcept {
+  if constexpr (TString::kIsWide) {
+    return WideEndsWith(s.GetText(), s.GetLength(), suffix, suffixLength, ignoreCase);
+  } else {
+    return Utf8EndsWith(s.GetText(), s.GetLength(), suffix, suffixLength, ignoreCase);
+  }
+}
+
+int TextLength(const char* text) noexcept {
+  return text != nullptr ? static_cast<int>(std::strlen(text)) : 0;
+}
+int TextLength(const VKWChar* text) noexcept { return WideLength(text); }
+
+}  // namespace
+
+template <class TWidth, class TStorage>
+bool VKStringAffixes<TWidth, TStorage>::EndsWith(const Owned& suffix) const noexcept {
+  return EndsWithCore(Self(), suffix.GetText(), suffix.GetLength(), false);
+}
+
+template <class TWidth, class TStorage>
+bool VKStringAffixes<TWidth, TStorage>::EndsWith(const Unit* suffix) const noexcept {
+  return EndsWithCore(Self(), suffix, TextLength(suffix), false);
+}
+
+template <class TWidth, class TStorage>
+bool VKStringAffixes<TWidth, TStorage>::EndsWith(const Unit* suffix,
+                                                 int suffixLength) const noexcept {
+  return EndsWithCore(Self(), suffix, suffixLength, false);
+}
+
+template <class TWidth, class TStorage>
+bool VKStringAffixes<TWidth, TStorage>::EndsWith(Char character) const noexcept {
+  const TString& s = Self();
+  if constexpr (Kind::kIsWide) {
+    return WideEndsWithChar(s.GetText(), s.GetLength(), character);
+  } else {
+    return Utf8EndsWithChar(s.GetText(), s.GetLength(), character);
+  }
+}
+
+template <class TWidth, class TStorage>
+bool VKStringAffixes<TWidth, TStorage>::EndsWithNoCase(const Owned& suffix) const noexcept {
+  return EndsWithCore(Self(), suffix.GetText(), suffix.GetLength(), true);
+}
+
+template <class TWidth, class TStorage>
+bool VKStringAffixes<TWidth, TStorage>::EndsWithNoCase(const Unit* suffix) const noexcept {
+  return EndsWithCore(Self(), suffix, TextLength(suffix), true);
+}
+
+template <class TWidth, class TStorage>
+bool VKStringAffixes<TWidth, TStorage>::EndsWithNoCase(const Unit* suffix,
+                                                       int suffixLength) const noexcept {
+  return EndsWithCore(Self(), suffix, suffixLength, true);
+}
+
+VK_INSTANTIATE_STRING_GROUP(VKStringAffixes)

@@ -1,0 +1,174 @@
+// VKStringCompare.cpp - equality, equality ignoring a set, counting, blanks.
+#include "textops/VKStringCompare.h"
+
+#include <cstring>
+
+#include "chardata/VKUtf8.h"
+#include "platform/VKWideCase.h"
+#include "string/VKString.h"
+
+namespace {
+
+constexpr char kEmpty[] = "";
+constexpr VKWChar kEmptyWide[] = {0};
+
+const char* OrEmpty(const char* text) noexcept { return text != nullptr ? text : kEmpty; }
+const VKWChar* OrEmpty(const VKWChar* text) noexcept { return text != nullptr ? text : kEmptyWide; }
+
+bool ExactlyEqual(const char* a, const char* b) noexcept { return std::strcmp(a, b) == 0; }
+bool ExactlyEqual(const VKWChar* a, const VKWChar* b) noexcept {
+  while (*a != 0 && *a == *b) {
+    ++a;
+    ++b;
+  }
+  return *a == *b;
+}
+
+// The next character of text that is not in the set, or the terminator;
+// `length` receives its byte count (0 at the end). The end is tested before
+// membership: the set's own terminator would otherwise count the text's
+// terminator as a member and the walk would read on past it. A sequence that
+// decodes to 0 (an overlong C0 80) is likewise never a member.
+const char* SkipIgnored(const char* at, const char* set, int& length) noexcept {
+  for (;;) {
+    if (*at == 0) {
+      length = 0;
+      return at;
+    }
+    const char* next = at;
+    const std::uint32_t value = Utf8DecodeNext(next);
+    if (value == 0 || Utf8FindChar(set, value) == nullptr) {
+      length = static_cast<int>(next - at);
+      return at;
+    }
+    at = next;
+  }
+}
+
+bool InWideSet(const VKWChar* set, VKWChar unit) noexcept {
+  if (unit == 0) return false;
+  for (; *set != 0; ++set) {
+    if (*set == unit) return true;
+  }
+  return false;
+}
+
+bool IsBlankUnit(std::uint32_t c) noexcept {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+}  // namespace
+
+int Utf8CountChar(const char* text, std::uint32_t codePoint) noexcept {
+  if (text == nullptr || codePoint == 0) return 0;
+  int count = 0;
+  while (*text != 0) count += Utf8DecodeNext(text) == codePoint;
+  return count;
+}
+
+int WideCountChar(const VKWChar* text, VKWChar unit) noexcept {
+  if (text == nullptr || unit == 0) return 0;
+  int count = 0;
+  for (; *text != 0; ++text) count += *text == unit;
+  return count;
+}
+
+bool Utf8IsBlank(const char* text) noexcept {
+  for (text = OrEmpty(text); *text != 0; ++text) {
+    if (!IsBlankUnit(static_cast<unsigned char>(*text))) return false;
+  }
+  return true;
+}
+
+bool WideIsBlank(const VKWChar* text) noexcept {
+  for (text = OrEmpty(text); *text != 0; ++text) {
+    if (!IsBlankUnit(*text)) return false;
+  }
+  return true;
+}
+
+bool Utf8IsWhitespace(const char* text) noexcept {
+  for (text = OrEmpty(text); *text != 0;) {
+    if (IsBlankUnit(static_cast<unsigned char>(*text))) {
+      ++text;
+    } else if (static_cast<unsigned char>(text[0]) == 0xC2 &&
+               static_cast<unsigned char>(text[1]) == 0xA0) {
+      text += 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool WideIsWhitespace(const VKWChar* text) noexcept {
+  for (text = OrEmpty(text); *text != 0; ++text) {
+    if (!IsBlankUnit(*text) && *text != 0x00A0) return false;
+  }
+  return true;
+}
+
+template <class TWidth, class TStorage>
+bool VKStringCompare<TWidth, TStorage>::Equals(const Unit* a, const Unit* b,
+                                               bool caseSensitive) noexcept {
+  a = OrEmpty(a);
+  b = OrEmpty(b);
+  if (caseSensitive) return ExactlyEqual(a, b);
+  if constexpr (Kind::kIsWide) {
+    return VKWideCompareNoCase(a, b) == 0;
+  } else {
+    return Utf8CompareNoCase(a, b) == 0;
+  }
+}
+
+template <class TWidth, class TStorage>
+bool VKStringCompare<TWidth, TStorage>::Equals(const Unit* other,
+                                               bool caseSensitive) const noexcept {
+  return Equals(Self().GetText(), other, caseSensitive);
+}
+
+template <class TWidth, class TStorage>
+bool VKStringCompare<TWidth, TStorage>::EqualsIgnoring(const Unit* other,
+                                                       const Unit* ignoreSet) const noexcept {
+  const Unit* a = Self().GetText();
+  const Unit* b = OrEmpty(other);
+  if (ignoreSet == nullptr || *ignoreSet == 0) return ExactlyEqual(a, b);
+  if constexpr (Kind::kIsWide) {
+    for (;;) {
+      while (*a != 0 && InWideSet(ignoreSet, *a)) ++a;
+      while (*b != 0 && InWideSet(ignoreSet, *b)) ++b;
+      if (*a != *b) return false;
+      if (*a == 0) return true;
+      ++a;
+      ++b;
+    }
+  } else {
+    for (;;) {
+      int lengthA = 0;
+      int lengthB = 0;
+      a = SkipIgnored(a, ignoreSet, lengthA);
+      b = SkipIgnored(b, ignoreSet, lengthB);
+      // The kept characters compare by their bytes, so that an empty set
+      // and a set that drops nothing agree with exact equality.
+      if (lengthA != lengthB || std::memcmp(a, b, static_cast<std::size_t>(lengthA)) != 0)
+        return false;
+      if (lengthA == 0) return true;
+      a += lengthA;
+      b += lengthB;
+    }
+  }
+}
+
+template <class TWidth, class TStorage>
+int VKStringCompare<TWidth, TStorage>::Count(Char character, VKCharIndex start) const noexcept {
+  const TString& s = Self();
+  int from = start.index < 0 ? 0 : s._ToByteIndex(start);
+  if (s.GetLength() < from) return 0;
+  if constexpr (Kind::kIsWide) {
+    return WideCountChar(s.GetText() + from, character);
+  } else {
+    return Utf8CountChar(s.GetText() + from, character);
+  }
+}
+
+VK_INSTANTIATE_STRING_GROUP(VKStringCompare)

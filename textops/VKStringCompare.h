@@ -1,0 +1,61 @@
+// VKStringCompare.h - equality with and without case, equality ignoring a
+// set, counting a character, and the blank tests.
+//
+// A group of members of the string kinds (see string/VKStringKind.h),
+// bodied in textops/VKStringCompare.cpp, and the free functions on plain
+// zero-terminated texts that the members and the path operations share.
+// Everything here only reads; texts are compared up to their terminator,
+// not by a stored length, and a null text reads as the empty text.
+//
+// Ignoring case lowers one code point (UTF-8) or one unit (UTF-16) at a
+// time by the library's own case table, never by the process locale, so a
+// folding that changes the number of characters never matches ('ß' is not
+// 'SS').
+#ifndef VK_TEXTOPS_VKSTRINGCOMPARE_H
+#define VK_TEXTOPS_VKSTRINGCOMPARE_H
+#include <cstdint>
+#include <type_traits>
+
+#include "chardata/VKChar.h"
+#include "string/VKStringKind.h"
+#include "textops/VKCharIndex.h"
+
+// Occurrences of the code point (unit) in the text; 0 is never counted.
+[[nodiscard]] int Utf8CountChar(const char* text, std::uint32_t codePoint) noexcept;
+[[nodiscard]] int WideCountChar(const VKWChar* text, VKWChar unit) noexcept;
+// Whether the text holds only blanks (space, tab, CR, LF); the empty text
+// does. The whitespace tests also take U+00A0 (no-break space).
+[[nodiscard]] bool Utf8IsBlank(const char* text) noexcept;
+[[nodiscard]] bool WideIsBlank(const VKWChar* text) noexcept;
+[[nodiscard]] bool Utf8IsWhitespace(const char* text) noexcept;
+[[nodiscard]] bool WideIsWhitespace(const VKWChar* text) noexcept;
+
+template <class TWidth, class TStorage>
+class VKStringCompare {
+  using Kind = VKStringKind<TWidth, TStorage>;
+  using TString = typename Kind::String;
+  using Unit = typename Kind::Unit;
+  // What Count and the character forms take: a code point on the UTF-8
+  // kinds, one unit on the UTF-16 kinds.
+  using Char = std::conditional_t<Kind::kIsWide, VKWChar, std::uint32_t>;
+
+ public:
+  // Whether the string's text equals other: unit by unit, or with
+  // caseSensitive clear code point by code point (unit by unit) lowered.
+  [[nodiscard]] bool Equals(const Unit* other, bool caseSensitive) const noexcept;
+  [[nodiscard]] static bool Equals(const Unit* a, const Unit* b, bool caseSensitive) noexcept;
+
+  // Whether the texts are equal once every character of ignoreSet is
+  // dropped from both; the rest compares exactly. A null or empty set makes
+  // this plain exact equality.
+  [[nodiscard]] bool EqualsIgnoring(const Unit* other, const Unit* ignoreSet) const noexcept;
+
+  // Occurrences of the character from start to the end: a negative start
+  // counts from 0, a start past the length counts nothing.
+  [[nodiscard]] int Count(Char character, VKCharIndex start = 0) const noexcept;
+
+ private:
+  const TString& Self() const noexcept { return static_cast<const TString&>(*this); }
+};
+
+#endif  // VK_TEXTOPS_VKSTRINGCOMPARE_H

@@ -1,0 +1,122 @@
+// VKStringRegex.cpp - searching and fully matching by regular expression.
+#include "textops/VKStringRegex.h"
+
+#include <cstring>
+#include <exception>
+#include <regex>
+#include <string>
+
+#include "chardata/VKUtf8.h"
+#include "string/VKSequenceMask.h"
+#include "string/VKString.h"
+
+namespace {
+
+// The standard library's regular expressions have no char16_t form: UTF-16
+// text is widened unit for unit into wchar_t.
+template <class Unit>
+using TRegexChar = std::conditional_t<std::is_same_v<Unit, char>, char, wchar_t>;
+
+template <class Unit>
+std::basic_string<TRegexChar<Unit>> Widen(const Unit* begin, const Unit* end) {
+  return std::basic_string<TRegexChar<Unit>>(begin, end);
+}
+
+template <class Unit>
+const Unit* EndOf(const Unit* text) noexcept {
+  while (*text != 0) ++text;
+  return text;
+}
+
+enum class TRegexMode { kSearch, kMatch };
+
+// Matches [begin, end) and gives the offset of the match from begin, or -1.
+// libstdc++'s default executor backtracks by recursion, one level per state
+// it passes, so its stack grows with the length of what it consumes and a
+// subject of some ten thousand units ends the process. Its breadth-first
+// executor (the library's __polynomial option) keeps no recursion that
+// grows with the subject and finds the same leftmost match start and the
+// same full-match answer; it refuses only back-references, which then fall
+// back to backtracking within a bounded subject.
+template <class Char>
+std::ptrdiff_t RunRegex(const Char* pattern, const Char* begin, const Char* end, TRegexMode mode) {
+  using TRegex = std::basic_regex<Char>;
+  TRegex re;
+  bool backtracking = false;
+  try {
+    re.assign(pattern, std::regex_constants::ECMAScript | std::regex_constants::__polynomial);
+  } catch (const std::regex_error& error) {
+    if (error.code() != std::regex_constants::error_complexity) throw;
+    re.assign(pattern, std::regex_constants::ECMAScript);
+    backtracking = true;
+  }
+  if (backtracking && end - begin > kVKRegexBacktrackLimit) return -1;
+  if (mode == TRegexMode::kMatch) return std::regex_match(begin, end, re) ? 0 : -1;
+  std::match_results<const Char*> match;
+  if (!std::regex_search(begin, end, match, re)) return -1;
+  return match.position(0);
+}
+
+// The offset of the first match in the masked text from `from` (a unit
+// offset inside it), measured from the masked text's start; or -1.
+template <class Unit>
+std::ptrdiff_t SearchMasked(const Unit* pattern, const Unit* masked, int from, TRegexMode mode) {
+  const Unit* const end = EndOf(masked);
+  // A start beyond the first zero of a text that holds zeros searches an
+  // empty rest.
+  const Unit* begin = masked + from;
+  if (begin > end) begin = end;
+  std::ptrdiff_t offset;
+  if constexpr (std::is_same_v<Unit, char>) {
+    offset = RunRegex(pattern, begin, end, mode);
+  } else {
+    const auto widePattern = Widen(pattern, EndOf(pattern));
+    const auto subject = Widen(begin, end);
+    offset = RunRegex(widePattern.c_str(), subject.data(), subject.data() + subject.size(), mode);
+  }
+  return offset < 0 ? -1 : (begin - masked) + offset;
+}
+
+}  // namespace
+
+template <class TWidth, class TStorage>
+auto VKStringRegex<TWidth, TStorage>::FindRegexPtr(const Unit* pattern, VKCharIndex start,
+                                                   VKSequenceMask<Unit>& mask) const
+    -> const Unit* {
+  if (pattern == nullptr || *pattern == 0) return nullptr;
+  const TString& s = Self();
+  const int from = start.index < 0 ? 0 : s._ToByteIndex(start);
+  if (from > s.GetLength()) return nullptr;
+  try {
+    const std::ptrdiff_t offset = SearchMasked(pattern, mask.Apply(s), from, TRegexMode::kSearch);
+    return offset < 0 ? nullptr : s.GetText() + offset;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+template <class TWidth, class TStorage>
+int VKStringRegex<TWidth, TStorage>::FindRegex(const Unit* pattern, VKCharIndex start,
+                                               VKSequenceMask<Unit>& mask) const {
+  const Unit* const hit = FindRegexPtr(pattern, start, mask);
+  if (hit == nullptr) return -1;
+  const Unit* const text = Self().GetText();
+  if constexpr (Kind::kIsWide) {
+    return static_cast<int>(hit - text);
+  } else {
+    return start.InBytes() ? static_cast<int>(hit - text) : Utf8CountCodePointsBetween(text, hit);
+  }
+}
+
+template <class TWidth, class TStorage>
+bool VKStringRegex<TWidth, TStorage>::MatchesRegex(const Unit* pattern,
+                                                   VKSequenceMask<Unit>& mask) const {
+  if (pattern == nullptr || *pattern == 0) return false;
+  try {
+    return SearchMasked(pattern, mask.Apply(Self()), 0, TRegexMode::kMatch) >= 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+VK_INSTANTIATE_STRING_GROUP(VKStringRegex)

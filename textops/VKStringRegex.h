@@ -1,0 +1,57 @@
+// VKStringRegex.h - searching and fully matching by regular expression.
+//
+// A group of members of the string kinds (see string/VKStringKind.h),
+// bodied in textops/VKStringRegex.cpp. The pattern is compiled on every
+// call with the standard library's ECMAScript grammar and no further
+// option, and matched against the text as a sequence of code units: bytes
+// on the UTF-8 kinds, UTF-16 units on the others (widened unit for unit to
+// wchar_t, so offsets map one to one). The text first passes through the
+// caller's VKSequenceMask (string/VKSequenceMask.h), which keeps every
+// offset.
+//
+// No match, a null or empty pattern, a start past the end and any error of
+// the standard hierarchy (a bad pattern, memory exhaustion) all read as no
+// match; other exceptions pass to the caller. However long the subject, a
+// call ends: patterns are matched by the standard library's breadth-first
+// executor, whose depth of recursion depends on the pattern alone. A
+// pattern with back-references needs the backtracking executor, whose
+// recursion grows with the text; it is run only on subjects of at most
+// kVKRegexBacktrackLimit units, and a longer subject reads as no match.
+#ifndef VK_TEXTOPS_VKSTRINGREGEX_H
+#define VK_TEXTOPS_VKSTRINGREGEX_H
+#include "string/VKStringKind.h"
+#include "textops/VKCharIndex.h"
+
+template <class CharT>
+class VKSequenceMask;
+
+// The longest subject that a pattern with back-references is matched on.
+// The backtracking executor takes about 1 KB of stack per unit in a release
+// build and 3.5 KB under AddressSanitizer for a plain '(a|b)*\1'; this
+// leaves room for heavier patterns on an 8 MB stack.
+inline constexpr int kVKRegexBacktrackLimit = 1024;
+
+template <class TWidth, class TStorage>
+class VKStringRegex {
+  using Kind = VKStringKind<TWidth, TStorage>;
+  using TString = typename Kind::String;
+  using Unit = typename Kind::Unit;
+
+ public:
+  // The first character of the first match in the text from start (a
+  // negative start counts as 0; one past the length matches nothing), as a
+  // pointer into the string's own text, or null.
+  [[nodiscard]] const Unit* FindRegexPtr(const Unit* pattern, VKCharIndex start,
+                                         VKSequenceMask<Unit>& mask) const;
+  // The same as a position: code points on the UTF-8 kinds (bytes with
+  // inBytes), units on the UTF-16 kinds; -1 for no match.
+  [[nodiscard]] int FindRegex(const Unit* pattern, VKCharIndex start,
+                              VKSequenceMask<Unit>& mask) const;
+  // Whether the whole (masked) text matches the pattern.
+  [[nodiscard]] bool MatchesRegex(const Unit* pattern, VKSequenceMask<Unit>& mask) const;
+
+ private:
+  const TString& Self() const noexcept { return static_cast<const TString&>(*this); }
+};
+
+#endif  // VK_TEXTOPS_VKSTRINGREGEX_H
