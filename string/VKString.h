@@ -204,6 +204,8 @@ class VKString : private TStringFields<TWidth, TStorage>,
   static constexpr bool kIsOwned = std::is_same_v<TStorage, TOwned>;
   static constexpr bool kIsShared = std::is_same_v<TStorage, TShared>;
   static constexpr bool kIsReference = std::is_same_v<TStorage, TBorrowed>;
+  // One character as the text operations take it (string/VKStringKind.h).
+  using Char = typename VKStringKind<TWidth, TStorage>::Char;
 
   // Empty: the shared empty text (a reference record owns it).
   constexpr VKString() noexcept { _InitFields(); }

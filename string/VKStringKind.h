@@ -23,6 +23,7 @@
 // Each group is an empty, distinct base, so the kinds keep their size.
 #ifndef VK_STRING_VKSTRINGKIND_H
 #define VK_STRING_VKSTRINGKIND_H
+#include <cstdint>
 #include <type_traits>
 
 template <class TWidth, class TStorage>
@@ -42,6 +43,9 @@ struct VKStringKind {
   static constexpr bool kIsOwned = std::is_same_v<TStorage, TOwned>;
   static constexpr bool kIsShared = std::is_same_v<TStorage, TShared>;
   static constexpr bool kIsReference = std::is_same_v<TStorage, TBorrowed>;
+  // One character as the text operations take it: a code point on the
+  // UTF-8 kinds, a unit on the UTF-16 kinds.
+  using Char = std::conditional_t<kIsWide, Unit, std::uint32_t>;
   // The owned kind of the same width: the result type where a member gives
   // a new string "of the owned kind".
   using Owned = VKString<TWidth, TOwned>;

@@ -36,10 +36,10 @@
 template <class TWidth, class TStorage>
 class VKStringAffixes {
   using Kind = VKStringKind<TWidth, TStorage>;
+  using Char = typename Kind::Char;
   using TString = typename Kind::String;
   using Unit = typename Kind::Unit;
   using Owned = typename Kind::Owned;
-  using Char = std::conditional_t<Kind::kIsWide, VKWChar, std::uint32_t>;
 
  public:
   // Whether the text from start begins with prefix. A negative start, or

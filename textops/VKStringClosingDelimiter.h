@@ -22,13 +22,13 @@ class VKCharSet;
 template <class TWidth, class TStorage>
 class VKStringClosingDelimiter {
   using Kind = VKStringKind<TWidth, TStorage>;
+  using Char = typename Kind::Char;
   using TString = typename Kind::String;
   using Unit = typename Kind::Unit;
 
  public:
   // One delimiter or escape character: a code point on the UTF-8 kinds, a
   // unit on the UTF-16 kinds.
-  using Char = std::conditional_t<Kind::kIsWide, Unit, std::uint32_t>;
 
   // The index of the first character of the closing delimiter that brings
   // the depth back to 0, walking from start (code points, or bytes when

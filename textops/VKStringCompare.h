@@ -33,11 +33,11 @@
 template <class TWidth, class TStorage>
 class VKStringCompare {
   using Kind = VKStringKind<TWidth, TStorage>;
+  using Char = typename Kind::Char;
   using TString = typename Kind::String;
   using Unit = typename Kind::Unit;
   // What Count and the character forms take: a code point on the UTF-8
   // kinds, one unit on the UTF-16 kinds.
-  using Char = std::conditional_t<Kind::kIsWide, VKWChar, std::uint32_t>;
 
  public:
   // Whether the string's text equals other: unit by unit, or with
