@@ -94,11 +94,15 @@ struct TStringFields<TWidth, TBorrowed> {
 // The groups of members that later libraries add (string/VKStringKind.h).
 // Each is bodied and instantiated in its own folder's library, which a
 // caller of its members links.
+#include "textops/VKStringBeforeAfter.h"
 #include "textops/VKStringPositions.h"
+#include "textops/VKStringTokens.h"
 
 template <class TWidth, class TStorage>
 class VKString : private TStringFields<TWidth, TStorage>,
-                 public VKStringPositions<TWidth, TStorage> {
+                 public VKStringPositions<TWidth, TStorage>,
+                 public VKStringBeforeAfter<TWidth, TStorage>,
+                 public VKStringTokens<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;
