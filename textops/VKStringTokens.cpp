@@ -48,17 +48,42 @@ void AddSplitPiece(std::vector<TString>& pieces, const TUnit* begin, const TUnit
   pieces.emplace_back(begin, end);
 }
 
+// Membership as VKCharSet::Contains decides it, with the common case of one
+// unfolded delimiter tested inline: Split asks once per character.
+template <class TUnit>
+class TMembership {
+ public:
+  using Entry = typename VKCharSet<TUnit>::Entry;
+  explicit TMembership(const VKCharSet<TUnit>& set) noexcept
+      : m_set(set), m_only(set.Entries()[0]), m_inline(set.IsSingle() && !set.IsCaseFolded()) {}
+  bool operator()(Entry c) const noexcept {
+    if (m_inline) return c == m_only && c != 0;
+    return m_set.Contains(c);
+  }
+
+ private:
+  const VKCharSet<TUnit>& m_set;
+  Entry m_only;
+  bool m_inline;
+};
+
 template <class TUnit, class TString>
 void SplitText(const TUnit* text, std::vector<TString>& pieces, const VKCharSet<TUnit>& delimiters,
                bool trimBlanks, bool skipEmpty, bool append) {
   if (!append) pieces.clear();
   static constexpr TUnit kEmpty[1] = {0};
   if (text == nullptr) text = kEmpty;
+  // Room for every piece first: the owned kinds' move may copy, so a
+  // vector that grows on the way would copy every piece made so far.
+  const TMembership<TUnit> isDelimiter(delimiters);
+  std::size_t delimiterCount = 0;
+  for (const TUnit* cursor = text; *cursor != 0;) delimiterCount += isDelimiter(NextChar(cursor));
+  pieces.reserve(pieces.size() + delimiterCount + 1);
   const TUnit* pieceStart = text;
   const TUnit* cursor = text;
   while (*cursor != 0) {
     const TUnit* const charStart = cursor;
-    if (delimiters.Contains(NextChar(cursor))) {
+    if (isDelimiter(NextChar(cursor))) {
       AddSplitPiece(pieces, pieceStart, charStart, trimBlanks, skipEmpty);
       pieceStart = cursor;
     }
