@@ -8,15 +8,10 @@
 
 namespace {
 
-template <class TUnit>
-std::size_t UnitCount(const TUnit* text) noexcept {
-  if constexpr (std::is_same_v<TUnit, char>) {
-    return std::strlen(text);
-  } else {
-    const TUnit* end = text;
-    while (*end != 0) ++end;
-    return static_cast<std::size_t>(end - text);
-  }
+// The units before the terminator, as the core counts them.
+template <class TWidth>
+std::size_t Units(const typename TWidth::Unit* text) noexcept {
+  return static_cast<std::size_t>(TWidth::CountUnits(text));
 }
 
 // The first place where the pattern (patternLength units, at least one)
@@ -58,7 +53,7 @@ template <class TWidth, class TStorage>
 auto VKStringBeforeAfter<TWidth, TStorage>::_FindFirstOccurrence(const Unit* pattern) const noexcept
     -> TOccurrence {
   if (pattern == nullptr || *pattern == 0) return {nullptr, nullptr};
-  const std::size_t patternLength = UnitCount(pattern);
+  const std::size_t patternLength = Units<TWidth>(pattern);
   const Unit* const start = FindFirstText(Self().GetText(), pattern, patternLength);
   if (start == nullptr) return {nullptr, nullptr};
   return {start, start + patternLength};
@@ -70,7 +65,7 @@ auto VKStringBeforeAfter<TWidth, TStorage>::_FindFirstOccurrence(Char c) const n
   const Unit* const text = Self().GetText();
   if (c == 0) {
     // The terminator: nothing lies after it, so the occurrence ends on it.
-    const Unit* const end = text + UnitCount(text);
+    const Unit* const end = text + Units<TWidth>(text);
     return {end, end};
   }
   if constexpr (Kind::kIsWide) {
@@ -93,9 +88,9 @@ template <class TWidth, class TStorage>
 auto VKStringBeforeAfter<TWidth, TStorage>::_FindLastOccurrence(const Unit* pattern) const noexcept
     -> TOccurrence {
   if (pattern == nullptr || *pattern == 0) return {nullptr, nullptr};
-  const std::size_t patternLength = UnitCount(pattern);
+  const std::size_t patternLength = Units<TWidth>(pattern);
   const Unit* const text = Self().GetText();
-  const Unit* const start = FindLastText(text, UnitCount(text), pattern, patternLength);
+  const Unit* const start = FindLastText(text, Units<TWidth>(text), pattern, patternLength);
   if (start == nullptr) return {nullptr, nullptr};
   return {start, start + patternLength};
 }
@@ -107,7 +102,7 @@ auto VKStringBeforeAfter<TWidth, TStorage>::_FindLastOccurrence(Char c) const no
   if (c == 0) return {nullptr, nullptr};
   const Unit* const text = Self().GetText();
   if constexpr (Kind::kIsWide) {
-    for (const Unit* p = text + UnitCount(text); p > text;) {
+    for (const Unit* p = text + Units<TWidth>(text); p > text;) {
       --p;
       if (*p == c) return {p, p + 1};
     }
@@ -154,7 +149,7 @@ auto VKStringBeforeAfter<TWidth, TStorage>::_After(TOccurrence found,
   } else {
     // Up to the first zero, also where the string holds zeros of its own.
     if (from == nullptr) return TString();
-    return TString(from, from + UnitCount(from));
+    return TString(from, from + Units<TWidth>(from));
   }
 }
 
