@@ -158,6 +158,7 @@ struct TStringFields<TWidth, TBorrowed> {
 // Each is bodied and instantiated in its own folder's library, which a
 // caller of its members links.
 #include "textops/VKStringAffixes.h"
+#include "textops/VKStringBeforeAfter.h"
 #include "textops/VKStringClosingDelimiter.h"
 #include "textops/VKStringCollapseSpaces.h"
 #include "textops/VKStringCompare.h"
@@ -174,6 +175,7 @@ struct TStringFields<TWidth, TBorrowed> {
 #include "textops/VKStringSqueeze.h"
 #include "textops/VKStringSubstrings.h"
 #include "textops/VKStringTitleCase.h"
+#include "textops/VKStringTokens.h"
 #include "textops/VKStringTrim.h"
 #include "textops/VKStringWholeWord.h"
 
@@ -197,7 +199,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringCompare<TWidth, TStorage>,
                  public VKStringAffixes<TWidth, TStorage>,
                  public VKStringWholeWord<TWidth, TStorage>,
-                 public VKStringRegex<TWidth, TStorage> {
+                 public VKStringRegex<TWidth, TStorage>,
+                 public VKStringBeforeAfter<TWidth, TStorage>,
+                 public VKStringTokens<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;

@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
 # The peers and the tools that read the library: only the benchmarks need them.
-bash "$root/tools/setup.sh" gettext libicu-dev binutils python3
+bash "$root/tools/setup.sh" gettext libicu-dev libabsl-dev binutils python3
 
 echo "== bench build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_WERROR=ON \

@@ -1,0 +1,216 @@
+// VKStringTokens.cpp - tokenizing a text call by call, and splitting it.
+#include "textops/VKStringTokens.h"
+
+#include <cassert>
+
+#include "chardata/VKUtf8.h"
+#include "string/VKString.h"
+
+namespace {
+
+// The character at the cursor, decoded on UTF-8 by the lead-byte rule;
+// moves past it. Never moves past the terminator.
+inline std::uint32_t NextChar(const char*& cursor) noexcept { return Utf8DecodeNext(cursor); }
+inline VKWChar NextChar(const VKWChar*& cursor) noexcept { return *cursor++; }
+
+// Whether count keeps every position below it inside the text: no zero
+// among the first count - 1 units.
+template <class TUnit>
+[[maybe_unused]] bool CountFitsText(const TUnit* text, int count) noexcept {
+  if (text == nullptr) return true;
+  for (int i = 0; i + 1 < count; ++i) {
+    if (text[i] == 0) return false;
+  }
+  return true;
+}
+
+// The length plus one that the member forms pass as count; a text of the
+// largest length keeps the count in range and loses only its end position.
+template <class TString>
+int MemberCount(const TString& s) {
+  const int length = s.GetLength();
+  return length < 0x7FFFFFFF ? length + 1 : length;
+}
+
+template <class TUnit>
+constexpr bool IsBlank(TUnit c) noexcept {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+template <class TUnit, class TString>
+void AddSplitPiece(std::vector<TString>& pieces, const TUnit* begin, const TUnit* end,
+                   bool trimBlanks, bool skipEmpty) {
+  if (trimBlanks) {
+    while (begin < end && IsBlank(*begin)) ++begin;
+    while (end > begin && IsBlank(end[-1])) --end;
+  }
+  if (skipEmpty && begin == end) return;
+  pieces.emplace_back(begin, end);
+}
+
+// Membership as VKCharSet::Contains decides it, with the common case of one
+// unfolded delimiter tested inline: Split asks once per character.
+template <class TUnit>
+class TMembership {
+ public:
+  using Entry = typename VKCharSet<TUnit>::Entry;
+  explicit TMembership(const VKCharSet<TUnit>& set) noexcept
+      : m_set(set), m_only(set.Entries()[0]), m_inline(set.IsSingle() && !set.IsCaseFolded()) {}
+  bool operator()(Entry c) const noexcept {
+    if (m_inline) return c == m_only && c != 0;
+    return m_set.Contains(c);
+  }
+
+ private:
+  const VKCharSet<TUnit>& m_set;
+  Entry m_only;
+  bool m_inline;
+};
+
+template <class TUnit, class TString>
+void SplitText(const TUnit* text, std::vector<TString>& pieces, const VKCharSet<TUnit>& delimiters,
+               bool trimBlanks, bool skipEmpty, bool append) {
+  if (!append) pieces.clear();
+  static constexpr TUnit kEmpty[1] = {0};
+  if (text == nullptr) text = kEmpty;
+  // Room for every piece first: the owned kinds' move may copy, so a
+  // vector that grows on the way would copy every piece made so far.
+  const TMembership<TUnit> isDelimiter(delimiters);
+  std::size_t delimiterCount = 0;
+  for (const TUnit* cursor = text; *cursor != 0;) delimiterCount += isDelimiter(NextChar(cursor));
+  pieces.reserve(pieces.size() + delimiterCount + 1);
+  const TUnit* pieceStart = text;
+  const TUnit* cursor = text;
+  while (*cursor != 0) {
+    const TUnit* const charStart = cursor;
+    if (isDelimiter(NextChar(cursor))) {
+      AddSplitPiece(pieces, pieceStart, charStart, trimBlanks, skipEmpty);
+      pieceStart = cursor;
+    }
+  }
+  AddSplitPiece(pieces, pieceStart, cursor, trimBlanks, skipEmpty);
+}
+
+}  // namespace
+
+template <class TWidth, class TStorage>
+auto VKStringTokens<TWidth, TStorage>::_Tokenize(const Unit* text, int count,
+                                                 const VKCharSet<Unit>& delimiters, bool anyOf,
+                                                 bool skipEmpty, const VKCharSet<Unit>& quotes,
+                                                 int& position, int skipCount, bool* reachedEnd)
+    -> TString {
+  if (text == nullptr || position < 0 || position >= count) return TString();
+  int remaining = skipCount > 0 ? skipCount : 0;
+  if (reachedEnd != nullptr) *reachedEnd = false;
+  const Unit* tokenStart = text + position;
+  const Unit* cursor = tokenStart;
+  while (*cursor != 0) {
+    const Unit* const charStart = cursor;
+    const Char c = NextChar(cursor);
+    if (quotes.Contains(c)) {
+      // The closing quote is the opening character itself, compared
+      // exactly; an unclosed quote runs to the end.
+      while (*cursor != 0) {
+        if (NextChar(cursor) == c) break;
+      }
+      continue;
+    }
+    // A failed sequence leaves the cursor right after its first character,
+    // so a sequence that starts inside the candidate is still found.
+    const bool isDelimiter =
+        anyOf ? delimiters.Contains(c) : delimiters.MatchFirst(c) && delimiters.MatchRest(cursor);
+    if (!isDelimiter) continue;
+    if (skipEmpty && charStart == tokenStart) {
+      tokenStart = cursor;
+      continue;
+    }
+    if (remaining > 0) {
+      --remaining;
+      tokenStart = cursor;
+      continue;
+    }
+    position = static_cast<int>(cursor - text);
+    return TString(tokenStart, charStart);
+  }
+  if (reachedEnd != nullptr) *reachedEnd = true;
+  position = static_cast<int>(cursor - text);
+  return TString(tokenStart, cursor);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringTokens<TWidth, TStorage>::Tokenize(const Unit* text, int count, const Unit* delimiters,
+                                                int& position, const Unit* quotes, bool skipEmpty,
+                                                int skipCount, bool* reachedEnd) -> TString {
+  assert(CountFitsText(text, count));
+  const VKCharSet<Unit> delimiterSet(delimiters, false, false);
+  const VKCharSet<Unit> quoteSet(quotes, false, false);
+  return _Tokenize(text, count, delimiterSet, true, skipEmpty, quoteSet, position, skipCount,
+                   reachedEnd);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringTokens<TWidth, TStorage>::Tokenize(const Unit* text, int count, Char delimiter,
+                                                int& position, const Unit* quotes, bool skipEmpty,
+                                                int skipCount, bool* reachedEnd) -> TString {
+  assert(CountFitsText(text, count));
+  const VKCharSet<Unit> delimiterSet(delimiter);
+  const VKCharSet<Unit> quoteSet(quotes, false, false);
+  return _Tokenize(text, count, delimiterSet, true, skipEmpty, quoteSet, position, skipCount,
+                   reachedEnd);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringTokens<TWidth, TStorage>::TokenizeSequence(const Unit* text, int count,
+                                                        const Unit* sequence, int& position,
+                                                        const Unit* quotes, bool skipEmpty,
+                                                        int skipCount, bool* reachedEnd)
+    -> TString {
+  assert(CountFitsText(text, count));
+  const VKCharSet<Unit> delimiterSet(sequence, false, false);
+  const VKCharSet<Unit> quoteSet(quotes, false, false);
+  return _Tokenize(text, count, delimiterSet, false, skipEmpty, quoteSet, position, skipCount,
+                   reachedEnd);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringTokens<TWidth, TStorage>::Tokenize(const Unit* delimiters, int& position,
+                                                const Unit* quotes, bool skipEmpty, int skipCount,
+                                                bool* reachedEnd) const -> TString {
+  const VKCharSet<Unit> delimiterSet(delimiters, false, false);
+  const VKCharSet<Unit> quoteSet(quotes, false, false);
+  return _Tokenize(Self().GetText(), MemberCount(Self()), delimiterSet, true, skipEmpty, quoteSet,
+                   position, skipCount, reachedEnd);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringTokens<TWidth, TStorage>::Tokenize(Char delimiter, int& position, const Unit* quotes,
+                                                bool skipEmpty, int skipCount,
+                                                bool* reachedEnd) const -> TString {
+  const VKCharSet<Unit> delimiterSet(delimiter);
+  const VKCharSet<Unit> quoteSet(quotes, false, false);
+  return _Tokenize(Self().GetText(), MemberCount(Self()), delimiterSet, true, skipEmpty, quoteSet,
+                   position, skipCount, reachedEnd);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringTokens<TWidth, TStorage>::TokenizeSequence(const Unit* sequence, int& position,
+                                                        const Unit* quotes, bool skipEmpty,
+                                                        int skipCount, bool* reachedEnd) const
+    -> TString {
+  const VKCharSet<Unit> delimiterSet(sequence, false, false);
+  const VKCharSet<Unit> quoteSet(quotes, false, false);
+  return _Tokenize(Self().GetText(), MemberCount(Self()), delimiterSet, false, skipEmpty, quoteSet,
+                   position, skipCount, reachedEnd);
+}
+
+VK_INSTANTIATE_STRING_GROUP(VKStringTokens)
+
+void Split(const char* text, std::vector<VKString<TUtf8, TOwned>>& pieces,
+           const VKCharSet<char>& delimiters, bool trimBlanks, bool skipEmpty, bool append) {
+  SplitText(text, pieces, delimiters, trimBlanks, skipEmpty, append);
+}
+
+void Split(const VKWChar* text, std::vector<VKString<TUtf16, TOwned>>& pieces,
+           const VKCharSet<VKWChar>& delimiters, bool trimBlanks, bool skipEmpty, bool append) {
+  SplitText(text, pieces, delimiters, trimBlanks, skipEmpty, append);
+}
