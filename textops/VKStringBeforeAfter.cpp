@@ -5,6 +5,7 @@
 
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
+#include "textops/VKUnitSearch.h"
 
 namespace {
 
@@ -12,28 +13,6 @@ namespace {
 template <class TWidth>
 std::size_t Units(const typename TWidth::Unit* text) noexcept {
   return static_cast<std::size_t>(TWidth::CountUnits(text));
-}
-
-// The first place where the pattern (patternLength units, at least one)
-// starts in the zero-terminated text, or null.
-template <class TUnit>
-const TUnit* FindFirstText(const TUnit* text, const TUnit* pattern,
-                           std::size_t patternLength) noexcept {
-  if constexpr (std::is_same_v<TUnit, char>) {
-    (void)patternLength;
-    return std::strstr(text, pattern);
-  } else {
-    const TUnit first = pattern[0];
-    for (const TUnit* p = text; *p != 0; ++p) {
-      if (*p != first) continue;
-      std::size_t i = 1;
-      // A text that ends first differs at its terminator, so no unit past it
-      // is read.
-      while (i < patternLength && p[i] == pattern[i]) ++i;
-      if (i == patternLength) return p;
-    }
-    return nullptr;
-  }
 }
 
 // The last place where the pattern starts in the text of `length` units.
@@ -54,7 +33,8 @@ auto VKStringBeforeAfter<TWidth, TStorage>::_FindFirstOccurrence(const Unit* pat
     -> TOccurrence {
   if (pattern == nullptr || *pattern == 0) return {nullptr, nullptr};
   const std::size_t patternLength = Units<TWidth>(pattern);
-  const Unit* const start = FindFirstText(Self().GetText(), pattern, patternLength);
+  const Unit* const start =
+      VKSearchUnits(Self().GetText(), Units<TWidth>(Self().GetText()), pattern, patternLength);
   if (start == nullptr) return {nullptr, nullptr};
   return {start, start + patternLength};
 }

@@ -9,123 +9,8 @@
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "textops/VKCharSet.h"
+#include "textops/VKUnitSearch.h"
 #include "textops/VKUtf8ShortestForm.h"
-
-namespace {
-
-// The first unit equal to u in [from, end), or null.
-inline const char* FindUnit(const char* from, const char* end, char u) noexcept {
-  if (from >= end) return nullptr;
-  return static_cast<const char*>(std::memchr(from, u, static_cast<std::size_t>(end - from)));
-}
-inline const VKWChar* FindUnit(const VKWChar* from, const VKWChar* end, VKWChar u) noexcept {
-  const VKWChar* at = std::find(from, end, u);
-  return at == end ? nullptr : at;
-}
-
-// Exact search of one needle, repeated over a text: the two-way algorithm
-// (Crochemore and Perrin), so every search is linear in the text whatever
-// the needle, with no table to allocate. The needle is analysed once per
-// edit; every attempt first skips, with memchr or a unit scan, to where the
-// unit that the attempt compares first occurs.
-template <class Unit>
-class TUnitSearch {
- public:
-  TUnitSearch(const Unit* needle, std::int64_t length) noexcept
-      : m_needle(needle), m_length(length) {
-    if (length < 2) return;
-    // The critical factorisation: the later of the maximal suffixes under
-    // the two orders, with the period that goes with it.
-    std::int64_t period = 0;
-    const std::int64_t forward = MaximalSuffix(false, period);
-    std::int64_t reversePeriod = 0;
-    const std::int64_t reverse = MaximalSuffix(true, reversePeriod);
-    if (reverse < forward) {
-      m_suffix = forward + 1;
-    } else {
-      m_suffix = reverse + 1;
-      period = reversePeriod;
-    }
-    m_periodic = std::memcmp(needle, needle + period,
-                             static_cast<std::size_t>(m_suffix) * sizeof(Unit)) == 0;
-    m_period = m_periodic ? period : std::max(m_suffix, length - m_suffix) + 1;
-  }
-
-  // The offset of the first occurrence that starts at `from` or later and
-  // ends within textLength, or -1.
-  std::int64_t Next(const Unit* text, std::int64_t textLength, std::int64_t from) const noexcept {
-    const std::int64_t m = m_length;
-    const std::int64_t last = textLength - m;  // the last start that fits
-    if (from > last) return -1;
-    if (m == 1) {
-      const Unit* at = FindUnit(text + from, text + textLength, m_needle[0]);
-      return at == nullptr ? -1 : at - text;
-    }
-    const Unit* const needle = m_needle;
-    const std::int64_t suffix = m_suffix;
-    std::int64_t j = from;
-    std::int64_t memory = 0;  // periodic needles: units known to match at j
-    while (j <= last) {
-      if (memory == 0) {
-        const Unit* at = FindUnit(text + j + suffix, text + last + suffix + 1, needle[suffix]);
-        if (at == nullptr) return -1;
-        j = at - text - suffix;
-      }
-      std::int64_t i = std::max(suffix, memory);
-      while (i < m && needle[i] == text[i + j]) ++i;
-      if (i < m) {
-        j += i - suffix + 1;
-        memory = 0;
-        continue;
-      }
-      i = suffix - 1;
-      while (i >= memory && needle[i] == text[i + j]) --i;
-      if (i < memory) return j;
-      j += m_period;
-      if (m_periodic) memory = m - m_period;
-    }
-    return -1;
-  }
-
- private:
-  // The start of the needle's maximal suffix under the unit order (or its
-  // reverse), minus one; the period of that suffix in `period`.
-  std::int64_t MaximalSuffix(bool reversed, std::int64_t& period) const noexcept {
-    std::int64_t start = -1;
-    std::int64_t j = 0;
-    std::int64_t k = 1;
-    period = 1;
-    while (j + k < m_length) {
-      const auto a = static_cast<std::make_unsigned_t<Unit>>(m_needle[j + k]);
-      const auto b = static_cast<std::make_unsigned_t<Unit>>(m_needle[start + k]);
-      if (reversed ? b < a : a < b) {
-        j += k;
-        k = 1;
-        period = j - start;
-      } else if (a == b) {
-        if (k != period) {
-          ++k;
-        } else {
-          j += period;
-          k = 1;
-        }
-      } else {
-        start = j++;
-        k = 1;
-        period = 1;
-      }
-    }
-    return start;
-  }
-
-  const Unit* m_needle;
-  std::int64_t m_length;
-  std::int64_t m_suffix = 0;
-  std::int64_t m_period = 1;
-  bool m_periodic = false;
-};
-
-}  // namespace
 
 template <class TWidth, class TStorage>
 auto VKStringReplace<TWidth, TStorage>::_Measure(const TConcat& expression) -> TOperand {
@@ -177,8 +62,14 @@ auto VKStringReplace<TWidth, TStorage>::_Replace(const Unit* find, int findLengt
     replacementCopy.assign(replacement, static_cast<std::size_t>(replacementLength));
     replacement = replacementCopy.data();
   }
-  const TUnitSearch<Unit> search(find, findLength);
-  std::int64_t hit = search.Next(s.GetText(), length, 0);
+  // The offset of the first occurrence at `from` or later, or -1.
+  const auto next = [find, findLength, length](const Unit* text, std::int64_t from) {
+    if (from > length - findLength) return std::int64_t{-1};
+    const Unit* const at = VKSearchUnits(text + from, static_cast<std::size_t>(length - from), find,
+                                         static_cast<std::size_t>(findLength));
+    return at == nullptr ? std::int64_t{-1} : std::int64_t{at - text};
+  };
+  std::int64_t hit = next(s.GetText(), 0);
   if (hit < 0) return s;
 
   const auto unitBytes = [](std::int64_t units) {
@@ -192,7 +83,7 @@ auto VKStringReplace<TWidth, TStorage>::_Replace(const Unit* find, int findLengt
     while (hit >= 0) {
       std::memcpy(text + hit, replacement, unitBytes(findLength));
       if (++count >= limit) break;
-      hit = search.Next(text, length, hit + findLength);
+      hit = next(text, hit + findLength);
     }
     return s;
   }
@@ -202,7 +93,7 @@ auto VKStringReplace<TWidth, TStorage>::_Replace(const Unit* find, int findLengt
   while (hit >= 0) {
     hits.push_back(static_cast<std::int32_t>(hit));
     if (static_cast<std::int64_t>(hits.size()) >= limit) break;
-    hit = search.Next(source, length, hit + findLength);
+    hit = next(source, hit + findLength);
   }
   const std::int64_t delta = std::int64_t{replacementLength} - findLength;
   const std::int64_t newLength = length + static_cast<std::int64_t>(hits.size()) * delta;
@@ -270,7 +161,8 @@ auto VKStringReplace<TWidth, TStorage>::ReplaceChar(std::uint32_t oldChar, std::
   if (newChar == 0 || oldChar == 0) return s;
   if (oldChar < 0x80 && newChar < 0x80) {
     const int length = s.GetLength();
-    const char* first = FindUnit(s.GetText(), s.GetText() + length, static_cast<char>(oldChar));
+    const char* first =
+        VKSearchUnit(s.GetText(), static_cast<std::size_t>(length), static_cast<char>(oldChar));
     if (first == nullptr) return s;
     const std::ptrdiff_t firstAt = first - s.GetText();
     s._MakeWritable();
@@ -298,7 +190,7 @@ auto VKStringReplace<TWidth, TStorage>::ReplaceChar(Unit oldChar, Unit newChar)
   TString& s = Self();
   if (newChar == 0 || oldChar == 0) return s;
   const int length = s.GetLength();
-  const Unit* first = FindUnit(s.GetText(), s.GetText() + length, oldChar);
+  const Unit* first = VKSearchUnit(s.GetText(), static_cast<std::size_t>(length), oldChar);
   if (first == nullptr) return s;
   const std::ptrdiff_t firstAt = first - s.GetText();
   s._MakeWritable();

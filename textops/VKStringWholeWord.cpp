@@ -2,10 +2,12 @@
 #include "textops/VKStringWholeWord.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
+#include "textops/VKUnitSearch.h"
 
 namespace {
 
@@ -20,23 +22,19 @@ int UnitLength(const Unit* text) noexcept {
 
 // The first occurrence of word at or after `from`, or -1; the text ends at
 // its first zero.
-// TODO(find group): the forward text search of the find members.
 template <class Unit>
 int FindForward(const Unit* text, int from, const Unit* word) noexcept {
-  if constexpr (std::is_same_v<Unit, char>) {
-    const char* hit = std::strstr(text + from, word);
-    return hit != nullptr ? static_cast<int>(hit - text) : -1;
-  } else {
-    const std::basic_string_view<Unit> rest(text + from);
-    const std::size_t hit = rest.find(word);
-    return hit == rest.npos ? -1 : from + static_cast<int>(hit);
-  }
+  const std::size_t wordLength = std::char_traits<Unit>::length(word);
+  if (wordLength == 0) return from;
+  const Unit* const hit =
+      VKSearchUnits(text + from, std::char_traits<Unit>::length(text + from), word, wordLength);
+  return hit != nullptr ? static_cast<int>(hit - text) : -1;
 }
 
 // The last occurrence of word (W units) that ends at or before `end`, or -1.
 // On UTF-8 text a candidate starts only on a character's first byte, never
-// on a continuation byte.
-// TODO(find group): the reverse text search core of the find members.
+// on a continuation byte. The find members' reverse search works on a
+// string's own text and stored length; this one walks back from any end.
 template <class Unit>
 int FindBackward(const Unit* text, int end, const Unit* word, int wordLength) noexcept {
   if (end < wordLength) return -1;
