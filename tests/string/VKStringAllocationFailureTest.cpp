@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/string/VKAllocationFailureFixture.h"
 #include "tests/string/VKFailingStringAllocator.h"
 #include "tests/string/VKStringTestKinds.h"
 #if defined(__SANITIZE_ADDRESS__)
@@ -25,44 +26,6 @@
 #endif
 
 namespace {
-
-template <class TString>
-using TText = std::basic_string<typename TString::Unit>;
-
-template <class TString>
-TText<TString> TextOf(const TString& s) {
-  return TText<TString>(s.GetText(), static_cast<std::size_t>(s.GetLength()));
-}
-
-// Where the target's old text lives before the operation.
-enum class TState {
-  kOwnBlock,     // a block of its own
-  kSharedBlock,  // shared kinds: a block it shares with a second holder
-  kBorrowed,     // reference kinds: a caller's text it borrows
-};
-
-template <class TString>
-struct TFixture {
-  explicit TFixture(TState state) {
-    const TText<TString> old = Lit<TString>("old text");
-    switch (state) {
-      case TState::kOwnBlock:
-        target = TString(old.c_str(), static_cast<int>(old.size()));
-        break;
-      case TState::kSharedBlock:
-        holder = TString(old.c_str(), static_cast<int>(old.size()));
-        target = holder;
-        break;
-      case TState::kBorrowed:
-        if constexpr (TString::kIsReference) target = borrowed.c_str();
-        break;
-    }
-  }
-  const TText<TString> borrowed = Lit<TString>("old text");
-  TString holder;
-  TString target;
-  const TString other{Lit<TString>("other").c_str(), 5};
-};
 
 template <class TString>
 struct TOperation {

@@ -7,14 +7,8 @@
 #include <vector>
 
 #include "string/VKString.h"
+#include "tests/string/VKStringTestAccess.h"
 #include "tests/string/VKStringTestKinds.h"
-
-struct VKStringTestAccess {
-  template <class TString>
-  static void SetText(TString& s, typename TString::Unit* text) {
-    s.m_text = text;
-  }
-};
 
 namespace {
 

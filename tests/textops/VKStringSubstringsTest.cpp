@@ -6,17 +6,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "tests/string/VKStringTestAccess.h"
 #include "tests/textops/VKInPlaceEdits.h"
 #include "textops/VKStringSubstrings.h"
-
-// Builds an owned string that carries its own in-object buffer, a state no
-// constructor makes.
-struct VKStringTestAccess {
-  template <class TString>
-  static void SetText(TString& s, typename TString::Unit* text) {
-    s.m_text = text;
-  }
-};
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/string/VKAllocationFailureFixture.h"
 #include "tests/string/VKFailingStringAllocator.h"
 #include "tests/string/VKStringTestKinds.h"
 #if defined(__SANITIZE_ADDRESS__)
@@ -22,38 +23,6 @@
 #endif
 
 namespace {
-
-template <class TString>
-using TText = std::basic_string<typename TString::Unit>;
-
-template <class TString>
-TText<TString> TextOf(const TString& s) {
-  return TText<TString>(s.GetText(), static_cast<std::size_t>(s.GetLength()));
-}
-
-enum class TState { kOwnBlock, kSharedBlock, kBorrowed };
-
-template <class TString>
-struct TFixture {
-  explicit TFixture(TState state) {
-    switch (state) {
-      case TState::kOwnBlock:
-        target = TString(borrowed.c_str(), static_cast<int>(borrowed.size()));
-        break;
-      case TState::kSharedBlock:
-        holder = TString(borrowed.c_str(), static_cast<int>(borrowed.size()));
-        target = holder;
-        break;
-      case TState::kBorrowed:
-        if constexpr (TString::kIsReference) target = borrowed.c_str();
-        break;
-    }
-  }
-  const TText<TString> borrowed = Lit<TString>("old text");
-  TString holder;
-  TString target;
-  const TString other{Lit<TString>("other").c_str(), 5};
-};
 
 template <class TString>
 struct TOperation {

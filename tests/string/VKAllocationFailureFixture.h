@@ -1,0 +1,48 @@
+// VKAllocationFailureFixture.h - the target states of the allocation-failure
+// tests: where a string's old text lives before an operation that is made
+// to fail, and what the test compares afterwards.
+#ifndef VK_TESTS_STRING_VKALLOCATIONFAILUREFIXTURE_H
+#define VK_TESTS_STRING_VKALLOCATIONFAILUREFIXTURE_H
+#include <string>
+
+#include "tests/string/VKStringTestKinds.h"
+
+template <class TString>
+using TText = std::basic_string<typename TString::Unit>;
+
+template <class TString>
+TText<TString> TextOf(const TString& s) {
+  return TText<TString>(s.GetText(), static_cast<std::size_t>(s.GetLength()));
+}
+
+// Where the target's old text lives before the operation.
+enum class TState {
+  kOwnBlock,     // a block of its own
+  kSharedBlock,  // shared kinds: a block it shares with a second holder
+  kBorrowed,     // reference kinds: a caller's text it borrows
+};
+
+// The target holds "old text" in the given state; `other` is an operand.
+template <class TString>
+struct TFixture {
+  explicit TFixture(TState state) {
+    switch (state) {
+      case TState::kOwnBlock:
+        target = TString(borrowed.c_str(), static_cast<int>(borrowed.size()));
+        break;
+      case TState::kSharedBlock:
+        holder = TString(borrowed.c_str(), static_cast<int>(borrowed.size()));
+        target = holder;
+        break;
+      case TState::kBorrowed:
+        if constexpr (TString::kIsReference) target = borrowed.c_str();
+        break;
+    }
+  }
+  const TText<TString> borrowed = Lit<TString>("old text");
+  TString holder;
+  TString target;
+  const TString other{Lit<TString>("other").c_str(), 5};
+};
+
+#endif  // VK_TESTS_STRING_VKALLOCATIONFAILUREFIXTURE_H
