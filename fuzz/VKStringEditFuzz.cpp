@@ -4,13 +4,12 @@
 // The input is a program: each step picks an edit (assignment, append,
 // operator+=, AssignText, _InsertText, Mid, Right, concatenation, copies,
 // moves, borrowing, capacities, single characters; and from textops/ the
-// substrings, cuts, deletions, trims, splice, fill, insert, pad and reserve) and its
-// arguments. Texts come in heap blocks of
-// exactly their units, and sources inside the string's own text are picked on purpose. After every
-// step the string and every copy taken earlier must hold what the model says (a copy-on-write block
-// written through would show in a copy), with its terminator, and a text a reference record
-// borrowed is never written. Positions in code points are converted on the
-// model with the UTF-8 primitives, which VKUtf8Fuzz checks on their own.
+// substrings, cuts, deletions, trims, splice, fill, insert, pad, reserve and the replacing edits)
+// and its arguments. Texts come in heap blocks of exactly their units, and sources inside the
+// string's own text are picked on purpose. After every step the string and every copy taken earlier
+// must hold what the model says (a copy-on-write block written through would show in a copy), with
+// its terminator, and a text a reference record borrowed is never written. Positions in code points
+// are converted on the model with the UTF-8 primitives, which VKUtf8Fuzz checks on their own.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -556,6 +555,12 @@ class TEditRun {
       case 26:
         TextOpsStep(edit);
         break;
+      case 27:  // Replace, ReplaceChar, ReplaceAnyOf, CollapseDoubleSpaces, MakeTitleCase
+      case 28:
+      case 29:
+      case 30:
+        ReplaceEdit(edit - 27);
+        break;
       case 21: {  // the whole text one character, code point or unit
         const auto value = m_input.ConsumeIntegral<std::uint32_t>();
         const auto byte = static_cast<unsigned char>(value);
@@ -576,12 +581,6 @@ class TEditRun {
         }
         break;
       }
-      case 27:  // Replace, ReplaceChar, ReplaceAnyOf, CollapseDoubleSpaces, MakeTitleCase
-      case 28:
-      case 29:
-      case 30:
-        ReplaceEdit(edit - 27);
-        break;
     }
     return edit;
   }
@@ -885,173 +884,174 @@ class TEditRun {
             if (side == 2) m_s.Trim(value);
           }
           TrimModel(side != 1, side != 0, form, set, c);
-          // --- Replacing edits ---
-
-          // A text operand: a piece, the string's own text from a position, or null.
-          TText ReplaceOperand(const Unit*& text, std::unique_ptr<VKHeapText<Unit>>& keep) {
-            switch (m_input.ConsumeIntegralInRange<int>(0, 3)) {
-              case 0:
-                text = nullptr;
-                return TText();
-              case 1: {
-                const int pos =
-                    m_input.ConsumeIntegralInRange<int>(0, static_cast<int>(m_model.size()));
-                text = m_s.GetText() + pos;
-                return UpToZero(m_model.substr(static_cast<std::size_t>(pos)));
-              }
-              default:
-                keep = Piece();
-                text = keep->Get();
-                return UpToZero(keep->Get());
-            }
-          }
-          static void ModelReplace(TText & model, const TText& find, const TText& replacement,
-                                   int maxCount) {
-            if (find.empty() || maxCount < 0) return;
-            int done = 0;
-            for (std::size_t at = model.find(find); at != TText::npos; at = model.find(find, at)) {
-              model.replace(at, find.size(), replacement);
-              at += replacement.size();
-              if (++done == maxCount) break;
-            }
-          }
-          // The units of the character at `at` as the UTF-8 rewriters walk it.
-          static std::size_t CharUnits(const TText& text, std::size_t at) {
-            if constexpr (kWide) {
-              return 1;
-            } else {
-              const std::size_t announced =
-                  Utf8SequenceLength(static_cast<unsigned char>(text[at]));
-              std::size_t units = 1;
-              while (units < announced && at + units < text.size() && text[at + units] != 0)
-                ++units;
-              return units;
-            }
-          }
-
-          void ReplaceEdit(int which) {
-            switch (which) {
-              case 0: {  // Replace
-                const Unit* find = nullptr;
-                const Unit* replacement = nullptr;
-                std::unique_ptr<VKHeapText<Unit>> keepFind, keepReplacement;
-                const TText findUnits = ReplaceOperand(find, keepFind);
-                const TText replacementUnits = ReplaceOperand(replacement, keepReplacement);
-                const int maxCount = m_input.ConsumeIntegralInRange<int>(-1, 4);
-                m_s.Replace(find, replacement, maxCount);
-                ModelReplace(m_model, findUnits, replacementUnits, maxCount);
-                break;
-              }
-              case 1: {  // ReplaceChar
-                constexpr std::uint32_t kChars[] = {0,      'a',     ' ',    0x7F,    0xE9,
-                                                    0x20AC, 0x1F600, 0xD800, 0x110000};
-                const std::uint32_t oldChar = kChars[m_input.ConsumeIntegralInRange<int>(0, 8)];
-                const std::uint32_t newChar = kChars[m_input.ConsumeIntegralInRange<int>(0, 8)];
-                if constexpr (kWide) {
-                  m_s.ReplaceChar(static_cast<Unit>(oldChar), static_cast<Unit>(newChar));
-                  if (static_cast<Unit>(oldChar) != 0 && static_cast<Unit>(newChar) != 0) {
-                    std::replace(m_model.begin(), m_model.end(), static_cast<Unit>(oldChar),
-                                 static_cast<Unit>(newChar));
-                  }
-                } else {
-                  m_s.ReplaceChar(oldChar, newChar);
-                  if (oldChar != 0 && newChar != 0 && Utf8CanEncode(oldChar))
-                    ModelReplace(m_model, Encoded(oldChar), Encoded(newChar), 0);
-                }
-                break;
-              }
-              case 2: {  // ReplaceAnyOf, with a set that may be the string's own text
-                const Unit* set = nullptr;
-                std::unique_ptr<VKHeapText<Unit>> keepSet;
-                const TText setUnits = ReplaceOperand(set, keepSet);
-                const auto replacement =
-                    static_cast<Unit>(m_input.ConsumeIntegral<std::uint8_t>() & 0x8F);
-                m_s.ReplaceAnyOf(set, replacement);
-                if constexpr (kWide) {
-                  if (replacement == 0) break;
-                  for (Unit& u : m_model) {
-                    if (u != 0 && setUnits.find(u) != TText::npos) u = replacement;
-                  }
-                } else {
-                  if (static_cast<signed char>(replacement) <= 0 || setUnits.empty()) break;
-                  // Members by decoded value; from the first on, other characters
-                  // only in their shortest form.
-                  std::vector<std::uint32_t> members;
-                  for (const char* p = setUnits.c_str(); *p != 0;)
-                    members.push_back(Utf8DecodeNext(p));
-                  const auto isMember = [&](std::uint32_t v) {
-                    return v != 0 && std::find(members.begin(), members.end(), v) != members.end();
-                  };
-                  TText out;
-                  bool found = false;
-                  for (std::size_t at = 0; at < m_model.size();) {
-                    if (m_model[at] == 0) {
-                      out += m_model[at++];
-                      continue;
-                    }
-                    const TText bytes = m_model.substr(at, CharUnits(m_model, at));
-                    at += bytes.size();
-                    const char* cursor = bytes.c_str();
-                    const std::uint32_t value = Utf8DecodeNext(cursor);
-                    if (isMember(value)) {
-                      out += replacement;
-                      found = true;
-                    } else if (!found || (value != 0 && Encoded(value) == bytes)) {
-                      out += bytes;
-                    }
-                  }
-                  if (found) m_model = out;
-                }
-                break;
-              }
-              case 3: {
-                if (m_input.ConsumeBool()) {  // CollapseDoubleSpaces
-                  const Unit* replacement = nullptr;
-                  std::unique_ptr<VKHeapText<Unit>> keepReplacement;
-                  const TText replacementUnits = ReplaceOperand(replacement, keepReplacement);
-                  m_s.CollapseDoubleSpaces(replacement);
-                  TText out;
-                  for (std::size_t at = 0; at < m_model.size();) {
-                    if (m_model[at] == ' ' && at + 1 < m_model.size() && m_model[at + 1] == ' ') {
-                      out += replacementUnits;
-                      ++at;
-                    } else {
-                      const std::size_t units = CharUnits(m_model, at);
-                      out += m_model.substr(at, units);
-                      at += units;
-                    }
-                  }
-                  m_model = out;
-                } else {  // MakeTitleCase: no model of the case table; the result
-                          // must still be a well-kept text that no copy sees.
-                  m_s.MakeTitleCase();
-                  m_model = TText(m_s.GetText(), static_cast<std::size_t>(m_s.GetLength()));
-                  VK_FUZZ_CHECK(m_model == UpToZero(m_model));
-                }
-                break;
-              }
-            }
-          }
-
-          FuzzedDataProvider m_input;
-          // Declared before the strings, so that they go after them.
-          std::vector<std::unique_ptr<VKHeapText<Unit>>> m_borrowed;
-          std::vector<std::unique_ptr<TString>> m_sources;  // tails AssignTail took
-          std::vector<TText> m_borrowedUnits;
-          TString m_s;
-          TText m_model;
-          TString m_copies[3];
-          TText m_copyModels[3];
-        };
-
-      }  // namespace
-
-        extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-          TEditRun<VKUtf8String>(data, size).Run();
-          TEditRun<VKSharedUtf8String>(data, size).Run();
-          TEditRun<VKUtf8StringRef>(data, size).Run();
-          TEditRun<VKWideString>(data, size).Run();
-          TEditRun<VKSharedWideString>(data, size).Run();
-          TEditRun<VKWideStringRef>(data, size).Run();
-          return 0;
         }
+        break;
+      }
+    }
+  }
+
+  // --- Replacing edits ---
+
+  // A text operand: a piece, the string's own text from a position, or null.
+  TText ReplaceOperand(const Unit*& text, std::unique_ptr<VKHeapText<Unit>>& keep) {
+    switch (m_input.ConsumeIntegralInRange<int>(0, 3)) {
+      case 0:
+        text = nullptr;
+        return TText();
+      case 1: {
+        const int pos = m_input.ConsumeIntegralInRange<int>(0, static_cast<int>(m_model.size()));
+        text = m_s.GetText() + pos;
+        return UpToZero(m_model.substr(static_cast<std::size_t>(pos)));
+      }
+      default:
+        keep = Piece();
+        text = keep->Get();
+        return UpToZero(keep->Get());
+    }
+  }
+  static void ModelReplace(TText& model, const TText& find, const TText& replacement,
+                           int maxCount) {
+    if (find.empty() || maxCount < 0) return;
+    int done = 0;
+    for (std::size_t at = model.find(find); at != TText::npos; at = model.find(find, at)) {
+      model.replace(at, find.size(), replacement);
+      at += replacement.size();
+      if (++done == maxCount) break;
+    }
+  }
+  // The units of the character at `at` as the UTF-8 rewriters walk it.
+  static std::size_t CharUnits(const TText& text, std::size_t at) {
+    if constexpr (kWide) {
+      return 1;
+    } else {
+      const std::size_t announced = Utf8SequenceLength(static_cast<unsigned char>(text[at]));
+      std::size_t units = 1;
+      while (units < announced && at + units < text.size() && text[at + units] != 0) ++units;
+      return units;
+    }
+  }
+
+  void ReplaceEdit(int which) {
+    switch (which) {
+      case 0: {  // Replace
+        const Unit* find = nullptr;
+        const Unit* replacement = nullptr;
+        std::unique_ptr<VKHeapText<Unit>> keepFind, keepReplacement;
+        const TText findUnits = ReplaceOperand(find, keepFind);
+        const TText replacementUnits = ReplaceOperand(replacement, keepReplacement);
+        const int maxCount = m_input.ConsumeIntegralInRange<int>(-1, 4);
+        m_s.Replace(find, replacement, maxCount);
+        ModelReplace(m_model, findUnits, replacementUnits, maxCount);
+        break;
+      }
+      case 1: {  // ReplaceChar
+        constexpr std::uint32_t kChars[] = {0,      'a',     ' ',    0x7F,    0xE9,
+                                            0x20AC, 0x1F600, 0xD800, 0x110000};
+        const std::uint32_t oldChar = kChars[m_input.ConsumeIntegralInRange<int>(0, 8)];
+        const std::uint32_t newChar = kChars[m_input.ConsumeIntegralInRange<int>(0, 8)];
+        if constexpr (kWide) {
+          m_s.ReplaceChar(static_cast<Unit>(oldChar), static_cast<Unit>(newChar));
+          if (static_cast<Unit>(oldChar) != 0 && static_cast<Unit>(newChar) != 0) {
+            std::replace(m_model.begin(), m_model.end(), static_cast<Unit>(oldChar),
+                         static_cast<Unit>(newChar));
+          }
+        } else {
+          m_s.ReplaceChar(oldChar, newChar);
+          if (oldChar != 0 && newChar != 0 && Utf8CanEncode(oldChar))
+            ModelReplace(m_model, Encoded(oldChar), Encoded(newChar), 0);
+        }
+        break;
+      }
+      case 2: {  // ReplaceAnyOf, with a set that may be the string's own text
+        const Unit* set = nullptr;
+        std::unique_ptr<VKHeapText<Unit>> keepSet;
+        const TText setUnits = ReplaceOperand(set, keepSet);
+        const auto replacement = static_cast<Unit>(m_input.ConsumeIntegral<std::uint8_t>() & 0x8F);
+        m_s.ReplaceAnyOf(set, replacement);
+        if constexpr (kWide) {
+          if (replacement == 0) break;
+          for (Unit& u : m_model) {
+            if (u != 0 && setUnits.find(u) != TText::npos) u = replacement;
+          }
+        } else {
+          if (static_cast<signed char>(replacement) <= 0 || setUnits.empty()) break;
+          // Members by decoded value; from the first on, other characters
+          // only in their shortest form.
+          std::vector<std::uint32_t> members;
+          for (const char* p = setUnits.c_str(); *p != 0;) members.push_back(Utf8DecodeNext(p));
+          const auto isMember = [&](std::uint32_t v) {
+            return v != 0 && std::find(members.begin(), members.end(), v) != members.end();
+          };
+          TText out;
+          bool found = false;
+          for (std::size_t at = 0; at < m_model.size();) {
+            if (m_model[at] == 0) {
+              out += m_model[at++];
+              continue;
+            }
+            const TText bytes = m_model.substr(at, CharUnits(m_model, at));
+            at += bytes.size();
+            const char* cursor = bytes.c_str();
+            const std::uint32_t value = Utf8DecodeNext(cursor);
+            if (isMember(value)) {
+              out += replacement;
+              found = true;
+            } else if (!found || (value != 0 && Encoded(value) == bytes)) {
+              out += bytes;
+            }
+          }
+          if (found) m_model = out;
+        }
+        break;
+      }
+      case 3: {
+        if (m_input.ConsumeBool()) {  // CollapseDoubleSpaces
+          const Unit* replacement = nullptr;
+          std::unique_ptr<VKHeapText<Unit>> keepReplacement;
+          const TText replacementUnits = ReplaceOperand(replacement, keepReplacement);
+          m_s.CollapseDoubleSpaces(replacement);
+          TText out;
+          for (std::size_t at = 0; at < m_model.size();) {
+            if (m_model[at] == ' ' && at + 1 < m_model.size() && m_model[at + 1] == ' ') {
+              out += replacementUnits;
+              ++at;
+            } else {
+              const std::size_t units = CharUnits(m_model, at);
+              out += m_model.substr(at, units);
+              at += units;
+            }
+          }
+          m_model = out;
+        } else {  // MakeTitleCase: no model of the case table; the result
+                  // must still be a well-kept text that no copy sees.
+          m_s.MakeTitleCase();
+          m_model = TText(m_s.GetText(), static_cast<std::size_t>(m_s.GetLength()));
+          VK_FUZZ_CHECK(m_model == UpToZero(m_model));
+        }
+        break;
+      }
+    }
+  }
+
+  FuzzedDataProvider m_input;
+  // Declared before the strings, so that they go after them.
+  std::vector<std::unique_ptr<VKHeapText<Unit>>> m_borrowed;
+  std::vector<std::unique_ptr<TString>> m_sources;  // tails AssignTail took
+  std::vector<TText> m_borrowedUnits;
+  TString m_s;
+  TText m_model;
+  TString m_copies[3];
+  TText m_copyModels[3];
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  TEditRun<VKUtf8String>(data, size).Run();
+  TEditRun<VKSharedUtf8String>(data, size).Run();
+  TEditRun<VKUtf8StringRef>(data, size).Run();
+  TEditRun<VKWideString>(data, size).Run();
+  TEditRun<VKSharedWideString>(data, size).Run();
+  TEditRun<VKWideStringRef>(data, size).Run();
+  return 0;
+}
