@@ -38,19 +38,52 @@
 }
 
 // The bytes of the character at `at`, bounded by what follows: a byte below
-// 0x80 is a character by itself, and a lead byte takes only the continuation
-// bytes (80-BF) right after it, at most as many as Utf8SequenceLength
-// announces. So no ASCII byte (a line break, a delimiter, the terminator)
-// is ever part of a longer character, however malformed the text; a stray
-// continuation byte is a lead like any other. 0 at the terminator. Code that
+// 0x80 is a character by itself, a stray continuation byte (80-BF) too, and
+// a lead byte takes only the continuation bytes right after it, at most as
+// many as Utf8SequenceLength announces. So no ASCII byte (a line break, a
+// delimiter, a separator, the terminator) is ever part of a longer
+// character, however malformed the text. 0 at the terminator. Code that
 // measures a text and then writes it walks both passes with this one step.
 [[nodiscard]] inline int Utf8BoundedSequenceLength(const char* at) noexcept {
   const auto* bytes = reinterpret_cast<const unsigned char*>(at);
   if (bytes[0] < 0x80) return bytes[0] != 0 ? 1 : 0;
+  if (bytes[0] < 0xC0) return 1;
   const int announced = Utf8SequenceLength(bytes[0]);
   int length = 1;
   while (length < announced && (bytes[length] & 0xC0) == 0x80) ++length;
   return length;
+}
+
+// What a malformed character reads as in a bounded walk: never an ASCII
+// value and never 0, so it can neither end a scan nor pass for a delimiter.
+inline constexpr std::uint32_t kUtf8MalformedValue = 0xFFFD;
+
+// The code point at the cursor, stepping as Utf8BoundedSequenceLength does;
+// moves past it. A character that is not well formed (a stray continuation
+// byte, a lead cut short, an overlong form, a lead F8-FF) gives
+// kUtf8MalformedValue. At the terminator it returns 0 and leaves the cursor.
+inline std::uint32_t Utf8DecodeBounded(const char*& cursor) noexcept {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(cursor);
+  const std::uint32_t lead = bytes[0];
+  if (lead < 0x80) {
+    cursor += lead != 0;
+    return lead;
+  }
+  const int length = Utf8BoundedSequenceLength(cursor);
+  cursor += length;
+  if (lead < 0xC0 || lead >= 0xF8 || length != Utf8SequenceLength(bytes[0])) {
+    return kUtf8MalformedValue;
+  }
+  std::uint32_t value = lead & (0x3Fu >> (length - 1));
+  for (int i = 1; i < length; ++i) value = value << 6 | (bytes[i] & 0x3F);
+  constexpr std::uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  return value < kShortest[length] ? kUtf8MalformedValue : value;
+}
+inline std::uint32_t Utf8DecodeBounded(char*& cursor) noexcept {
+  const char* read = cursor;
+  const std::uint32_t value = Utf8DecodeBounded(read);
+  cursor += read - cursor;
+  return value;
 }
 
 // What Utf8DecodeNext gives for a sequence that the terminator cuts short:

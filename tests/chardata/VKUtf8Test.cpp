@@ -57,8 +57,8 @@ TEST(Utf8Rules, BoundedSequenceLengthTakesOnlyContinuationBytes) {
       {"\xF0\x9F"
        "a",
        2},
-      {"\x80\x80\x80\x80\x80", 4},  // a stray continuation leads like any byte
-      {"\xA0\xBF\xBF\xBF", 3},
+      {"\x80\x80\x80\x80\x80", 1},  // a stray continuation byte stands alone
+      {"\xA0\xBF\xBF\xBF", 1},
       {"\xFF\x80", 2},
       {"\xF4", 1},  // the terminator is never absorbed
       {"\xE2\x82", 2},
@@ -68,13 +68,45 @@ TEST(Utf8Rules, BoundedSequenceLengthTakesOnlyContinuationBytes) {
     EXPECT_EQ(Utf8BoundedSequenceLength(text.get()), c.length) << Hex(c.bytes);
   }
   // Every first byte before every second: only a continuation byte after a
-  // byte of 80-FF joins it.
+  // lead byte (C0-FF) joins it.
   for (int first = 1; first < 0x100; ++first) {
     for (int second = 0; second < 0x100; ++second) {
       const char bytes[] = {static_cast<char>(first), static_cast<char>(second), 0};
-      const int expected = first >= 0x80 && (second & 0xC0) == 0x80 ? 2 : 1;
+      const int expected = first >= 0xC0 && (second & 0xC0) == 0x80 ? 2 : 1;
       ASSERT_EQ(Utf8BoundedSequenceLength(bytes), expected) << first << ' ' << second;
     }
+  }
+}
+
+// The bounded decode steps as the bounded length does and reads every
+// malformed character as U+FFFD, never as ASCII or 0.
+TEST(Utf8Cursor, DecodeBounded) {
+  struct TCase {
+    std::string_view bytes;
+    std::uint32_t value;
+    int consumed;
+  };
+  const TCase kCases[] = {
+      {"", 0, 0},
+      {"A", 0x41, 1},
+      {"\xC3\xA9", 0xE9, 2},
+      {"\xE2\x82\xAC", 0x20AC, 3},
+      {"\xF0\x9F\x98\x80", 0x1F600, 4},
+      {"\xC3/", 0xFFFD, 1},         // a separator is never absorbed
+      {"\xE2\x82<", 0xFFFD, 2},     // cut short
+      {"\x80\x80", 0xFFFD, 1},      // stray continuation byte
+      {"\xC0\xBC", 0xFFFD, 2},      // overlong '<'
+      {"\xC0\x80", 0xFFFD, 2},      // overlong 0 does not end the text
+      {"\xE0\x80\xAF", 0xFFFD, 3},  // overlong '/'
+      {"\xF8\x88\x80\x80", 0xFFFD, 4},
+      {"\xED\xA0\x80", 0xD800, 3},  // a surrogate value is read as it is
+  };
+  for (const TCase& c : kCases) {
+    const VKExactText text(c.bytes);
+    const char* cursor = text.get();
+    EXPECT_EQ(Utf8DecodeBounded(cursor), c.value) << Hex(c.bytes);
+    EXPECT_EQ(cursor - text.get(), c.consumed) << Hex(c.bytes);
+    EXPECT_EQ(c.consumed, Utf8BoundedSequenceLength(text.get())) << Hex(c.bytes);
   }
 }
 
