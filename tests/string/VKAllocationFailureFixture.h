@@ -3,9 +3,15 @@
 // to fail, and what the test compares afterwards.
 #ifndef VK_TESTS_STRING_VKALLOCATIONFAILUREFIXTURE_H
 #define VK_TESTS_STRING_VKALLOCATIONFAILUREFIXTURE_H
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 #include "tests/string/VKStringTestKinds.h"
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 template <class TString>
 using TText = std::basic_string<typename TString::Unit>;
@@ -44,5 +50,29 @@ struct TFixture {
   TString target;
   const TString other{Lit<TString>("other").c_str(), 5};
 };
+
+// Runs walk(op, state) for every operation in every state the kind has, each
+// under a trace that names both; after each, LeakSanitizer (where built in)
+// checks that no block was lost.
+template <class TString, class TOperations, class TWalk>
+void WalkEveryOperationAndState(const TOperations& operations, TWalk walk) {
+  std::vector<TState> states = {TState::kOwnBlock};
+  if constexpr (TString::kIsShared) states.push_back(TState::kSharedBlock);
+  if constexpr (TString::kIsReference) states.push_back(TState::kBorrowed);
+  int walked = 0;
+  for (const TState state : states) {
+    for (const auto& op : operations) {
+      SCOPED_TRACE(std::string(op.name) + (state == TState::kOwnBlock      ? ", own block"
+                                           : state == TState::kSharedBlock ? ", shared block"
+                                                                           : ", borrowed"));
+      walk(op, state);
+      ++walked;
+#if defined(__SANITIZE_ADDRESS__)
+      EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "blocks were lost";
+#endif
+    }
+  }
+  EXPECT_GT(walked, 0);
+}
 
 #endif  // VK_TESTS_STRING_VKALLOCATIONFAILUREFIXTURE_H

@@ -21,9 +21,6 @@
 #include "tests/string/VKAllocationFailureFixture.h"
 #include "tests/string/VKFailingStringAllocator.h"
 #include "tests/string/VKStringTestKinds.h"
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -171,23 +168,8 @@ void WalkFailures(const TOperation<TString>& op, TState state) {
 }
 
 TYPED_TEST(StringAllocationFailure, EveryFailureSurfacesAndLeavesAValidString) {
-  std::vector<TState> states = {TState::kOwnBlock};
-  if constexpr (TypeParam::kIsShared) states.push_back(TState::kSharedBlock);
-  if constexpr (TypeParam::kIsReference) states.push_back(TState::kBorrowed);
-  int walked = 0;
-  for (const TState state : states) {
-    for (const auto& op : Operations<TypeParam>()) {
-      SCOPED_TRACE(std::string(op.name) + (state == TState::kOwnBlock      ? ", own block"
-                                           : state == TState::kSharedBlock ? ", shared block"
-                                                                           : ", borrowed"));
-      WalkFailures(op, state);
-      ++walked;
-#if defined(__SANITIZE_ADDRESS__)
-      EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "blocks were lost";
-#endif
-    }
-  }
-  EXPECT_GT(walked, 0);
+  WalkEveryOperationAndState<TypeParam>(
+      Operations<TypeParam>(), [](const auto& op, TState state) { WalkFailures(op, state); });
 }
 
 }  // namespace

@@ -18,9 +18,6 @@
 #include "tests/string/VKAllocationFailureFixture.h"
 #include "tests/string/VKFailingStringAllocator.h"
 #include "tests/string/VKStringTestKinds.h"
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -110,23 +107,8 @@ void WalkFailures(const TOperation<TString>& op, TState state) {
 }
 
 TYPED_TEST(TextOpsAllocationFailure, EveryFailureSurfacesAndLeavesTheOldText) {
-  std::vector<TState> states = {TState::kOwnBlock};
-  if constexpr (TypeParam::kIsShared) states.push_back(TState::kSharedBlock);
-  if constexpr (TypeParam::kIsReference) states.push_back(TState::kBorrowed);
-  int failing = 0;
-  for (const TState state : states) {
-    for (const auto& op : Operations<TypeParam>()) {
-      SCOPED_TRACE(std::string(op.name) + (state == TState::kOwnBlock      ? ", own block"
-                                           : state == TState::kSharedBlock ? ", shared block"
-                                                                           : ", borrowed"));
-      WalkFailures(op, state);
-      ++failing;
-#if defined(__SANITIZE_ADDRESS__)
-      EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "blocks were lost";
-#endif
-    }
-  }
-  EXPECT_GT(failing, 0);
+  WalkEveryOperationAndState<TypeParam>(
+      Operations<TypeParam>(), [](const auto& op, TState state) { WalkFailures(op, state); });
 }
 
 template <class T>
