@@ -87,6 +87,12 @@ struct TOwned {
   static void MakeWritable(TString& s, int capacity, unsigned how);
   template <class TString>
   static void Release(TString& s) noexcept;
+  // Takes over source's text (a string of this kind, or of another kind
+  // whose block this one can hold: see MoveFrom), letting go of its own; a
+  // text that cannot change hands is copied instead. A source whose text
+  // was taken is left empty.
+  template <class TString, class TSource>
+  static void TakeOver(TString& s, TSource& source);
 };
 // Copy-on-write: the block's flags word counts the holders beyond the first.
 struct TShared {
@@ -96,6 +102,8 @@ struct TShared {
   static void MakeWritable(TString& s, int capacity, unsigned how);
   template <class TString>
   static void Release(TString& s) noexcept;
+  template <class TString, class TSource>
+  static void TakeOver(TString& s, TSource& source);
 };
 // A reference record borrows a caller's text (lifetime-bound: the text must
 // outlive the record) or one character inside itself; a copy borrows the
@@ -108,6 +116,8 @@ struct TBorrowed {
   static void MakeWritable(TString& s, int capacity, unsigned how);
   template <class TString>
   static void Release(TString& s) noexcept;
+  template <class TString, class TSource>
+  static void TakeOver(TString& s, TSource& source);
 };
 
 // The shared empty texts: a short header of three zero words, then the
@@ -790,7 +800,10 @@ class VKString : private TStringFields<TWidth, TStorage>,
  private:
   template <class, class>
   friend class VKString;
-  friend TStorage;
+  // A policy reaches the strings of every kind: taking over a block crosses kinds.
+  friend TOwned;
+  friend TShared;
+  friend TBorrowed;
 
   // The fields of an object that holds nothing yet: the shared empty text,
   // owned by a reference record.

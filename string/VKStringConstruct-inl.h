@@ -147,49 +147,8 @@ VK_STRING& VK_STRING::MoveFrom(VKString<TWidth, TOther>&& source) requires(
     std::is_same_v<TOther, TStorage> || (kIsOwned && std::is_same_v<TOther, TShared>) ||
     (kIsShared && std::is_same_v<TOther, TOwned>) ||
     (kIsReference && std::is_same_v<TOther, TOwned>)) {
-  using TSource = VKString<TWidth, TOther>;
-  if constexpr (std::is_same_v<TOther, TStorage>) {
-    if (static_cast<void*>(&source) == static_cast<void*>(this)) return *this;
-    *this = std::move(source);
-    return *this;
-  } else {
-    const bool sourceEmpty = source._IsNullText() || source.m_text[0] == 0;
-    const bool sourceInObject = TSource::kIsOwned && !source._IsNullText() &&
-                                (source._Flags() & VKStringHeader::kFlagInObjectBuffer) != 0;
-    if constexpr (kIsOwned) {  // from a shared string
-      _FreeStorage();
-      if (sourceEmpty) {
-        if (!_IsNullText()) _ClearText();  // an in-object buffer stays, emptied
-        return *this;
-      }
-      if ((!_IsNullText() && (_Flags() & VKStringHeader::kFlagInObjectBuffer) != 0) ||
-          source._Flags() != 0) {
-        Assign(source.m_text, source.GetLength());
-        return *this;
-      }
-    } else if constexpr (kIsShared) {  // from an owned string
-      if (sourceInObject) {
-        Assign(source.m_text, source.GetLength());
-        return *this;
-      }
-      _DropShared(this->m_text);
-    } else {  // a reference record from an owned string
-      if (sourceInObject) {
-        Unit* const copy = _NewCopy(source.m_text, source.GetLength());
-        _Release();
-        this->m_text = copy;
-        this->m_owned = true;
-        return *this;
-      }
-      _Release();
-      this->m_owned = true;
-    }
-    // Take the finished text; an owned block's flags word (0) becomes a
-    // share count of 0, and a shared block's count 0 means "ours alone".
-    this->m_text = source.m_text;
-    source.m_text = TSource::NullText();
-    return *this;
-  }
+  if (static_cast<void*>(&source) != static_cast<void*>(this)) TStorage::TakeOver(*this, source);
+  return *this;
 }
 
 // Reads one word (at most 1023 characters) and keeps exactly its length.

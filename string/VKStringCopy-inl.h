@@ -21,20 +21,11 @@ VK_STRING_MEMBER
 VK_STRING::VKString(VKString&& other) noexcept {
   this->m_text = NullText();
   if constexpr (kIsReference) {
+    this->m_owned = false;
     this->m_cachedLength = 0;
     std::memset(this->m_inline, 0, sizeof this->m_inline);
-    _TakeOver(other);
-  } else {
-    if constexpr (kIsOwned) {
-      // A text that belongs to an in-object buffer cannot change objects.
-      if (!other._IsNullText() && (other._Flags() & VKStringHeader::kFlagInObjectBuffer) != 0) {
-        Assign(other.m_text, other.GetLength());
-        return;
-      }
-    }
-    this->m_text = other.m_text;
-    other.m_text = NullText();
   }
+  TStorage::TakeOver(*this, other);
 }
 
 VK_STRING_MEMBER
@@ -57,27 +48,76 @@ VK_STRING& VK_STRING::operator=(const VKString& other) {
 
 VK_STRING_MEMBER
 VK_STRING& VK_STRING::operator=(VKString&& other) noexcept {
-  if (&other == this) return *this;
-  if constexpr (kIsReference) {
-    _Release();
-    _TakeOver(other);
-  } else if constexpr (kIsShared) {
-    _DropShared(this->m_text);
-    this->m_text = other.m_text;
-    other.m_text = NullText();
-  } else {
-    const bool inObject =
-        (!_IsNullText() && (_Flags() & VKStringHeader::kFlagInObjectBuffer) != 0) ||
-        (!other._IsNullText() && (other._Flags() & VKStringHeader::kFlagInObjectBuffer) != 0);
-    if (inObject) {
-      Assign(other.m_text, other.GetLength());
-    } else if (this->m_text != other.m_text) {
-      _FreeStorage();
-      this->m_text = other.m_text;
-      other.m_text = NullText();
+  if (&other != this) TStorage::TakeOver(*this, other);
+  return *this;
+}
+
+// Taking over a block, per policy. Where a block can change hands, the
+// target lets go of its own storage and takes the source's pointer: an owned
+// block's flags word (0) becomes a share count of 0, and a shared block's
+// count 0 means "ours alone". A text in an in-object buffer belongs to its
+// object and is copied.
+
+template <class TString, class TSource>
+void TOwned::TakeOver(TString& s, TSource& source) {
+  const auto inObject = [](const auto& string) {
+    return !string._IsNullText() && (string._Flags() & VKStringHeader::kFlagInObjectBuffer) != 0;
+  };
+  if constexpr (TSource::kIsOwned) {
+    if (inObject(s) || inObject(source)) {
+      s.Assign(source.m_text, source.GetLength());
+      return;
+    }
+    if (s.m_text == source.m_text) return;
+    s._FreeStorage();
+  } else {  // from a shared string
+    const bool sourceEmpty = source._IsNullText() || source.m_text[0] == 0;
+    s._FreeStorage();
+    if (sourceEmpty) {
+      if (!s._IsNullText()) s._ClearText();  // an in-object buffer stays, emptied
+      return;
+    }
+    // A block that other holders keep is theirs too.
+    if (inObject(s) || source._Flags() != 0) {
+      s.Assign(source.m_text, source.GetLength());
+      return;
     }
   }
-  return *this;
+  s.m_text = source.m_text;
+  source.m_text = TSource::NullText();
+}
+
+template <class TString, class TSource>
+void TShared::TakeOver(TString& s, TSource& source) {
+  if constexpr (TSource::kIsOwned) {
+    if (!source._IsNullText() && (source._Flags() & VKStringHeader::kFlagInObjectBuffer) != 0) {
+      s.Assign(source.m_text, source.GetLength());
+      return;
+    }
+  }
+  TString::_DropShared(s.m_text);
+  s.m_text = source.m_text;
+  source.m_text = TSource::NullText();
+}
+
+template <class TString, class TSource>
+void TBorrowed::TakeOver(TString& s, TSource& source) {
+  if constexpr (TSource::kIsReference) {
+    s._Release();
+    s._TakeOver(source);
+  } else {  // from an owned string
+    if (!source._IsNullText() && (source._Flags() & VKStringHeader::kFlagInObjectBuffer) != 0) {
+      auto* const copy = TString::_NewCopy(source.m_text, source.GetLength());
+      s._Release();
+      s.m_text = copy;
+      s.m_owned = true;
+      return;
+    }
+    s._Release();
+    s.m_owned = true;
+    s.m_text = source.m_text;
+    source.m_text = TSource::NullText();
+  }
 }
 
 VK_STRING_MEMBER

@@ -136,27 +136,13 @@ template <class TString>
 void NormalizeToOne(TString& s, const typename TString::Unit* text,
                     const typename TString::Unit* lineBreak) {
   using Unit = typename TString::Unit;
-  bool own = text == s.GetText();
-  if constexpr (TString::kIsReference) {
-    s._MakeOwned();  // the own text too: it may be borrowed
-    if (own) text = s.GetText();
-  }
-  if (!own) {
+  if (text == s.GetText()) {
+    // The own text, rewritten in place: a borrowed or shared one is copied first.
+    s._MakeWritable();
+    text = s.GetText();
+  } else {
     const int length = VKCheckedLength(std::char_traits<Unit>::length(text));
-    if constexpr (TString::kIsShared) {
-      if (s._Capacity() < length) {
-        s._UnshareAndGrow(length);
-      } else if (s._Flags() != 0 && !s._IsNullText()) {
-        s.MakeUnique(-1);
-      }
-    } else {
-      s.Reserve(length);
-    }
-  } else if constexpr (TString::kIsShared) {
-    if (s._Flags() != 0 && !s._IsNullText()) {
-      s.MakeUnique(-1);
-      text = s.GetText();
-    }
+    s._MakeWritable(length, TString::kWritableKeep | TString::kWritableRoom);
   }
   s._SetStringEnd(WriteNormalized(s._Text(), text, lineBreak, 1));
 }

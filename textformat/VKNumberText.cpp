@@ -102,7 +102,8 @@ class TFixedText {
     if (needed <= m_target._Capacity()) return;
     if (needed > TString::kToEnd) VKThrowBadArrayLength();
     const std::int64_t grown = std::min<std::int64_t>(needed + 16, TString::kToEnd);
-    m_target._ResizeStorage(static_cast<int>(grown), TString::kResizeKeep);
+    m_target._MakeWritable(static_cast<int>(grown),
+                           TString::kWritableKeep | TString::kWritableRoom);
   }
 
   void _Insert(int at, Unit c) {

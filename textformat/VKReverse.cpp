@@ -45,11 +45,7 @@ VK_TF_STRING& VK_TF_STRING::Reverse(int from, bool fromInBytes, int to, bool toI
   if (to > 0) to = std::min(_ToUnits(this->m_text, to, toInBytes), length);
   if (from >= to) return *this;
 
-  if constexpr (kIsShared) {
-    if (_Flags() != 0 && !_IsNullText()) MakeUnique(length);
-  } else if constexpr (kIsReference) {
-    _MakeOwned();
-  }
+  _MakeWritable(length, kWritableKeep);
   Unit* const begin = this->m_text + from;
   Unit* const end = this->m_text + to;
   std::reverse(begin, end);

@@ -172,16 +172,7 @@ template <class TWidth, class TStorage>
 void VKStringWriter<VKString<TWidth, TStorage>>::_Prepare() {
   if (m_position > vk_text_append::kMaxCapacity<Unit>) VKThrowBadArrayLength();
   TTarget& target = *m_target;
-  if constexpr (TTarget::kIsReference) target._MakeOwned();
-  if constexpr (TTarget::kIsShared) {
-    if (target._Capacity() < m_position) {
-      target._UnshareAndGrow(m_position);
-    } else if (target._Flags() != 0 && !target._IsNullText()) {
-      target.MakeUnique(m_position);
-    }
-  } else {
-    if (target._Capacity() < m_position) target._ResizeStorage(m_position, TTarget::kResizeKeep);
-  }
+  target._MakeWritable(m_position, TTarget::kWritableKeep | TTarget::kWritableRoom);
 }
 
 #endif

@@ -69,16 +69,13 @@ typename VKStringDelete<TWidth, TStorage>::TString& VKStringDelete<TWidth, TStor
     copy.assign(text, text + units);
     text = copy.data();
   }
+  unsigned how = TString::kWritableKeep | TString::kWritableRoom;
   if constexpr (Kind::kIsShared) {
-    if (s._Capacity() < newLength) {
-      s._UnshareAndGrow(newLength);
-    } else if (s._Flags() != 0) {
-      s.MakeUnique(newLength);  // 0 takes the shared empty text
-    }
-  } else {
-    if constexpr (Kind::kIsReference) s._MakeOwned();
-    if (s._Capacity() < newLength) s._ResizeStorage(newLength, TString::kResizeKeep);
+    // With room enough a held block is copied only up to the new length, and
+    // a cut to nothing takes the shared empty text.
+    if (s._Capacity() >= newLength) how = TString::kWritableKeep;
   }
+  s._MakeWritable(newLength, how);
   if (units > 0) {
     std::memcpy(s._Text() + at, text, static_cast<std::size_t>(units) * sizeof(Unit));
   }

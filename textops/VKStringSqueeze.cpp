@@ -223,7 +223,7 @@ auto VKStringSqueeze<TWidth, TStorage>::_SqueezeString(const Unit* runSet, Unit 
   if (probe.firstChange < 0) return s;
   if constexpr (Kind::kIsShared) {
     if (othersHold && probe.length == 0) {
-      s.MakeUnique(0);  // gives up the share and takes the shared empty text
+      s._MakeWritable(0, TString::kWritableRoom);  // gives up the share: the shared empty text
       return s;
     }
   }

@@ -19,7 +19,7 @@ void VKStringSubstrings<TWidth, TStorage>::_EmptyText() {
   if constexpr (Kind::kIsShared) {
     if (s._Flags() != 0) {
       // The other holders keep the text; this one needs none.
-      s.MakeUnique(0);
+      s._MakeWritable(0, TString::kWritableRoom);
       return;
     }
   }
@@ -117,7 +117,7 @@ VKStringSubstrings<TWidth, TStorage>::KeepRange(VKCharIndex from, int count) {
     if (s._Flags() != 0) {
       // Unsharing copies only the head; the window is read from the old
       // block, which the other holders keep alive.
-      s.MakeUnique(units);
+      s._MakeWritable(units, TString::kWritableKeep);
       std::memmove(s._Text(), start, static_cast<std::size_t>(units) * sizeof(Unit));
       s._SetStringEnd(units);
       return s;
