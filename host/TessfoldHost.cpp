@@ -5,7 +5,9 @@
 //   tessfold-host [--library PATH] NAME             every message: index, key, text
 //   tessfold-host [--library PATH] NAME KEY|INDEX   one message
 //
-// The library is looked for beside this program unless --library names it.
+// Unless --library names it, the library is looked for beside this program
+// (as the build lays them out), then in the library folder of the prefix the
+// program is installed in.
 // Texts are printed as UTF-8, fields separated by tabs.
 #include <dlfcn.h>
 #include <unistd.h>
@@ -31,6 +33,15 @@ std::string ProgramFolder() {
   std::string exe(path.data(), static_cast<std::size_t>(n));
   const std::size_t slash = exe.rfind('/');
   return slash == std::string::npos ? "." : exe.substr(0, slash);
+}
+
+// The library's file is named by its SONAME, the name a linked program would
+// load it by; both folders come from the build (host/CMakeLists.txt).
+std::string DefaultLibrary() {
+  const std::string folder = ProgramFolder();
+  const std::string beside = folder + "/" VK_LIBRARY_FILE_NAME;
+  if (access(beside.c_str(), F_OK) == 0) return beside;
+  return folder + "/" VK_INSTALLED_LIBRARY_FOLDER "/" VK_LIBRARY_FILE_NAME;
 }
 
 int Fail(const std::string& message) {
@@ -94,7 +105,7 @@ int Run(const ResourceStringLibrary* head, const std::vector<std::string>& args)
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string library = ProgramFolder() + "/libtessfold_de.so";
+  std::string library = DefaultLibrary();
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

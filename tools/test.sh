@@ -40,6 +40,10 @@ test_suite() {  # name, extra ctest arguments...
 build_suite release -DCMAKE_BUILD_TYPE=Release
 test_suite release
 
+# The release build installed into a temporary prefix and used from outside.
+echo "== install and consumer check"
+bash "$root/tools/check_install.sh" "$root/build-release"
+
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 build_suite asan -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=address,undefined
