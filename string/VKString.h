@@ -188,6 +188,10 @@ struct TStringFields<TWidth, TBorrowed> {
 #include "textops/VKStringTokens.h"
 #include "textops/VKStringTrim.h"
 #include "textops/VKStringWholeWord.h"
+// Paths, URLs and markup (pathurl/).
+#include "pathurl/VKStringHtml.h"
+#include "pathurl/VKStringQualifiedName.h"
+#include "pathurl/VKStringXml.h"
 
 template <class TWidth, class TStorage>
 class VKString : private TStringFields<TWidth, TStorage>,
@@ -211,7 +215,10 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringWholeWord<TWidth, TStorage>,
                  public VKStringRegex<TWidth, TStorage>,
                  public VKStringBeforeAfter<TWidth, TStorage>,
-                 public VKStringTokens<TWidth, TStorage> {
+                 public VKStringTokens<TWidth, TStorage>,
+                 public VKStringXml<TWidth, TStorage>,
+                 public VKStringHtml<TWidth, TStorage>,
+                 public VKStringQualifiedName<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;

@@ -1,0 +1,185 @@
+// VKStringXmlFuzz.cpp - XML escaping, reference decoding and HTML encoding
+// on arbitrary text of both widths.
+//
+// The input picks the kind, the options and an extra set, then the text
+// (bytes as UTF-8, or as UTF-16 units, in heap blocks of exactly their
+// units). Checked: the escaped text holds no raw '<' or '>', and every '&'
+// in it begins one of the references the escaper writes; decoding the
+// escaped text gives back the text (on UTF-8 whenever every character the
+// extra set can catch has a UTF-8 form: the text is well formed or the set
+// is ASCII); escaping in place gives what XmlEscaped gives and leaves a text
+// that needs nothing where it was; decoding never lengthens a text; the
+// HTML encoding holds no raw markup, and with line breaks as <BR> no CR or
+// LF outside "<BR>" CR LF. And always: no sanitizer report, no read past a
+// terminator.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "fuzz/VKFuzzSupport.h"
+#include "string/VKString.h"
+
+namespace {
+
+template <class TUnit>
+bool StartsWith(const std::basic_string<TUnit>& text, std::size_t at, const char* ascii) {
+  for (std::size_t i = 0; ascii[i] != 0; ++i) {
+    if (at + i >= text.size() || text[at + i] != static_cast<TUnit>(ascii[i])) return false;
+  }
+  return true;
+}
+
+// The length of the reference at `at` ('&' name ';' or '&#' digits ';'), or 0.
+template <class TUnit>
+std::size_t ReferenceAt(const std::basic_string<TUnit>& text, std::size_t at,
+                        const char* const* names) {
+  for (const char* const* name = names; *name != nullptr; ++name) {
+    if (StartsWith(text, at, *name)) return std::char_traits<char>::length(*name);
+  }
+  if (!StartsWith(text, at, "&#")) return 0;
+  std::size_t end = at + 2;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  if (end == at + 2 || end >= text.size() || text[end] != ';') return 0;
+  return end + 1 - at;
+}
+
+// No raw markup: every '&' begins a reference, and none of `raw` appears.
+template <class TUnit>
+void CheckNoRawMarkup(const std::basic_string<TUnit>& text, const char* raw,
+                      const char* const* names) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    for (const char* r = raw; *r != 0; ++r) VK_FUZZ_CHECK(text[at] != static_cast<TUnit>(*r));
+    if (text[at] == '&') {
+      const std::size_t length = ReferenceAt(text, at, names);
+      VK_FUZZ_CHECK(length > 0);
+      at += length - 1;
+    }
+  }
+}
+
+template <class TString>
+std::basic_string<typename TString::Unit> TextOf(const TString& s) {
+  return std::basic_string<typename TString::Unit>(s.GetText(), s.GetLength());
+}
+
+template <class TString>
+TString MakeString(const VKHeapText<typename TString::Unit>& block,
+                   const std::basic_string<typename TString::Unit>& text) {
+  if constexpr (TString::kIsReference) {
+    TString s;
+    s = block.Get();
+    return s;
+  } else {
+    return TString(text.data(), static_cast<int>(text.size()));
+  }
+}
+
+constexpr const char* kXmlNames[] = {"&lt;", "&gt;", "&amp;", "&quot;", "&apos;", nullptr};
+
+template <class TString>
+void Run(unsigned options, const std::basic_string<typename TString::Unit>& set,
+         const std::basic_string<typename TString::Unit>& units) {
+  using Unit = typename TString::Unit;
+  using TText = std::basic_string<Unit>;
+  const bool escapeQuotes = (options & 1) != 0;
+  const bool useSet = (options & 2) != 0;
+  const bool numeric = (options & 4) != 0;
+  const bool named = (options & 8) != 0;
+  const bool lineBreaksAsBr = (options & 16) != 0;
+  const VKHeapText<Unit> setBlock(set);
+  const VKHeapText<Unit> textBlock(units);
+  const TText text = VKUpToZero(units);
+  const Unit* const extraSet = useSet ? setBlock.Get() : nullptr;
+
+  // Escaping, and decoding back.
+  TString escaped = TString::XmlEscaped(textBlock.Get(), escapeQuotes, extraSet);
+  const TText escapedText = TextOf(escaped);
+  CheckNoRawMarkup(escapedText, escapeQuotes ? "<>\"'" : "<>", kXmlNames);
+  bool roundTrips = true;
+  if constexpr (!TString::kIsWide) {
+    bool asciiSet = true;
+    for (const Unit u : VKUpToZero(set))
+      asciiSet = asciiSet && static_cast<unsigned char>(u) < 0x80;
+    roundTrips = !useSet || asciiSet || VKIsWellFormedUtf8(text.data(), text.size());
+  }
+  escaped.DecodeEntities(true, true);
+  if (roundTrips) VK_FUZZ_CHECK(TextOf(escaped) == text);
+
+  // In place: the same text; nothing to escape leaves the string where it was.
+  TString s = MakeString<TString>(textBlock, text);
+  const Unit* const before = s.GetText();
+  s.XmlEscape(escapeQuotes, extraSet);
+  VK_FUZZ_CHECK(TextOf(s) == escapedText);
+  if (escapedText == text) VK_FUZZ_CHECK(s.GetText() == before);
+
+  // Decoding the text itself: never longer, untouched without an '&'.
+  TString decoded = MakeString<TString>(textBlock, text);
+  const Unit* const decodedBefore = decoded.GetText();
+  decoded.DecodeEntities(numeric, named);
+  VK_FUZZ_CHECK(decoded.GetLength() <= static_cast<int>(text.size()));
+  VK_FUZZ_CHECK(decoded.GetText()[decoded.GetLength()] == 0);
+  if (text.find(Unit{'&'}) == TText::npos) {
+    VK_FUZZ_CHECK(decoded.GetText() == decodedBefore && TextOf(decoded) == text);
+  }
+
+  // HTML: no raw markup; line breaks only as the break text when asked.
+  TString html = MakeString<TString>(textBlock, text);
+  html.HtmlEncode(lineBreaksAsBr);
+  const TText htmlText = TextOf(html);
+  VK_FUZZ_CHECK(TextOf(TString::HtmlEncoded(textBlock.Get(), lineBreaksAsBr)) == htmlText);
+  // All of it printable ASCII but copied line breaks; names are letters.
+  for (std::size_t at = 0; at < htmlText.size(); ++at) {
+    const auto u =
+        static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<Unit>>(htmlText[at]));
+    const bool lineBreak = u == '\r' || u == '\n';
+    VK_FUZZ_CHECK(((u >= 0x20 && u < 0x7F) || lineBreak) && !(lineBreaksAsBr && lineBreak));
+    VK_FUZZ_CHECK(u != '"' && u != '>' && (u != '<' || StartsWith(htmlText, at, "<BR>\r\n")));
+    if (u == '<') at += 5;
+    if (u == '&') {
+      std::size_t end = at + 1;
+      const bool number = end < htmlText.size() && htmlText[end] == '#';
+      if (number) ++end;
+      const std::size_t first = end;
+      while (end < htmlText.size() &&
+             (number ? (htmlText[end] >= '0' && htmlText[end] <= '9')
+                     : ((htmlText[end] | 0x20) >= 'a' && (htmlText[end] | 0x20) <= 'z'))) {
+        ++end;
+      }
+      VK_FUZZ_CHECK(end > first && end < htmlText.size() && htmlText[end] == ';');
+      at = end;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  const int kind = input.ConsumeIntegralInRange(0, 5);
+  const unsigned options = input.ConsumeIntegral<std::uint8_t>();
+  const std::string set = input.ConsumeRandomLengthString(8);
+  const std::string bytes = input.ConsumeRandomLengthString(4096);
+  switch (kind) {
+    case 0:
+      Run<VKUtf8String>(options, set, bytes);
+      break;
+    case 1:
+      Run<VKSharedUtf8String>(options, set, bytes);
+      break;
+    case 2:
+      Run<VKUtf8StringRef>(options, set, bytes);
+      break;
+    case 3:
+      Run<VKWideString>(options, VKBytesToUnits(set), VKBytesToUnits(bytes));
+      break;
+    case 4:
+      Run<VKSharedWideString>(options, VKBytesToUnits(set), VKBytesToUnits(bytes));
+      break;
+    default:
+      Run<VKWideStringRef>(options, VKBytesToUnits(set), VKBytesToUnits(bytes));
+      break;
+  }
+  return 0;
+}

@@ -1,0 +1,363 @@
+// VKStringXmlTest.cpp - XmlEscape, XmlEscaped and the reference decoders.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "pathurl/VKStringXml.h"
+#include "tests/textops/VKTextOpsFixture.h"
+
+namespace {
+
+// The owned kind of a kind's width: what the escape core writes into.
+template <class TString>
+struct TOwnedOf;
+template <class TWidth, class TStorage>
+struct TOwnedOf<VKString<TWidth, TStorage>> {
+  using Type = VKString<TWidth, TOwned>;
+};
+
+struct TEscapeCase {
+  const char* text;
+  bool escapeQuotes;
+  const char* extraSet;                // null: none
+  const char* expected;                // null: unchanged
+  const char* expectedWide = nullptr;  // where the UTF-16 kinds differ
+};
+
+struct TDecodeCase {
+  const char* text;
+  const char* expected;  // null: unchanged
+};
+
+template <class TString>
+class XmlFixture : public TextOps<TString> {
+ protected:
+  // The same case through XmlEscape, XmlEscaped and the core.
+  void CheckEscape(const TEscapeCase& c) {
+    using Unit = typename TString::Unit;
+    SCOPED_TRACE(testing::Message() << c.text << " / quotes " << c.escapeQuotes << " / "
+                                    << (c.extraSet ? c.extraSet : "(null)"));
+    const auto extra = this->T(c.extraSet ? c.extraSet : "");
+    const Unit* const set = c.extraSet ? extra.c_str() : nullptr;
+    const char* const expected =
+        c.expected == nullptr ? c.text
+                              : (TString::kIsWide && c.expectedWide ? c.expectedWide : c.expected);
+    const auto text = this->T(c.text);
+
+    TString s = this->Make(c.text);
+    TString other = s;
+    const auto* const before = s.GetText();
+    s.XmlEscape(c.escapeQuotes, set);
+    EXPECT_EQ(this->TextOf(s), this->T(expected));
+    EXPECT_EQ(this->TextOf(other), text);
+    if (c.expected == nullptr) {
+      // Nothing to escape: untouched, still shared, still borrowed.
+      EXPECT_EQ(s.GetText(), before);
+      EXPECT_EQ(this->Holders(s), this->Holders(other));
+      if (TString::kIsReference) {
+        EXPECT_TRUE(this->Borrows(s));
+      }
+    } else {
+      if (TString::kIsShared) {
+        EXPECT_EQ(this->Holders(other), 1);
+      }
+      if (TString::kIsReference) {
+        EXPECT_FALSE(this->Borrows(s));
+      }
+    }
+
+    const TString escaped = TString::XmlEscaped(text.c_str(), c.escapeQuotes, set);
+    EXPECT_EQ(this->TextOf(escaped), this->T(expected));
+    if (TString::kIsReference) {
+      EXPECT_EQ(this->Borrows(escaped), c.expected == nullptr);
+      if (c.expected == nullptr) {
+        EXPECT_EQ(escaped.GetText(), text.c_str());
+      }
+    }
+
+    typename TOwnedOf<TString>::Type out(this->T("head:").c_str(), 5);
+    const bool changed = TString::_XmlEscape(text.c_str(), out, c.escapeQuotes, set);
+    EXPECT_EQ(changed, c.expected != nullptr);
+    EXPECT_EQ(typename TextOps<TString>::Text(out.GetText(), out.GetLength()),
+              this->T(changed ? std::string("head:") + expected : "head:"));
+  }
+
+  void CheckDecode(const TDecodeCase& c, bool numeric, bool named) {
+    SCOPED_TRACE(testing::Message() << c.text << " / " << numeric << named);
+    TString s = this->Make(c.text);
+    s.DecodeEntities(numeric, named);
+    EXPECT_EQ(this->TextOf(s), this->T(c.expected ? c.expected : c.text));
+    EXPECT_EQ(s.GetText()[s.GetLength()], 0);
+  }
+};
+
+template <class TString>
+class XmlEscaping : public XmlFixture<TString> {};
+TYPED_TEST_SUITE(XmlEscaping, AllKinds);
+template <class TString>
+class XmlDecoding : public XmlFixture<TString> {};
+TYPED_TEST_SUITE(XmlDecoding, AllKinds);
+template <class TString>
+class XmlUtf8 : public XmlFixture<TString> {};
+TYPED_TEST_SUITE(XmlUtf8, Utf8Kinds);
+template <class TString>
+class XmlWide : public XmlFixture<TString> {};
+TYPED_TEST_SUITE(XmlWide, WideKinds);
+
+TYPED_TEST(XmlEscaping, Table) {
+  const TEscapeCase kCases[] = {
+      {"a<b&c", false, nullptr, "a&lt;b&amp;c"},
+      {"x>y", false, nullptr, "x&gt;y"},
+      {"plain text", false, nullptr, nullptr},
+      {"", true, "x", nullptr},
+      // Quotes follow the flag alone.
+      {"say \"hi\", it's", false, nullptr, nullptr},
+      {"say \"hi\", it's", false, "\"'", nullptr},
+      {"say \"hi\", it's", true, nullptr, "say &quot;hi&quot;, it&apos;s"},
+      // Controls always; tab, LF and CR only when listed.
+      {"\x01-\x08\x0B\x0C\x0E\x1F", false, nullptr, "&#1;-&#8;&#11;&#12;&#14;&#31;"},
+      {"a\tb\nc\rd", false, nullptr, nullptr},
+      {"a\tb\nc\rd", false, "\t\n\r", "a&#9;b&#10;c&#13;d"},
+      {"a\tb\nc\rd", false, "\n", "a\tb&#10;c\rd"},
+      {"caf\xC3\xA9", false, nullptr, nullptr},
+      {"caf\xC3\xA9", false, "\xC3\xA9", "caf&#233;"},
+      {"caf\xC3\xA9\x7F", false, "\x7F", "caf\xC3\xA9&#127;"},
+      {"caf\xC3\xA9\x7F", false, "", nullptr},  // an empty set matches nothing
+      // Characters with an entity keep it when listed.
+      {"a<b", false, "<", "a&lt;b"},
+      {"a b c", false, " b", "a&#32;&#98;&#32;c"},
+      {"\xE2\x82\xAC 5", false, "\xE2\x82\xAC", "&#8364; 5"},
+      // Past U+FFFF: one code point on UTF-8, two units on UTF-16.
+      {"\xF0\x9F\x98\x80!", false, "\xF0\x9F\x98\x80", "&#128512;!", "&#55357;&#56832;!"},
+      {"\xF0\x9F\x98\x80<", false, "\xC3\xA9", "\xF0\x9F\x98\x80&lt;"},
+  };
+  for (const TEscapeCase& c : kCases) this->CheckEscape(c);
+}
+
+TYPED_TEST(XmlEscaping, NullTextIsEmpty) {
+  const TypeParam escaped = TypeParam::XmlEscaped(nullptr, true, nullptr);
+  EXPECT_EQ(escaped.GetLength(), 0);
+  EXPECT_FALSE(this->Borrows(escaped));
+  typename TOwnedOf<TypeParam>::Type out;
+  EXPECT_FALSE(TypeParam::_XmlEscape(nullptr, out, true, nullptr));
+}
+
+// Long outputs grow geometrically and agree with a model built piece by
+// piece; decoding them gives back the text.
+TYPED_TEST(XmlEscaping, AgreesWithAModelAndDecodesBack) {
+  struct TPiece {
+    const char* text;
+    const char* plain;   // without quotes or extra set
+    const char* quoted;  // with escapeQuotes
+    const char* listed;  // when in the extra set "\t\xC3\xA9"
+  };
+  constexpr TPiece kPieces[] = {
+      {"abc", "abc", "abc", "abc"},
+      {"<", "&lt;", "&lt;", "&lt;"},
+      {">", "&gt;", "&gt;", "&gt;"},
+      {"&", "&amp;", "&amp;", "&amp;"},
+      {"\"", "\"", "&quot;", "\""},
+      {"'", "'", "&apos;", "'"},
+      {"\t", "\t", "\t", "&#9;"},
+      {"\x02", "&#2;", "&#2;", "&#2;"},
+      {"\xC3\xA9", "\xC3\xA9", "\xC3\xA9", "&#233;"},
+      {"\xE2\x82\xAC", "\xE2\x82\xAC", "\xE2\x82\xAC", "\xE2\x82\xAC"},
+  };
+  std::mt19937 random(40);
+  for (int trial = 0; trial < 200; ++trial) {
+    const int mode = trial % 3;
+    const int count = std::uniform_int_distribution<int>(0, trial < 20 ? 2000 : 60)(random);
+    std::string text;
+    std::string model;
+    for (int i = 0; i < count; ++i) {
+      const TPiece& p = kPieces[std::uniform_int_distribution<int>(0, 9)(random)];
+      text += p.text;
+      model += mode == 0 ? p.plain : mode == 1 ? p.quoted : p.listed;
+    }
+    const auto extra = this->T("\t\xC3\xA9");
+    const auto units = this->T(text);
+    TypeParam escaped =
+        TypeParam::XmlEscaped(units.c_str(), mode == 1, mode == 2 ? extra.c_str() : nullptr);
+    ASSERT_EQ(this->TextOf(escaped), this->T(model)) << "trial " << trial;
+    if (!TypeParam::kIsReference && model.size() != text.size()) {
+      EXPECT_GE(escaped._Capacity(), 1024);
+      EXPECT_LE(escaped._Capacity(), std::max<std::int64_t>(1024, 2 * escaped.GetLength()));
+    }
+    escaped.DecodeEntities(true, true);
+    ASSERT_EQ(this->TextOf(escaped), units) << "trial " << trial;
+  }
+}
+
+// A lead byte takes no ASCII byte with it, a zero decoded from an overlong
+// form ends nothing, and malformed bytes are copied as they are.
+TYPED_TEST(XmlUtf8, MalformedTextHidesNoMarkup) {
+  const TEscapeCase kCases[] = {
+      {"\xC3<b>", false, nullptr, "\xC3&lt;b&gt;"},
+      {"x\xC3<\xC3>", false, nullptr, "x\xC3&lt;\xC3&gt;"},
+      {"x\xC0\x80<script>", false, nullptr, "x\xC0\x80&lt;script&gt;"},
+      {"&\xC0\x80tail", false, nullptr, "&amp;\xC0\x80tail"},
+      {"\x80\x80\x80\x80<", false, nullptr, "\x80\x80\x80\x80&lt;"},
+      {"\xF0\x9F<\x98", false, nullptr, "\xF0\x9F&lt;\x98"},
+      {"a&\xE2\x82", false, nullptr, "a&amp;\xE2\x82"},  // cut short by the terminator
+      // The same through the decoding path of a non-ASCII extra set.
+      {"\xC3<b>", false, "\xC3\xA9", "\xC3&lt;b&gt;"},
+      {"\xC3\xA9\xC3", false, "\xC3\xA9", "&#233;\xC3"},
+      {"\xC0\x80<", false, "\xC3\xA9", "\xC0\x80&lt;"},
+      {"\xE2\x82\"", true, "\xC3\xA9", "\xE2\x82&quot;"},
+  };
+  for (const TEscapeCase& c : kCases) this->CheckEscape(c);
+}
+
+// A zero inside the stored text is a character: it is kept, and the text
+// after it is escaped too.
+TYPED_TEST(XmlEscaping, ZeroInsideTheText) {
+  const auto units = this->T(std::string("a<\0b>", 5));
+  TypeParam s = this->MakeUnits(units);
+  if (TypeParam::kIsReference) return;  // a borrowed text ends at its first zero
+  s.XmlEscape(false, nullptr);
+  EXPECT_EQ(this->TextOf(s), this->T(std::string("a&lt;\0b&gt;", 11)));
+}
+
+// The UTF-16 kinds see units: a lone surrogate stays unless listed, and a
+// set listing one half of a pair escapes that half alone.
+TYPED_TEST(XmlWide, SurrogatesAreUnits) {
+  using Text = typename TextOps<TypeParam>::Text;
+  const Text lone = {u'a', 0xD83D, u'<'};
+  TypeParam s = this->MakeUnits(lone);
+  s.XmlEscape(false, nullptr);
+  EXPECT_EQ(this->TextOf(s), (Text{u'a', 0xD83D} + u"&lt;"));
+
+  const Text pair = {0xD83D, 0xDE00, u'x'};
+  const Text high = {0xD83D};
+  const TypeParam escaped = TypeParam::XmlEscaped(pair.c_str(), false, high.c_str());
+  EXPECT_EQ(this->TextOf(escaped), (u"&#55357;" + Text{0xDE00, u'x'}));
+}
+
+TYPED_TEST(XmlDecoding, Table) {
+  constexpr TDecodeCase kCases[] = {
+      {"&#60;", "<"},
+      {"&#x3C;", "<"},
+      {"&#x3c;", "<"},
+      {"&#x41;BC&#97;", "ABCa"},
+      {"&#X3C;", nullptr},  // upper-case X is no hexadecimal reference
+      {"&#;", nullptr},
+      {"&#x;", nullptr},
+      {"&#6O;", nullptr},
+      {"a&#60", nullptr},  // no ';' before the end
+      {"&#", nullptr},
+      {"&", nullptr},
+      {"&#x", nullptr},
+      {"&#-1;", nullptr},
+      {"&#0;", "?"},
+      {"&#x0;", "?"},
+      {"&#0000;", "?"},
+      {"&amp;lt;", "&lt;"},  // one pass
+      {"&&lt;", "&<"},
+      {"&LT;", nullptr},
+      {"&lt", nullptr},
+      {"&ltx;", nullptr},
+      {"&lt;&gt;&amp;&quot;&apos;", "<>&\"'"},
+      {"a &lt; b &#38; c", "a < b & c"},
+      {"&#233;t&#xE9;", "\xC3\xA9t\xC3\xA9"},
+      // Past U+FFFF: four bytes on UTF-8, a surrogate pair on UTF-16.
+      {"&#128512;", "\xF0\x9F\x98\x80"},
+      {"&#65536;", "\xF0\x90\x80\x80"},
+      {"&#x10FFFF;", "\xF4\x8F\xBF\xBF"},
+      // Digits saturate: a value past U+10FFFF never wraps into a character.
+      {"a&#x110000;b", "ab"},
+      {"a&#1114112;b", "ab"},
+      {"<&#4294967356;>", "<>"},
+      {"&#99999999999999999999999;", ""},
+      {"&#65596;", "\xF0\x90\x80\xBC"},
+      {"caf\xC3\xA9 &amp; th\xC3\xA9", "caf\xC3\xA9 & th\xC3\xA9"},
+  };
+  for (const TDecodeCase& c : kCases) this->CheckDecode(c, true, true);
+}
+
+TYPED_TEST(XmlDecoding, FlagsChooseTheKinds) {
+  const TDecodeCase kNumericOnly[] = {{"&lt;&#60;", "&lt;<"}, {"&amp;", nullptr}};
+  const TDecodeCase kNamedOnly[] = {{"&lt;&#60;", "<&#60;"}, {"&#x3C;", nullptr}};
+  for (const TDecodeCase& c : kNumericOnly) this->CheckDecode(c, true, false);
+  for (const TDecodeCase& c : kNamedOnly) this->CheckDecode(c, false, true);
+  this->CheckDecode({"&lt;&#60;", nullptr}, false, false);
+
+  TypeParam s = this->Make("&lt;&#60;");
+  s.DecodeCharacterReferences();
+  EXPECT_EQ(this->TextOf(s), this->T("&lt;<"));
+  s.DecodeNamedEntities();
+  EXPECT_EQ(this->TextOf(s), this->T("<<"));
+}
+
+// Without an '&' nothing is written: shared stays shared, borrowed stays
+// borrowed. With one, the other holder keeps the old text.
+TYPED_TEST(XmlDecoding, WritesOnlyWhenThereIsAReference) {
+  for (const char* text : {"no references", "a &lt; b"}) {
+    SCOPED_TRACE(text);
+    const bool changes = std::string(text).find('&') != std::string::npos;
+    TypeParam s = this->Make(text);
+    TypeParam other = s;
+    const auto* const before = s.GetText();
+    s.DecodeEntities(true, true);
+    EXPECT_EQ(this->TextOf(other), this->T(text));
+    EXPECT_EQ(this->TextOf(s), this->T(changes ? "a < b" : text));
+    if (!changes) {
+      EXPECT_EQ(s.GetText(), before);
+    }
+    if (TypeParam::kIsShared) {
+      EXPECT_EQ(this->Holders(other), changes ? 1 : 2);
+    }
+    if (TypeParam::kIsReference) {
+      EXPECT_EQ(this->Borrows(s), !changes);
+    }
+  }
+}
+
+// An ASCII '&' after a lead byte starts a reference of its own.
+TYPED_TEST(XmlUtf8, ReferenceAfterAMalformedLead) {
+  this->CheckDecode({"\xC3&lt;", "\xC3<"}, true, true);
+  this->CheckDecode({"\xF0\x9F&#60;\x98", "\xF0\x9F<\x98"}, true, true);
+  // Surrogate values have no UTF-8 form: the reference goes.
+  this->CheckDecode({"a&#xD800;b&#57343;c", "abc"}, true, true);
+}
+
+// On UTF-16 a surrogate value stays one unit, so the per-unit references
+// that the escaper writes for a pair decode back to the pair.
+TYPED_TEST(XmlWide, SurrogateValuesAreUnits) {
+  using Text = typename TextOps<TypeParam>::Text;
+  TypeParam s = this->Make("a&#xD800;b&#55357;&#56832;");
+  s.DecodeEntities(true, false);
+  EXPECT_EQ(this->TextOf(s), (Text{u'a', 0xD800, u'b', 0xD83D, 0xDE00}));
+}
+
+TYPED_TEST(XmlDecoding, ParsersMoveTheCursorOnlyOnSuccess) {
+  struct TParse {
+    const char* text;  // after the '&'
+    bool named;
+    std::uint32_t value;  // 0: fails
+    int used;
+  };
+  constexpr TParse kCases[] = {
+      {"#60;x", false, '<', 4}, {"#x1F600;", false, 0x1F600, 8},
+      {"#0;", false, '?', 3},   {"#99999999;", false, 0x110000, 10},
+      {"#6", false, 0, 0},      {"lt;", false, 0, 0},
+      {"quot;x", true, '"', 5}, {"apos;", true, '\'', 5},
+      {"amp", true, 0, 0},      {"#60;", true, 0, 0},
+  };
+  for (const TParse& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const auto units = this->T(c.text);
+    const auto* cursor = units.c_str();
+    std::uint32_t value = 0;
+    const bool parsed = c.named ? TypeParam::_ParseNamedEntity(cursor, value)
+                                : TypeParam::_ParseCharacterReference(cursor, value);
+    EXPECT_EQ(parsed, c.value != 0);
+    if (parsed) {
+      EXPECT_EQ(value, c.value);
+    }
+    EXPECT_EQ(cursor - units.c_str(), c.used);
+  }
+}
+
+}  // namespace
