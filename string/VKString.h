@@ -166,8 +166,10 @@ struct TStringFields<TWidth, TBorrowed> {
 #include "textops/VKStringFind.h"
 #include "textops/VKStringFindNoCase.h"
 #include "textops/VKStringInsert.h"
+#include "textops/VKStringKeepOnly.h"
 #include "textops/VKStringPositions.h"
 #include "textops/VKStringRegex.h"
+#include "textops/VKStringRemoveSections.h"
 #include "textops/VKStringReplace.h"
 #include "textops/VKStringReverseFind.h"
 #include "textops/VKStringSetScan.h"
@@ -176,6 +178,7 @@ struct TStringFields<TWidth, TBorrowed> {
 #include "textops/VKStringSubstrings.h"
 #include "textops/VKStringTitleCase.h"
 #include "textops/VKStringTokens.h"
+#include "textops/VKStringTranslate.h"
 #include "textops/VKStringTrim.h"
 #include "textops/VKStringWholeWord.h"
 
@@ -201,7 +204,10 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringWholeWord<TWidth, TStorage>,
                  public VKStringRegex<TWidth, TStorage>,
                  public VKStringBeforeAfter<TWidth, TStorage>,
-                 public VKStringTokens<TWidth, TStorage> {
+                 public VKStringTokens<TWidth, TStorage>,
+                 public VKStringTranslate<TWidth, TStorage>,
+                 public VKStringKeepOnly<TWidth, TStorage>,
+                 public VKStringRemoveSections<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;
