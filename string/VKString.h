@@ -176,8 +176,10 @@ struct TStringFields<TWidth, TBorrowed> {
 #include "textops/VKStringFind.h"
 #include "textops/VKStringFindNoCase.h"
 #include "textops/VKStringInsert.h"
+#include "textops/VKStringKeepOnly.h"
 #include "textops/VKStringPositions.h"
 #include "textops/VKStringRegex.h"
+#include "textops/VKStringRemoveSections.h"
 #include "textops/VKStringReplace.h"
 #include "textops/VKStringReverseFind.h"
 #include "textops/VKStringSetScan.h"
@@ -186,6 +188,7 @@ struct TStringFields<TWidth, TBorrowed> {
 #include "textops/VKStringSubstrings.h"
 #include "textops/VKStringTitleCase.h"
 #include "textops/VKStringTokens.h"
+#include "textops/VKStringTranslate.h"
 #include "textops/VKStringTrim.h"
 #include "textops/VKStringWholeWord.h"
 // Paths, URLs and markup (pathurl/).
@@ -216,6 +219,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringRegex<TWidth, TStorage>,
                  public VKStringBeforeAfter<TWidth, TStorage>,
                  public VKStringTokens<TWidth, TStorage>,
+                 public VKStringTranslate<TWidth, TStorage>,
+                 public VKStringKeepOnly<TWidth, TStorage>,
+                 public VKStringRemoveSections<TWidth, TStorage>,
                  public VKStringXml<TWidth, TStorage>,
                  public VKStringHtml<TWidth, TStorage>,
                  public VKStringQualifiedName<TWidth, TStorage> {

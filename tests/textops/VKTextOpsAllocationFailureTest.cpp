@@ -49,6 +49,11 @@ std::vector<TOperation<TString>> Operations() {
       {"Pad at the end", [](TFixture<TString>& f) { f.target.Pad('*', 12, false); }},
       {"Pad at the start", [](TFixture<TString>& f) { f.target.Pad('*', 12, true); }},
   };
+  if constexpr (!TString::kIsWide) {
+    // Partners longer than their characters: a copy to read from, then growth.
+    ops.push_back({"Translate to longer characters",
+                   [](TFixture<TString>& f) { f.target.Translate("t", "\xE2\x82\xAC"); }});
+  }
   if constexpr (TString::kIsOwned) {
     ops.push_back({"Reserve", [](TFixture<TString>& f) { f.target.Reserve(20, false); }});
     ops.push_back(

@@ -1,0 +1,80 @@
+// VKSetRewrite.h - the character step and the end step of the in-place
+// filters driven by character sets (translate, remove, keep-only, removing
+// delimited sections).
+//
+// The filters walk the whole stored length, so a zero unit inside it (a
+// string built from counted units may hold one) is a character like any
+// other: never a member of a set, a delimiter or an escape, and the text
+// after it is never lost. On the UTF-8 kinds a character counts only when
+// its bytes are the shortest form of their value (textops/VKUtf8ShortestForm.h):
+// an overlong, a surrogate, a value beyond U+10FFFF, a stray lead byte with
+// what it swallows, a sequence cut short, and an encoded zero are no
+// character at all. They match no set, delimiter or escape and are dropped
+// wherever a filter rewrites, so a filter never writes a character that
+// its input did not spell out, and never writes more bytes than it read
+// for one character.
+#ifndef VK_TEXTOPS_VKSETREWRITE_H
+#define VK_TEXTOPS_VKSETREWRITE_H
+#include <cstdint>
+#include <type_traits>
+
+#include "chardata/VKChar.h"
+#include "chardata/VKUtf8.h"
+#include "textops/VKCharSet.h"
+#include "textops/VKUtf8ShortestForm.h"
+
+template <class TUnit>
+struct TRewriteChar {
+  typename VKCharSet<TUnit>::Entry value;  // 0 for a zero unit
+  bool wellFormed;                         // may be kept, matched, written
+};
+
+// The character at cursor, which must lie before the text's end; the
+// cursor moves past it (a zero unit is one unit).
+template <class TUnit>
+inline TRewriteChar<TUnit> VKNextRewriteChar(const TUnit*& cursor) noexcept {
+  if constexpr (std::is_same_v<TUnit, char>) {
+    if (*cursor == 0) {
+      ++cursor;
+      return {0, true};
+    }
+    const char* const start = cursor;
+    const std::uint32_t value = Utf8DecodeNext(cursor);
+    return {value, Utf8IsShortestForm(start, cursor, value)};
+  } else {
+    return {*cursor++, true};
+  }
+}
+
+// Whether the sequence's entries after the first follow at cursor, as
+// VKCharSet::MatchRest tests them, each character well formed too; on
+// success the cursor moves past them.
+template <class TUnit>
+inline bool VKMatchRestWellFormed(const VKCharSet<TUnit>& sequence, const TUnit*& cursor) noexcept {
+  const TUnit* p = cursor;
+  if (!sequence.MatchRest(p)) return false;
+  if constexpr (std::is_same_v<TUnit, char>) {
+    for (const char* q = cursor; q < p;) {
+      if (!VKNextRewriteChar(q).wellFormed) return false;
+    }
+  }
+  cursor = p;
+  return true;
+}
+
+// Ends a rewrite of s's writable text at end. A shared string that other
+// holders shared when the edit began, and that the edit emptied, gives its
+// private block up for the shared empty text, as every edit that empties
+// a shared string does.
+template <class TString>
+inline void VKEndRewrite(TString& s, const typename TString::Unit* end, bool othersHeld) {
+  if constexpr (TString::kIsShared) {
+    if (othersHeld && end == s.GetText()) {
+      s.MakeUnique(0);
+      return;
+    }
+  }
+  s._SetStringEnd(end);
+}
+
+#endif  // VK_TEXTOPS_VKSETREWRITE_H

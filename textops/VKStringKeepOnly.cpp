@@ -1,0 +1,79 @@
+// VKStringKeepOnly.cpp - keeping only the characters that a set text names.
+//
+// The set text is taken apart once: ranges into a list, in the order they
+// appear (neither merged nor sorted), the single characters compacted to
+// the front of the set's own entries. Ranges are tested first.
+#include "textops/VKStringKeepOnly.h"
+
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "string/VKString.h"
+#include "textops/VKCharSet.h"
+#include "textops/VKSetRewrite.h"
+
+template <class TWidth, class TStorage>
+auto VKStringKeepOnly<TWidth, TStorage>::KeepOnly(const Unit* set) noexcept -> TString& {
+  using Entry = typename VKCharSet<Unit>::Entry;
+  TString& s = Self();
+  const int length = s.GetLength();
+  if (length == 0) return s;
+  if (set == nullptr || set[0] == 0) {
+    s.Empty();
+    return s;
+  }
+  // Its own copy on both widths, since the entries are rewritten below.
+  VKCharSet<Unit> members(set, false, true);
+  Entry* const entries = members.MutableEntries();
+  std::vector<std::pair<Entry, Entry>> ranges;
+  std::size_t singles = 0;
+  for (std::size_t i = 0; entries[i] != 0;) {
+    // Each test stops at the terminating zero, so no entry past it is read.
+    if (entries[i + 1] == '.' && entries[i + 2] == '.' && entries[i + 3] != 0) {
+      ranges.emplace_back(entries[i], entries[i + 3]);
+      i += 4;
+    } else {
+      entries[singles++] = entries[i++];
+    }
+  }
+  entries[singles] = 0;
+  const auto stays = [&](const TRewriteChar<Unit>& c) {
+    if (!c.wellFormed || c.value == 0) return false;
+    for (const auto& range : ranges) {
+      if (range.first <= c.value && c.value <= range.second) return true;
+    }
+    return singles != 0 && members.Contains(c.value);
+  };
+
+  const Unit* const text = s.GetText();
+  const Unit* const textEnd = text + length;
+  const Unit* read = text;
+  std::int64_t first = -1;
+  while (read < textEnd) {
+    const Unit* const start = read;
+    if (!stays(VKNextRewriteChar(read))) {
+      first = start - text;
+      break;
+    }
+  }
+  if (first < 0) return s;
+  const std::int64_t resume = read - text;
+  bool othersHeld = false;
+  if constexpr (Kind::kIsShared) othersHeld = s._Flags() != 0;
+  s._MakeWritable();
+  Unit* const writable = s._Text();
+  Unit* write = writable + first;
+  const Unit* const end = writable + length;
+  for (read = writable + resume; read < end;) {
+    const Unit* const start = read;
+    if (!stays(VKNextRewriteChar(read))) continue;
+    std::memmove(write, start, static_cast<std::size_t>(read - start) * sizeof(Unit));
+    write += read - start;
+  }
+  VKEndRewrite(s, write, othersHeld);
+  return s;
+}
+
+VK_INSTANTIATE_STRING_GROUP(VKStringKeepOnly)

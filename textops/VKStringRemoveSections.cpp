@@ -1,0 +1,88 @@
+// VKStringRemoveSections.cpp - removing the sections between opening and
+// closing delimiters, in place.
+//
+// One pass with a read and a write position. Only characters that were
+// read are written, each as the bytes it was read from, so the write
+// position never passes the read position and the reads ahead of it are
+// never overwritten.
+#include "textops/VKStringRemoveSections.h"
+
+#include <climits>
+#include <cstring>
+
+#include "string/VKString.h"
+#include "textops/VKCharSet.h"
+#include "textops/VKSetRewrite.h"
+
+template <class TWidth, class TStorage>
+auto VKStringRemoveSections<TWidth, TStorage>::_RemoveSections(const VKCharSet<Unit>& open,
+                                                               const VKCharSet<Unit>& close,
+                                                               Char escape, bool noNesting)
+    -> TString& {
+  TString& s = Self();
+  if (open.Entries()[0] == 0 || close.Entries()[0] == 0) return s;
+  const bool equal = open == close;
+  const int length = s.GetLength();
+  bool othersHeld = false;
+  if constexpr (Kind::kIsShared) othersHeld = s._Flags() != 0;
+  s._MakeWritable();
+  Unit* const text = s._Text();
+  const Unit* const end = text + length;
+  Unit* write = text;
+  const auto keep = [&write](const Unit* from, const Unit* to) {
+    std::memmove(write, from, static_cast<std::size_t>(to - from) * sizeof(Unit));
+    write += to - from;
+  };
+  int depth = 0;
+  for (const Unit* read = text; read < end;) {
+    const Unit* const start = read;
+    const auto c = VKNextRewriteChar(read);
+    if (!c.wellFormed) continue;
+    if (escape != 0 && c.value == escape) {
+      if (depth == 0) keep(start, read);
+      if (read < end) {
+        const Unit* const hidden = read;
+        const bool wellFormed = VKNextRewriteChar(read).wellFormed;
+        if (depth == 0 && wellFormed) keep(hidden, read);
+      }
+      continue;
+    }
+    if (open.MatchFirst(c.value) && VKMatchRestWellFormed(open, read)) {
+      if (equal) {
+        depth = depth == 0 ? 1 : 0;
+      } else if ((!noNesting || depth == 0) && depth < INT_MAX) {
+        ++depth;
+      }
+      continue;
+    }
+    if (depth == 0) {
+      keep(start, read);
+    } else if (close.MatchFirst(c.value) && VKMatchRestWellFormed(close, read)) {
+      --depth;
+    }
+  }
+  VKEndRewrite(s, write, othersHeld);
+  return s;
+}
+
+template <class TWidth, class TStorage>
+auto VKStringRemoveSections<TWidth, TStorage>::RemoveSections(const Unit* open, const Unit* close,
+                                                              bool noNesting) -> TString& {
+  TString& s = Self();
+  // A UTF-16 sequence reads its text in place unless told to copy: one that
+  // lies in the storage about to be rewritten would change under the scan.
+  const VKCharSet<Unit> openSet(open, false, open != nullptr && s._StorageHolds(open));
+  const VKCharSet<Unit> closeSet(close, false, close != nullptr && s._StorageHolds(close));
+  return _RemoveSections(openSet, closeSet, 0, noNesting);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringRemoveSections<TWidth, TStorage>::RemoveSections(Char open, Char close, Char escape,
+                                                              bool noNesting) -> TString& {
+  using Entry = typename VKCharSet<Unit>::Entry;
+  const VKCharSet<Unit> openSet(Entry{open});
+  const VKCharSet<Unit> closeSet(Entry{close});
+  return _RemoveSections(openSet, closeSet, escape, noNesting);
+}
+
+VK_INSTANTIATE_STRING_GROUP(VKStringRemoveSections)

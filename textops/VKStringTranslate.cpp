@@ -1,0 +1,194 @@
+// VKStringTranslate.cpp - translating characters from one set to another, and
+// removing the members of a set, in place.
+//
+// Both rewrites first look for the first character that changes, reading
+// only; its offset is noted before it is decoded, and the storage is made
+// writable only then, the offsets taken again in the new text. From there
+// one pass reads and writes. The write position never passes the read
+// position: a removed character writes nothing, and a translated one
+// writes no more bytes than it read, except where the partners need more
+// bytes, in which case the pass reads from a copy of the rest of the text.
+#include "textops/VKStringTranslate.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "chardata/VKUtf8.h"
+#include "string/VKString.h"
+#include "textops/VKCharSet.h"
+#include "textops/VKSetRewrite.h"
+
+namespace {
+
+// Where c stands in the from-set: its partner in the to-set (0: dropped)
+// when it is a member. The first position decides; the to-entries advance
+// in step only while they last.
+template <class TUnit>
+bool FindPartner(const VKCharSet<TUnit>& from, const VKCharSet<TUnit>& to,
+                 typename VKCharSet<TUnit>::Entry c,
+                 typename VKCharSet<TUnit>::Entry& partner) noexcept {
+  if (c == 0) return false;
+  const auto* f = from.Entries();
+  const auto* t = to.Entries();
+  if (from.IsSingle()) {
+    if (c != f[0]) return false;
+    partner = t[0];
+    return true;
+  }
+  for (; *f != 0; ++f) {
+    if (*f == c) {
+      partner = *t;
+      return true;
+    }
+    if (*t != 0) ++t;
+  }
+  return false;
+}
+
+// The offset of the first character at or after `from` that the rewrite
+// changes (a member, or on UTF-8 a character that is not well formed), or
+// -1. end is the stored length's end.
+template <class TUnit, class TIsMember>
+std::int64_t FirstChange(const TUnit* text, const TUnit* end, TIsMember isMember) noexcept {
+  for (const TUnit* read = text; read < end;) {
+    const TUnit* const start = read;
+    const auto c = VKNextRewriteChar(read);
+    if (!c.wellFormed || isMember(c.value)) return start - text;
+  }
+  return -1;
+}
+
+}  // namespace
+
+template <class TWidth, class TStorage>
+auto VKStringTranslate<TWidth, TStorage>::_Translate(const VKCharSet<Unit>& from,
+                                                     const VKCharSet<Unit>& to) -> TString& {
+  using Entry = typename VKCharSet<Unit>::Entry;
+  TString& s = Self();
+  const int length = s.GetLength();
+  if (length == 0 || from.Entries()[0] == 0) return s;
+  const std::int64_t first = FirstChange(s.GetText(), s.GetText() + length, [&](Entry c) {
+    Entry partner;
+    return FindPartner(from, to, c, partner);
+  });
+  if (first < 0) return s;
+  bool othersHeld = false;
+  if constexpr (Kind::kIsShared) othersHeld = s._Flags() != 0;
+
+  // The rest of the text to read from, when the rewrite may outgrow it.
+  VKString<TWidth, TOwned> rest;
+  bool fromRest = false;
+  if constexpr (!Kind::kIsWide) {
+    if (from.NeedsMoreBytes(to)) {
+      // Four bytes for each character of the whole text hold any result.
+      std::int64_t characters = 0;
+      for (const char* p = s.GetText(); p < s.GetText() + length; ++characters) {
+        VKNextRewriteChar(p);
+      }
+      const std::int64_t capacity = characters * 4;
+      if (capacity > TString::kToEnd) VKThrowBadArrayLength();
+      rest = VKString<TWidth, TOwned>(s.GetText() + first, static_cast<int>(length - first));
+      s._MakeWritable(static_cast<int>(capacity), TString::kWritableKeep | TString::kWritableRoom);
+      fromRest = true;
+    }
+  }
+  if (!fromRest) s._MakeWritable();
+
+  Unit* const text = s._Text();
+  Unit* write = text + first;
+  const Unit* read = fromRest ? rest.GetText() : write;
+  const Unit* const end = read + (length - first);
+  while (read < end) {
+    const Unit* const start = read;
+    const auto c = VKNextRewriteChar(read);
+    if (!c.wellFormed) continue;
+    Entry partner = 0;
+    if (!FindPartner(from, to, c.value, partner)) {
+      // In place the write position is at or behind start.
+      std::memmove(write, start, static_cast<std::size_t>(read - start) * sizeof(Unit));
+      write += read - start;
+      continue;
+    }
+    if (partner == 0) continue;
+    if constexpr (Kind::kIsWide) {
+      *write++ = partner;
+    } else {
+      Utf8EncodeCodePoint(write, partner);  // writes nothing for what UTF-8 cannot carry
+    }
+  }
+  VKEndRewrite(s, write, othersHeld);
+  return s;
+}
+
+template <class TWidth, class TStorage>
+auto VKStringTranslate<TWidth, TStorage>::_RemoveChars(const VKCharSet<Unit>& set) -> TString& {
+  using Entry = typename VKCharSet<Unit>::Entry;
+  TString& s = Self();
+  const int length = s.GetLength();
+  if (length == 0 || set.Entries()[0] == 0) return s;
+  const auto isMember = [&](Entry c) { return set.Contains(c); };
+  const std::int64_t first = FirstChange(s.GetText(), s.GetText() + length, isMember);
+  if (first < 0) return s;
+  bool othersHeld = false;
+  if constexpr (Kind::kIsShared) othersHeld = s._Flags() != 0;
+  s._MakeWritable();
+  Unit* const text = s._Text();
+  Unit* write = text + first;
+  const Unit* read = write;
+  const Unit* const end = text + length;
+  while (read < end) {
+    const Unit* const start = read;
+    const auto c = VKNextRewriteChar(read);
+    if (!c.wellFormed || isMember(c.value)) continue;
+    std::memmove(write, start, static_cast<std::size_t>(read - start) * sizeof(Unit));
+    write += read - start;
+  }
+  VKEndRewrite(s, write, othersHeld);
+  return s;
+}
+
+template <class TWidth, class TStorage>
+auto VKStringTranslate<TWidth, TStorage>::Translate(const Unit* from, const Unit* to) -> TString& {
+  TString& s = Self();
+  // A UTF-16 set reads its text in place unless told to copy: one that lies
+  // in the storage about to be rewritten would change under the rewrite.
+  const VKCharSet<Unit> fromSet(from, false, from != nullptr && s._StorageHolds(from));
+  const VKCharSet<Unit> toSet(to, false, to != nullptr && s._StorageHolds(to));
+  return _Translate(fromSet, toSet);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringTranslate<TWidth, TStorage>::Translate(const Unit* from, Char to) -> TString& {
+  TString& s = Self();
+  const VKCharSet<Unit> fromSet(from, false, from != nullptr && s._StorageHolds(from));
+  const VKCharSet<Unit> toSet(typename VKCharSet<Unit>::Entry{to});
+  return _Translate(fromSet, toSet);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringTranslate<TWidth, TStorage>::Translate(Char from, const Unit* to) -> TString& {
+  TString& s = Self();
+  const VKCharSet<Unit> fromSet(typename VKCharSet<Unit>::Entry{from});
+  const VKCharSet<Unit> toSet(to, false, to != nullptr && s._StorageHolds(to));
+  return _Translate(fromSet, toSet);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringTranslate<TWidth, TStorage>::Translate(Char from, Char to) -> TString& {
+  return Self().ReplaceChar(from, to);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringTranslate<TWidth, TStorage>::RemoveChars(const Unit* set) -> TString& {
+  TString& s = Self();
+  const VKCharSet<Unit> members(set, false, set != nullptr && s._StorageHolds(set));
+  return _RemoveChars(members);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringTranslate<TWidth, TStorage>::RemoveChars(Char c) -> TString& {
+  const VKCharSet<Unit> members(typename VKCharSet<Unit>::Entry{c});
+  return _RemoveChars(members);
+}
+
+VK_INSTANTIATE_STRING_GROUP(VKStringTranslate)
