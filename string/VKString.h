@@ -178,6 +178,10 @@ struct TStringFields<TWidth, TBorrowed> {
 #include "textops/VKStringTokens.h"
 #include "textops/VKStringTrim.h"
 #include "textops/VKStringWholeWord.h"
+// Paths, URLs, escaping and system services (pathurl/).
+#include "pathurl/VKStringClipboard.h"
+#include "pathurl/VKStringQuotedPrintable.h"
+#include "pathurl/VKStringSystemText.h"
 
 template <class TWidth, class TStorage>
 class VKString : private TStringFields<TWidth, TStorage>,
@@ -201,7 +205,10 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringWholeWord<TWidth, TStorage>,
                  public VKStringRegex<TWidth, TStorage>,
                  public VKStringBeforeAfter<TWidth, TStorage>,
-                 public VKStringTokens<TWidth, TStorage> {
+                 public VKStringTokens<TWidth, TStorage>,
+                 public VKStringClipboard<TWidth, TStorage>,
+                 public VKStringSystemText<TWidth, TStorage>,
+                 public VKStringQuotedPrintable<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;
