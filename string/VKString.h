@@ -191,9 +191,12 @@ struct TStringFields<TWidth, TBorrowed> {
 #include "textops/VKStringTranslate.h"
 #include "textops/VKStringTrim.h"
 #include "textops/VKStringWholeWord.h"
-// Paths, URLs and markup (pathurl/).
+// Paths, URLs, escaping and system services (pathurl/).
+#include "pathurl/VKStringClipboard.h"
 #include "pathurl/VKStringHtml.h"
 #include "pathurl/VKStringQualifiedName.h"
+#include "pathurl/VKStringQuotedPrintable.h"
+#include "pathurl/VKStringSystemText.h"
 #include "pathurl/VKStringXml.h"
 
 template <class TWidth, class TStorage>
@@ -224,7 +227,10 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringRemoveSections<TWidth, TStorage>,
                  public VKStringXml<TWidth, TStorage>,
                  public VKStringHtml<TWidth, TStorage>,
-                 public VKStringQualifiedName<TWidth, TStorage> {
+                 public VKStringQualifiedName<TWidth, TStorage>,
+                 public VKStringClipboard<TWidth, TStorage>,
+                 public VKStringSystemText<TWidth, TStorage>,
+                 public VKStringQuotedPrintable<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;
