@@ -62,13 +62,4 @@ struct ResourceStringLibrary {
   VKMapHandle<TPairIndexMap> pairIndex;
 };
 
-// The lookup behind every catalogue's GetText and GetKey: an index outside
-// 0..count-1 reads entry `count`, which is null, so no index reads outside
-// the table.
-inline const VKWChar* VKCatalogueLookup(const VKWChar* const* table, std::int32_t count,
-                                        std::int32_t index) noexcept {
-  if (index < 0 || index > count) index = count;
-  return table[index];
-}
-
 #endif
