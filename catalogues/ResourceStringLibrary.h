@@ -16,14 +16,29 @@
 
 struct ResourceStringLibrary;
 
+// The units of two texts at the first position where they differ or where
+// both end. Four units a round with one test each: a unit is read only once
+// the unit before it matched and was no terminator, so neither text is read
+// past its end.
+struct TUnitPair {
+  std::uint16_t a;
+  std::uint16_t b;
+};
+inline TUnitPair VKFirstDifference(const VKWChar* a, const VKWChar* b) noexcept {
+  for (;; a += 4, b += 4) {
+    for (int i = 0; i < 4; ++i) {
+      const auto x = static_cast<std::uint16_t>(a[i]);
+      const auto y = static_cast<std::uint16_t>(b[i]);
+      if ((x != y) | (x == 0)) return {x, y};
+    }
+  }
+}
+
 // Orders texts unit by unit as unsigned 16-bit values; a prefix orders first.
 struct TWideTextLess {
   bool operator()(const VKWChar* a, const VKWChar* b) const noexcept {
-    while (*a != 0 && *a == *b) {
-      ++a;
-      ++b;
-    }
-    return static_cast<std::uint16_t>(*a) < static_cast<std::uint16_t>(*b);
+    const TUnitPair units = VKFirstDifference(a, b);
+    return units.a < units.b;
   }
 };
 
@@ -61,14 +76,5 @@ struct ResourceStringLibrary {
   VKMapHandle<TKeyIndexMap> secondKeyIndex;
   VKMapHandle<TPairIndexMap> pairIndex;
 };
-
-// The lookup behind every catalogue's GetText and GetKey: an index outside
-// 0..count-1 reads entry `count`, which is null, so no index reads outside
-// the table.
-inline const VKWChar* VKCatalogueLookup(const VKWChar* const* table, std::int32_t count,
-                                        std::int32_t index) noexcept {
-  if (index < 0 || index > count) index = count;
-  return table[index];
-}
 
 #endif

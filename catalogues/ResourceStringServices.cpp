@@ -10,11 +10,8 @@
 namespace {
 
 bool SameText(const VKWChar* a, const VKWChar* b) noexcept {
-  while (*a != 0 && *a == *b) {
-    ++a;
-    ++b;
-  }
-  return *a == *b;
+  const TUnitPair units = VKFirstDifference(a, b);
+  return units.a == units.b;
 }
 
 bool IsEmpty(const VKWChar* text) noexcept { return text == nullptr || *text == 0; }

@@ -575,288 +575,577 @@ constexpr TRange kRanges[] = {
     {0x4DC0, 0x4DFF},
 };
 
+// Every entry's name with its terminator, entry after entry in table order.
+constexpr char kNames[] =
+    "Adlam\0"
+    "AegeanNumbers\0"
+    "Ahom\0"
+    "AlchemicalSymbols\0"
+    "AlphabeticPresentationForms\0"
+    "AnatolianHieroglyphs\0"
+    "AncientGreekMusicalNotation\0"
+    "AncientGreekNumbers\0"
+    "AncientSymbols\0"
+    "Arabic\0"
+    "ArabicExtended-A\0"
+    "ArabicMathematicalAlphabeticSymbols\0"
+    "ArabicPresentationForms-A\0"
+    "ArabicPresentationForms-B\0"
+    "ArabicSupplement\0"
+    "Armenian\0"
+    "Arrows\0"
+    "Avestan\0"
+    "Balinese\0"
+    "Bamum\0"
+    "BamumSupplement\0"
+    "BasicLatin\0"
+    "BassaVah\0"
+    "Batak\0"
+    "Bengali\0"
+    "Bhaiksuki\0"
+    "BlockElements\0"
+    "Bopomofo\0"
+    "BopomofoExtended\0"
+    "BoxDrawing\0"
+    "Brahmi\0"
+    "BraillePatterns\0"
+    "Buginese\0"
+    "Buhid\0"
+    "ByzantineMusicalSymbols\0"
+    "CJKCompatibility\0"
+    "CJKCompatibilityForms\0"
+    "CJKCompatibilityIdeographs\0"
+    "CJKCompatibilityIdeographsSupplement\0"
+    "CJKRadicalsSupplement\0"
+    "CJKStrokes\0"
+    "CJKSymbolsandPunctuation\0"
+    "CJKUnifiedIdeographs\0"
+    "CJKUnifiedIdeographsExtensionA\0"
+    "CJKUnifiedIdeographsExtensionB\0"
+    "CJKUnifiedIdeographsExtensionC\0"
+    "CJKUnifiedIdeographsExtensionD\0"
+    "CJKUnifiedIdeographsExtensionE\0"
+    "Carian\0"
+    "CaucasianAlbanian\0"
+    "Chakma\0"
+    "Cham\0"
+    "Cherokee\0"
+    "CherokeeSupplement\0"
+    "CombiningDiacriticalMarks\0"
+    "CombiningDiacriticalMarksExtended\0"
+    "CombiningDiacriticalMarksSupplement\0"
+    "CombiningDiacriticalMarksforSymbols\0"
+    "CombiningHalfMarks\0"
+    "CombiningMarksforSymbols\0"
+    "CommonIndicNumberForms\0"
+    "ControlPictures\0"
+    "Coptic\0"
+    "CopticEpactNumbers\0"
+    "CountingRodNumerals\0"
+    "Cuneiform\0"
+    "CuneiformNumbersandPunctuation\0"
+    "CurrencySymbols\0"
+    "CypriotSyllabary\0"
+    "Cyrillic\0"
+    "CyrillicExtended-A\0"
+    "CyrillicExtended-B\0"
+    "CyrillicExtended-C\0"
+    "CyrillicSupplement\0"
+    "CyrillicSupplementary\0"
+    "Deseret\0"
+    "Devanagari\0"
+    "DevanagariExtended\0"
+    "Dingbats\0"
+    "DominoTiles\0"
+    "Duployan\0"
+    "EarlyDynasticCuneiform\0"
+    "EgyptianHieroglyphs\0"
+    "Elbasan\0"
+    "Emoticons\0"
+    "EnclosedAlphanumericSupplement\0"
+    "EnclosedAlphanumerics\0"
+    "EnclosedCJKLettersandMonths\0"
+    "EnclosedIdeographicSupplement\0"
+    "Ethiopic\0"
+    "EthiopicExtended\0"
+    "EthiopicExtended-A\0"
+    "EthiopicSupplement\0"
+    "GeneralPunctuation\0"
+    "GeometricShapes\0"
+    "GeometricShapesExtended\0"
+    "Georgian\0"
+    "GeorgianSupplement\0"
+    "Glagolitic\0"
+    "GlagoliticSupplement\0"
+    "Gothic\0"
+    "Grantha\0"
+    "Greek\0"
+    "GreekExtended\0"
+    "GreekandCoptic\0"
+    "Gujarati\0"
+    "Gurmukhi\0"
+    "HalfwidthandFullwidthForms\0"
+    "HangulCompatibilityJamo\0"
+    "HangulJamo\0"
+    "HangulJamoExtended-A\0"
+    "HangulJamoExtended-B\0"
+    "HangulSyllables\0"
+    "Hanunoo\0"
+    "Hatran\0"
+    "Hebrew\0"
+    "HighPrivateUseSurrogates\0"
+    "HighSurrogates\0"
+    "Hiragana\0"
+    "IPAExtensions\0"
+    "IdeographicDescriptionCharacters\0"
+    "IdeographicSymbolsandPunctuation\0"
+    "ImperialAramaic\0"
+    "InscriptionalPahlavi\0"
+    "InscriptionalParthian\0"
+    "Javanese\0"
+    "Kaithi\0"
+    "KanaSupplement\0"
+    "Kanbun\0"
+    "KangxiRadicals\0"
+    "Kannada\0"
+    "Katakana\0"
+    "KatakanaPhoneticExtensions\0"
+    "KayahLi\0"
+    "Kharoshthi\0"
+    "Khmer\0"
+    "KhmerSymbols\0"
+    "Khojki\0"
+    "Khudawadi\0"
+    "Lao\0"
+    "Latin-1Supplement\0"
+    "LatinExtended-A\0"
+    "LatinExtended-B\0"
+    "LatinExtended-C\0"
+    "LatinExtended-D\0"
+    "LatinExtended-E\0"
+    "LatinExtendedAdditional\0"
+    "Lepcha\0"
+    "LetterlikeSymbols\0"
+    "Limbu\0"
+    "LinearA\0"
+    "LinearBIdeograms\0"
+    "LinearBSyllabary\0"
+    "Lisu\0"
+    "LowSurrogates\0"
+    "Lycian\0"
+    "Lydian\0"
+    "Mahajani\0"
+    "MahjongTiles\0"
+    "Malayalam\0"
+    "Mandaic\0"
+    "Manichaean\0"
+    "Marchen\0"
+    "MathematicalAlphanumericSymbols\0"
+    "MathematicalOperators\0"
+    "MeeteiMayek\0"
+    "MeeteiMayekExtensions\0"
+    "MendeKikakui\0"
+    "MeroiticCursive\0"
+    "MeroiticHieroglyphs\0"
+    "Miao\0"
+    "MiscellaneousMathematicalSymbols-A\0"
+    "MiscellaneousMathematicalSymbols-B\0"
+    "MiscellaneousSymbols\0"
+    "MiscellaneousSymbolsAndPictographs\0"
+    "MiscellaneousSymbolsandArrows\0"
+    "MiscellaneousSymbolsandPictographs\0"
+    "MiscellaneousTechnical\0"
+    "Modi\0"
+    "ModifierToneLetters\0"
+    "Mongolian\0"
+    "MongolianSupplement\0"
+    "Mro\0"
+    "Multani\0"
+    "MusicalSymbols\0"
+    "Myanmar\0"
+    "MyanmarExtended-A\0"
+    "MyanmarExtended-B\0"
+    "NKo\0"
+    "Nabataean\0"
+    "NewTaiLue\0"
+    "Newa\0"
+    "NumberForms\0"
+    "Ogham\0"
+    "OlChiki\0"
+    "OldHungarian\0"
+    "OldItalic\0"
+    "OldNorthArabian\0"
+    "OldPermic\0"
+    "OldPersian\0"
+    "OldSouthArabian\0"
+    "OldTurkic\0"
+    "OpticalCharacterRecognition\0"
+    "Oriya\0"
+    "OrnamentalDingbats\0"
+    "Osage\0"
+    "Osmanya\0"
+    "PahawhHmong\0"
+    "Palmyrene\0"
+    "PauCinHau\0"
+    "Phags-pa\0"
+    "PhaistosDisc\0"
+    "Phoenician\0"
+    "PhoneticExtensions\0"
+    "PhoneticExtensionsSupplement\0"
+    "PlayingCards\0"
+    "PrivateUse\0"
+    "PrivateUseArea\0"
+    "PsalterPahlavi\0"
+    "Rejang\0"
+    "RumiNumeralSymbols\0"
+    "Runic\0"
+    "Samaritan\0"
+    "Saurashtra\0"
+    "Sharada\0"
+    "Shavian\0"
+    "ShorthandFormatControls\0"
+    "Siddham\0"
+    "Sinhala\0"
+    "SinhalaArchaicNumbers\0"
+    "SmallFormVariants\0"
+    "SoraSompeng\0"
+    "SpacingModifierLetters\0"
+    "Specials\0"
+    "Sundanese\0"
+    "SundaneseSupplement\0"
+    "SuperscriptsandSubscripts\0"
+    "SupplementalArrows-A\0"
+    "SupplementalArrows-B\0"
+    "SupplementalArrows-C\0"
+    "SupplementalMathematicalOperators\0"
+    "SupplementalPunctuation\0"
+    "SupplementalSymbolsandPictographs\0"
+    "SupplementaryPrivateUseArea-A\0"
+    "SupplementaryPrivateUseArea-B\0"
+    "SuttonSignWriting\0"
+    "SylotiNagri\0"
+    "Syriac\0"
+    "Tagalog\0"
+    "Tagbanwa\0"
+    "Tags\0"
+    "TaiLe\0"
+    "TaiTham\0"
+    "TaiViet\0"
+    "TaiXuanJingSymbols\0"
+    "Takri\0"
+    "Tamil\0"
+    "Tangut\0"
+    "TangutComponents\0"
+    "Telugu\0"
+    "Thaana\0"
+    "Thai\0"
+    "Tibetan\0"
+    "Tifinagh\0"
+    "Tirhuta\0"
+    "TransportAndMapSymbols\0"
+    "TransportandMapSymbols\0"
+    "Ugaritic\0"
+    "UnifiedCanadianAboriginalSyllabics\0"
+    "UnifiedCanadianAboriginalSyllabicsExtended\0"
+    "Vai\0"
+    "VariationSelectors\0"
+    "VariationSelectorsSupplement\0"
+    "VedicExtensions\0"
+    "VerticalForms\0"
+    "WarangCiti\0"
+    "YiRadicals\0"
+    "YiSyllables\0"
+    "YijingHexagramSymbols\0";
+
+// Per entry, in table order: where its name starts, the name's length,
+// its first range and the number of its ranges.
+constexpr TUnicodeClassEntry kEntries[] = {
+    {0, 5, 0, 1},  // Adlam
+    {6, 13, 1, 1},  // AegeanNumbers
+    {20, 4, 2, 1},  // Ahom
+    {25, 17, 3, 1},  // AlchemicalSymbols
+    {43, 27, 4, 1},  // AlphabeticPresentationForms
+    {71, 20, 5, 1},  // AnatolianHieroglyphs
+    {92, 27, 6, 1},  // AncientGreekMusicalNotation
+    {120, 19, 7, 1},  // AncientGreekNumbers
+    {140, 14, 8, 1},  // AncientSymbols
+    {155, 6, 9, 1},  // Arabic
+    {162, 16, 10, 1},  // ArabicExtended-A
+    {179, 35, 11, 1},  // ArabicMathematicalAlphabeticSymbols
+    {215, 25, 12, 1},  // ArabicPresentationForms-A
+    {241, 25, 13, 1},  // ArabicPresentationForms-B
+    {267, 16, 14, 1},  // ArabicSupplement
+    {284, 8, 15, 1},  // Armenian
+    {293, 6, 16, 1},  // Arrows
+    {300, 7, 17, 1},  // Avestan
+    {308, 8, 18, 1},  // Balinese
+    {317, 5, 19, 1},  // Bamum
+    {323, 15, 20, 1},  // BamumSupplement
+    {339, 10, 21, 1},  // BasicLatin
+    {350, 8, 22, 1},  // BassaVah
+    {359, 5, 23, 1},  // Batak
+    {365, 7, 24, 1},  // Bengali
+    {373, 9, 25, 1},  // Bhaiksuki
+    {383, 13, 26, 1},  // BlockElements
+    {397, 8, 27, 1},  // Bopomofo
+    {406, 16, 28, 1},  // BopomofoExtended
+    {423, 10, 29, 1},  // BoxDrawing
+    {434, 6, 30, 1},  // Brahmi
+    {441, 15, 31, 1},  // BraillePatterns
+    {457, 8, 32, 1},  // Buginese
+    {466, 5, 33, 1},  // Buhid
+    {472, 23, 34, 1},  // ByzantineMusicalSymbols
+    {496, 16, 35, 1},  // CJKCompatibility
+    {513, 21, 36, 1},  // CJKCompatibilityForms
+    {535, 26, 37, 1},  // CJKCompatibilityIdeographs
+    {562, 36, 38, 1},  // CJKCompatibilityIdeographsSupplement
+    {599, 21, 39, 1},  // CJKRadicalsSupplement
+    {621, 10, 40, 1},  // CJKStrokes
+    {632, 24, 41, 1},  // CJKSymbolsandPunctuation
+    {657, 20, 42, 1},  // CJKUnifiedIdeographs
+    {678, 30, 43, 1},  // CJKUnifiedIdeographsExtensionA
+    {709, 30, 44, 1},  // CJKUnifiedIdeographsExtensionB
+    {740, 30, 45, 1},  // CJKUnifiedIdeographsExtensionC
+    {771, 30, 46, 1},  // CJKUnifiedIdeographsExtensionD
+    {802, 30, 47, 1},  // CJKUnifiedIdeographsExtensionE
+    {833, 6, 48, 1},  // Carian
+    {840, 17, 49, 1},  // CaucasianAlbanian
+    {858, 6, 50, 1},  // Chakma
+    {865, 4, 51, 1},  // Cham
+    {870, 8, 52, 1},  // Cherokee
+    {879, 18, 53, 1},  // CherokeeSupplement
+    {898, 25, 54, 1},  // CombiningDiacriticalMarks
+    {924, 33, 55, 1},  // CombiningDiacriticalMarksExtended
+    {958, 35, 56, 1},  // CombiningDiacriticalMarksSupplement
+    {994, 35, 57, 1},  // CombiningDiacriticalMarksforSymbols
+    {1030, 18, 58, 1},  // CombiningHalfMarks
+    {1049, 24, 59, 1},  // CombiningMarksforSymbols
+    {1074, 22, 60, 1},  // CommonIndicNumberForms
+    {1097, 15, 61, 1},  // ControlPictures
+    {1113, 6, 62, 1},  // Coptic
+    {1120, 18, 63, 1},  // CopticEpactNumbers
+    {1139, 19, 64, 1},  // CountingRodNumerals
+    {1159, 9, 65, 1},  // Cuneiform
+    {1169, 30, 66, 1},  // CuneiformNumbersandPunctuation
+    {1200, 15, 67, 1},  // CurrencySymbols
+    {1216, 16, 68, 1},  // CypriotSyllabary
+    {1233, 8, 69, 1},  // Cyrillic
+    {1242, 18, 70, 1},  // CyrillicExtended-A
+    {1261, 18, 71, 1},  // CyrillicExtended-B
+    {1280, 18, 72, 1},  // CyrillicExtended-C
+    {1299, 18, 73, 1},  // CyrillicSupplement
+    {1318, 21, 74, 1},  // CyrillicSupplementary
+    {1340, 7, 75, 1},  // Deseret
+    {1348, 10, 76, 1},  // Devanagari
+    {1359, 18, 77, 1},  // DevanagariExtended
+    {1378, 8, 78, 1},  // Dingbats
+    {1387, 11, 79, 1},  // DominoTiles
+    {1399, 8, 80, 1},  // Duployan
+    {1408, 22, 81, 1},  // EarlyDynasticCuneiform
+    {1431, 19, 82, 1},  // EgyptianHieroglyphs
+    {1451, 7, 83, 1},  // Elbasan
+    {1459, 9, 84, 1},  // Emoticons
+    {1469, 30, 85, 1},  // EnclosedAlphanumericSupplement
+    {1500, 21, 86, 1},  // EnclosedAlphanumerics
+    {1522, 27, 87, 1},  // EnclosedCJKLettersandMonths
+    {1550, 29, 88, 1},  // EnclosedIdeographicSupplement
+    {1580, 8, 89, 1},  // Ethiopic
+    {1589, 16, 90, 1},  // EthiopicExtended
+    {1606, 18, 91, 1},  // EthiopicExtended-A
+    {1625, 18, 92, 1},  // EthiopicSupplement
+    {1644, 18, 93, 1},  // GeneralPunctuation
+    {1663, 15, 94, 1},  // GeometricShapes
+    {1679, 23, 95, 1},  // GeometricShapesExtended
+    {1703, 8, 96, 1},  // Georgian
+    {1712, 18, 97, 1},  // GeorgianSupplement
+    {1731, 10, 98, 1},  // Glagolitic
+    {1742, 20, 99, 1},  // GlagoliticSupplement
+    {1763, 6, 100, 1},  // Gothic
+    {1770, 7, 101, 1},  // Grantha
+    {1778, 5, 102, 1},  // Greek
+    {1784, 13, 103, 1},  // GreekExtended
+    {1798, 14, 104, 1},  // GreekandCoptic
+    {1813, 8, 105, 1},  // Gujarati
+    {1822, 8, 106, 1},  // Gurmukhi
+    {1831, 26, 107, 1},  // HalfwidthandFullwidthForms
+    {1858, 23, 108, 1},  // HangulCompatibilityJamo
+    {1882, 10, 109, 1},  // HangulJamo
+    {1893, 20, 110, 1},  // HangulJamoExtended-A
+    {1914, 20, 111, 1},  // HangulJamoExtended-B
+    {1935, 15, 112, 1},  // HangulSyllables
+    {1951, 7, 113, 1},  // Hanunoo
+    {1959, 6, 114, 1},  // Hatran
+    {1966, 6, 115, 1},  // Hebrew
+    {1973, 24, 116, 1},  // HighPrivateUseSurrogates
+    {1998, 14, 117, 1},  // HighSurrogates
+    {2013, 8, 118, 1},  // Hiragana
+    {2022, 13, 119, 1},  // IPAExtensions
+    {2036, 32, 120, 1},  // IdeographicDescriptionCharacters
+    {2069, 32, 121, 1},  // IdeographicSymbolsandPunctuation
+    {2102, 15, 122, 1},  // ImperialAramaic
+    {2118, 20, 123, 1},  // InscriptionalPahlavi
+    {2139, 21, 124, 1},  // InscriptionalParthian
+    {2161, 8, 125, 1},  // Javanese
+    {2170, 6, 126, 1},  // Kaithi
+    {2177, 14, 127, 1},  // KanaSupplement
+    {2192, 6, 128, 1},  // Kanbun
+    {2199, 14, 129, 1},  // KangxiRadicals
+    {2214, 7, 130, 1},  // Kannada
+    {2222, 8, 131, 1},  // Katakana
+    {2231, 26, 132, 1},  // KatakanaPhoneticExtensions
+    {2258, 7, 133, 1},  // KayahLi
+    {2266, 10, 134, 1},  // Kharoshthi
+    {2277, 5, 135, 1},  // Khmer
+    {2283, 12, 136, 1},  // KhmerSymbols
+    {2296, 6, 137, 1},  // Khojki
+    {2303, 9, 138, 1},  // Khudawadi
+    {2313, 3, 139, 1},  // Lao
+    {2317, 17, 140, 1},  // Latin-1Supplement
+    {2335, 15, 141, 1},  // LatinExtended-A
+    {2351, 15, 142, 1},  // LatinExtended-B
+    {2367, 15, 143, 1},  // LatinExtended-C
+    {2383, 15, 144, 1},  // LatinExtended-D
+    {2399, 15, 145, 1},  // LatinExtended-E
+    {2415, 23, 146, 1},  // LatinExtendedAdditional
+    {2439, 6, 147, 1},  // Lepcha
+    {2446, 17, 148, 1},  // LetterlikeSymbols
+    {2464, 5, 149, 1},  // Limbu
+    {2470, 7, 150, 1},  // LinearA
+    {2478, 16, 151, 1},  // LinearBIdeograms
+    {2495, 16, 152, 1},  // LinearBSyllabary
+    {2512, 4, 153, 1},  // Lisu
+    {2517, 13, 154, 1},  // LowSurrogates
+    {2531, 6, 155, 1},  // Lycian
+    {2538, 6, 156, 1},  // Lydian
+    {2545, 8, 157, 1},  // Mahajani
+    {2554, 12, 158, 1},  // MahjongTiles
+    {2567, 9, 159, 1},  // Malayalam
+    {2577, 7, 160, 1},  // Mandaic
+    {2585, 10, 161, 1},  // Manichaean
+    {2596, 7, 162, 1},  // Marchen
+    {2604, 31, 163, 1},  // MathematicalAlphanumericSymbols
+    {2636, 21, 164, 1},  // MathematicalOperators
+    {2658, 11, 165, 1},  // MeeteiMayek
+    {2670, 21, 166, 1},  // MeeteiMayekExtensions
+    {2692, 12, 167, 1},  // MendeKikakui
+    {2705, 15, 168, 1},  // MeroiticCursive
+    {2721, 19, 169, 1},  // MeroiticHieroglyphs
+    {2741, 4, 170, 1},  // Miao
+    {2746, 34, 171, 1},  // MiscellaneousMathematicalSymbols-A
+    {2781, 34, 172, 1},  // MiscellaneousMathematicalSymbols-B
+    {2816, 20, 173, 1},  // MiscellaneousSymbols
+    {2837, 34, 174, 1},  // MiscellaneousSymbolsAndPictographs
+    {2872, 29, 175, 1},  // MiscellaneousSymbolsandArrows
+    {2902, 34, 176, 1},  // MiscellaneousSymbolsandPictographs
+    {2937, 22, 177, 1},  // MiscellaneousTechnical
+    {2960, 4, 178, 1},  // Modi
+    {2965, 19, 179, 1},  // ModifierToneLetters
+    {2985, 9, 180, 1},  // Mongolian
+    {2995, 19, 181, 1},  // MongolianSupplement
+    {3015, 3, 182, 1},  // Mro
+    {3019, 7, 183, 1},  // Multani
+    {3027, 14, 184, 1},  // MusicalSymbols
+    {3042, 7, 185, 1},  // Myanmar
+    {3050, 17, 186, 1},  // MyanmarExtended-A
+    {3068, 17, 187, 1},  // MyanmarExtended-B
+    {3086, 3, 188, 1},  // NKo
+    {3090, 9, 189, 1},  // Nabataean
+    {3100, 9, 190, 1},  // NewTaiLue
+    {3110, 4, 191, 1},  // Newa
+    {3115, 11, 192, 1},  // NumberForms
+    {3127, 5, 193, 1},  // Ogham
+    {3133, 7, 194, 1},  // OlChiki
+    {3141, 12, 195, 1},  // OldHungarian
+    {3154, 9, 196, 1},  // OldItalic
+    {3164, 15, 197, 1},  // OldNorthArabian
+    {3180, 9, 198, 1},  // OldPermic
+    {3190, 10, 199, 1},  // OldPersian
+    {3201, 15, 200, 1},  // OldSouthArabian
+    {3217, 9, 201, 1},  // OldTurkic
+    {3227, 27, 202, 1},  // OpticalCharacterRecognition
+    {3255, 5, 203, 1},  // Oriya
+    {3261, 18, 204, 1},  // OrnamentalDingbats
+    {3280, 5, 205, 1},  // Osage
+    {3286, 7, 206, 1},  // Osmanya
+    {3294, 11, 207, 1},  // PahawhHmong
+    {3306, 9, 208, 1},  // Palmyrene
+    {3316, 9, 209, 1},  // PauCinHau
+    {3326, 8, 210, 1},  // Phags-pa
+    {3335, 12, 211, 1},  // PhaistosDisc
+    {3348, 10, 212, 1},  // Phoenician
+    {3359, 18, 213, 1},  // PhoneticExtensions
+    {3378, 28, 214, 1},  // PhoneticExtensionsSupplement
+    {3407, 12, 215, 1},  // PlayingCards
+    {3420, 10, 216, 3},  // PrivateUse
+    {3431, 14, 219, 1},  // PrivateUseArea
+    {3446, 14, 220, 1},  // PsalterPahlavi
+    {3461, 6, 221, 1},  // Rejang
+    {3468, 18, 222, 1},  // RumiNumeralSymbols
+    {3487, 5, 223, 1},  // Runic
+    {3493, 9, 224, 1},  // Samaritan
+    {3503, 10, 225, 1},  // Saurashtra
+    {3514, 7, 226, 1},  // Sharada
+    {3522, 7, 227, 1},  // Shavian
+    {3530, 23, 228, 1},  // ShorthandFormatControls
+    {3554, 7, 229, 1},  // Siddham
+    {3562, 7, 230, 1},  // Sinhala
+    {3570, 21, 231, 1},  // SinhalaArchaicNumbers
+    {3592, 17, 232, 1},  // SmallFormVariants
+    {3610, 11, 233, 1},  // SoraSompeng
+    {3622, 22, 234, 1},  // SpacingModifierLetters
+    {3645, 8, 235, 1},  // Specials
+    {3654, 9, 236, 1},  // Sundanese
+    {3664, 19, 237, 1},  // SundaneseSupplement
+    {3684, 25, 238, 1},  // SuperscriptsandSubscripts
+    {3710, 20, 239, 1},  // SupplementalArrows-A
+    {3731, 20, 240, 1},  // SupplementalArrows-B
+    {3752, 20, 241, 1},  // SupplementalArrows-C
+    {3773, 33, 242, 1},  // SupplementalMathematicalOperators
+    {3807, 23, 243, 1},  // SupplementalPunctuation
+    {3831, 33, 244, 1},  // SupplementalSymbolsandPictographs
+    {3865, 29, 245, 1},  // SupplementaryPrivateUseArea-A
+    {3895, 29, 246, 1},  // SupplementaryPrivateUseArea-B
+    {3925, 17, 247, 1},  // SuttonSignWriting
+    {3943, 11, 248, 1},  // SylotiNagri
+    {3955, 6, 249, 1},  // Syriac
+    {3962, 7, 250, 1},  // Tagalog
+    {3970, 8, 251, 1},  // Tagbanwa
+    {3979, 4, 252, 1},  // Tags
+    {3984, 5, 253, 1},  // TaiLe
+    {3990, 7, 254, 1},  // TaiTham
+    {3998, 7, 255, 1},  // TaiViet
+    {4006, 18, 256, 1},  // TaiXuanJingSymbols
+    {4025, 5, 257, 1},  // Takri
+    {4031, 5, 258, 1},  // Tamil
+    {4037, 6, 259, 1},  // Tangut
+    {4044, 16, 260, 1},  // TangutComponents
+    {4061, 6, 261, 1},  // Telugu
+    {4068, 6, 262, 1},  // Thaana
+    {4075, 4, 263, 1},  // Thai
+    {4080, 7, 264, 1},  // Tibetan
+    {4088, 8, 265, 1},  // Tifinagh
+    {4097, 7, 266, 1},  // Tirhuta
+    {4105, 22, 267, 1},  // TransportAndMapSymbols
+    {4128, 22, 268, 1},  // TransportandMapSymbols
+    {4151, 8, 269, 1},  // Ugaritic
+    {4160, 34, 270, 1},  // UnifiedCanadianAboriginalSyllabics
+    {4195, 42, 271, 1},  // UnifiedCanadianAboriginalSyllabicsExtended
+    {4238, 3, 272, 1},  // Vai
+    {4242, 18, 273, 1},  // VariationSelectors
+    {4261, 28, 274, 1},  // VariationSelectorsSupplement
+    {4290, 15, 275, 1},  // VedicExtensions
+    {4306, 13, 276, 1},  // VerticalForms
+    {4320, 10, 277, 1},  // WarangCiti
+    {4331, 10, 278, 1},  // YiRadicals
+    {4342, 11, 279, 1},  // YiSyllables
+    {4354, 21, 280, 1},  // YijingHexagramSymbols
+};
+
 }  // namespace
 
-// The bound comes from the declaration: a different entry count does not
-// compile, so the header's count and this file cannot drift apart.
-const TUnicodeClassSource kUnicodeBlockSources[] = {
-    {{"Adlam", 5}, kRanges + 0, 1},
-    {{"AegeanNumbers", 13}, kRanges + 1, 1},
-    {{"Ahom", 4}, kRanges + 2, 1},
-    {{"AlchemicalSymbols", 17}, kRanges + 3, 1},
-    {{"AlphabeticPresentationForms", 27}, kRanges + 4, 1},
-    {{"AnatolianHieroglyphs", 20}, kRanges + 5, 1},
-    {{"AncientGreekMusicalNotation", 27}, kRanges + 6, 1},
-    {{"AncientGreekNumbers", 19}, kRanges + 7, 1},
-    {{"AncientSymbols", 14}, kRanges + 8, 1},
-    {{"Arabic", 6}, kRanges + 9, 1},
-    {{"ArabicExtended-A", 16}, kRanges + 10, 1},
-    {{"ArabicMathematicalAlphabeticSymbols", 35}, kRanges + 11, 1},
-    {{"ArabicPresentationForms-A", 25}, kRanges + 12, 1},
-    {{"ArabicPresentationForms-B", 25}, kRanges + 13, 1},
-    {{"ArabicSupplement", 16}, kRanges + 14, 1},
-    {{"Armenian", 8}, kRanges + 15, 1},
-    {{"Arrows", 6}, kRanges + 16, 1},
-    {{"Avestan", 7}, kRanges + 17, 1},
-    {{"Balinese", 8}, kRanges + 18, 1},
-    {{"Bamum", 5}, kRanges + 19, 1},
-    {{"BamumSupplement", 15}, kRanges + 20, 1},
-    {{"BasicLatin", 10}, kRanges + 21, 1},
-    {{"BassaVah", 8}, kRanges + 22, 1},
-    {{"Batak", 5}, kRanges + 23, 1},
-    {{"Bengali", 7}, kRanges + 24, 1},
-    {{"Bhaiksuki", 9}, kRanges + 25, 1},
-    {{"BlockElements", 13}, kRanges + 26, 1},
-    {{"Bopomofo", 8}, kRanges + 27, 1},
-    {{"BopomofoExtended", 16}, kRanges + 28, 1},
-    {{"BoxDrawing", 10}, kRanges + 29, 1},
-    {{"Brahmi", 6}, kRanges + 30, 1},
-    {{"BraillePatterns", 15}, kRanges + 31, 1},
-    {{"Buginese", 8}, kRanges + 32, 1},
-    {{"Buhid", 5}, kRanges + 33, 1},
-    {{"ByzantineMusicalSymbols", 23}, kRanges + 34, 1},
-    {{"CJKCompatibility", 16}, kRanges + 35, 1},
-    {{"CJKCompatibilityForms", 21}, kRanges + 36, 1},
-    {{"CJKCompatibilityIdeographs", 26}, kRanges + 37, 1},
-    {{"CJKCompatibilityIdeographsSupplement", 36}, kRanges + 38, 1},
-    {{"CJKRadicalsSupplement", 21}, kRanges + 39, 1},
-    {{"CJKStrokes", 10}, kRanges + 40, 1},
-    {{"CJKSymbolsandPunctuation", 24}, kRanges + 41, 1},
-    {{"CJKUnifiedIdeographs", 20}, kRanges + 42, 1},
-    {{"CJKUnifiedIdeographsExtensionA", 30}, kRanges + 43, 1},
-    {{"CJKUnifiedIdeographsExtensionB", 30}, kRanges + 44, 1},
-    {{"CJKUnifiedIdeographsExtensionC", 30}, kRanges + 45, 1},
-    {{"CJKUnifiedIdeographsExtensionD", 30}, kRanges + 46, 1},
-    {{"CJKUnifiedIdeographsExtensionE", 30}, kRanges + 47, 1},
-    {{"Carian", 6}, kRanges + 48, 1},
-    {{"CaucasianAlbanian", 17}, kRanges + 49, 1},
-    {{"Chakma", 6}, kRanges + 50, 1},
-    {{"Cham", 4}, kRanges + 51, 1},
-    {{"Cherokee", 8}, kRanges + 52, 1},
-    {{"CherokeeSupplement", 18}, kRanges + 53, 1},
-    {{"CombiningDiacriticalMarks", 25}, kRanges + 54, 1},
-    {{"CombiningDiacriticalMarksExtended", 33}, kRanges + 55, 1},
-    {{"CombiningDiacriticalMarksSupplement", 35}, kRanges + 56, 1},
-    {{"CombiningDiacriticalMarksforSymbols", 35}, kRanges + 57, 1},
-    {{"CombiningHalfMarks", 18}, kRanges + 58, 1},
-    {{"CombiningMarksforSymbols", 24}, kRanges + 59, 1},
-    {{"CommonIndicNumberForms", 22}, kRanges + 60, 1},
-    {{"ControlPictures", 15}, kRanges + 61, 1},
-    {{"Coptic", 6}, kRanges + 62, 1},
-    {{"CopticEpactNumbers", 18}, kRanges + 63, 1},
-    {{"CountingRodNumerals", 19}, kRanges + 64, 1},
-    {{"Cuneiform", 9}, kRanges + 65, 1},
-    {{"CuneiformNumbersandPunctuation", 30}, kRanges + 66, 1},
-    {{"CurrencySymbols", 15}, kRanges + 67, 1},
-    {{"CypriotSyllabary", 16}, kRanges + 68, 1},
-    {{"Cyrillic", 8}, kRanges + 69, 1},
-    {{"CyrillicExtended-A", 18}, kRanges + 70, 1},
-    {{"CyrillicExtended-B", 18}, kRanges + 71, 1},
-    {{"CyrillicExtended-C", 18}, kRanges + 72, 1},
-    {{"CyrillicSupplement", 18}, kRanges + 73, 1},
-    {{"CyrillicSupplementary", 21}, kRanges + 74, 1},
-    {{"Deseret", 7}, kRanges + 75, 1},
-    {{"Devanagari", 10}, kRanges + 76, 1},
-    {{"DevanagariExtended", 18}, kRanges + 77, 1},
-    {{"Dingbats", 8}, kRanges + 78, 1},
-    {{"DominoTiles", 11}, kRanges + 79, 1},
-    {{"Duployan", 8}, kRanges + 80, 1},
-    {{"EarlyDynasticCuneiform", 22}, kRanges + 81, 1},
-    {{"EgyptianHieroglyphs", 19}, kRanges + 82, 1},
-    {{"Elbasan", 7}, kRanges + 83, 1},
-    {{"Emoticons", 9}, kRanges + 84, 1},
-    {{"EnclosedAlphanumericSupplement", 30}, kRanges + 85, 1},
-    {{"EnclosedAlphanumerics", 21}, kRanges + 86, 1},
-    {{"EnclosedCJKLettersandMonths", 27}, kRanges + 87, 1},
-    {{"EnclosedIdeographicSupplement", 29}, kRanges + 88, 1},
-    {{"Ethiopic", 8}, kRanges + 89, 1},
-    {{"EthiopicExtended", 16}, kRanges + 90, 1},
-    {{"EthiopicExtended-A", 18}, kRanges + 91, 1},
-    {{"EthiopicSupplement", 18}, kRanges + 92, 1},
-    {{"GeneralPunctuation", 18}, kRanges + 93, 1},
-    {{"GeometricShapes", 15}, kRanges + 94, 1},
-    {{"GeometricShapesExtended", 23}, kRanges + 95, 1},
-    {{"Georgian", 8}, kRanges + 96, 1},
-    {{"GeorgianSupplement", 18}, kRanges + 97, 1},
-    {{"Glagolitic", 10}, kRanges + 98, 1},
-    {{"GlagoliticSupplement", 20}, kRanges + 99, 1},
-    {{"Gothic", 6}, kRanges + 100, 1},
-    {{"Grantha", 7}, kRanges + 101, 1},
-    {{"Greek", 5}, kRanges + 102, 1},
-    {{"GreekExtended", 13}, kRanges + 103, 1},
-    {{"GreekandCoptic", 14}, kRanges + 104, 1},
-    {{"Gujarati", 8}, kRanges + 105, 1},
-    {{"Gurmukhi", 8}, kRanges + 106, 1},
-    {{"HalfwidthandFullwidthForms", 26}, kRanges + 107, 1},
-    {{"HangulCompatibilityJamo", 23}, kRanges + 108, 1},
-    {{"HangulJamo", 10}, kRanges + 109, 1},
-    {{"HangulJamoExtended-A", 20}, kRanges + 110, 1},
-    {{"HangulJamoExtended-B", 20}, kRanges + 111, 1},
-    {{"HangulSyllables", 15}, kRanges + 112, 1},
-    {{"Hanunoo", 7}, kRanges + 113, 1},
-    {{"Hatran", 6}, kRanges + 114, 1},
-    {{"Hebrew", 6}, kRanges + 115, 1},
-    {{"HighPrivateUseSurrogates", 24}, kRanges + 116, 1},
-    {{"HighSurrogates", 14}, kRanges + 117, 1},
-    {{"Hiragana", 8}, kRanges + 118, 1},
-    {{"IPAExtensions", 13}, kRanges + 119, 1},
-    {{"IdeographicDescriptionCharacters", 32}, kRanges + 120, 1},
-    {{"IdeographicSymbolsandPunctuation", 32}, kRanges + 121, 1},
-    {{"ImperialAramaic", 15}, kRanges + 122, 1},
-    {{"InscriptionalPahlavi", 20}, kRanges + 123, 1},
-    {{"InscriptionalParthian", 21}, kRanges + 124, 1},
-    {{"Javanese", 8}, kRanges + 125, 1},
-    {{"Kaithi", 6}, kRanges + 126, 1},
-    {{"KanaSupplement", 14}, kRanges + 127, 1},
-    {{"Kanbun", 6}, kRanges + 128, 1},
-    {{"KangxiRadicals", 14}, kRanges + 129, 1},
-    {{"Kannada", 7}, kRanges + 130, 1},
-    {{"Katakana", 8}, kRanges + 131, 1},
-    {{"KatakanaPhoneticExtensions", 26}, kRanges + 132, 1},
-    {{"KayahLi", 7}, kRanges + 133, 1},
-    {{"Kharoshthi", 10}, kRanges + 134, 1},
-    {{"Khmer", 5}, kRanges + 135, 1},
-    {{"KhmerSymbols", 12}, kRanges + 136, 1},
-    {{"Khojki", 6}, kRanges + 137, 1},
-    {{"Khudawadi", 9}, kRanges + 138, 1},
-    {{"Lao", 3}, kRanges + 139, 1},
-    {{"Latin-1Supplement", 17}, kRanges + 140, 1},
-    {{"LatinExtended-A", 15}, kRanges + 141, 1},
-    {{"LatinExtended-B", 15}, kRanges + 142, 1},
-    {{"LatinExtended-C", 15}, kRanges + 143, 1},
-    {{"LatinExtended-D", 15}, kRanges + 144, 1},
-    {{"LatinExtended-E", 15}, kRanges + 145, 1},
-    {{"LatinExtendedAdditional", 23}, kRanges + 146, 1},
-    {{"Lepcha", 6}, kRanges + 147, 1},
-    {{"LetterlikeSymbols", 17}, kRanges + 148, 1},
-    {{"Limbu", 5}, kRanges + 149, 1},
-    {{"LinearA", 7}, kRanges + 150, 1},
-    {{"LinearBIdeograms", 16}, kRanges + 151, 1},
-    {{"LinearBSyllabary", 16}, kRanges + 152, 1},
-    {{"Lisu", 4}, kRanges + 153, 1},
-    {{"LowSurrogates", 13}, kRanges + 154, 1},
-    {{"Lycian", 6}, kRanges + 155, 1},
-    {{"Lydian", 6}, kRanges + 156, 1},
-    {{"Mahajani", 8}, kRanges + 157, 1},
-    {{"MahjongTiles", 12}, kRanges + 158, 1},
-    {{"Malayalam", 9}, kRanges + 159, 1},
-    {{"Mandaic", 7}, kRanges + 160, 1},
-    {{"Manichaean", 10}, kRanges + 161, 1},
-    {{"Marchen", 7}, kRanges + 162, 1},
-    {{"MathematicalAlphanumericSymbols", 31}, kRanges + 163, 1},
-    {{"MathematicalOperators", 21}, kRanges + 164, 1},
-    {{"MeeteiMayek", 11}, kRanges + 165, 1},
-    {{"MeeteiMayekExtensions", 21}, kRanges + 166, 1},
-    {{"MendeKikakui", 12}, kRanges + 167, 1},
-    {{"MeroiticCursive", 15}, kRanges + 168, 1},
-    {{"MeroiticHieroglyphs", 19}, kRanges + 169, 1},
-    {{"Miao", 4}, kRanges + 170, 1},
-    {{"MiscellaneousMathematicalSymbols-A", 34}, kRanges + 171, 1},
-    {{"MiscellaneousMathematicalSymbols-B", 34}, kRanges + 172, 1},
-    {{"MiscellaneousSymbols", 20}, kRanges + 173, 1},
-    {{"MiscellaneousSymbolsAndPictographs", 34}, kRanges + 174, 1},
-    {{"MiscellaneousSymbolsandArrows", 29}, kRanges + 175, 1},
-    {{"MiscellaneousSymbolsandPictographs", 34}, kRanges + 176, 1},
-    {{"MiscellaneousTechnical", 22}, kRanges + 177, 1},
-    {{"Modi", 4}, kRanges + 178, 1},
-    {{"ModifierToneLetters", 19}, kRanges + 179, 1},
-    {{"Mongolian", 9}, kRanges + 180, 1},
-    {{"MongolianSupplement", 19}, kRanges + 181, 1},
-    {{"Mro", 3}, kRanges + 182, 1},
-    {{"Multani", 7}, kRanges + 183, 1},
-    {{"MusicalSymbols", 14}, kRanges + 184, 1},
-    {{"Myanmar", 7}, kRanges + 185, 1},
-    {{"MyanmarExtended-A", 17}, kRanges + 186, 1},
-    {{"MyanmarExtended-B", 17}, kRanges + 187, 1},
-    {{"NKo", 3}, kRanges + 188, 1},
-    {{"Nabataean", 9}, kRanges + 189, 1},
-    {{"NewTaiLue", 9}, kRanges + 190, 1},
-    {{"Newa", 4}, kRanges + 191, 1},
-    {{"NumberForms", 11}, kRanges + 192, 1},
-    {{"Ogham", 5}, kRanges + 193, 1},
-    {{"OlChiki", 7}, kRanges + 194, 1},
-    {{"OldHungarian", 12}, kRanges + 195, 1},
-    {{"OldItalic", 9}, kRanges + 196, 1},
-    {{"OldNorthArabian", 15}, kRanges + 197, 1},
-    {{"OldPermic", 9}, kRanges + 198, 1},
-    {{"OldPersian", 10}, kRanges + 199, 1},
-    {{"OldSouthArabian", 15}, kRanges + 200, 1},
-    {{"OldTurkic", 9}, kRanges + 201, 1},
-    {{"OpticalCharacterRecognition", 27}, kRanges + 202, 1},
-    {{"Oriya", 5}, kRanges + 203, 1},
-    {{"OrnamentalDingbats", 18}, kRanges + 204, 1},
-    {{"Osage", 5}, kRanges + 205, 1},
-    {{"Osmanya", 7}, kRanges + 206, 1},
-    {{"PahawhHmong", 11}, kRanges + 207, 1},
-    {{"Palmyrene", 9}, kRanges + 208, 1},
-    {{"PauCinHau", 9}, kRanges + 209, 1},
-    {{"Phags-pa", 8}, kRanges + 210, 1},
-    {{"PhaistosDisc", 12}, kRanges + 211, 1},
-    {{"Phoenician", 10}, kRanges + 212, 1},
-    {{"PhoneticExtensions", 18}, kRanges + 213, 1},
-    {{"PhoneticExtensionsSupplement", 28}, kRanges + 214, 1},
-    {{"PlayingCards", 12}, kRanges + 215, 1},
-    {{"PrivateUse", 10}, kRanges + 216, 3},
-    {{"PrivateUseArea", 14}, kRanges + 219, 1},
-    {{"PsalterPahlavi", 14}, kRanges + 220, 1},
-    {{"Rejang", 6}, kRanges + 221, 1},
-    {{"RumiNumeralSymbols", 18}, kRanges + 222, 1},
-    {{"Runic", 5}, kRanges + 223, 1},
-    {{"Samaritan", 9}, kRanges + 224, 1},
-    {{"Saurashtra", 10}, kRanges + 225, 1},
-    {{"Sharada", 7}, kRanges + 226, 1},
-    {{"Shavian", 7}, kRanges + 227, 1},
-    {{"ShorthandFormatControls", 23}, kRanges + 228, 1},
-    {{"Siddham", 7}, kRanges + 229, 1},
-    {{"Sinhala", 7}, kRanges + 230, 1},
-    {{"SinhalaArchaicNumbers", 21}, kRanges + 231, 1},
-    {{"SmallFormVariants", 17}, kRanges + 232, 1},
-    {{"SoraSompeng", 11}, kRanges + 233, 1},
-    {{"SpacingModifierLetters", 22}, kRanges + 234, 1},
-    {{"Specials", 8}, kRanges + 235, 1},
-    {{"Sundanese", 9}, kRanges + 236, 1},
-    {{"SundaneseSupplement", 19}, kRanges + 237, 1},
-    {{"SuperscriptsandSubscripts", 25}, kRanges + 238, 1},
-    {{"SupplementalArrows-A", 20}, kRanges + 239, 1},
-    {{"SupplementalArrows-B", 20}, kRanges + 240, 1},
-    {{"SupplementalArrows-C", 20}, kRanges + 241, 1},
-    {{"SupplementalMathematicalOperators", 33}, kRanges + 242, 1},
-    {{"SupplementalPunctuation", 23}, kRanges + 243, 1},
-    {{"SupplementalSymbolsandPictographs", 33}, kRanges + 244, 1},
-    {{"SupplementaryPrivateUseArea-A", 29}, kRanges + 245, 1},
-    {{"SupplementaryPrivateUseArea-B", 29}, kRanges + 246, 1},
-    {{"SuttonSignWriting", 17}, kRanges + 247, 1},
-    {{"SylotiNagri", 11}, kRanges + 248, 1},
-    {{"Syriac", 6}, kRanges + 249, 1},
-    {{"Tagalog", 7}, kRanges + 250, 1},
-    {{"Tagbanwa", 8}, kRanges + 251, 1},
-    {{"Tags", 4}, kRanges + 252, 1},
-    {{"TaiLe", 5}, kRanges + 253, 1},
-    {{"TaiTham", 7}, kRanges + 254, 1},
-    {{"TaiViet", 7}, kRanges + 255, 1},
-    {{"TaiXuanJingSymbols", 18}, kRanges + 256, 1},
-    {{"Takri", 5}, kRanges + 257, 1},
-    {{"Tamil", 5}, kRanges + 258, 1},
-    {{"Tangut", 6}, kRanges + 259, 1},
-    {{"TangutComponents", 16}, kRanges + 260, 1},
-    {{"Telugu", 6}, kRanges + 261, 1},
-    {{"Thaana", 6}, kRanges + 262, 1},
-    {{"Thai", 4}, kRanges + 263, 1},
-    {{"Tibetan", 7}, kRanges + 264, 1},
-    {{"Tifinagh", 8}, kRanges + 265, 1},
-    {{"Tirhuta", 7}, kRanges + 266, 1},
-    {{"TransportAndMapSymbols", 22}, kRanges + 267, 1},
-    {{"TransportandMapSymbols", 22}, kRanges + 268, 1},
-    {{"Ugaritic", 8}, kRanges + 269, 1},
-    {{"UnifiedCanadianAboriginalSyllabics", 34}, kRanges + 270, 1},
-    {{"UnifiedCanadianAboriginalSyllabicsExtended", 42}, kRanges + 271, 1},
-    {{"Vai", 3}, kRanges + 272, 1},
-    {{"VariationSelectors", 18}, kRanges + 273, 1},
-    {{"VariationSelectorsSupplement", 28}, kRanges + 274, 1},
-    {{"VedicExtensions", 15}, kRanges + 275, 1},
-    {{"VerticalForms", 13}, kRanges + 276, 1},
-    {{"WarangCiti", 10}, kRanges + 277, 1},
-    {{"YiRadicals", 10}, kRanges + 278, 1},
-    {{"YiSyllables", 11}, kRanges + 279, 1},
-    {{"YijingHexagramSymbols", 21}, kRanges + 280, 1},
-};
+// The header's count and this file cannot drift apart.
+static_assert(std::size(kEntries) == kUnicodeBlockCount);
+
+TUnicodeTableData VKUnicodeBlockData() {
+  return {kNames, kRanges, kEntries, std::size(kEntries)};
+}

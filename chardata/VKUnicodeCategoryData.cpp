@@ -1508,47 +1508,95 @@ constexpr TRange kRanges[] = {
     {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000},
 };
 
+// Every entry's name with its terminator, entry after entry in table order.
+constexpr char kNames[] =
+    "C\0"
+    "Cc\0"
+    "Cf\0"
+    "Cn\0"
+    "Co\0"
+    "Cs\0"
+    "L\0"
+    "LC\0"
+    "Ll\0"
+    "Lm\0"
+    "Lo\0"
+    "Lt\0"
+    "Lu\0"
+    "M\0"
+    "Mc\0"
+    "Me\0"
+    "Mn\0"
+    "N\0"
+    "Nd\0"
+    "Nl\0"
+    "No\0"
+    "P\0"
+    "Pc\0"
+    "Pd\0"
+    "Pe\0"
+    "Pf\0"
+    "Pi\0"
+    "Po\0"
+    "Ps\0"
+    "S\0"
+    "Sc\0"
+    "Sk\0"
+    "Sm\0"
+    "So\0"
+    "Z\0"
+    "Zl\0"
+    "Zp\0"
+    "Zs\0";
+
+// Per entry, in table order: where its name starts, the name's length,
+// its first range and the number of its ranges.
+constexpr TUnicodeClassEntry kEntries[] = {
+    {0, 1, 0, 642},  // C
+    {2, 2, 642, 2},  // Cc
+    {5, 2, 644, 18},  // Cf
+    {8, 2, 662, 638},  // Cn
+    {11, 2, 1300, 3},  // Co
+    {14, 2, 1303, 1},  // Cs
+    {17, 1, 1304, 571},  // L
+    {19, 2, 1875, 126},  // LC
+    {22, 2, 2001, 633},  // Ll
+    {25, 2, 2634, 57},  // Lm
+    {28, 2, 2691, 445},  // Lo
+    {31, 2, 3136, 10},  // Lt
+    {34, 2, 3146, 627},  // Lu
+    {37, 1, 3773, 250},  // M
+    {39, 2, 4023, 155},  // Mc
+    {42, 2, 4178, 5},  // Me
+    {45, 2, 4183, 285},  // Mn
+    {48, 1, 4468, 115},  // N
+    {50, 2, 4583, 54},  // Nd
+    {53, 2, 4637, 12},  // Nl
+    {56, 2, 4649, 60},  // No
+    {59, 1, 4709, 168},  // P
+    {61, 2, 4877, 6},  // Pc
+    {64, 2, 4883, 17},  // Pd
+    {67, 2, 4900, 72},  // Pe
+    {70, 2, 4972, 10},  // Pf
+    {73, 2, 4982, 11},  // Pi
+    {76, 2, 4993, 165},  // Po
+    {79, 2, 5158, 75},  // Ps
+    {82, 1, 5233, 218},  // S
+    {84, 2, 5451, 17},  // Sc
+    {87, 2, 5468, 29},  // Sk
+    {90, 2, 5497, 64},  // Sm
+    {93, 2, 5561, 174},  // So
+    {96, 1, 5735, 8},  // Z
+    {98, 2, 5743, 1},  // Zl
+    {101, 2, 5744, 1},  // Zp
+    {104, 2, 5745, 7},  // Zs
+};
+
 }  // namespace
 
-// The bound comes from the declaration: a different entry count does not
-// compile, so the header's count and this file cannot drift apart.
-const TUnicodeClassSource kUnicodeCategorySources[] = {
-    {{"C", 1}, kRanges + 0, 642},
-    {{"Cc", 2}, kRanges + 642, 2},
-    {{"Cf", 2}, kRanges + 644, 18},
-    {{"Cn", 2}, kRanges + 662, 638},
-    {{"Co", 2}, kRanges + 1300, 3},
-    {{"Cs", 2}, kRanges + 1303, 1},
-    {{"L", 1}, kRanges + 1304, 571},
-    {{"LC", 2}, kRanges + 1875, 126},
-    {{"Ll", 2}, kRanges + 2001, 633},
-    {{"Lm", 2}, kRanges + 2634, 57},
-    {{"Lo", 2}, kRanges + 2691, 445},
-    {{"Lt", 2}, kRanges + 3136, 10},
-    {{"Lu", 2}, kRanges + 3146, 627},
-    {{"M", 1}, kRanges + 3773, 250},
-    {{"Mc", 2}, kRanges + 4023, 155},
-    {{"Me", 2}, kRanges + 4178, 5},
-    {{"Mn", 2}, kRanges + 4183, 285},
-    {{"N", 1}, kRanges + 4468, 115},
-    {{"Nd", 2}, kRanges + 4583, 54},
-    {{"Nl", 2}, kRanges + 4637, 12},
-    {{"No", 2}, kRanges + 4649, 60},
-    {{"P", 1}, kRanges + 4709, 168},
-    {{"Pc", 2}, kRanges + 4877, 6},
-    {{"Pd", 2}, kRanges + 4883, 17},
-    {{"Pe", 2}, kRanges + 4900, 72},
-    {{"Pf", 2}, kRanges + 4972, 10},
-    {{"Pi", 2}, kRanges + 4982, 11},
-    {{"Po", 2}, kRanges + 4993, 165},
-    {{"Ps", 2}, kRanges + 5158, 75},
-    {{"S", 1}, kRanges + 5233, 218},
-    {{"Sc", 2}, kRanges + 5451, 17},
-    {{"Sk", 2}, kRanges + 5468, 29},
-    {{"Sm", 2}, kRanges + 5497, 64},
-    {{"So", 2}, kRanges + 5561, 174},
-    {{"Z", 1}, kRanges + 5735, 8},
-    {{"Zl", 2}, kRanges + 5743, 1},
-    {{"Zp", 2}, kRanges + 5744, 1},
-    {{"Zs", 2}, kRanges + 5745, 7},
-};
+// The header's count and this file cannot drift apart.
+static_assert(std::size(kEntries) == kUnicodeCategoryCount);
+
+TUnicodeTableData VKUnicodeCategoryData() {
+  return {kNames, kRanges, kEntries, std::size(kEntries)};
+}

@@ -690,146 +690,293 @@ constexpr TRange kRanges[] = {
     {0x1F9C0, 0x1F9C0}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
 };
 
+// Every entry's name with its terminator, entry after entry in table order.
+constexpr char kNames[] =
+    "Adlm\0"
+    "Aghb\0"
+    "Ahom\0"
+    "Arab\0"
+    "Armi\0"
+    "Armn\0"
+    "Avst\0"
+    "Bali\0"
+    "Bamu\0"
+    "Bass\0"
+    "Batk\0"
+    "Beng\0"
+    "Bhks\0"
+    "Bopo\0"
+    "Brah\0"
+    "Brai\0"
+    "Bugi\0"
+    "Buhd\0"
+    "Cakm\0"
+    "Cans\0"
+    "Cari\0"
+    "Cham\0"
+    "Cher\0"
+    "Copt\0"
+    "Cprt\0"
+    "Cyrl\0"
+    "Deva\0"
+    "Dsrt\0"
+    "Dupl\0"
+    "Egyp\0"
+    "Elba\0"
+    "Ethi\0"
+    "Geor\0"
+    "Glag\0"
+    "Goth\0"
+    "Gran\0"
+    "Grek\0"
+    "Gujr\0"
+    "Guru\0"
+    "Hang\0"
+    "Hani\0"
+    "Hano\0"
+    "Hatr\0"
+    "Hebr\0"
+    "Hira\0"
+    "Hluw\0"
+    "Hmng\0"
+    "Hung\0"
+    "Ital\0"
+    "Java\0"
+    "Kali\0"
+    "Kana\0"
+    "Khar\0"
+    "Khmr\0"
+    "Khoj\0"
+    "Knda\0"
+    "Kthi\0"
+    "Lana\0"
+    "Laoo\0"
+    "Latn\0"
+    "Lepc\0"
+    "Limb\0"
+    "Lina\0"
+    "Linb\0"
+    "Lisu\0"
+    "Lyci\0"
+    "Lydi\0"
+    "Mahj\0"
+    "Mand\0"
+    "Mani\0"
+    "Marc\0"
+    "Mend\0"
+    "Merc\0"
+    "Mero\0"
+    "Mlym\0"
+    "Modi\0"
+    "Mong\0"
+    "Mroo\0"
+    "Mtei\0"
+    "Mult\0"
+    "Mymr\0"
+    "Narb\0"
+    "Nbat\0"
+    "Newa\0"
+    "Nkoo\0"
+    "Ogam\0"
+    "Olck\0"
+    "Orkh\0"
+    "Orya\0"
+    "Osge\0"
+    "Osma\0"
+    "Palm\0"
+    "Pauc\0"
+    "Perm\0"
+    "Phag\0"
+    "Phli\0"
+    "Phlp\0"
+    "Phnx\0"
+    "Plrd\0"
+    "Prti\0"
+    "Rjng\0"
+    "Runr\0"
+    "Samr\0"
+    "Sarb\0"
+    "Saur\0"
+    "Sgnw\0"
+    "Shaw\0"
+    "Shrd\0"
+    "Sidd\0"
+    "Sind\0"
+    "Sinh\0"
+    "Sora\0"
+    "Sund\0"
+    "Sylo\0"
+    "Syrc\0"
+    "Tagb\0"
+    "Takr\0"
+    "Tale\0"
+    "Talu\0"
+    "Taml\0"
+    "Tang\0"
+    "Tavt\0"
+    "Telu\0"
+    "Tfng\0"
+    "Tglg\0"
+    "Thaa\0"
+    "Thai\0"
+    "Tibt\0"
+    "Tirh\0"
+    "Ugar\0"
+    "Vaii\0"
+    "Wara\0"
+    "Xpeo\0"
+    "Xsux\0"
+    "Yiii\0"
+    "Zinh\0"
+    "Zyyy\0";
+
+// Per entry, in table order: where its name starts, the name's length,
+// its first range and the number of its ranges.
+constexpr TUnicodeClassEntry kEntries[] = {
+    {0, 4, 0, 4},  // Adlm
+    {5, 4, 4, 2},  // Aghb
+    {10, 4, 6, 10},  // Ahom
+    {15, 4, 16, 79},  // Arab
+    {20, 4, 95, 3},  // Armi
+    {25, 4, 98, 8},  // Armn
+    {30, 4, 106, 2},  // Avst
+    {35, 4, 108, 17},  // Bali
+    {40, 4, 125, 5},  // Bamu
+    {45, 4, 130, 3},  // Bass
+    {50, 4, 133, 10},  // Batk
+    {55, 4, 143, 27},  // Beng
+    {60, 4, 170, 11},  // Bhks
+    {65, 4, 181, 3},  // Bopo
+    {70, 4, 184, 9},  // Brah
+    {75, 4, 193, 1},  // Brai
+    {80, 4, 194, 5},  // Bugi
+    {85, 4, 199, 2},  // Buhd
+    {90, 4, 201, 7},  // Cakm
+    {95, 4, 208, 5},  // Cans
+    {100, 4, 213, 1},  // Cari
+    {105, 4, 214, 13},  // Cham
+    {110, 4, 227, 3},  // Cher
+    {115, 4, 230, 9},  // Copt
+    {120, 4, 239, 6},  // Cprt
+    {125, 4, 245, 22},  // Cyrl
+    {130, 4, 267, 26},  // Deva
+    {135, 4, 293, 1},  // Dsrt
+    {140, 4, 294, 7},  // Dupl
+    {145, 4, 301, 1},  // Egyp
+    {150, 4, 302, 1},  // Elba
+    {155, 4, 303, 35},  // Ethi
+    {160, 4, 338, 9},  // Geor
+    {165, 4, 347, 7},  // Glag
+    {170, 4, 354, 4},  // Goth
+    {175, 4, 358, 21},  // Gran
+    {180, 4, 379, 55},  // Grek
+    {185, 4, 434, 23},  // Gujr
+    {190, 4, 457, 21},  // Guru
+    {195, 4, 478, 14},  // Hang
+    {200, 4, 492, 17},  // Hani
+    {205, 4, 509, 2},  // Hano
+    {210, 4, 511, 3},  // Hatr
+    {215, 4, 514, 22},  // Hebr
+    {220, 4, 536, 5},  // Hira
+    {225, 4, 541, 1},  // Hluw
+    {230, 4, 542, 11},  // Hmng
+    {235, 4, 553, 3},  // Hung
+    {240, 4, 556, 2},  // Ital
+    {245, 4, 558, 12},  // Java
+    {250, 4, 570, 4},  // Kali
+    {255, 4, 574, 9},  // Kana
+    {260, 4, 583, 11},  // Khar
+    {265, 4, 594, 17},  // Khmr
+    {270, 4, 611, 10},  // Khoj
+    {275, 4, 621, 23},  // Knda
+    {280, 4, 644, 10},  // Kthi
+    {285, 4, 654, 18},  // Lana
+    {290, 4, 672, 22},  // Laoo
+    {295, 4, 694, 51},  // Latn
+    {300, 4, 745, 8},  // Lepc
+    {305, 4, 753, 12},  // Limb
+    {310, 4, 765, 3},  // Lina
+    {315, 4, 768, 7},  // Linb
+    {320, 4, 775, 3},  // Lisu
+    {325, 4, 778, 1},  // Lyci
+    {330, 4, 779, 2},  // Lydi
+    {335, 4, 781, 4},  // Mahj
+    {340, 4, 785, 3},  // Mand
+    {345, 4, 788, 6},  // Mani
+    {350, 4, 794, 9},  // Marc
+    {355, 4, 803, 3},  // Mend
+    {360, 4, 806, 5},  // Merc
+    {365, 4, 811, 1},  // Mero
+    {370, 4, 812, 22},  // Mlym
+    {375, 4, 834, 10},  // Modi
+    {380, 4, 844, 16},  // Mong
+    {385, 4, 860, 3},  // Mroo
+    {390, 4, 863, 19},  // Mtei
+    {395, 4, 882, 6},  // Mult
+    {400, 4, 888, 50},  // Mymr
+    {405, 4, 938, 2},  // Narb
+    {410, 4, 940, 2},  // Nbat
+    {415, 4, 942, 12},  // Newa
+    {420, 4, 954, 7},  // Nkoo
+    {425, 4, 961, 4},  // Ogam
+    {430, 4, 965, 4},  // Olck
+    {435, 4, 969, 1},  // Orkh
+    {440, 4, 970, 26},  // Orya
+    {445, 4, 996, 2},  // Osge
+    {450, 4, 998, 2},  // Osma
+    {455, 4, 1000, 3},  // Palm
+    {460, 4, 1003, 1},  // Pauc
+    {465, 4, 1004, 2},  // Perm
+    {470, 4, 1006, 2},  // Phag
+    {475, 4, 1008, 2},  // Phli
+    {480, 4, 1010, 3},  // Phlp
+    {485, 4, 1013, 3},  // Phnx
+    {490, 4, 1016, 5},  // Plrd
+    {495, 4, 1021, 2},  // Prti
+    {500, 4, 1023, 4},  // Rjng
+    {505, 4, 1027, 3},  // Runr
+    {510, 4, 1030, 9},  // Samr
+    {515, 4, 1039, 3},  // Sarb
+    {520, 4, 1042, 6},  // Saur
+    {525, 4, 1048, 12},  // Sgnw
+    {530, 4, 1060, 1},  // Shaw
+    {535, 4, 1061, 15},  // Shrd
+    {540, 4, 1076, 10},  // Sidd
+    {545, 4, 1086, 5},  // Sind
+    {550, 4, 1091, 15},  // Sinh
+    {555, 4, 1106, 2},  // Sora
+    {560, 4, 1108, 13},  // Sund
+    {565, 4, 1121, 11},  // Sylo
+    {570, 4, 1132, 7},  // Syrc
+    {575, 4, 1139, 3},  // Tagb
+    {580, 4, 1142, 9},  // Takr
+    {585, 4, 1151, 2},  // Tale
+    {590, 4, 1153, 5},  // Talu
+    {595, 4, 1158, 24},  // Taml
+    {600, 4, 1182, 3},  // Tang
+    {605, 4, 1185, 14},  // Tavt
+    {610, 4, 1199, 18},  // Telu
+    {615, 4, 1217, 4},  // Tfng
+    {620, 4, 1221, 3},  // Tglg
+    {625, 4, 1224, 3},  // Thaa
+    {630, 4, 1227, 10},  // Thai
+    {635, 4, 1237, 37},  // Tibt
+    {640, 4, 1274, 13},  // Tirh
+    {645, 4, 1287, 2},  // Ugar
+    {650, 4, 1289, 6},  // Vaii
+    {655, 4, 1295, 4},  // Wara
+    {660, 4, 1299, 4},  // Xpeo
+    {665, 4, 1303, 4},  // Xsux
+    {670, 4, 1307, 4},  // Yiii
+    {675, 4, 1311, 32},  // Zinh
+    {680, 4, 1343, 579},  // Zyyy
+};
+
 }  // namespace
 
-// The bound comes from the declaration: a different entry count does not
-// compile, so the header's count and this file cannot drift apart.
-const TUnicodeClassSource kUnicodeScriptSources[] = {
-    {{"Adlm", 4}, kRanges + 0, 4},
-    {{"Aghb", 4}, kRanges + 4, 2},
-    {{"Ahom", 4}, kRanges + 6, 10},
-    {{"Arab", 4}, kRanges + 16, 79},
-    {{"Armi", 4}, kRanges + 95, 3},
-    {{"Armn", 4}, kRanges + 98, 8},
-    {{"Avst", 4}, kRanges + 106, 2},
-    {{"Bali", 4}, kRanges + 108, 17},
-    {{"Bamu", 4}, kRanges + 125, 5},
-    {{"Bass", 4}, kRanges + 130, 3},
-    {{"Batk", 4}, kRanges + 133, 10},
-    {{"Beng", 4}, kRanges + 143, 27},
-    {{"Bhks", 4}, kRanges + 170, 11},
-    {{"Bopo", 4}, kRanges + 181, 3},
-    {{"Brah", 4}, kRanges + 184, 9},
-    {{"Brai", 4}, kRanges + 193, 1},
-    {{"Bugi", 4}, kRanges + 194, 5},
-    {{"Buhd", 4}, kRanges + 199, 2},
-    {{"Cakm", 4}, kRanges + 201, 7},
-    {{"Cans", 4}, kRanges + 208, 5},
-    {{"Cari", 4}, kRanges + 213, 1},
-    {{"Cham", 4}, kRanges + 214, 13},
-    {{"Cher", 4}, kRanges + 227, 3},
-    {{"Copt", 4}, kRanges + 230, 9},
-    {{"Cprt", 4}, kRanges + 239, 6},
-    {{"Cyrl", 4}, kRanges + 245, 22},
-    {{"Deva", 4}, kRanges + 267, 26},
-    {{"Dsrt", 4}, kRanges + 293, 1},
-    {{"Dupl", 4}, kRanges + 294, 7},
-    {{"Egyp", 4}, kRanges + 301, 1},
-    {{"Elba", 4}, kRanges + 302, 1},
-    {{"Ethi", 4}, kRanges + 303, 35},
-    {{"Geor", 4}, kRanges + 338, 9},
-    {{"Glag", 4}, kRanges + 347, 7},
-    {{"Goth", 4}, kRanges + 354, 4},
-    {{"Gran", 4}, kRanges + 358, 21},
-    {{"Grek", 4}, kRanges + 379, 55},
-    {{"Gujr", 4}, kRanges + 434, 23},
-    {{"Guru", 4}, kRanges + 457, 21},
-    {{"Hang", 4}, kRanges + 478, 14},
-    {{"Hani", 4}, kRanges + 492, 17},
-    {{"Hano", 4}, kRanges + 509, 2},
-    {{"Hatr", 4}, kRanges + 511, 3},
-    {{"Hebr", 4}, kRanges + 514, 22},
-    {{"Hira", 4}, kRanges + 536, 5},
-    {{"Hluw", 4}, kRanges + 541, 1},
-    {{"Hmng", 4}, kRanges + 542, 11},
-    {{"Hung", 4}, kRanges + 553, 3},
-    {{"Ital", 4}, kRanges + 556, 2},
-    {{"Java", 4}, kRanges + 558, 12},
-    {{"Kali", 4}, kRanges + 570, 4},
-    {{"Kana", 4}, kRanges + 574, 9},
-    {{"Khar", 4}, kRanges + 583, 11},
-    {{"Khmr", 4}, kRanges + 594, 17},
-    {{"Khoj", 4}, kRanges + 611, 10},
-    {{"Knda", 4}, kRanges + 621, 23},
-    {{"Kthi", 4}, kRanges + 644, 10},
-    {{"Lana", 4}, kRanges + 654, 18},
-    {{"Laoo", 4}, kRanges + 672, 22},
-    {{"Latn", 4}, kRanges + 694, 51},
-    {{"Lepc", 4}, kRanges + 745, 8},
-    {{"Limb", 4}, kRanges + 753, 12},
-    {{"Lina", 4}, kRanges + 765, 3},
-    {{"Linb", 4}, kRanges + 768, 7},
-    {{"Lisu", 4}, kRanges + 775, 3},
-    {{"Lyci", 4}, kRanges + 778, 1},
-    {{"Lydi", 4}, kRanges + 779, 2},
-    {{"Mahj", 4}, kRanges + 781, 4},
-    {{"Mand", 4}, kRanges + 785, 3},
-    {{"Mani", 4}, kRanges + 788, 6},
-    {{"Marc", 4}, kRanges + 794, 9},
-    {{"Mend", 4}, kRanges + 803, 3},
-    {{"Merc", 4}, kRanges + 806, 5},
-    {{"Mero", 4}, kRanges + 811, 1},
-    {{"Mlym", 4}, kRanges + 812, 22},
-    {{"Modi", 4}, kRanges + 834, 10},
-    {{"Mong", 4}, kRanges + 844, 16},
-    {{"Mroo", 4}, kRanges + 860, 3},
-    {{"Mtei", 4}, kRanges + 863, 19},
-    {{"Mult", 4}, kRanges + 882, 6},
-    {{"Mymr", 4}, kRanges + 888, 50},
-    {{"Narb", 4}, kRanges + 938, 2},
-    {{"Nbat", 4}, kRanges + 940, 2},
-    {{"Newa", 4}, kRanges + 942, 12},
-    {{"Nkoo", 4}, kRanges + 954, 7},
-    {{"Ogam", 4}, kRanges + 961, 4},
-    {{"Olck", 4}, kRanges + 965, 4},
-    {{"Orkh", 4}, kRanges + 969, 1},
-    {{"Orya", 4}, kRanges + 970, 26},
-    {{"Osge", 4}, kRanges + 996, 2},
-    {{"Osma", 4}, kRanges + 998, 2},
-    {{"Palm", 4}, kRanges + 1000, 3},
-    {{"Pauc", 4}, kRanges + 1003, 1},
-    {{"Perm", 4}, kRanges + 1004, 2},
-    {{"Phag", 4}, kRanges + 1006, 2},
-    {{"Phli", 4}, kRanges + 1008, 2},
-    {{"Phlp", 4}, kRanges + 1010, 3},
-    {{"Phnx", 4}, kRanges + 1013, 3},
-    {{"Plrd", 4}, kRanges + 1016, 5},
-    {{"Prti", 4}, kRanges + 1021, 2},
-    {{"Rjng", 4}, kRanges + 1023, 4},
-    {{"Runr", 4}, kRanges + 1027, 3},
-    {{"Samr", 4}, kRanges + 1030, 9},
-    {{"Sarb", 4}, kRanges + 1039, 3},
-    {{"Saur", 4}, kRanges + 1042, 6},
-    {{"Sgnw", 4}, kRanges + 1048, 12},
-    {{"Shaw", 4}, kRanges + 1060, 1},
-    {{"Shrd", 4}, kRanges + 1061, 15},
-    {{"Sidd", 4}, kRanges + 1076, 10},
-    {{"Sind", 4}, kRanges + 1086, 5},
-    {{"Sinh", 4}, kRanges + 1091, 15},
-    {{"Sora", 4}, kRanges + 1106, 2},
-    {{"Sund", 4}, kRanges + 1108, 13},
-    {{"Sylo", 4}, kRanges + 1121, 11},
-    {{"Syrc", 4}, kRanges + 1132, 7},
-    {{"Tagb", 4}, kRanges + 1139, 3},
-    {{"Takr", 4}, kRanges + 1142, 9},
-    {{"Tale", 4}, kRanges + 1151, 2},
-    {{"Talu", 4}, kRanges + 1153, 5},
-    {{"Taml", 4}, kRanges + 1158, 24},
-    {{"Tang", 4}, kRanges + 1182, 3},
-    {{"Tavt", 4}, kRanges + 1185, 14},
-    {{"Telu", 4}, kRanges + 1199, 18},
-    {{"Tfng", 4}, kRanges + 1217, 4},
-    {{"Tglg", 4}, kRanges + 1221, 3},
-    {{"Thaa", 4}, kRanges + 1224, 3},
-    {{"Thai", 4}, kRanges + 1227, 10},
-    {{"Tibt", 4}, kRanges + 1237, 37},
-    {{"Tirh", 4}, kRanges + 1274, 13},
-    {{"Ugar", 4}, kRanges + 1287, 2},
-    {{"Vaii", 4}, kRanges + 1289, 6},
-    {{"Wara", 4}, kRanges + 1295, 4},
-    {{"Xpeo", 4}, kRanges + 1299, 4},
-    {{"Xsux", 4}, kRanges + 1303, 4},
-    {{"Yiii", 4}, kRanges + 1307, 4},
-    {{"Zinh", 4}, kRanges + 1311, 32},
-    {{"Zyyy", 4}, kRanges + 1343, 579},
-};
+// The header's count and this file cannot drift apart.
+static_assert(std::size(kEntries) == kUnicodeScriptCount);
+
+TUnicodeTableData VKUnicodeScriptData() {
+  return {kNames, kRanges, kEntries, std::size(kEntries)};
+}

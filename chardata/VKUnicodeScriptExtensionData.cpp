@@ -220,68 +220,137 @@ constexpr TRange kRanges[] = {
     {0xFF61, 0xFF61}, {0xFF62, 0xFF62}, {0xFF63, 0xFF63}, {0xFF64, 0xFF65},
 };
 
+// Every entry's name with its terminator, entry after entry in table order.
+constexpr char kNames[] =
+    "Adlm\0"
+    "Arab\0"
+    "Armn\0"
+    "Beng\0"
+    "Bopo\0"
+    "Bugi\0"
+    "Buhd\0"
+    "Cakm\0"
+    "Copt\0"
+    "Cprt\0"
+    "Cyrl\0"
+    "Deva\0"
+    "Dupl\0"
+    "Geor\0"
+    "Glag\0"
+    "Gran\0"
+    "Grek\0"
+    "Gujr\0"
+    "Guru\0"
+    "Hang\0"
+    "Hani\0"
+    "Hano\0"
+    "Hira\0"
+    "Java\0"
+    "Kali\0"
+    "Kana\0"
+    "Khoj\0"
+    "Knda\0"
+    "Kthi\0"
+    "Latn\0"
+    "Limb\0"
+    "Lina\0"
+    "Linb\0"
+    "Mahj\0"
+    "Mand\0"
+    "Mani\0"
+    "Mlym\0"
+    "Modi\0"
+    "Mong\0"
+    "Mult\0"
+    "Mymr\0"
+    "Orya\0"
+    "Perm\0"
+    "Phag\0"
+    "Phlp\0"
+    "Shrd\0"
+    "Sind\0"
+    "Sinh\0"
+    "Sylo\0"
+    "Syrc\0"
+    "Tagb\0"
+    "Takr\0"
+    "Tale\0"
+    "Taml\0"
+    "Telu\0"
+    "Tglg\0"
+    "Thaa\0"
+    "Tirh\0"
+    "Yiii\0";
+
+// Per entry, in table order: where its name starts, the name's length,
+// its first range and the number of its ranges.
+constexpr TUnicodeClassEntry kEntries[] = {
+    {0, 4, 0, 1},  // Adlm
+    {5, 4, 1, 11},  // Arab
+    {10, 4, 12, 1},  // Armn
+    {15, 4, 13, 6},  // Beng
+    {20, 4, 19, 33},  // Bopo
+    {25, 4, 52, 1},  // Bugi
+    {30, 4, 53, 1},  // Buhd
+    {35, 4, 54, 2},  // Cakm
+    {40, 4, 56, 2},  // Copt
+    {45, 4, 58, 3},  // Cprt
+    {50, 4, 61, 6},  // Cyrl
+    {55, 4, 67, 35},  // Deva
+    {60, 4, 102, 1},  // Dupl
+    {65, 4, 103, 2},  // Geor
+    {70, 4, 105, 4},  // Glag
+    {75, 4, 109, 17},  // Gran
+    {80, 4, 126, 3},  // Grek
+    {85, 4, 129, 9},  // Gujr
+    {90, 4, 138, 9},  // Guru
+    {95, 4, 147, 32},  // Hang
+    {100, 4, 179, 51},  // Hani
+    {105, 4, 230, 1},  // Hano
+    {110, 4, 231, 41},  // Hira
+    {115, 4, 272, 1},  // Java
+    {120, 4, 273, 1},  // Kali
+    {125, 4, 274, 41},  // Kana
+    {130, 4, 315, 1},  // Khoj
+    {135, 4, 316, 7},  // Knda
+    {140, 4, 323, 5},  // Kthi
+    {145, 4, 328, 7},  // Latn
+    {150, 4, 335, 1},  // Limb
+    {155, 4, 336, 1},  // Lina
+    {160, 4, 337, 3},  // Linb
+    {165, 4, 340, 7},  // Mahj
+    {170, 4, 347, 1},  // Mand
+    {175, 4, 348, 1},  // Mani
+    {180, 4, 349, 5},  // Mlym
+    {185, 4, 354, 4},  // Modi
+    {190, 4, 358, 2},  // Mong
+    {195, 4, 360, 1},  // Mult
+    {200, 4, 361, 2},  // Mymr
+    {205, 4, 363, 4},  // Orya
+    {210, 4, 367, 1},  // Perm
+    {215, 4, 368, 2},  // Phag
+    {220, 4, 370, 1},  // Phlp
+    {225, 4, 371, 5},  // Shrd
+    {230, 4, 376, 6},  // Sind
+    {235, 4, 382, 2},  // Sinh
+    {240, 4, 384, 3},  // Sylo
+    {245, 4, 387, 6},  // Syrc
+    {250, 4, 393, 1},  // Tagb
+    {255, 4, 394, 6},  // Takr
+    {260, 4, 400, 1},  // Tale
+    {265, 4, 401, 12},  // Taml
+    {270, 4, 413, 5},  // Telu
+    {275, 4, 418, 1},  // Tglg
+    {280, 4, 419, 6},  // Thaa
+    {285, 4, 425, 6},  // Tirh
+    {290, 4, 431, 24},  // Yiii
+};
+
 }  // namespace
 
-// The bound comes from the declaration: a different entry count does not
-// compile, so the header's count and this file cannot drift apart.
-const TUnicodeClassSource kUnicodeScriptExtensionSources[] = {
-    {{"Adlm", 4}, kRanges + 0, 1},
-    {{"Arab", 4}, kRanges + 1, 11},
-    {{"Armn", 4}, kRanges + 12, 1},
-    {{"Beng", 4}, kRanges + 13, 6},
-    {{"Bopo", 4}, kRanges + 19, 33},
-    {{"Bugi", 4}, kRanges + 52, 1},
-    {{"Buhd", 4}, kRanges + 53, 1},
-    {{"Cakm", 4}, kRanges + 54, 2},
-    {{"Copt", 4}, kRanges + 56, 2},
-    {{"Cprt", 4}, kRanges + 58, 3},
-    {{"Cyrl", 4}, kRanges + 61, 6},
-    {{"Deva", 4}, kRanges + 67, 35},
-    {{"Dupl", 4}, kRanges + 102, 1},
-    {{"Geor", 4}, kRanges + 103, 2},
-    {{"Glag", 4}, kRanges + 105, 4},
-    {{"Gran", 4}, kRanges + 109, 17},
-    {{"Grek", 4}, kRanges + 126, 3},
-    {{"Gujr", 4}, kRanges + 129, 9},
-    {{"Guru", 4}, kRanges + 138, 9},
-    {{"Hang", 4}, kRanges + 147, 32},
-    {{"Hani", 4}, kRanges + 179, 51},
-    {{"Hano", 4}, kRanges + 230, 1},
-    {{"Hira", 4}, kRanges + 231, 41},
-    {{"Java", 4}, kRanges + 272, 1},
-    {{"Kali", 4}, kRanges + 273, 1},
-    {{"Kana", 4}, kRanges + 274, 41},
-    {{"Khoj", 4}, kRanges + 315, 1},
-    {{"Knda", 4}, kRanges + 316, 7},
-    {{"Kthi", 4}, kRanges + 323, 5},
-    {{"Latn", 4}, kRanges + 328, 7},
-    {{"Limb", 4}, kRanges + 335, 1},
-    {{"Lina", 4}, kRanges + 336, 1},
-    {{"Linb", 4}, kRanges + 337, 3},
-    {{"Mahj", 4}, kRanges + 340, 7},
-    {{"Mand", 4}, kRanges + 347, 1},
-    {{"Mani", 4}, kRanges + 348, 1},
-    {{"Mlym", 4}, kRanges + 349, 5},
-    {{"Modi", 4}, kRanges + 354, 4},
-    {{"Mong", 4}, kRanges + 358, 2},
-    {{"Mult", 4}, kRanges + 360, 1},
-    {{"Mymr", 4}, kRanges + 361, 2},
-    {{"Orya", 4}, kRanges + 363, 4},
-    {{"Perm", 4}, kRanges + 367, 1},
-    {{"Phag", 4}, kRanges + 368, 2},
-    {{"Phlp", 4}, kRanges + 370, 1},
-    {{"Shrd", 4}, kRanges + 371, 5},
-    {{"Sind", 4}, kRanges + 376, 6},
-    {{"Sinh", 4}, kRanges + 382, 2},
-    {{"Sylo", 4}, kRanges + 384, 3},
-    {{"Syrc", 4}, kRanges + 387, 6},
-    {{"Tagb", 4}, kRanges + 393, 1},
-    {{"Takr", 4}, kRanges + 394, 6},
-    {{"Tale", 4}, kRanges + 400, 1},
-    {{"Taml", 4}, kRanges + 401, 12},
-    {{"Telu", 4}, kRanges + 413, 5},
-    {{"Tglg", 4}, kRanges + 418, 1},
-    {{"Thaa", 4}, kRanges + 419, 6},
-    {{"Tirh", 4}, kRanges + 425, 6},
-    {{"Yiii", 4}, kRanges + 431, 24},
-};
+// The header's count and this file cannot drift apart.
+static_assert(std::size(kEntries) == kUnicodeScriptExtensionCount);
+
+TUnicodeTableData VKUnicodeScriptExtensionData() {
+  return {kNames, kRanges, kEntries, std::size(kEntries)};
+}

@@ -21,8 +21,9 @@ void BuildEntries(VKUnicodeClass* storage, std::size_t count, TMake make) {
 }  // namespace
 
 void VKBuildUnicodeBlocks(VKUnicodeClass* storage) {
-  BuildEntries(storage, kUnicodeBlockCount, [](VKUnicodeClass* entry, std::size_t i) {
-    const TUnicodeClassSource& source = kUnicodeBlockSources[i];
+  const TUnicodeTableData table = VKUnicodeBlockData();
+  BuildEntries(storage, kUnicodeBlockCount, [&table](VKUnicodeClass* entry, std::size_t i) {
+    const TUnicodeClassSource source = table.Source(i);
     // The generator writes one range per block and three only for the
     // private-use entry.
     if (source.count == 1) {
@@ -38,6 +39,13 @@ void VKBuildUnicodeClasses(VKUnicodeClass* storage, const TUnicodeClassSource* s
                            std::size_t count) {
   BuildEntries(storage, count, [sources](VKUnicodeClass* entry, std::size_t i) {
     ::new (entry) VKUnicodeClass(sources[i].name, sources[i].ranges, sources[i].count);
+  });
+}
+
+void VKBuildUnicodeClasses(VKUnicodeClass* storage, const TUnicodeTableData& table) {
+  BuildEntries(storage, table.count, [&table](VKUnicodeClass* entry, std::size_t i) {
+    const TUnicodeClassSource source = table.Source(i);
+    ::new (entry) VKUnicodeClass(source.name, source.ranges, source.count);
   });
 }
 

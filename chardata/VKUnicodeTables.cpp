@@ -46,13 +46,13 @@ void Init() {
 }
 
 void BuildCategories(VKUnicodeClass* storage) {
-  VKBuildUnicodeClasses(storage, kUnicodeCategorySources, kUnicodeCategoryCount);
+  VKBuildUnicodeClasses(storage, VKUnicodeCategoryData());
 }
 void BuildScripts(VKUnicodeClass* storage) {
-  VKBuildUnicodeClasses(storage, kUnicodeScriptSources, kUnicodeScriptCount);
+  VKBuildUnicodeClasses(storage, VKUnicodeScriptData());
 }
 void BuildScriptExtensions(VKUnicodeClass* storage) {
-  VKBuildUnicodeClasses(storage, kUnicodeScriptExtensionSources, kUnicodeScriptExtensionCount);
+  VKBuildUnicodeClasses(storage, VKUnicodeScriptExtensionData());
 }
 
 }  // namespace

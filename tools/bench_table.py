@@ -9,7 +9,8 @@ case. With repetitions the median is taken.
 
 Given --library WHO=PATH, it also prints what each shared library costs once
 loaded: its sections and relocations as readelf gives them, beside the
-resident, copied and heap bytes that Load/dlopen_dlclose/WHO measured.
+resident, copied and heap bytes that Load/dlopen_dlclose/WHO measured; the
+load cases show the relocations, resident and copied KiB beside their ratio.
 
     bench_table.py results.json [--library vk=lib.so ...]
 """
@@ -132,7 +133,10 @@ def print_table(header, rows, right):
         print(line(r))
 
 
-def print_timings(runs):
+def print_timings(runs, loaded=None):
+    """loaded: {who: text} of what a library costs once loaded, shown beside
+    the load cases' ratio."""
+    loaded = loaded or {}
     table = []
     for case, o, p in timing_rows(runs):
         ours, ours_time, ours_ns = cell(o)
@@ -143,9 +147,10 @@ def print_timings(runs):
             ratio = f"{r:.3g}"
             verdict = "even" if 0.95 <= r <= 1.05 else (
                 f"faster x{1 / r:.2f}" if r < 1 else f"slower x{r:.2f}")
-        table.append([case, ours, ours_time, peer, peer_time, ratio, verdict])
+        beside = loaded.get(ours, "") if case.startswith("Load/") else ""
+        table.append([case, ours, ours_time, peer, peer_time, ratio, verdict, beside])
     print("Time per iteration (real time, median); ours/peer below 1 means ours is faster.\n")
-    print_table(["case", "ours", "time", "peer", "time", "ours/peer", ""], table, {2, 4, 5})
+    print_table(["case", "ours", "time", "peer", "time", "ours/peer", "", ""], table, {2, 4, 5})
 
 
 def readelf(arguments):
@@ -202,8 +207,13 @@ def footprint_row(who, path, runs):
             kib(run.get("heap_bytes"))]
 
 
-def print_footprint(libraries, runs):
-    rows = [footprint_row(who, path, runs) for who, path in libraries]
+def loaded_summary(rows):
+    """{who: relocations, resident and copied KiB} from the footprint rows."""
+    return {row[0]: "%s relocs, %s KiB resident, %s KiB copied" % (row[5], row[8], row[9])
+            for row in rows}
+
+
+def print_footprint(rows):
     print("\nEach library once loaded (KiB, but the relocation counts). relocs: every dynamic "
           "relocation;\nrelative: those that only add the load address (packed into .relr.dyn "
           "with -z pack-relative-relocs);\nreloc KiB: the bytes of the relocation sections; "
@@ -222,10 +232,11 @@ def main():
     runs = load_runs(arguments.results)
     if not runs:
         sys.exit("bench_table: no benchmark in " + arguments.results)
-    print_timings(runs)
     libraries = [tuple(item.split("=", 1)) for item in arguments.library]
-    if libraries:
-        print_footprint(libraries, runs)
+    rows = [footprint_row(who, path, runs) for who, path in libraries]
+    print_timings(runs, loaded_summary(rows))
+    if rows:
+        print_footprint(rows)
 
 
 if __name__ == "__main__":

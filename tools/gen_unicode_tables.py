@@ -30,11 +30,11 @@ names, so the script restores both by the rules the UCD files follow:
     abbreviations of PropertyValueAliases.txt 9.0.0, written out below.
 
 Output (committed; a build never runs this script or needs a network):
-  chardata/VKUnicodeBlockData.cpp            kUnicodeBlockSources
-  chardata/VKUnicodeCategoryData.cpp         kUnicodeCategorySources
+  chardata/VKUnicodeBlockData.cpp            VKUnicodeBlockData()
+  chardata/VKUnicodeCategoryData.cpp         VKUnicodeCategoryData()
   chardata/VKUnicodeCategoryIndex.h          the position of each category
-  chardata/VKUnicodeScriptData.cpp           kUnicodeScriptSources
-  chardata/VKUnicodeScriptExtensionData.cpp  kUnicodeScriptExtensionSources
+  chardata/VKUnicodeScriptData.cpp           VKUnicodeScriptData()
+  chardata/VKUnicodeScriptExtensionData.cpp  VKUnicodeScriptExtensionData()
 
 Same input, same bytes: entries are sorted by the bytes of their names, and
 the files hold no date, path or host. The script stops on unsorted,
@@ -402,9 +402,11 @@ def read_blocks(package_dir, categories):
 # ------------------------------------------------------------------- output
 
 
-def render_sources(what, note, array, entries):
-    """A file with one range pool and the table's sources pointing into it."""
-    names = byte_sorted(entries, array)
+def render_sources(what, note, function, count, entries):
+    """A file with the table's range pool, names and entries, given out by one
+    function. Entries hold positions, not pointers: the data need no
+    relocation when the library loads."""
+    names = byte_sorted(entries, function)
     lines = [header(what)]
     lines += ["// " + line for line in note]
     lines += ['#include "chardata/VKUnicodeTableBuild.h"',
@@ -428,15 +430,32 @@ def render_sources(what, note, array, entries):
             lines.append("    " + " ".join("{0x%04X, 0x%04X}," % r for r in row))
     lines += ["};",
               "",
+              "// Every entry's name with its terminator, entry after entry in table order.",
+              "constexpr char kNames[] ="]
+    name_offsets = []
+    name_offset = 0
+    for i, name in enumerate(names):
+        name_offsets.append(name_offset)
+        name_offset += len(name) + 1
+        lines.append('    "%s\\0"%s' % (name, ";" if i == len(names) - 1 else ""))
+    lines += ["",
+              "// Per entry, in table order: where its name starts, the name's length,",
+              "// its first range and the number of its ranges.",
+              "constexpr TUnicodeClassEntry kEntries[] = {"]
+    for name, start, name_start in zip(names, offsets, name_offsets):
+        lines.append("    {%d, %d, %d, %d},  // %s"
+                     % (name_start, len(name), start, len(entries[name]), name))
+    lines += ["};",
+              "",
               "}  // namespace",
               "",
-              "// The bound comes from the declaration: a different entry count does not",
-              "// compile, so the header's count and this file cannot drift apart.",
-              "const TUnicodeClassSource %s[] = {" % array]
-    for name, start in zip(names, offsets):
-        lines.append('    {{"%s", %d}, kRanges + %d, %d},'
-                     % (name, len(name), start, len(entries[name])))
-    lines += ["};", ""]
+              "// The header's count and this file cannot drift apart.",
+              "static_assert(std::size(kEntries) == %s);" % count,
+              "",
+              "TUnicodeTableData %s() {" % function,
+              "  return {kNames, kRanges, kEntries, std::size(kEntries)};",
+              "}",
+              ""]
     return "\n".join(lines), offset
 
 
@@ -463,25 +482,27 @@ def main():
     extensions = read_script_extensions(package_dir, category, script)
 
     outputs = [
-        (BLOCK_DATA_PATH, "blocks", "kUnicodeBlockSources", blocks,
+        (BLOCK_DATA_PATH, "blocks", "VKUnicodeBlockData", "kUnicodeBlockCount", blocks,
          ["The blocks of Blocks.txt under their names with the spaces removed, five",
           "older block names with the range of the block they name now, and",
           "\"PrivateUse\", the private-use code points without the noncharacters.",
           "Each entry is built by adding its ranges one by one."]),
-        (CATEGORY_DATA_PATH, "general categories", "kUnicodeCategorySources", categories,
+        (CATEGORY_DATA_PATH, "general categories", "VKUnicodeCategoryData", "kUnicodeCategoryCount",
+         categories,
          ["The 30 general categories under their abbreviations and the groups C, L,",
           "LC, M, N, P, S and Z; each entry's maximal ranges, ascending."]),
-        (SCRIPT_DATA_PATH, "scripts", "kUnicodeScriptSources", scripts,
+        (SCRIPT_DATA_PATH, "scripts", "VKUnicodeScriptData", "kUnicodeScriptCount", scripts,
          ["Every script under its four-letter code, one range per line of",
           "Scripts.txt: a script's runs split wherever the general category",
           "changes (Lu, Ll and Lt counting as one), so touching ranges stay apart."]),
-        (EXTENSION_DATA_PATH, "script extensions", "kUnicodeScriptExtensionSources", extensions,
+        (EXTENSION_DATA_PATH, "script extensions", "VKUnicodeScriptExtensionData",
+         "kUnicodeScriptExtensionCount", extensions,
          ["Every script named by a ScriptExtensions.txt value, with the range of",
           "each line that names it, in the file's line order (by the number of",
           "scripts in the value, then the value, then the code point): not sorted."]),
     ]
-    for path, what, array, entries, note in outputs:
-        text, total = render_sources(what, note, array, entries)
+    for path, what, function, count, entries, note in outputs:
+        text, total = render_sources(what, note, function, count, entries)
         write(path, text)
         print("  %d entries, %d ranges" % (len(entries), total))
     write(CATEGORY_INDEX_PATH, render_category_index(byte_sorted(categories, "categories")))

@@ -201,10 +201,11 @@ const VKWChar* TextByKey(ResourceStringLibrary* record, const std::u16string& ke
 
 // Builds every record's key map once and checks that each key finds its text.
 std::string PrepareKeyIndex() {
+  const std::vector<TMessage>& messages = Messages();  // loads the library first
   for (ResourceStringLibrary* r = GetFirstResourceStringLibrary(); r != nullptr; r = r->next) {
     BuildKeyIndex(r);
   }
-  for (const TMessage& m : Messages()) {
+  for (const TMessage& m : messages) {
     if (TextByKey(m.record, m.key) != m.record->getText(m.record, m.index)) {
       return "the key map does not give the text of " + Utf8(m.key.c_str());
     }

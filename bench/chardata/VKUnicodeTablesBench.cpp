@@ -24,20 +24,20 @@ struct TRawEntries {
 };
 
 struct TTable {
-  const TUnicodeClassSource* sources;  // null: the blocks
+  TUnicodeTableData (*data)();  // null: the blocks
   std::size_t count;
 };
 
 constexpr TTable kBlocks{nullptr, kUnicodeBlockCount};
-constexpr TTable kCategories{kUnicodeCategorySources, kUnicodeCategoryCount};
-constexpr TTable kScripts{kUnicodeScriptSources, kUnicodeScriptCount};
-constexpr TTable kScriptExtensions{kUnicodeScriptExtensionSources, kUnicodeScriptExtensionCount};
+constexpr TTable kCategories{&VKUnicodeCategoryData, kUnicodeCategoryCount};
+constexpr TTable kScripts{&VKUnicodeScriptData, kUnicodeScriptCount};
+constexpr TTable kScriptExtensions{&VKUnicodeScriptExtensionData, kUnicodeScriptExtensionCount};
 
 void Build(const TTable& table, VKUnicodeClass* storage) {
-  if (table.sources == nullptr) {
+  if (table.data == nullptr) {
     VKBuildUnicodeBlocks(storage);
   } else {
-    VKBuildUnicodeClasses(storage, table.sources, table.count);
+    VKBuildUnicodeClasses(storage, table.data());
   }
 }
 

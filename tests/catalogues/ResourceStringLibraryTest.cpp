@@ -1,13 +1,16 @@
 // ResourceStringLibraryTest.cpp - the catalogue record and its lookups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "catalogues/ResourceStringRegistry.h"
 #include "catalogues/VKCatalogues.h"
 #include "catalogues/VKLibraryLoad.h"
+#include "platform/VKUtf16ToUtf8.h"
 
 namespace {
 
@@ -96,6 +99,44 @@ TEST(WideTextOrder, UnitByUnitUnsignedAndPrefixFirst) {
   EXPECT_TRUE(less(u"Z", u"a"));
   EXPECT_TRUE(less(u"a", u"\uFFFF"));  // unsigned: U+FFFF orders last
   EXPECT_TRUE(less(u"", u"a"));
+}
+
+// Texts compared four units a round: a difference or an end in every
+// position of a round, and texts of exactly one and two rounds. The texts
+// are heap copies of their exact length, so the sanitizer build sees any
+// read past a terminator.
+TEST(WideTextOrder, DifferencesAndEndsInEveryPositionOfARound) {
+  struct TCase {
+    const char16_t* a;
+    const char16_t* b;
+    int order;  // sign of a against b
+  };
+  const TCase cases[] = {
+      {u"abcd", u"abcd", 0},
+      {u"abcdefgh", u"abcdefgh", 0},
+      {u"abcd", u"abcde", -1},
+      {u"abcdefgh", u"abcdefg", 1},
+      {u"abcx", u"abcd", 1},
+      {u"abcdx", u"abcde", 1},
+      {u"abcdefgA", u"abcdefgh", -1},
+      {u"abcdefghi", u"abcdefghj", -1},
+      {u"abcde", u"abcd￿", -1},
+      {u"abc", u"abcdefgh", -1},
+      {u"abcdefghijk", u"abcdefgh", 1},
+  };
+  auto copy = [](std::u16string_view text) {
+    auto units = std::make_unique<char16_t[]>(text.size() + 1);
+    std::copy(text.begin(), text.end(), units.get());
+    return units;
+  };
+  const TWideTextLess less;
+  for (const TCase& c : cases) {
+    const auto a = copy(c.a);
+    const auto b = copy(c.b);
+    SCOPED_TRACE(VKUtf16ToUtf8(c.a) + " against " + VKUtf16ToUtf8(c.b));
+    EXPECT_EQ(less(a.get(), b.get()), c.order < 0);
+    EXPECT_EQ(less(b.get(), a.get()), c.order > 0);
+  }
 }
 
 }  // namespace

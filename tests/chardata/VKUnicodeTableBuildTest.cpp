@@ -23,7 +23,7 @@ TEST(UnicodeTableBuild, OwnStorageGetsTheTablesEntries) {
   TRawEntries blocks(kUnicodeBlockCount);
   VKBuildUnicodeBlocks(blocks.get());
   TRawEntries scripts(kUnicodeScriptCount);
-  VKBuildUnicodeClasses(scripts.get(), kUnicodeScriptSources, kUnicodeScriptCount);
+  VKBuildUnicodeClasses(scripts.get(), VKUnicodeScriptData());
   for (std::size_t i = 0; i < kUnicodeBlockCount; ++i) {
     EXPECT_STREQ(blocks.get()[i].name, UnicodeBlocks[i].name);
     EXPECT_EQ(RangesOf(blocks.get()[i].ranges), RangesOf(UnicodeBlocks[i].ranges));
@@ -31,7 +31,7 @@ TEST(UnicodeTableBuild, OwnStorageGetsTheTablesEntries) {
   for (std::size_t i = 0; i < kUnicodeScriptCount; ++i) {
     EXPECT_STREQ(scripts.get()[i].name, UnicodeScripts[i].name);
     // Copied exactly: nothing was merged on the way.
-    EXPECT_EQ(scripts.get()[i].ranges.GetCount(), kUnicodeScriptSources[i].count);
+    EXPECT_EQ(scripts.get()[i].ranges.GetCount(), VKUnicodeScriptData().entries[i].rangeCount);
     EXPECT_EQ(RangesOf(scripts.get()[i].ranges), RangesOf(UnicodeScripts[i].ranges));
   }
   VKDestroyUnicodeClasses(blocks.get(), kUnicodeBlockCount);
