@@ -7,14 +7,18 @@
 // rewrite changed something; the UTF-16 normaliser, given each byte as a
 // unit, gives the same units (only ASCII decides anything, and no ASCII
 // byte belongs to a longer UTF-8 character); a shared string normalises to
-// the same text and leaves the text it shared unchanged. And always: no
-// sanitizer report, no read past the terminator.
+// the same text and leaves the text it shared unchanged. Resolving the
+// text's part before a 0x01 byte against the part after it, as base and as
+// default directory, gives a text no longer than both and a separator, and
+// leaves a text with a ':' as it is. And always: no sanitizer report, no
+// read past the terminator.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fuzz/VKFuzzSupport.h"
 #include "pathurl/VKNormalizePath.h"
+#include "pathurl/VKStringAbsolutePath.h"
 #include "string/VKString.h"
 
 namespace {
@@ -67,5 +71,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   shared.NormalizePath(dropDot, resolveDotDot);
   VK_FUZZ_CHECK(std::string(shared.GetText(), shared.GetLength()) == result);
   VK_FUZZ_CHECK(std::string(holder.GetText(), holder.GetLength()) == input);
+
+  const std::size_t split = input.find('\x01');
+  const std::string relative = input.substr(0, split);
+  const VKHeapText<char> base(split == std::string::npos ? std::string() : input.substr(split + 1));
+  const VKUtf8String path(relative.data(), static_cast<int>(relative.size()));
+  const bool useBase = (data[0] & 4) != 0;
+  const VKUtf8String resolved = path.GetAbsolutePath(
+      useBase ? base.Get() : nullptr, useBase ? nullptr : base.Get(), dropDot, resolveDotDot);
+  VK_FUZZ_CHECK(static_cast<std::size_t>(resolved.GetLength()) <=
+                relative.size() + base.Size() + 1);
+  if (relative.find(':') != std::string::npos) {
+    VK_FUZZ_CHECK(std::string(resolved.GetText(), resolved.GetLength()) == relative);
+  }
   return 0;
 }

@@ -46,9 +46,8 @@ class VKStringAbsolutePath {
                             const Unit* defaultDir, bool dropDot, bool resolveDotDot);
 
  private:
-  TString& Self() const noexcept {
-    return const_cast<TString&>(static_cast<const TString&>(*this));
-  }
+  TString& Self() noexcept { return static_cast<TString&>(*this); }
+  const TString& Self() const noexcept { return static_cast<const TString&>(*this); }
 };
 
 #endif  // VK_PATHURL_VKSTRINGABSOLUTEPATH_H
