@@ -167,6 +167,8 @@ struct TStringFields<TWidth, TBorrowed> {
 // The groups of members that later libraries add (string/VKStringKind.h).
 // Each is bodied and instantiated in its own folder's library, which a
 // caller of its members links.
+#include "pathurl/VKStringAbsolutePath.h"
+#include "pathurl/VKStringNormalizePath.h"
 #include "textops/VKStringAffixes.h"
 #include "textops/VKStringBeforeAfter.h"
 #include "textops/VKStringClosingDelimiter.h"
@@ -230,7 +232,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringQualifiedName<TWidth, TStorage>,
                  public VKStringClipboard<TWidth, TStorage>,
                  public VKStringSystemText<TWidth, TStorage>,
-                 public VKStringQuotedPrintable<TWidth, TStorage> {
+                 public VKStringQuotedPrintable<TWidth, TStorage>,
+                 public VKStringNormalizePath<TWidth, TStorage>,
+                 public VKStringAbsolutePath<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;
