@@ -157,7 +157,9 @@ struct TStringFields<TWidth, TBorrowed> {
 // The groups of members that later libraries add (string/VKStringKind.h).
 // Each is bodied and instantiated in its own folder's library, which a
 // caller of its members links.
+#include "pathurl/VKStringPathChecks.h"
 #include "pathurl/VKStringPathParts.h"
+#include "pathurl/VKStringRelativePath.h"
 #include "textops/VKStringAffixes.h"
 #include "textops/VKStringBeforeAfter.h"
 #include "textops/VKStringClosingDelimiter.h"
@@ -203,7 +205,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringRegex<TWidth, TStorage>,
                  public VKStringBeforeAfter<TWidth, TStorage>,
                  public VKStringTokens<TWidth, TStorage>,
-                 public VKStringPathParts<TWidth, TStorage> {
+                 public VKStringPathParts<TWidth, TStorage>,
+                 public VKStringPathChecks<TWidth, TStorage>,
+                 public VKStringRelativePath<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;

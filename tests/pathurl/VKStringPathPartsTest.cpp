@@ -1,14 +1,13 @@
 // VKStringPathPartsTest.cpp - extension, directory, file name and parent of
 // a path on the six kinds, the hook's say in the extension, and the views
 // the reference kinds hand out.
-#include "pathurl/VKStringPathParts.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
 #include "pathurl/VKPathUrlHook.h"
+#include "pathurl/VKStringPathParts.h"
 #include "tests/textops/VKInPlaceEdits.h"
 
 namespace {
