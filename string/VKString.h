@@ -157,6 +157,7 @@ struct TStringFields<TWidth, TBorrowed> {
 // The groups of members that later libraries add (string/VKStringKind.h).
 // Each is bodied and instantiated in its own folder's library, which a
 // caller of its members links.
+#include "pathurl/VKStringNormalizePath.h"
 #include "pathurl/VKStringPathChecks.h"
 #include "pathurl/VKStringPathParts.h"
 #include "pathurl/VKStringRelativePath.h"
@@ -205,6 +206,7 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringRegex<TWidth, TStorage>,
                  public VKStringBeforeAfter<TWidth, TStorage>,
                  public VKStringTokens<TWidth, TStorage>,
+                 public VKStringNormalizePath<TWidth, TStorage>,
                  public VKStringPathParts<TWidth, TStorage>,
                  public VKStringPathChecks<TWidth, TStorage>,
                  public VKStringRelativePath<TWidth, TStorage> {
