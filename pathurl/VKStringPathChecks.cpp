@@ -170,6 +170,7 @@ auto VKStringPathChecks<TWidth, TStorage>::MakeComparablePath(bool normalize) ->
   TString& s = Self();
   s.MakeLower(!normalize);
   s.ReplaceChar('\\', '/');
+  if (normalize) s.NormalizePath(true, true);
   return s;
 }
 

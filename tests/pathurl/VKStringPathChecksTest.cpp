@@ -210,10 +210,40 @@ TYPED_TEST(PathTexts, PathsEqualWithoutNormalising) {
             !TypeParam::kIsWide);
 }
 
+// Normalising: the full case mapping, then doubled separators and dot
+// segments removed.
+TYPED_TEST(PathTexts, PathsEqualNormalising) {
+  struct TCase {
+    const char* a;
+    const char* b;
+    bool equal;
+  };
+  const TCase cases[] = {
+      {"C:\\Dir\\..\\x", "c:/x", true},
+      {"A\\B", "a/b", true},
+      {"a//b", "a/b", true},
+      {"a/./b", "A\\B", true},
+      {"A\\B\\", "a/b", false},
+      {"a/b/../c", "a/d", false},
+      {"\xC3\x84pfel", "\xC3\xA4PFEL", true},
+      // A lead byte without its continuation is a segment of its own.
+      {"x/\xC3/../y", "x/y", true},
+      {"", "", true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " | " + c.b);
+    EXPECT_EQ(PathsEqual(this->T(c.a).c_str(), this->T(c.b).c_str(), true), c.equal);
+    EXPECT_EQ(PathsEqual(this->T(c.b).c_str(), this->T(c.a).c_str(), true), c.equal);
+  }
+}
+
 TYPED_TEST(PathChecks, ComparablePath) {
   TypeParam s = this->Make("C:\\Dir\\Sub\\");
   s.MakeComparablePath(false);
   EXPECT_EQ(this->TextOf(s), this->T("c:/dir/sub/"));
+  TypeParam n = this->Make("C:\\Dir\\.\\Sub\\..\\\xC3\x84\\\\x");
+  n.MakeComparablePath(true);
+  EXPECT_EQ(this->TextOf(n), this->T("c:/dir/\xC3\xA4/x"));
 }
 
 }  // namespace
