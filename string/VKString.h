@@ -169,6 +169,9 @@ struct TStringFields<TWidth, TBorrowed> {
 // caller of its members links.
 #include "pathurl/VKStringAbsolutePath.h"
 #include "pathurl/VKStringNormalizePath.h"
+#include "pathurl/VKStringPathChecks.h"
+#include "pathurl/VKStringPathParts.h"
+#include "pathurl/VKStringRelativePath.h"
 #include "textops/VKStringAffixes.h"
 #include "textops/VKStringBeforeAfter.h"
 #include "textops/VKStringClosingDelimiter.h"
@@ -234,7 +237,10 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringSystemText<TWidth, TStorage>,
                  public VKStringQuotedPrintable<TWidth, TStorage>,
                  public VKStringNormalizePath<TWidth, TStorage>,
-                 public VKStringAbsolutePath<TWidth, TStorage> {
+                 public VKStringAbsolutePath<TWidth, TStorage>,
+                 public VKStringPathParts<TWidth, TStorage>,
+                 public VKStringPathChecks<TWidth, TStorage>,
+                 public VKStringRelativePath<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;

@@ -1,0 +1,71 @@
+// VKStringPathChecks.h - a directory's closing separator, relative paths,
+// file names that Windows accepts, paths compared as paths, and a scheme or
+// drive prefix removed.
+//
+// A group of members of the string kinds (see string/VKStringKind.h) and
+// the free functions on plain zero-terminated texts that they share; bodied
+// in pathurl/VKStringPathChecks.cpp. The text alone decides: nothing asks
+// the file system or the hook. Separators are '/' and '\'; a null text reads
+// as the empty text everywhere.
+#ifndef VK_PATHURL_VKSTRINGPATHCHECKS_H
+#define VK_PATHURL_VKSTRINGPATHCHECKS_H
+#include "chardata/VKChar.h"
+#include "string/VKStringKind.h"
+
+// Whether the text is a relative path: not empty, no ':' anywhere, and not
+// rooted. A text that begins with one separator is relative unless
+// rootIsAbsolute is set; one that begins with two never is.
+[[nodiscard]] bool IsRelativePath(const char* text, bool rootIsAbsolute) noexcept;
+[[nodiscard]] bool IsRelativePath(const VKWChar* text, bool rootIsAbsolute) noexcept;
+
+// Whether the text can name a file: 1 to 260 characters (code points on
+// UTF-8 text, units on UTF-16 text), none of CR, LF, '\', '/', ':', '*',
+// '?', '"', '<', '>', '|', not dots alone, and no reserved device name
+// ("CON", "PRN", "NUL", "AUX", "COM1"-"COM9", "LPT1"-"LPT9", "CLOCK$",
+// in any case) before the first dot that is not the first character. It
+// is a check of the text: 'name.' and ' ' pass. UTF-8 text is walked with
+// the bounded step, so no forbidden character hides behind a malformed
+// lead byte.
+[[nodiscard]] bool IsValidFileName(const char* text) noexcept;
+[[nodiscard]] bool IsValidFileName(const VKWChar* text) noexcept;
+
+// Whether two paths are the same text once both are lowered and their '\'
+// made '/'. normalize lowers by the full case mapping and then removes
+// doubled separators and dot segments; without it trailing and doubled
+// separators and dot segments all count.
+[[nodiscard]] bool PathsEqual(const char* a, const char* b, bool normalize);
+[[nodiscard]] bool PathsEqual(const VKWChar* a, const VKWChar* b, bool normalize);
+
+template <class TWidth, class TStorage>
+class VKStringPathChecks {
+  using Kind = VKStringKind<TWidth, TStorage>;
+  using TString = typename Kind::String;
+  using Unit = typename Kind::Unit;
+
+ public:
+  // Removes trailing blanks (space, tab, CR, LF); then a text that does not
+  // end in a separator gets one: '\' when it holds a '\' anywhere, else '/'.
+  // The empty text stays empty.
+  TString& AddTrailingSeparator();
+  // A copy (as the kind copies) given the same treatment.
+  TString GetWithTrailingSeparator() const;
+
+  // IsValidFileName on the string's text.
+  [[nodiscard]] bool IsValidFileName() const noexcept;
+
+  // Prepares the string for comparison as PathsEqual does: lowered (by the
+  // full case mapping with normalize, else the length-keeping one: on the
+  // UTF-16 kinds only A-Z), every '\' made '/', and with normalize the
+  // doubled separators and dot segments removed.
+  TString& MakeComparablePath(bool normalize);
+
+  // Removes everything up to the first ':' and the separators right after
+  // it ('file:///C:/x' becomes 'C:/x'); a text without ':' is unchanged.
+  TString& StripSchemeOrDrive();
+
+ private:
+  TString& Self() noexcept { return static_cast<TString&>(*this); }
+  const TString& Self() const noexcept { return static_cast<const TString&>(*this); }
+};
+
+#endif  // VK_PATHURL_VKSTRINGPATHCHECKS_H
