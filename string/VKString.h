@@ -157,6 +157,7 @@ struct TStringFields<TWidth, TBorrowed> {
 // The groups of members that later libraries add (string/VKStringKind.h).
 // Each is bodied and instantiated in its own folder's library, which a
 // caller of its members links.
+#include "pathurl/VKStringFileUrl.h"
 #include "pathurl/VKStringPercent.h"
 #include "textops/VKStringAffixes.h"
 #include "textops/VKStringBeforeAfter.h"
@@ -203,7 +204,8 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringRegex<TWidth, TStorage>,
                  public VKStringBeforeAfter<TWidth, TStorage>,
                  public VKStringTokens<TWidth, TStorage>,
-                 public VKStringPercent<TWidth, TStorage> {
+                 public VKStringPercent<TWidth, TStorage>,
+                 public VKStringFileUrl<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;
