@@ -58,6 +58,8 @@ std::int64_t CountEscapes(const TIn* text, std::int64_t length,
 }
 
 // Writes text with every byte of the table escaped; out has room for it.
+// A branch per byte beats writing three units each time and keeping one:
+// most bytes are kept, and the branch predicts them.
 template <class TOut, class TIn>
 void WriteEscaped(TOut* out, const TIn* text, std::int64_t length,
                   const TEscapeTable& table) noexcept {
@@ -70,8 +72,7 @@ void WriteEscaped(TOut* out, const TIn* text, std::int64_t length,
       out[2] = static_cast<TOut>(hex[2 * byte + 1]);
       out += 3;
     } else {
-      // Only bytes below 0x80 are ever left alone.
-      *out++ = static_cast<TOut>(text[i]);
+      *out++ = static_cast<TOut>(byte);  // only bytes below 0x80 are kept
     }
   }
 }
@@ -84,16 +85,22 @@ inline std::int64_t DroppedCharacter(const char* at) noexcept {
   return length > 0 ? length : 1;
 }
 
-// Decodes text[0, length), whose first '%' is at `first`, in place and
-// returns the decoded length. text[length] is the terminator, so no step
-// reads beyond it. The write position never passes the read position.
-std::int64_t DecodeInPlace(char* text, std::int64_t length, std::int64_t first) noexcept {
+// Decodes text[0, length), whose first '%' is at `first`, into out and
+// returns the decoded length; out has room for length bytes and may be
+// text itself (the write position never passes the read position).
+// text[length] is the terminator, so no step reads beyond it.
+std::int64_t DecodeBytes(char* out, const char* text, std::int64_t length,
+                         std::int64_t first) noexcept {
   using vk_integer_parse::HexValue;
-  char* write = text + first;
+  if (out != text) std::memcpy(out, text, static_cast<std::size_t>(first));
+  char* write = out + first;
   const char* read = text + first;
   const char* const end = text + length;
-  for (;;) {
-    // read is at a '%'.
+  while (read < end) {
+    if (*read != '%') {
+      *write++ = *read++;
+      continue;
+    }
     if (read + 1 == end) {
       *write++ = '%';  // a '%' at the very end stays
       break;
@@ -101,37 +108,25 @@ std::int64_t DecodeInPlace(char* text, std::int64_t length, std::int64_t first) 
     if (read[1] == '%') {
       *write++ = '%';
       read += 2;
-    } else {
-      const unsigned high = HexValue(read[1]);
-      if (high >= 16) {
-        read += 1 + DroppedCharacter(read + 1);
-      } else if (read + 2 == end) {
-        break;  // '%' and one digit at the end: both go
-      } else {
-        const unsigned low = HexValue(read[2]);
-        if (low >= 16) {
-          read += 2 + DroppedCharacter(read + 2);
-        } else {
-          const unsigned byte = high << 4 | low;
-          if (byte == 0) break;  // the decoded text ends at a decoded zero
-          *write++ = static_cast<char>(byte);
-          read += 3;
-        }
-      }
+      continue;
     }
-    // Up to the next '%' the text is copied as it is.
-    const char* next =
-        read < end
-            ? static_cast<const char*>(std::memchr(read, '%', static_cast<std::size_t>(end - read)))
-            : nullptr;
-    const char* const stop = next != nullptr ? next : end;
-    const std::size_t stretch = static_cast<std::size_t>(stop - read);
-    if (write != read) std::memmove(write, read, stretch);
-    write += stretch;
-    read = stop;
-    if (next == nullptr) break;
+    const unsigned high = HexValue(read[1]);
+    if (high >= 16) {
+      read += 1 + DroppedCharacter(read + 1);
+      continue;
+    }
+    if (read + 2 == end) break;  // '%' and one digit at the end: both go
+    const unsigned low = HexValue(read[2]);
+    if (low >= 16) {
+      read += 2 + DroppedCharacter(read + 2);
+      continue;
+    }
+    const unsigned byte = high << 4 | low;
+    if (byte == 0) break;  // the decoded text ends at a decoded zero
+    *write++ = static_cast<char>(byte);
+    read += 3;
   }
-  return write - text;
+  return write - out;
 }
 
 // The UTF-8 form of length units of a UTF-16 text (zero units included),
@@ -168,23 +163,33 @@ auto VKStringPercent<TWidth, TStorage>::PercentDecode() -> TString& {
     const std::int64_t byteLength = utf8.GetLength();
     const auto* const percent =
         static_cast<const char*>(std::memchr(bytes, '%', static_cast<std::size_t>(byteLength)));
-    const std::int64_t decoded = DecodeInPlace(bytes, byteLength, percent - bytes);
+    const std::int64_t decoded = DecodeBytes(bytes, bytes, byteLength, percent - bytes);
     if (decoded == 0) {
       s.Empty();
     } else {
       s.ConvertFromUTF8String(bytes, static_cast<int>(decoded));
     }
   } else {
-    const std::ptrdiff_t at = first - text;
-    s._MakeWritable();
-    const std::int64_t decoded = DecodeInPlace(s._Text(), length, at);
+    const std::int64_t at = first - text;
+    bool inPlace = s._OwnsText();
+    if constexpr (Kind::kIsShared) inPlace = s._Flags() == 0;
+    if (inPlace) {
+      s._MakeWritable();
+      s._SetStringEnd(static_cast<int>(DecodeBytes(s._Text(), s._Text(), length, at)));
+      return s;
+    }
+    // A borrowed text, or a block that others hold, is read where it lies
+    // and decoded into a block of this string's own.
+    typename Kind::Owned decoded;
+    decoded._AllocateStorage(length);
+    decoded._SetStringEnd(static_cast<int>(DecodeBytes(decoded._Text(), text, length, at)));
     if constexpr (Kind::kIsShared) {
-      if (decoded == 0) {
+      if (decoded.GetLength() == 0) {
         s.MakeUnique(0);  // the shared empty text
         return s;
       }
     }
-    s._SetStringEnd(static_cast<int>(decoded));
+    s.MoveFrom(std::move(decoded));
   }
   return s;
 }
