@@ -168,9 +168,11 @@ struct TStringFields<TWidth, TBorrowed> {
 // Each is bodied and instantiated in its own folder's library, which a
 // caller of its members links.
 #include "pathurl/VKStringAbsolutePath.h"
+#include "pathurl/VKStringFileUrl.h"
 #include "pathurl/VKStringNormalizePath.h"
 #include "pathurl/VKStringPathChecks.h"
 #include "pathurl/VKStringPathParts.h"
+#include "pathurl/VKStringPercent.h"
 #include "pathurl/VKStringRelativePath.h"
 #include "textops/VKStringAffixes.h"
 #include "textops/VKStringBeforeAfter.h"
@@ -240,7 +242,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringAbsolutePath<TWidth, TStorage>,
                  public VKStringPathParts<TWidth, TStorage>,
                  public VKStringPathChecks<TWidth, TStorage>,
-                 public VKStringRelativePath<TWidth, TStorage> {
+                 public VKStringRelativePath<TWidth, TStorage>,
+                 public VKStringPercent<TWidth, TStorage>,
+                 public VKStringFileUrl<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;
