@@ -4,14 +4,7 @@
 #include "chardata/VKCaseTableIndex.h"
 
 const VKCaseMapping* UnicodeCaseLookup(std::uint32_t codePoint) noexcept {
-  // The index covers every page up to the last record's; beyond it, and for
-  // any value past the code space, there is no record.
-  if (codePoint > UnicodeCaseTable[kUnicodeCaseTableSize - 1].codePoint) return nullptr;
-  constexpr std::uint32_t kPageMask = (1u << kUnicodeCasePageBits) - 1;
-  const std::uint32_t block = UnicodeCaseTablePages[codePoint >> kUnicodeCasePageBits];
-  const std::uint16_t slot =
-      UnicodeCaseTableSlots[(block << kUnicodeCasePageBits) + (codePoint & kPageMask)];
-  return slot != 0 ? &UnicodeCaseTable[slot - 1] : nullptr;
+  return UnicodeCaseRecord(codePoint);
 }
 
 std::uint32_t UnicodeToLower(std::uint32_t codePoint) noexcept {

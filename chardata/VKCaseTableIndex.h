@@ -9,9 +9,24 @@
 #define VK_CHARDATA_VKCASETABLEINDEX_H
 #include <cstdint>
 
+#include "chardata/VKCaseMapping.h"
+
 inline constexpr int kUnicodeCasePageBits = 7;
 
 extern const std::uint16_t UnicodeCaseTablePages[];
 extern const std::uint16_t UnicodeCaseTableSlots[];
+
+// UnicodeCaseLookup itself, inline for the loops that map a text a code
+// point at a time.
+inline const VKCaseMapping* UnicodeCaseRecord(std::uint32_t codePoint) noexcept {
+  // The index covers every page up to the last record's; beyond it, and for
+  // any value past the code space, there is no record.
+  if (codePoint > UnicodeCaseTable[kUnicodeCaseTableSize - 1].codePoint) return nullptr;
+  constexpr std::uint32_t kPageMask = (1u << kUnicodeCasePageBits) - 1;
+  const std::uint32_t block = UnicodeCaseTablePages[codePoint >> kUnicodeCasePageBits];
+  const std::uint16_t slot =
+      UnicodeCaseTableSlots[(block << kUnicodeCasePageBits) + (codePoint & kPageMask)];
+  return slot != 0 ? &UnicodeCaseTable[slot - 1] : nullptr;
+}
 
 #endif  // VK_CHARDATA_VKCASETABLEINDEX_H

@@ -2,16 +2,25 @@
 //
 // The cores are templates over the mapping so that the lower and upper forms
 // map ASCII inline, exactly as UnicodeToLower and UnicodeToUpper do, instead
-// of making an indirect call per byte of mostly-ASCII text.
+// of making an indirect call per byte of mostly-ASCII text. Those two also
+// map ASCII a block at a time (16 bytes with SSE2, else a 64-bit word), and
+// when the buffer has room for the longest result they map in one pass.
 #include "chardata/VKUtf8Case.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
 
 #include "chardata/VKCaseMapping.h"
+#include "chardata/VKCaseTableIndex.h"
 #include "chardata/VKUtf8.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define VK_UTF8CASE_SSE2 1
+#endif
 
 namespace {
 
@@ -20,17 +29,41 @@ struct TByPointer {
   std::uint32_t operator()(std::uint32_t c) const { return mapping(c); }
 };
 
+// The ASCII letters from `first` on (A or a) in a block of ASCII bytes get
+// their bit 0x20 flipped: set for lower, cleared for upper.
+#if VK_UTF8CASE_SSE2
+inline __m128i FlipLetters(__m128i bytes, char first) noexcept {
+  // ASCII bytes are positive as signed bytes.
+  const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(first - 1)),
+                                       _mm_cmplt_epi8(bytes, _mm_set1_epi8(first + 26)));
+  return _mm_xor_si128(bytes, _mm_and_si128(letter, _mm_set1_epi8(0x20)));
+}
+#endif
+inline std::uint64_t FlipLetters(std::uint64_t word, char first) noexcept {
+  // Each byte is below 0x80, so no sum carries into the next byte: the top
+  // bit of a byte tells whether it reached `first`, and whether it passed
+  // the last letter.
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  const std::uint64_t fromFirst = word + kOnes * static_cast<std::uint64_t>(0x80 - first);
+  const std::uint64_t pastLast = word + kOnes * static_cast<std::uint64_t>(0x80 - first - 26);
+  return word ^ ((fromFirst & ~pastLast & kOnes * 0x80) >> 2);
+}
+
 struct TLower {
+  static constexpr char kFirst = 'A';
   std::uint32_t operator()(std::uint32_t c) const {
     if (c < 0x80) return c - 0x41 <= 0x5A - 0x41 ? c + 0x20 : c;
-    return UnicodeToLower(c);
+    const VKCaseMapping* record = UnicodeCaseRecord(c);
+    return record ? record->lower : c;
   }
 };
 
 struct TUpper {
+  static constexpr char kFirst = 'a';
   std::uint32_t operator()(std::uint32_t c) const {
     if (c < 0x80) return c - 0x61 <= 0x7A - 0x61 ? c - 0x20 : c;
-    return UnicodeToUpper(c);
+    const VKCaseMapping* record = UnicodeCaseRecord(c);
+    return record ? record->upper : c;
   }
 };
 
@@ -76,6 +109,104 @@ void WriteMapped(const char* text, char* out, TMap map) noexcept {
   *out = 0;
 }
 
+// Maps the text from read (a sequence start) up to end (its terminator) in
+// place, writing at out, which never lies past read. Stops before the first
+// code point whose mapped bytes would overwrite bytes not yet read, with
+// read and out there; else at end.
+template <class TMap>
+void MapForward(char*& readAt, char* const end, char*& outAt, TMap map) noexcept {
+  char* read = readAt;
+  char* out = outAt;
+  while (read != end) {
+#if VK_UTF8CASE_SSE2
+    if (end - read >= 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(read));
+      const __m128i mapped = FlipLetters(bytes, TMap::kFirst);
+      const auto high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+      // A store covers only bytes already loaded, as out never passes read.
+      if (high == 0) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), mapped);
+        read += 16;
+        out += 16;
+        continue;
+      }
+      // The ASCII bytes before the first other one, stored exactly: a wider
+      // store would reach bytes that the next block loads, which then waits
+      // for the store to retire instead of taking its bytes from it.
+      const int ascii = std::countr_zero(high);
+      if (ascii >= 8) {
+        std::uint64_t first;
+        std::uint64_t last;
+        std::memcpy(&first, read, sizeof first);
+        std::memcpy(&last, read + ascii - 8, sizeof last);
+        first = FlipLetters(first, TMap::kFirst);
+        last = FlipLetters(last, TMap::kFirst);
+        std::memcpy(out, &first, sizeof first);
+        std::memcpy(out + ascii - 8, &last, sizeof last);
+      } else {
+        for (int i = 0; i < ascii; ++i)
+          out[i] = static_cast<char>(map(static_cast<unsigned char>(read[i])));
+      }
+      read += ascii;
+      out += ascii;
+    }
+#else
+    if (end - read >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, read, sizeof word);
+      if ((word & 0x8080808080808080u) == 0) {
+        word = FlipLetters(word, TMap::kFirst);
+        std::memcpy(out, &word, sizeof word);
+        read += 8;
+        out += 8;
+        continue;
+      }
+    }
+#endif
+    while (read != end && static_cast<unsigned char>(*read) < 0x80) {
+      *out++ = static_cast<char>(map(static_cast<unsigned char>(*read++)));
+#if VK_UTF8CASE_SSE2
+      break;  // the block step takes the next ASCII bytes
+#endif
+    }
+    // A run of other sequences (Greek or Cyrillic words, CJK text) one by one.
+    while (read != end && static_cast<unsigned char>(*read) >= 0x80) {
+      // A well-formed two-byte sequence that maps to one of two bytes, the
+      // common case of these scripts, without the general steps.
+      const auto lead = static_cast<unsigned char>(read[0]);
+      const auto next = static_cast<unsigned char>(read[1]);
+      if (lead - 0xC2u <= 0xDFu - 0xC2u && (next & 0xC0) == 0x80) {
+        const std::uint32_t mapped = map((lead & 0x1Fu) << 6 | (next & 0x3Fu));
+        if (mapped - 0x80 < 0x800 - 0x80) {
+          out[0] = static_cast<char>(0xC0 | mapped >> 6);
+          out[1] = static_cast<char>(0x80 | (mapped & 0x3F));
+          out += 2;
+          read += 2;
+          continue;
+        }
+      }
+      char* start = read;
+      const std::uint32_t decoded = Utf8DecodeNext(read);
+      const std::uint32_t mapped = map(decoded);
+      if (Replaces(decoded, mapped)) {
+        if (out + Utf8EncodedLength(mapped) > read) {
+          read = start;
+          readAt = read;
+          outAt = out;
+          return;
+        }
+        Utf8EncodeCodePoint(out, mapped);
+      } else if (out == start) {
+        out = read;
+      } else {
+        while (start != read) *out++ = *start++;
+      }
+    }
+  }
+  readAt = read;
+  outAt = out;
+}
+
 template <class TMap>
 std::uint32_t MapInBuffer(char* text, std::uint32_t size, TMap map) {
   if (text == nullptr || size == 0) return kUtf8MapInvalidArgument;
@@ -112,6 +243,34 @@ std::uint32_t MapInBuffer(char* text, std::uint32_t size, TMap map) {
   return 0;
 }
 
+// MapInBuffer for the lower and upper mappings. Of their mappings only
+// two-byte sequences grow, to three bytes, so a text of n bytes maps to at
+// most n + n / 2. A buffer that holds that much is mapped in one pass:
+// forward in place until a code point grows, then the unread rest moves to
+// the end of the buffer, and the result, written from where it stood, can
+// no longer catch up with the bytes it reads. Any other size takes the
+// measuring path, which leaves the text unchanged when it does not fit.
+template <class TMap>
+std::uint32_t MapCaseInBuffer(char* text, std::uint32_t size, TMap map) {
+  if (text == nullptr || size == 0) return kUtf8MapInvalidArgument;
+  const std::size_t length = std::strlen(text);
+  if (length + length / 2 >= size) return MapInBuffer(text, size, map);
+  char* read = text;
+  char* out = text;
+  char* end = text + length;
+  MapForward(read, end, out, map);
+  if (read != end) {
+    const auto rest = static_cast<std::size_t>(end - read);
+    char* const moved = text + (size - 1 - rest);
+    std::memmove(moved, read, rest + 1);
+    read = moved;
+    end = moved + rest;
+    MapForward(read, end, out, map);
+  }
+  *out = 0;
+  return 0;
+}
+
 }  // namespace
 
 void Utf8MapSameLength(char* text, VKCodePointMapping mapping) noexcept {
@@ -127,9 +286,9 @@ std::uint32_t Utf8MapInBuffer(char* text, std::uint32_t size, VKCodePointMapping
 }
 
 std::uint32_t Utf8ToLower(char* text, std::uint32_t size) {
-  return MapInBuffer(text, size, TLower{});
+  return MapCaseInBuffer(text, size, TLower{});
 }
 
 std::uint32_t Utf8ToUpper(char* text, std::uint32_t size) {
-  return MapInBuffer(text, size, TUpper{});
+  return MapCaseInBuffer(text, size, TUpper{});
 }
