@@ -167,13 +167,6 @@ struct TStringFields<TWidth, TBorrowed> {
 // The groups of members that later libraries add (string/VKStringKind.h).
 // Each is bodied and instantiated in its own folder's library, which a
 // caller of its members links.
-#include "pathurl/VKStringAbsolutePath.h"
-#include "pathurl/VKStringFileUrl.h"
-#include "pathurl/VKStringNormalizePath.h"
-#include "pathurl/VKStringPathChecks.h"
-#include "pathurl/VKStringPathParts.h"
-#include "pathurl/VKStringPercent.h"
-#include "pathurl/VKStringRelativePath.h"
 #include "textops/VKStringAffixes.h"
 #include "textops/VKStringBeforeAfter.h"
 #include "textops/VKStringClosingDelimiter.h"
@@ -199,10 +192,17 @@ struct TStringFields<TWidth, TBorrowed> {
 #include "textops/VKStringTrim.h"
 #include "textops/VKStringWholeWord.h"
 // Paths, URLs, escaping and system services (pathurl/).
+#include "pathurl/VKStringAbsolutePath.h"
 #include "pathurl/VKStringClipboard.h"
+#include "pathurl/VKStringFileUrl.h"
 #include "pathurl/VKStringHtml.h"
+#include "pathurl/VKStringNormalizePath.h"
+#include "pathurl/VKStringPathChecks.h"
+#include "pathurl/VKStringPathParts.h"
+#include "pathurl/VKStringPercent.h"
 #include "pathurl/VKStringQualifiedName.h"
 #include "pathurl/VKStringQuotedPrintable.h"
+#include "pathurl/VKStringRelativePath.h"
 #include "pathurl/VKStringSystemText.h"
 #include "pathurl/VKStringXml.h"
 
