@@ -67,11 +67,12 @@ struct TUpper {
   }
 };
 
-// Whether a mapped value takes the place of its source bytes. An unchanged
-// value keeps them: decoding is not validation, and re-encoding would turn a
-// malformed or overlong sequence into different bytes (C0 80 into a
-// terminator). A value UTF-8 cannot carry keeps them too, instead of
-// dropping out together with the bytes its lead swallowed.
+// Whether a mapped value takes the place of its source bytes. The text is
+// walked with the bounded step: a lead byte never takes an ASCII byte after
+// it (a separator or letter stays itself), and a malformed or overlong
+// sequence reads as U+FFFD, which no mapping changes, so its bytes stay as
+// they are (C0 80 never becomes a terminator). A value UTF-8 cannot carry
+// keeps its source bytes too.
 bool Replaces(std::uint32_t decoded, std::uint32_t mapped) noexcept {
   return mapped != decoded && Utf8CanEncode(mapped);
 }
@@ -81,7 +82,7 @@ void MapSameLength(char* text, TMap map) noexcept {
   if (text == nullptr) return;
   for (char* read = text; *read != 0;) {
     char* start = read;
-    const std::uint32_t decoded = Utf8DecodeNext(read);
+    const std::uint32_t decoded = Utf8DecodeBounded(read);
     const std::uint32_t mapped = map(decoded);
     if (Replaces(decoded, mapped) && Utf8EncodedLength(mapped) == read - start) {
       Utf8EncodeCodePoint(start, mapped);
@@ -96,7 +97,7 @@ template <class TMap>
 void WriteMapped(const char* text, char* out, TMap map) noexcept {
   for (const char* read = text; *read != 0;) {
     const char* start = read;
-    const std::uint32_t decoded = Utf8DecodeNext(read);
+    const std::uint32_t decoded = Utf8DecodeBounded(read);
     const std::uint32_t mapped = map(decoded);
     if (Replaces(decoded, mapped)) {
       Utf8EncodeCodePoint(out, mapped);
@@ -186,7 +187,7 @@ void MapForward(char*& readAt, char* const end, char*& outAt, TMap map) noexcept
         }
       }
       char* start = read;
-      const std::uint32_t decoded = Utf8DecodeNext(read);
+      const std::uint32_t decoded = Utf8DecodeBounded(read);
       const std::uint32_t mapped = map(decoded);
       if (Replaces(decoded, mapped)) {
         if (out + Utf8EncodedLength(mapped) > read) {
@@ -217,7 +218,7 @@ std::uint32_t MapInBuffer(char* text, std::uint32_t size, TMap map) {
   bool inPlace = true;
   for (const char* read = text; *read != 0;) {
     const char* start = read;
-    const std::uint32_t decoded = Utf8DecodeNext(read);
+    const std::uint32_t decoded = Utf8DecodeBounded(read);
     const std::uint32_t mapped = map(decoded);
     const auto sourceLength = static_cast<std::uint64_t>(read - start);
     if (Replaces(decoded, mapped)) {

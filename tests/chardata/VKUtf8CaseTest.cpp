@@ -93,13 +93,22 @@ TEST(Utf8MapInBuffer, MalformedBytesSurvive) {
     std::string_view lower, upper;
   };
   const TCase kCases[] = {
-      // A stray continuation byte swallows "abc" into a value beyond U+10FFFF.
+      // A stray continuation byte stands alone; the letters after it map.
       {"\x85"
        "abcd",
        "\x85"
        "abcd",
        "\x85"
-       "abcD"},
+       "ABCD"},
+      // A lead byte never takes the ASCII byte after it: the separator and
+      // the letter stay themselves.
+      {"a\xC6/b", "a\xC6/b", "A\xC6/B"},
+      {"\xC3"
+       "A",
+       "\xC3"
+       "a",
+       "\xC3"
+       "A"},
       // A surrogate, decoded but not encodable.
       {"\xED\xA0\x80"
        "A",
@@ -120,10 +129,11 @@ TEST(Utf8MapInBuffer, MalformedBytesSurvive) {
        "a",
        "\xF0\x80\x80\x80"
        "A"},
-      // An overlong letter that the mapping does change is re-encoded.
+      // An overlong letter is malformed, not a letter: its bytes stay.
       {"\xC1\x81"
        "b",
-       "ab",
+       "\xC1\x81"
+       "b",
        "\xC1\x81"
        "B"},
       {"\xF8\xF9\xFA\xFB"
