@@ -238,7 +238,7 @@ TEST(Utf8MapSameLength, KeepsByteLength) {
        "\x85"
        "abcd",
        "\x85"
-       "abcD"},
+       "ABCD"},  // a stray continuation byte stands alone
       {"\xC0\x80"
        "A",
        "\xC0\x80"

@@ -112,7 +112,7 @@ TYPED_TEST(CaseUtf8, QuickKeepsTheByteLengthFullMapsEveryCodePoint) {
       {"\u2C65x", "\u2C65x", "\u2C65x", "\u2C65X", "\u023AX"},
       // KELVIN SIGN lowers to one byte: two shorter in the same storage.
       {"\u212A!", "\u212A!", "k!", "\u212A!", "\u212A!"},
-      // Not UTF-8: a lead byte that swallows "abc", a surrogate, an overlong
+      // Not UTF-8: a stray continuation byte, a surrogate, an overlong
       // zero. Each keeps its bytes, and the letters after it still map.
       {"\x85"
        "abcd",
@@ -121,9 +121,9 @@ TYPED_TEST(CaseUtf8, QuickKeepsTheByteLengthFullMapsEveryCodePoint) {
        "\x85"
        "abcd",
        "\x85"
-       "abcD",
+       "ABCD",
        "\x85"
-       "abcD"},
+       "ABCD"},
       {"\xED\xA0\x80"
        "A",
        "\xED\xA0\x80"
