@@ -27,7 +27,7 @@ inline constexpr std::uint32_t kVKGlobalShare = 0x2000;
 // The largest block (1 TiB): a larger size is refused at once, as no memory
 // could hold it, rather than handed to an allocator that may stop the
 // program for it.
-inline constexpr std::size_t kVKGlobalMaxBytes = std::size_t{1} << 40;
+inline constexpr std::uint64_t kVKGlobalMaxBytes = std::uint64_t{1} << 40;
 
 // A new block of exactly `bytes` bytes (zeroed), unlocked; null for a size
 // of 0 or above kVKGlobalMaxBytes, for flags other than 0 and
