@@ -77,13 +77,27 @@ bool Replaces(std::uint32_t decoded, std::uint32_t mapped) noexcept {
   return mapped != decoded && Utf8CanEncode(mapped);
 }
 
+// The value a mapping is asked for: a malformed character (read as U+FFFD
+// by the bounded step, from bytes other than EF BF BD) is not a character
+// any mapping may replace, so it maps to itself and keeps its bytes.
+template <class TMap>
+std::uint32_t MapDecoded(const char* start, const char* end, std::uint32_t decoded, TMap& map) {
+  if (decoded == kUtf8MalformedValue &&
+      !(end - start == 3 && static_cast<unsigned char>(start[0]) == 0xEF &&
+        static_cast<unsigned char>(start[1]) == 0xBF &&
+        static_cast<unsigned char>(start[2]) == 0xBD)) {
+    return decoded;
+  }
+  return map(decoded);
+}
+
 template <class TMap>
 void MapSameLength(char* text, TMap map) noexcept {
   if (text == nullptr) return;
   for (char* read = text; *read != 0;) {
     char* start = read;
     const std::uint32_t decoded = Utf8DecodeBounded(read);
-    const std::uint32_t mapped = map(decoded);
+    const std::uint32_t mapped = MapDecoded(start, read, decoded, map);
     if (Replaces(decoded, mapped) && Utf8EncodedLength(mapped) == read - start) {
       Utf8EncodeCodePoint(start, mapped);
     }
@@ -98,7 +112,7 @@ void WriteMapped(const char* text, char* out, TMap map) noexcept {
   for (const char* read = text; *read != 0;) {
     const char* start = read;
     const std::uint32_t decoded = Utf8DecodeBounded(read);
-    const std::uint32_t mapped = map(decoded);
+    const std::uint32_t mapped = MapDecoded(start, read, decoded, map);
     if (Replaces(decoded, mapped)) {
       Utf8EncodeCodePoint(out, mapped);
     } else if (out == start) {
@@ -188,7 +202,7 @@ void MapForward(char*& readAt, char* const end, char*& outAt, TMap map) noexcept
       }
       char* start = read;
       const std::uint32_t decoded = Utf8DecodeBounded(read);
-      const std::uint32_t mapped = map(decoded);
+      const std::uint32_t mapped = MapDecoded(start, read, decoded, map);
       if (Replaces(decoded, mapped)) {
         if (out + Utf8EncodedLength(mapped) > read) {
           read = start;
@@ -219,7 +233,7 @@ std::uint32_t MapInBuffer(char* text, std::uint32_t size, TMap map) {
   for (const char* read = text; *read != 0;) {
     const char* start = read;
     const std::uint32_t decoded = Utf8DecodeBounded(read);
-    const std::uint32_t mapped = map(decoded);
+    const std::uint32_t mapped = MapDecoded(start, read, decoded, map);
     const auto sourceLength = static_cast<std::uint64_t>(read - start);
     if (Replaces(decoded, mapped)) {
       const auto mappedLength = static_cast<std::uint64_t>(Utf8EncodedLength(mapped));
