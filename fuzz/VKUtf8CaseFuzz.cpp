@@ -29,9 +29,11 @@ std::uint32_t g_mask = 0;
 std::uint32_t XorMapping(std::uint32_t c) { return (c ^ g_mask) != 0 ? c ^ g_mask : c; }
 std::uint32_t Identity(std::uint32_t c) { return c; }
 
+// Where the characters start, as the mappers walk the text: with the
+// bounded step, so no lead byte takes an ASCII byte after it.
 std::vector<std::int32_t> SequenceStarts(const char* text) {
   std::vector<std::int32_t> starts;
-  for (const char* p = text; *p != 0; Utf8StepForward(p, 1))
+  for (const char* p = text; *p != 0; p += Utf8BoundedSequenceLength(p))
     starts.push_back(static_cast<std::int32_t>(p - text));
   return starts;
 }
