@@ -152,7 +152,8 @@ auto VKStringFileUrl<TWidth, TStorage>::MakeFilePath() -> TString& {
 }
 
 template <class TWidth, class TStorage>
-auto VKStringFileUrl<TWidth, TStorage>::ToFileUrl(const Unit* text) -> TString {
+template <class TConvert>
+auto VKStringFileUrl<TWidth, TStorage>::_Converted(const Unit* text, TConvert convert) -> TString {
   TString result;
   if (text == nullptr || *text == 0) return result;
   if constexpr (Kind::kIsReference) {
@@ -160,21 +161,18 @@ auto VKStringFileUrl<TWidth, TStorage>::ToFileUrl(const Unit* text) -> TString {
   } else {
     result.Assign(text, VKCheckedLength(TWidth::CountUnits(text)));
   }
-  result.MakeFileUrl();
+  convert(result);
   return result;
 }
 
 template <class TWidth, class TStorage>
+auto VKStringFileUrl<TWidth, TStorage>::ToFileUrl(const Unit* text) -> TString {
+  return _Converted(text, [](TString& s) { s.MakeFileUrl(); });
+}
+
+template <class TWidth, class TStorage>
 auto VKStringFileUrl<TWidth, TStorage>::ToFilePath(const Unit* text) -> TString {
-  TString result;
-  if (text == nullptr || *text == 0) return result;
-  if constexpr (Kind::kIsReference) {
-    result = text;
-  } else {
-    result.Assign(text, VKCheckedLength(TWidth::CountUnits(text)));
-  }
-  result.MakeFilePath();
-  return result;
+  return _Converted(text, [](TString& s) { s.MakeFilePath(); });
 }
 
 VK_INSTANTIATE_STRING_GROUP(VKStringFileUrl)

@@ -53,6 +53,9 @@ class VKStringFileUrl {
   // Drops what precedes `at` (inside the text): a borrowed text borrows its
   // tail, any other is moved to the front.
   void _DropTo(const Unit* at);
+  // The new string of ToFileUrl and ToFilePath, converted by convert(s).
+  template <class TConvert>
+  static TString _Converted(const Unit* text, TConvert convert);
   TString& Self() noexcept { return static_cast<TString&>(*this); }
 };
 
