@@ -84,7 +84,9 @@ TEST(RegistryAllocationFailure, TextsByIdAndLanguageKeepTheirState) {
         EXPECT_EQ(TextOf(GetResourceStringLanguage(false)), u"de");
         EXPECT_EQ(GetResourceStringRegistry().languageIndex.load(), 1);
       });
+  // Leave the registry as loading left it, for the tests after this one.
   SetResourceStringLanguage(u"en");
+  GetResourceStringRegistry().languageName = VKWideString();
 #if defined(__SANITIZE_ADDRESS__)
   EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "blocks were lost";
 #endif
