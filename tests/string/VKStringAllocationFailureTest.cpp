@@ -118,53 +118,25 @@ TYPED_TEST_SUITE(StringAllocationFailure, AllKinds);
 
 template <class TString>
 void WalkFailures(const TOperation<TString>& op, TState state) {
-  using TFailure = VKFailingStringAllocator::TFailure;
   const auto old = Lit<TString>("old text");
-  int blocks = 0;
-  {
-    TFixture<TString> f(state);
-    const VKFailingStringAllocator count(0, TFailure::kThrow);
-    op.run(f);
-    blocks = count.Allocations();
-  }
-  for (const TFailure failure : {TFailure::kThrow, TFailure::kNoBlock}) {
-    for (int n = 1; n <= blocks; ++n) {
-      SCOPED_TRACE(std::string(failure == TFailure::kThrow ? "throwing" : "no block") +
-                   " at block " + std::to_string(n) + " of " + std::to_string(blocks));
-      TFixture<TString> f(state);
-      {
-        const VKFailingStringAllocator fail(n, failure);
-        try {
-          op.run(f);
-          ADD_FAILURE() << "the operation succeeded";
-        } catch (const std::bad_alloc&) {
-          EXPECT_EQ(failure, TFailure::kThrow);
-        } catch (const std::runtime_error& e) {
-          EXPECT_EQ(failure, TFailure::kNoBlock);
-          EXPECT_STREQ(e.what(), "VKString::_AllocateStorage out of memory!");
-        } catch (...) {
-          ADD_FAILURE() << "another exception";
-        }
-        EXPECT_TRUE(fail.Failed());
-      }
-      if ((TString::kIsShared && op.overwrites && f.target._IsNullText()) ||
-          (op.mayEmpty && f.target.GetLength() == 0)) {
-        EXPECT_EQ(f.target.GetLength(), 0);
-      } else {
-        EXPECT_EQ(TextOf(f.target), old);
-      }
-      EXPECT_EQ(TextOf(f.other), Lit<TString>("other"));
-      if (state == TState::kSharedBlock) {
-        EXPECT_EQ(TextOf(f.holder), old);
-      }
-      EXPECT_EQ(f.borrowed, old);
-      // Still a working string.
-      f.target = f.other;
-      EXPECT_EQ(TextOf(f.target), Lit<TString>("other"));
-      f.target.Append(f.other.GetText(), 2);
-      EXPECT_EQ(TextOf(f.target), Lit<TString>("otherot"));
+  WalkEachFailure<TString>(op, state, [&](TFixture<TString>& f) {
+    if ((TString::kIsShared && op.overwrites && f.target._IsNullText()) ||
+        (op.mayEmpty && f.target.GetLength() == 0)) {
+      EXPECT_EQ(f.target.GetLength(), 0);
+    } else {
+      EXPECT_EQ(TextOf(f.target), old);
     }
-  }
+    EXPECT_EQ(TextOf(f.other), Lit<TString>("other"));
+    if (state == TState::kSharedBlock) {
+      EXPECT_EQ(TextOf(f.holder), old);
+    }
+    EXPECT_EQ(f.borrowed, old);
+    // Still a working string.
+    f.target = f.other;
+    EXPECT_EQ(TextOf(f.target), Lit<TString>("other"));
+    f.target.Append(f.other.GetText(), 2);
+    EXPECT_EQ(TextOf(f.target), Lit<TString>("otherot"));
+  });
 }
 
 TYPED_TEST(StringAllocationFailure, EveryFailureSurfacesAndLeavesAValidString) {
