@@ -9,13 +9,13 @@
 #include "textops/VKStringSqueeze.h"
 
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <type_traits>
 
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "textops/VKCharSet.h"
+#include "textops/VKUtf8ShortestForm.h"
 
 namespace {
 
@@ -122,13 +122,7 @@ class TSqueezer {
   // has one (no zero, surrogate or value beyond U+10FFFF).
   static bool Writable(const TUnit* from, const TUnit* to, Entry c) noexcept {
     if constexpr (std::is_same_v<TUnit, char>) {
-      const std::ptrdiff_t size = to - from;
-      if (c < 0x80) return c != 0 && size == 1;
-      if (!Utf8CanEncode(c) || Utf8EncodedLength(c) != size) return false;
-      char encoded[4];
-      char* end = encoded;
-      Utf8EncodeCodePoint(end, c);
-      return std::memcmp(encoded, from, static_cast<std::size_t>(size)) == 0;
+      return Utf8IsShortestForm(from, to, c);
     } else {
       (void)from;
       (void)to;
