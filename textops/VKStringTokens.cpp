@@ -1,8 +1,11 @@
 // VKStringTokens.cpp - tokenizing a text call by call, and splitting it.
 #include "textops/VKStringTokens.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstring>
 
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 
@@ -67,6 +70,94 @@ class TMembership {
   bool m_inline;
 };
 
+// The unit a set of one unfolded delimiter stands for, when that delimiter
+// is a single unit of the text: any unit on UTF-16, an ASCII byte on UTF-8.
+// 0 when Split must ask the set character by character.
+template <class TUnit>
+TUnit SingleUnitDelimiter(const VKCharSet<TUnit>& set) noexcept {
+  if (!set.IsSingle() || set.IsCaseFolded()) return 0;
+  const auto only = set.Entries()[0];
+  if constexpr (std::is_same_v<TUnit, char>) {
+    if (only >= 0x80) return 0;
+  }
+  return static_cast<TUnit>(only);
+}
+
+inline const char* TextEnd(const char* text) noexcept { return text + std::strlen(text); }
+inline const VKWChar* TextEnd(const VKWChar* text) noexcept { return text + Utf16Length(text); }
+
+// Whether [begin, end) holds ASCII bytes only, each a character of its own.
+inline bool IsAsciiRun(const char* begin, const char* end) noexcept {
+  unsigned char any = 0;
+  for (const char* p = begin; p < end; ++p) any |= static_cast<unsigned char>(*p);
+  return any < 0x80;
+}
+
+// What one pass over the text tells a one-unit split: a bound on its
+// pieces, and whether any byte may start a sequence.
+struct TSplitCounts {
+  std::size_t pieceBound;
+  bool allAscii;
+};
+
+// Each cut is either the unit itself or a character with a byte of 0x80 or
+// above (UTF-8 only), so counting both bounds the pieces. The counts run in
+// byte-wide blocks that cannot overflow, which the compiler vectorizes.
+inline TSplitCounts CountSplitUnits(const char* text, const char* end, char unit) noexcept {
+  std::size_t units = 0;
+  std::size_t high = 0;
+  while (text < end) {
+    const char* const stop = text + std::min<std::ptrdiff_t>(end - text, 255);
+    unsigned char blockUnits = 0;
+    unsigned char blockHigh = 0;
+    for (; text < stop; ++text) {
+      blockUnits += *text == unit;
+      blockHigh += static_cast<unsigned char>(*text) >= 0x80;
+    }
+    units += blockUnits;
+    high += blockHigh;
+  }
+  return {units + high + 1, high == 0};
+}
+inline TSplitCounts CountSplitUnits(const VKWChar* text, const VKWChar* end,
+                                    VKWChar unit) noexcept {
+  return {static_cast<std::size_t>(std::count(text, end, unit)) + 1, true};
+}
+
+// The first character at or after cursor (a character start) that is the
+// delimiter unit, or end; next is set past it. On UTF-8 a byte search finds
+// the candidate, but in a text that is not all ASCII a stretch before it
+// that holds other bytes is walked and decoded: a lead byte takes its
+// sequence's length of bytes whatever they are, so the candidate may lie
+// inside a character, and a sequence may decode to the delimiter's value (an
+// overlong form) without holding its byte.
+inline const char* FindDelimiterUnit(const char* cursor, const char* end, char unit, bool allAscii,
+                                     const char*& next) noexcept {
+  for (;;) {
+    const auto* hit =
+        static_cast<const char*>(std::memchr(cursor, unit, static_cast<std::size_t>(end - cursor)));
+    if (hit == nullptr) hit = end;
+    if (!allAscii && !IsAsciiRun(cursor, hit)) {
+      while (cursor < hit) {
+        const char* const start = cursor;
+        if (Utf8DecodeNext(cursor) == static_cast<unsigned char>(unit)) {
+          next = cursor;
+          return start;
+        }
+      }
+      if (cursor > hit) continue;  // the candidate was inside a character
+    }
+    next = hit + 1;
+    return hit;
+  }
+}
+inline const VKWChar* FindDelimiterUnit(const VKWChar* cursor, const VKWChar* end, VKWChar unit,
+                                        bool /*allAscii*/, const VKWChar*& next) noexcept {
+  const VKWChar* const hit = std::find(cursor, end, unit);
+  next = hit + 1;
+  return hit;
+}
+
 template <class TUnit, class TString>
 void SplitText(const TUnit* text, std::vector<TString>& pieces, const VKCharSet<TUnit>& delimiters,
                bool trimBlanks, bool skipEmpty, bool append) {
@@ -75,6 +166,21 @@ void SplitText(const TUnit* text, std::vector<TString>& pieces, const VKCharSet<
   if (text == nullptr) text = kEmpty;
   // Room for every piece first: the owned kinds' move may copy, so a
   // vector that grows on the way would copy every piece made so far.
+  const TUnit unit = SingleUnitDelimiter(delimiters);
+  if (unit != 0) {
+    // Every piece ends where a search for one unit stops: plain text is
+    // not decoded character by character.
+    const TUnit* const end = TextEnd(text);
+    const TSplitCounts counts = CountSplitUnits(text, end, unit);
+    pieces.reserve(pieces.size() + counts.pieceBound);
+    for (const TUnit* pieceStart = text;;) {
+      const TUnit* next = nullptr;
+      const TUnit* const pieceEnd = FindDelimiterUnit(pieceStart, end, unit, counts.allAscii, next);
+      AddSplitPiece(pieces, pieceStart, pieceEnd, trimBlanks, skipEmpty);
+      if (pieceEnd == end) return;
+      pieceStart = next;
+    }
+  }
   const TMembership<TUnit> isDelimiter(delimiters);
   std::size_t delimiterCount = 0;
   for (const TUnit* cursor = text; *cursor != 0;) delimiterCount += isDelimiter(NextChar(cursor));
