@@ -164,12 +164,11 @@ void SplitText(const TUnit* text, std::vector<TString>& pieces, const VKCharSet<
   if (!append) pieces.clear();
   static constexpr TUnit kEmpty[1] = {0};
   if (text == nullptr) text = kEmpty;
-  // Room for every piece first: the owned kinds' move may copy, so a
-  // vector that grows on the way would copy every piece made so far.
   const TUnit unit = SingleUnitDelimiter(delimiters);
   if (unit != 0) {
     // Every piece ends where a search for one unit stops: plain text is
-    // not decoded character by character.
+    // not decoded character by character. The count reserves room first, as
+    // below.
     const TUnit* const end = TextEnd(text);
     const TSplitCounts counts = CountSplitUnits(text, end, unit);
     pieces.reserve(pieces.size() + counts.pieceBound);
@@ -181,6 +180,8 @@ void SplitText(const TUnit* text, std::vector<TString>& pieces, const VKCharSet<
       pieceStart = next;
     }
   }
+  // Room for every piece first: the owned kinds' move may copy, so a
+  // vector that grows on the way would copy every piece made so far.
   const TMembership<TUnit> isDelimiter(delimiters);
   std::size_t delimiterCount = 0;
   for (const TUnit* cursor = text; *cursor != 0;) delimiterCount += isDelimiter(NextChar(cursor));
