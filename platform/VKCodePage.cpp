@@ -30,6 +30,13 @@
 #if defined(__SSE2__) && !defined(VK_CODEPAGE_PORTABLE)
 #include <emmintrin.h>
 #define VK_CODEPAGE_SSE2 1
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(VK_CODEPAGE_BASELINE)
+#include <cpuid.h>
+#include <smmintrin.h>
+
+#include <atomic>
+#define VK_CODEPAGE_DISPATCH 1
+#endif
 #endif
 
 namespace {
@@ -268,6 +275,47 @@ inline bool PutUnits(VKWChar* out, std::int64_t& n, std::int64_t room,
   return true;
 }
 
+// Converts the one sequence at s, whose lead byte is 0x80 or above, and
+// moves s past it: a sequence of up to four bytes, or a maximal subpart of
+// an ill-formed one as U+FFFD. False when writing and its units do not fit.
+template <bool kWrite>
+inline bool TakeSequence(const unsigned char*& s, const unsigned char* const end,
+                         VKWChar* const out, std::int64_t& n, const std::int64_t room) noexcept {
+  const std::uint32_t lead = *s;
+  const std::ptrdiff_t left = end - s;
+  std::uint32_t value = kReplacement;
+  int used = 1;
+  if (lead < 0xE0) {
+    if (lead >= 0xC2 && left >= 2 && (s[1] & 0xC0) == 0x80) {
+      value = (lead & 0x1F) << 6 | (s[1] & 0x3F);
+      used = 2;
+    }
+  } else if (lead < 0xF0 && left >= 3) {
+    const std::uint32_t c1 = s[1] ^ 0x80u;
+    const std::uint32_t c2 = s[2] ^ 0x80u;
+    value = (lead & 0x0F) << 12 | c1 << 6 | c2;
+    used = 3;
+    // Not continuation bytes, an overlong or a surrogate: the careful way.
+    if ((c1 | c2) >= 0x40 || value < 0x800 || Utf16IsSurrogate(value)) {
+      value = DecodeCarefully(s, left, used);
+    }
+  } else if (lead >= 0xF0 && lead <= 0xF4 && left >= 4) {
+    const std::uint32_t c1 = s[1] ^ 0x80u;
+    const std::uint32_t c2 = s[2] ^ 0x80u;
+    const std::uint32_t c3 = s[3] ^ 0x80u;
+    value = (lead & 0x07) << 18 | c1 << 12 | c2 << 6 | c3;
+    used = 4;
+    if ((c1 | c2 | c3) >= 0x40 || value < 0x10000 || value > 0x10FFFF) {
+      value = DecodeCarefully(s, left, used);
+    }
+  } else {
+    value = DecodeCarefully(s, left, used);
+  }
+  if (!PutUnits<kWrite>(out, n, room, value)) return false;
+  s += used;
+  return true;
+}
+
 // The units the bytes s..end give; -1 when writing and they exceed `room`.
 // Measuring (kWrite false), out is not used and may be null.
 template <bool kWrite>
@@ -378,37 +426,7 @@ std::int64_t Utf8ToUtf16Loop(const unsigned char* s, const unsigned char* const 
         }
         if (s != runStart) continue;
       }
-      const std::ptrdiff_t left = end - s;
-      std::uint32_t value = kReplacement;
-      int used = 1;
-      if (lead < 0xE0) {
-        if (lead >= 0xC2 && left >= 2 && (s[1] & 0xC0) == 0x80) {
-          value = (lead & 0x1F) << 6 | (s[1] & 0x3F);
-          used = 2;
-        }
-      } else if (lead < 0xF0 && left >= 3) {
-        const std::uint32_t c1 = s[1] ^ 0x80u;
-        const std::uint32_t c2 = s[2] ^ 0x80u;
-        value = (lead & 0x0F) << 12 | c1 << 6 | c2;
-        used = 3;
-        // Not continuation bytes, an overlong or a surrogate: the careful way.
-        if ((c1 | c2) >= 0x40 || value < 0x800 || Utf16IsSurrogate(value)) {
-          value = DecodeCarefully(s, left, used);
-        }
-      } else if (lead >= 0xF0 && lead <= 0xF4 && left >= 4) {
-        const std::uint32_t c1 = s[1] ^ 0x80u;
-        const std::uint32_t c2 = s[2] ^ 0x80u;
-        const std::uint32_t c3 = s[3] ^ 0x80u;
-        value = (lead & 0x07) << 18 | c1 << 12 | c2 << 6 | c3;
-        used = 4;
-        if ((c1 | c2 | c3) >= 0x40 || value < 0x10000 || value > 0x10FFFF) {
-          value = DecodeCarefully(s, left, used);
-        }
-      } else {
-        value = DecodeCarefully(s, left, used);
-      }
-      if (!PutUnits<kWrite>(out, n, room, value)) return -1;
-      s += used;
+      if (!TakeSequence<kWrite>(s, end, out, n, room)) return -1;
     } while (s < end && *s >= 0x80);
   }
   return n;
@@ -605,6 +623,46 @@ inline int TakeUnitBlock(const VKWChar* s, unsigned char* dst, std::int64_t room
   return ascii;
 }
 
+// Converts the code point at s, a unit 0x80 or above (with its partner for a
+// pair), and moves s past it; a surrogate without its partner gives U+FFFD.
+// False when its bytes do not fit `room`.
+inline bool TakeUnit(const VKWChar*& s, const VKWChar* const end, unsigned char* const out,
+                     std::int64_t& n, const std::int64_t room) noexcept {
+  const std::uint32_t unit = *s;
+  unsigned char* const d = out + n;
+  if (unit < 0x800) {
+    if (room - n < 2) return false;
+    d[0] = static_cast<unsigned char>(0xC0 | unit >> 6);
+    d[1] = static_cast<unsigned char>(0x80 | (unit & 0x3F));
+    n += 2;
+    s += 1;
+  } else if (!Utf16IsSurrogate(unit)) {
+    if (room - n < 3) return false;
+    d[0] = static_cast<unsigned char>(0xE0 | unit >> 12);
+    d[1] = static_cast<unsigned char>(0x80 | (unit >> 6 & 0x3F));
+    d[2] = static_cast<unsigned char>(0x80 | (unit & 0x3F));
+    n += 3;
+    s += 1;
+  } else if (Utf16IsHighSurrogate(unit) && end - s >= 2 && Utf16IsLowSurrogate(s[1])) {
+    if (room - n < 4) return false;
+    const std::uint32_t value = Utf16CombineSurrogates(unit, s[1]);
+    d[0] = static_cast<unsigned char>(0xF0 | value >> 18);
+    d[1] = static_cast<unsigned char>(0x80 | (value >> 12 & 0x3F));
+    d[2] = static_cast<unsigned char>(0x80 | (value >> 6 & 0x3F));
+    d[3] = static_cast<unsigned char>(0x80 | (value & 0x3F));
+    n += 4;
+    s += 2;
+  } else {
+    if (room - n < 3) return false;
+    d[0] = 0xEF;  // U+FFFD for a surrogate without its partner
+    d[1] = 0xBF;
+    d[2] = 0xBD;
+    n += 3;
+    s += 1;
+  }
+  return true;
+}
+
 // The bytes written for the units s..end; -1 when they exceed `room`.
 std::int64_t Utf16ToUtf8Loop(const VKWChar* s, const VKWChar* const end, unsigned char* const out,
                              const std::int64_t room) noexcept {
@@ -713,38 +771,7 @@ std::int64_t Utf16ToUtf8Loop(const VKWChar* s, const VKWChar* const end, unsigne
         }
       }
       if (s != runStart) continue;
-      const std::uint32_t unit = *s;
-      unsigned char* const d = out + n;
-      if (unit < 0x800) {
-        if (room - n < 2) return -1;
-        d[0] = static_cast<unsigned char>(0xC0 | unit >> 6);
-        d[1] = static_cast<unsigned char>(0x80 | (unit & 0x3F));
-        n += 2;
-        s += 1;
-      } else if (!Utf16IsSurrogate(unit)) {
-        if (room - n < 3) return -1;
-        d[0] = static_cast<unsigned char>(0xE0 | unit >> 12);
-        d[1] = static_cast<unsigned char>(0x80 | (unit >> 6 & 0x3F));
-        d[2] = static_cast<unsigned char>(0x80 | (unit & 0x3F));
-        n += 3;
-        s += 1;
-      } else if (Utf16IsHighSurrogate(unit) && end - s >= 2 && Utf16IsLowSurrogate(s[1])) {
-        if (room - n < 4) return -1;
-        const std::uint32_t value = Utf16CombineSurrogates(unit, s[1]);
-        d[0] = static_cast<unsigned char>(0xF0 | value >> 18);
-        d[1] = static_cast<unsigned char>(0x80 | (value >> 12 & 0x3F));
-        d[2] = static_cast<unsigned char>(0x80 | (value >> 6 & 0x3F));
-        d[3] = static_cast<unsigned char>(0x80 | (value & 0x3F));
-        n += 4;
-        s += 2;
-      } else {
-        if (room - n < 3) return -1;
-        d[0] = 0xEF;  // U+FFFD for a surrogate without its partner
-        d[1] = 0xBF;
-        d[2] = 0xBD;
-        n += 3;
-        s += 1;
-      }
+      if (!TakeUnit(s, end, out, n, room)) return -1;
     } while (s < end && *s >= 0x80);
   }
   return n;
@@ -817,6 +844,395 @@ std::int64_t Utf16ToUtf8Length(const VKWChar* s, const VKWChar* const end) noexc
   return bytes;
 }
 
+// ---------------------------------------------------------------------------
+// Processors with SSSE3, SSE4.1 and POPCNT (checked once, at the first
+// conversion): byte shuffles take blocks of mixed one-, two- and three-byte
+// characters whole, where the SSE2 loops above go one sequence at a time.
+// Both loops hand anything else (four-byte sequences, surrogates,
+// ill-formed text, the last units of a buffer sized exactly) to the steps
+// above, so every input gives the same result on every processor.
+
+#if VK_CODEPAGE_DISPATCH
+#define VK_CODEPAGE_FAST __attribute__((target("ssse3,sse4.1,popcnt")))
+
+// kShift + 16 - k: the shuffle that moves the last k bytes of a block to
+// its start and clears the rest.
+alignas(16) constexpr unsigned char kShift[32] = {
+    0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   11,   12,   13,   14,   15,
+    0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
+
+// kBitPositions[m]: the positions of the bits set in m, lowest first, one a
+// byte (0 in the bytes beyond them).
+constexpr auto kBitPositions = [] {
+  struct {
+    std::uint64_t positions[256];
+  } table{};
+  for (unsigned m = 0; m < 256; ++m) {
+    int k = 0;
+    for (unsigned bit = 0; bit < 8; ++bit) {
+      if ((m >> bit & 1) != 0) table.positions[m] |= std::uint64_t{bit} << (8 * k++);
+    }
+  }
+  return table;
+}();
+
+// The characters of a block of UTF-8 that begin in its first `window`
+// bytes (at most 8), when they are all well formed and of one, two or three
+// bytes: their code points written to dst (eight units stored), their number
+// added to `units`, the bytes they take (up to window + 2) returned. 0 when
+// any of them is of another form; the bytes beyond the text must then be 0,
+// so that a character cut short by its end is of another form too. The
+// bytes taken follow from the lead bytes before the window's end in a few
+// steps, so that the next block's load need not wait for the rest.
+VK_CODEPAGE_FAST inline int MixedBlock(__m128i bytes, int window, VKWChar* dst,
+                                       std::int64_t& units) noexcept {
+  const auto mask = [](__m128i lanes) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(lanes));
+  };
+  // Signed compares: 80..BF are -128..-65, C2..DF -62..-33, E0..EF -32..-17.
+  const std::uint32_t high = mask(bytes);
+  const std::uint32_t continuation = mask(_mm_cmplt_epi8(bytes, _mm_set1_epi8(-64)));
+  const std::uint32_t fromC2 = mask(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-63))) & high;
+  const std::uint32_t fromE0 = mask(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-33))) & high;
+  const std::uint32_t fromF0 = mask(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-17))) & high;
+  const std::uint32_t inWindow = (1u << window) - 1;
+  const std::uint32_t leads3 = fromE0 & ~fromF0 & inWindow;
+  const std::uint32_t needed = (fromC2 & ~fromF0 & inWindow) << 1 | leads3 << 2;
+  const int taken = window + static_cast<int>(needed >> window & 1) +
+                    static_cast<int>(needed >> (window + 1) & 1);
+  // A continuation byte missing or stray, C0, C1 or F0..FF (four-byte
+  // sequences are not taken here).
+  std::uint32_t wrong = (needed ^ continuation) | (high & ~continuation & ~fromC2) | fromF0;
+  if (leads3 != 0) {
+    // E0 before 80..9F (an overlong), ED before A0..BF (a surrogate).
+    const __m128i next = _mm_srli_si128(bytes, 1);
+    const __m128i below = _mm_cmpeq_epi8(_mm_min_epu8(next, _mm_set1_epi8(-97)), next);  // <= 9F
+    const auto is = [&bytes](int lead) {
+      return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(lead)));
+    };
+    wrong |= mask(_mm_or_si128(_mm_and_si128(is(0xE0), below), _mm_andnot_si128(below, is(0xED)))) &
+             inWindow;
+  }
+  if ((wrong & ((1u << taken) - 1)) != 0) return 0;
+  const std::uint32_t starts = ~continuation & inWindow;
+  const __m128i at = _mm_set_epi64x(0, static_cast<long long>(kBitPositions.positions[starts]));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i one = _mm_set1_epi8(1);
+  const __m128i lead = _mm_unpacklo_epi8(_mm_shuffle_epi8(bytes, at), zero);
+  const __m128i at1 = _mm_add_epi8(at, one);
+  const __m128i c1 =
+      _mm_and_si128(_mm_unpacklo_epi8(_mm_shuffle_epi8(bytes, at1), zero), _mm_set1_epi16(0x3F));
+  const __m128i c2 =
+      _mm_and_si128(_mm_unpacklo_epi8(_mm_shuffle_epi8(bytes, _mm_add_epi8(at1, one)), zero),
+                    _mm_set1_epi16(0x3F));
+  const __m128i two =
+      _mm_or_si128(_mm_slli_epi16(_mm_and_si128(lead, _mm_set1_epi16(0x1F)), 6), c1);
+  const __m128i three =
+      _mm_or_si128(_mm_slli_epi16(lead, 12), _mm_or_si128(_mm_slli_epi16(c1, 6), c2));
+  const __m128i isAscii = _mm_cmplt_epi16(lead, _mm_set1_epi16(0x80));
+  const __m128i isTwo = _mm_cmplt_epi16(lead, _mm_set1_epi16(0xE0));
+  const __m128i value = _mm_blendv_epi8(_mm_blendv_epi8(three, two, isTwo), lead, isAscii);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), value);
+  units += std::popcount(starts);
+  return taken;
+}
+
+// Four three-byte sequences from the first 12 bytes of a block, one a
+// 32-bit lane (lead byte lowest).
+VK_CODEPAGE_FAST inline __m128i Lanes3x4(__m128i block) noexcept {
+  return _mm_shuffle_epi8(block,
+                          _mm_set_epi8(-1, 11, 10, 9, -1, 8, 7, 6, -1, 5, 4, 3, -1, 2, 1, 0));
+}
+
+// Eight three-byte sequences from s, in two registers of Lanes3x4's form.
+VK_CODEPAGE_FAST inline void Lanes3x8(const unsigned char* s, __m128i& a, __m128i& b) noexcept {
+  const __m128i second = _mm_set_epi8(-1, 15, 14, 13, -1, 12, 11, 10, -1, 9, 8, 7, -1, 6, 5, 4);
+  a = Lanes3x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+  b = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8)), second);
+}
+
+// The code points of the eight lanes of a and b, stored at dst; the number
+// of lanes before the first one that is not a well-formed three-byte
+// sequence (the pattern 1110xxxx 10xxxxxx 10xxxxxx, no overlong, no
+// surrogate) returned.
+VK_CODEPAGE_FAST inline int ThreeByteLanes(__m128i a, __m128i b, VKWChar* dst) noexcept {
+  // Decode3 biased the units by -0x8000 for the signed pack.
+  const __m128i units = _mm_xor_si128(_mm_packs_epi32(Decode3(a), Decode3(b)),
+                                      _mm_set1_epi16(static_cast<short>(0x8000)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), units);
+  const auto notPattern = [](__m128i lanes) {
+    return _mm_cmpeq_epi32(
+        _mm_cmpeq_epi32(_mm_and_si128(lanes, _mm_set1_epi32(0xC0C0F0)), _mm_set1_epi32(0x8080E0)),
+        _mm_setzero_si128());
+  };
+  // The top five bits: 0 for an overlong, 11011 for a surrogate.
+  const __m128i top5 = _mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xF800)));
+  const __m128i outOfRange =
+      _mm_or_si128(_mm_cmpeq_epi16(top5, _mm_setzero_si128()),
+                   _mm_cmpeq_epi16(top5, _mm_set1_epi16(static_cast<short>(0xD800))));
+  const auto wrong = static_cast<std::uint32_t>(
+      _mm_movemask_epi8(_mm_or_si128(_mm_packs_epi32(notPattern(a), notPattern(b)), outOfRange)));
+  return std::countr_zero(wrong | 0x10000) / 2;
+}
+
+// Utf8ToUtf16Loop<true> for these processors: the same units, the same -1.
+VK_CODEPAGE_FAST std::int64_t Utf8ToUtf16Fast(const unsigned char* s,
+                                              const unsigned char* const end, VKWChar* const out,
+                                              const std::int64_t room) noexcept {
+  const unsigned char* const begin = s;
+  std::int64_t n = 0;
+  while (end - s >= 16 && room - n >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const auto high = static_cast<std::uint32_t>(_mm_movemask_epi8(bytes));
+    VKWChar* const dst = out + n;
+    if (high == 0) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_cvtepu8_epi16(bytes));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 8),
+                       _mm_cvtepu8_epi16(_mm_srli_si128(bytes, 8)));
+      n += 16;
+      s += 16;
+      continue;
+    }
+    if ((*s & 0xF0) == 0xE0) {
+      // A run of three-byte characters (CJK text), eight a step, or four
+      // from the last 16 to 23 bytes; at its end those before the first
+      // other one.
+      const unsigned char* const runStart = s;
+      while (end - s >= 16 && room - n >= 8) {
+        const bool eight = end - s >= 24;
+        __m128i a;
+        __m128i b;
+        if (eight) {
+          Lanes3x8(s, a, b);
+        } else {
+          a = Lanes3x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+          b = a;
+        }
+        const int good = ThreeByteLanes(a, b, out + n);
+        const int step = eight ? 8 : 4;
+        if (good < step) {
+          n += good;
+          s += 3 * good;
+          break;
+        }
+        n += step;
+        s += 3 * step;
+      }
+      if (s != runStart) continue;
+    }
+    // ASCII with a few two-byte characters (German text), when no byte is
+    // E0 or above.
+    if ((static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-33)))) &
+         high) == 0) {
+      __m128i low;
+      __m128i high8;
+      int blockUnits;
+      const int taken = TwoByteBlock(bytes, high, low, high8, blockUnits);
+      if (taken != 0) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 8), high8);
+        n += blockUnits;
+        s += taken;
+        continue;
+      }
+    }
+    const int taken = MixedBlock(bytes, 8, dst, n);
+    if (taken != 0) {
+      s += taken;
+    } else if (*s < 0x80) {
+      // The ASCII before a sequence of another form.
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_cvtepu8_epi16(bytes));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 8),
+                       _mm_cvtepu8_epi16(_mm_srli_si128(bytes, 8)));
+      const int ascii = std::countr_zero(high);
+      n += ascii;
+      s += ascii;
+    } else if (!TakeSequence<true>(s, end, out, n, room)) {
+      return -1;
+    }
+  }
+  // The last bytes, as a block that ends where the text does.
+  if (end - begin >= 16) {
+    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));
+    while (s < end && end - s <= 16 && room - n >= 8) {
+      const auto left = static_cast<int>(end - s);
+      const __m128i bytes = _mm_shuffle_epi8(
+          last, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kShift + 16 - left)));
+      if ((*s & 0xF0) == 0xE0) {
+        const __m128i lanes = Lanes3x4(bytes);
+        const int good = std::min(ThreeByteLanes(lanes, lanes, out + n), 4);
+        if (good != 0) {
+          n += good;
+          s += 3 * good;
+          continue;
+        }
+      }
+      const int taken = MixedBlock(bytes, std::min(left, 8), out + n, n);
+      if (taken == 0) break;
+      s += taken;
+    }
+  }
+  if (s == end) return n;
+  const std::int64_t rest = Utf8ToUtf16Loop<true>(s, end, out + n, room - n);
+  return rest < 0 ? -1 : n + rest;
+}
+
+// kUtf8Pieces[m]: for four units whose byte counts less one are the 2-bit
+// fields of m, the shuffle that packs their bytes from 32-bit lanes of
+// [first byte of three, second, last] (a unit of k bytes takes the last k),
+// and in byte 15 the number of bytes.
+alignas(16) constexpr auto kUtf8Pieces = [] {
+  struct {
+    unsigned char shuffles[256][16];
+  } table{};
+  for (int m = 0; m < 256; ++m) {
+    int k = 0;
+    for (int unit = 0; unit < 4; ++unit) {
+      const int extra = m >> (2 * unit) & 3;
+      for (int b = 2 - std::min(extra, 2); b <= 2; ++b) {
+        table.shuffles[m][k++] = static_cast<unsigned char>(4 * unit + b);
+      }
+    }
+    for (int i = k; i < 15; ++i) table.shuffles[m][i] = 0x80;
+    table.shuffles[m][15] = static_cast<unsigned char>(k);
+  }
+  return table;
+}();
+
+// Eight units without surrogates as UTF-8: stored at dst (at most 12 + 16
+// bytes written), their number of bytes returned.
+VK_CODEPAGE_FAST inline int EightUnits(__m128i units, __m128i isAscii, __m128i isShort,
+                                       unsigned char* dst) noexcept {
+  const std::uint32_t longer = (~static_cast<std::uint32_t>(_mm_movemask_epi8(isAscii)) & 0x5555) +
+                               (~static_cast<std::uint32_t>(_mm_movemask_epi8(isShort)) & 0x5555);
+  const __m128i six = _mm_srli_epi16(units, 6);
+  const __m128i low6 =
+      _mm_or_si128(_mm_and_si128(units, _mm_set1_epi16(0x3F)), _mm_set1_epi16(0x80));
+  const __m128i b0 = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xE0));
+  const __m128i b1 =
+      _mm_blendv_epi8(_mm_or_si128(_mm_and_si128(six, _mm_set1_epi16(0x3F)), _mm_set1_epi16(0x80)),
+                      _mm_or_si128(six, _mm_set1_epi16(0xC0)), isShort);
+  const __m128i b2 = _mm_blendv_epi8(low6, units, isAscii);
+  const __m128i b01 = _mm_or_si128(b0, _mm_slli_epi16(b1, 8));
+  const unsigned char* const first = kUtf8Pieces.shuffles[longer & 0xFF];
+  const unsigned char* const second = kUtf8Pieces.shuffles[longer >> 8];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst),
+                   _mm_shuffle_epi8(_mm_unpacklo_epi16(b01, b2),
+                                    _mm_load_si128(reinterpret_cast<const __m128i*>(first))));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + first[15]),
+                   _mm_shuffle_epi8(_mm_unpackhi_epi16(b01, b2),
+                                    _mm_load_si128(reinterpret_cast<const __m128i*>(second))));
+  return first[15] + second[15];
+}
+
+// Eight units without surrogates at out[n], through a scratch block when
+// the buffer ends too close for EightUnits' stores; the last `padding`
+// bytes written are not counted. False when the bytes do not fit.
+VK_CODEPAGE_FAST inline bool PutEightUnits(__m128i units, __m128i isAscii, __m128i top5,
+                                           int padding, unsigned char* const out, std::int64_t& n,
+                                           const std::int64_t room) noexcept {
+  const __m128i isShort = _mm_cmpeq_epi16(top5, _mm_setzero_si128());
+  if (room - n >= 28) {
+    n += EightUnits(units, isAscii, isShort, out + n) - padding;
+    return true;
+  }
+  unsigned char scratch[32];
+  const int bytes = EightUnits(units, isAscii, isShort, scratch) - padding;
+  if (bytes > room - n) return false;
+  std::memcpy(out + n, scratch, static_cast<std::size_t>(bytes));
+  n += bytes;
+  return true;
+}
+
+// Utf16ToUtf8Loop for these processors: the same bytes, the same -1.
+VK_CODEPAGE_FAST std::int64_t Utf16ToUtf8Fast(const VKWChar* s, const VKWChar* const end,
+                                              unsigned char* const out,
+                                              const std::int64_t room) noexcept {
+  const VKWChar* const begin = s;
+  const __m128i below80 = _mm_set1_epi16(static_cast<short>(0xFF80));
+  const __m128i below800 = _mm_set1_epi16(static_cast<short>(0xF800));
+  const __m128i surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
+  const __m128i zero = _mm_setzero_si128();
+  std::int64_t n = 0;
+  while (end - s >= 8) {
+    // Runs of ASCII, sixteen units a step.
+    while (end - s >= 16 && room - n >= 16) {
+      const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+      const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8));
+      if (!_mm_testz_si128(_mm_or_si128(first, second), below80)) break;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n), _mm_packus_epi16(first, second));
+      s += 16;
+      n += 16;
+    }
+    if (end - s < 8) break;
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i isAscii = _mm_cmpeq_epi16(_mm_and_si128(units, below80), zero);
+    if (_mm_movemask_epi8(isAscii) == 0xFFFF) {
+      if (room - n < 8) return -1;
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n), _mm_packus_epi16(units, units));
+      n += 8;
+      s += 8;
+      continue;
+    }
+    const __m128i top5 = _mm_and_si128(units, below800);
+    const auto surrogates =
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(top5, surrogate)));
+    if (surrogates == 0) {
+      if (!PutEightUnits(units, isAscii, top5, 0, out, n, room)) return -1;
+      s += 8;
+      continue;
+    }
+    // The units up to the first surrogate one at a time, then it (and its
+    // partner).
+    const VKWChar* const stop = s + std::countr_zero(surrogates) / 2;
+    while (s <= stop) {
+      if (*s >= 0x80) {
+        if (!TakeUnit(s, end, out, n, room)) return -1;
+      } else {
+        if (n >= room) return -1;
+        out[n++] = static_cast<unsigned char>(*s++);
+      }
+    }
+  }
+  // The last units, as a block that ends where the text does; the zero
+  // units shifted in give a byte each, after the others.
+  if (s < end && end - begin >= 8) {
+    const auto left = static_cast<int>(end - s);
+    const __m128i units =
+        _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 8)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(kShift + 16 - 2 * left)));
+    const __m128i top5 = _mm_and_si128(units, below800);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(top5, surrogate)) == 0) {
+      const __m128i isAscii = _mm_cmpeq_epi16(_mm_and_si128(units, below80), zero);
+      return PutEightUnits(units, isAscii, top5, 8 - left, out, n, room) ? n : -1;
+    }
+  }
+  if (s == end) return n;
+  const std::int64_t rest = Utf16ToUtf8Loop(s, end, out + n, room - n);
+  return rest < 0 ? -1 : n + rest;
+}
+
+// Which loops this processor runs: 0 before the first conversion asks. The
+// processor is asked with cpuid itself: the compiler's own feature check
+// would bring its constructor into the library, to run at every load.
+std::atomic<int> g_fastLevel{0};
+
+bool UseFastLoops() noexcept {
+  int level = g_fastLevel.load(std::memory_order_relaxed);
+  if (level == 0) [[unlikely]] {
+    unsigned eax = 0;
+    unsigned ebx = 0;
+    unsigned ecx = 0;
+    unsigned edx = 0;
+    const bool fast = __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_SSSE3) != 0 &&
+                      (ecx & bit_SSE4_1) != 0 && (ecx & bit_POPCNT) != 0;
+    level = fast ? 2 : 1;
+    g_fastLevel.store(level, std::memory_order_relaxed);
+  }
+  return level == 2;
+}
+#endif
+
 }  // namespace
 
 std::int32_t VKUtf8ToUtf16(const char* text, std::int32_t byteCount, VKWChar* buffer,
@@ -828,9 +1244,16 @@ std::int32_t VKUtf8ToUtf16(const char* text, std::int32_t byteCount, VKWChar* bu
   const std::size_t count =
       byteCount == -1 ? std::strlen(text) + 1 : static_cast<std::size_t>(byteCount);
   const auto* begin = reinterpret_cast<const unsigned char*>(text);
-  const std::int64_t units = bufferUnits == 0
-                                 ? Utf8ToUtf16Length(begin, begin + count)
-                                 : Utf8ToUtf16Loop<true>(begin, begin + count, buffer, bufferUnits);
+  std::int64_t units;
+  if (bufferUnits == 0) {
+    units = Utf8ToUtf16Length(begin, begin + count);
+#if VK_CODEPAGE_DISPATCH
+  } else if (UseFastLoops()) {
+    units = Utf8ToUtf16Fast(begin, begin + count, buffer, bufferUnits);
+#endif
+  } else {
+    units = Utf8ToUtf16Loop<true>(begin, begin + count, buffer, bufferUnits);
+  }
   return units < 0 || units > kResultMax ? 0 : static_cast<std::int32_t>(units);
 }
 
@@ -846,9 +1269,16 @@ std::int32_t VKUtf16ToUtf8(const VKWChar* text, std::int32_t unitCount, char* bu
     while (text[count] != 0) ++count;
     ++count;
   }
-  const std::int64_t bytes =
-      bufferBytes == 0 ? Utf16ToUtf8Length(text, text + count)
-                       : Utf16ToUtf8Loop(text, text + count,
-                                         reinterpret_cast<unsigned char*>(buffer), bufferBytes);
+  auto* const out = reinterpret_cast<unsigned char*>(buffer);
+  std::int64_t bytes;
+  if (bufferBytes == 0) {
+    bytes = Utf16ToUtf8Length(text, text + count);
+#if VK_CODEPAGE_DISPATCH
+  } else if (UseFastLoops()) {
+    bytes = Utf16ToUtf8Fast(text, text + count, out, bufferBytes);
+#endif
+  } else {
+    bytes = Utf16ToUtf8Loop(text, text + count, out, bufferBytes);
+  }
   return bytes < 0 || bytes > kResultMax ? 0 : static_cast<std::int32_t>(bytes);
 }
