@@ -1,8 +1,12 @@
 // ResourceStringServices.cpp - the registry's operations beyond linking records.
 #include "catalogues/ResourceStringServices.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "catalogues/ResourceStringRegistry.h"
 #include "platform/VKWideCase.h"
@@ -15,6 +19,39 @@ bool SameText(const VKWChar* a, const VKWChar* b) noexcept {
 }
 
 bool IsEmpty(const VKWChar* text) noexcept { return text == nullptr || *text == 0; }
+
+using TKeyEntry = std::pair<const VKWChar*, std::int32_t>;
+
+// Fills `map` with `entries` (an equal key later in the list replacing an
+// earlier one), inserting the keys in the order of a balanced tree's levels:
+// the middle key first, then the middles of the two halves, and so on. The
+// map then comes out close to balanced, with fewer levels to walk than in
+// the list's order, and its upper levels, which every lookup walks, are
+// allocated one after the other.
+void FillFromTheMiddle(VKMapHandle<TKeyIndexMap>& map, std::vector<TKeyEntry> entries) {
+  std::stable_sort(entries.begin(), entries.end(), [](const TKeyEntry& a, const TKeyEntry& b) {
+    return TWideTextLess{}(a.first, b.first);
+  });
+  // Of each run of equal keys the last, which came latest in the list.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i + 1 < entries.size() && !TWideTextLess{}(entries[i].first, entries[i + 1].first)) {
+      continue;
+    }
+    entries[kept++] = entries[i];
+  }
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;  // [begin, end) of each part
+  ranges.reserve(2 * kept + 1);
+  ranges.emplace_back(0, kept);
+  for (std::size_t next = 0; next < ranges.size(); ++next) {
+    const auto [begin, end] = ranges[next];
+    if (begin == end) continue;
+    const std::size_t middle = begin + (end - begin) / 2;
+    map.Assign(entries[middle].first, entries[middle].second);
+    ranges.emplace_back(begin, middle);
+    ranges.emplace_back(middle + 1, end);
+  }
+}
 
 }  // namespace
 
@@ -100,11 +137,13 @@ void BuildKeyIndex(ResourceStringLibrary* record) {
   const std::lock_guard<std::recursive_mutex> lock(registry.mutex);
   if (record->keyIndexReady.load(std::memory_order_acquire)) return;
   if (record->getKey != nullptr) {
+    // The key pointer itself goes into the map: it points into the
+    // catalogue's constant table. Of two equal keys the later index wins.
+    std::vector<TKeyEntry> entries;
     for (std::int32_t i = 0; i < record->count; ++i) {
-      // The key pointer itself goes into the map: it points into the
-      // catalogue's constant table. Of two equal keys the later index wins.
-      if (const VKWChar* key = record->getKey(record, i)) record->keyIndex.Assign(key, i);
+      if (const VKWChar* key = record->getKey(record, i)) entries.push_back({key, i});
     }
+    FillFromTheMiddle(record->keyIndex, std::move(entries));
   }
   record->keyIndexReady.store(true, std::memory_order_release);
 }
@@ -115,9 +154,11 @@ void BuildSecondaryIndex(ResourceStringLibrary* record) {
   const std::lock_guard<std::recursive_mutex> lock(registry.mutex);
   if (record->secondaryReady.load(std::memory_order_acquire)) return;
   if (record->getSecondKey != nullptr) {
+    std::vector<TKeyEntry> entries;
     for (std::int32_t i = 0; i < record->secondCount; ++i) {
-      if (const VKWChar* key = record->getSecondKey(i)) record->secondKeyIndex.Assign(key, i);
+      if (const VKWChar* key = record->getSecondKey(i)) entries.push_back({key, i});
     }
+    FillFromTheMiddle(record->secondKeyIndex, std::move(entries));
   }
   if (record->getPair != nullptr) {
     // The enumerator ends with null; the index cannot go past the largest

@@ -195,7 +195,7 @@ BENCHMARK(BM_Gettext)->Name("Messages/every_message/gettext");
 // The text that the record's key map gives for the message's key.
 const VKWChar* TextByKey(ResourceStringLibrary* record, const std::u16string& key) {
   const TKeyIndexMap& map = record->keyIndex.Map();
-  const auto found = map.find(key.c_str());
+  const auto found = VKFindKey(map, key.c_str());
   return found == map.end() ? nullptr : record->getText(record, found->second);
 }
 
