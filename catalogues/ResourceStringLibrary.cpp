@@ -43,10 +43,13 @@ ResourceStringLibrary::ResourceStringLibrary(const VKWChar* name_, TTextLookupFn
       secondCount(0),
       keyIndexReady(false),
       secondaryReady(false) {
-  for (auto& word : atomicWords1) word.store(0);
-  for (auto& word : atomicWords2) word.store(0);
-  keyIndexReady.store(false);
-  secondaryReady.store(false);
+  // Relaxed: no other thread sees the record before its static is marked
+  // built (a release) and it is in the list. A sequentially consistent store
+  // is a locked instruction, fourteen per record at every load.
+  for (auto& word : atomicWords1) word.store(0, std::memory_order_relaxed);
+  for (auto& word : atomicWords2) word.store(0, std::memory_order_relaxed);
+  keyIndexReady.store(false, std::memory_order_relaxed);
+  secondaryReady.store(false, std::memory_order_relaxed);
   // Last: a record is in the list only once it is complete.
   RegisterResourceStringLibrary(this);
 }

@@ -19,8 +19,12 @@ cmake --build "$build" -j "$(nproc)"
 
 echo "== vk_bench"
 results="$build/bench-results.json"
-# Five short runs per case; the table takes their median.
+# Five short runs per case (the load cases ask for more); the table takes
+# their median. The runs of all cases are interleaved in a random order, so
+# a stretch of load from other processes falls on ours and the peer's alike
+# instead of on whichever case ran during it.
 "$build/bin/vk_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
+  --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true --benchmark_out="$results" \
   --benchmark_out_format=json "$@" >/dev/null
 

@@ -22,6 +22,9 @@ import subprocess
 import sys
 
 ARGUMENT = re.compile(r"^(-?\d+|[a-z_]+:.*|real_time|process_time|manual_time)$")
+# A case that sets its own repetition count gets it in its name; it says how
+# often the case ran, not what it measures.
+REPEATS = re.compile(r"/repeats:\d+(?=/|$)")
 NANOSECONDS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 
@@ -65,10 +68,13 @@ def load_runs(path):
     """Ordered {run name: run} with the median of repeated runs, else the run."""
     with open(path, encoding="utf-8") as file:
         benchmarks = json.load(file)["benchmarks"]
+    def run_name(b):
+        return REPEATS.sub("", b.get("run_name", b["name"]))
+
     medians = {}
     singles = {}
     for b in benchmarks:
-        name = b.get("run_name", b["name"])
+        name = run_name(b)
         if b.get("run_type") == "aggregate":
             if b.get("aggregate_name") == "median":
                 medians[name] = b
@@ -76,7 +82,7 @@ def load_runs(path):
             singles.setdefault(name, b)
     runs = {}
     for b in benchmarks:
-        name = b.get("run_name", b["name"])
+        name = run_name(b)
         if name not in runs:
             runs[name] = medians.get(name, singles.get(name, b))
     return runs

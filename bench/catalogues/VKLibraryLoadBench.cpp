@@ -108,12 +108,21 @@ void BM_LoadUnload(benchmark::State& state, const char* path) {
   state.counters["heap_bytes"] = heapKept;
 }
 
-BENCHMARK_CAPTURE(BM_LoadUnload, vk, VK_BENCH_LIBRARY_PATH)->Name("Load/dlopen_dlclose/vk");
+// A load is mostly system calls and page faults, which the other processes
+// on a shared machine slow down in bursts: more runs than the other cases,
+// so the median the table takes stands on fifteen of them.
+constexpr int kLoadRepetitions = 15;
+
+BENCHMARK_CAPTURE(BM_LoadUnload, vk, VK_BENCH_LIBRARY_PATH)
+    ->Name("Load/dlopen_dlclose/vk")
+    ->Repetitions(kLoadRepetitions);
 #ifdef VK_BENCH_RELR_LIBRARY_PATH
 BENCHMARK_CAPTURE(BM_LoadUnload, vk_relr, VK_BENCH_RELR_LIBRARY_PATH)
-    ->Name("Load/dlopen_dlclose/vk_relr");
+    ->Name("Load/dlopen_dlclose/vk_relr")
+    ->Repetitions(kLoadRepetitions);
 #endif
 BENCHMARK_CAPTURE(BM_LoadUnload, empty_library, VK_BENCH_EMPTY_LIBRARY_PATH)
-    ->Name("Load/dlopen_dlclose/empty_library");
+    ->Name("Load/dlopen_dlclose/empty_library")
+    ->Repetitions(kLoadRepetitions);
 
 }  // namespace
