@@ -16,6 +16,16 @@ inline constexpr int kUnicodeCasePageBits = 7;
 extern const std::uint16_t UnicodeCaseTablePages[];
 extern const std::uint16_t UnicodeCaseTableSlots[];
 
+// The simple lowercase and uppercase of every two-byte character (U+0080 up
+// to U+07FF: Latin-1 and Latin extensions, Greek, Cyrillic), at index code
+// point - 0x80, the code point itself where it has none. The scripts whose
+// text is mostly two-byte characters then map with one load each. Every
+// value fits 16 bits (the generator checks).
+inline constexpr std::uint32_t kUnicodeTwoByteFirst = 0x80;
+inline constexpr std::uint32_t kUnicodeTwoByteEnd = 0x800;
+extern const std::uint16_t UnicodeTwoByteLower[kUnicodeTwoByteEnd - kUnicodeTwoByteFirst];
+extern const std::uint16_t UnicodeTwoByteUpper[kUnicodeTwoByteEnd - kUnicodeTwoByteFirst];
+
 // UnicodeCaseLookup itself, inline for the loops that map a text a code
 // point at a time.
 inline const VKCaseMapping* UnicodeCaseRecord(std::uint32_t codePoint) noexcept {
