@@ -26,6 +26,14 @@ inline constexpr std::uint32_t kUnicodeTwoByteEnd = 0x800;
 extern const std::uint16_t UnicodeTwoByteLower[kUnicodeTwoByteEnd - kUnicodeTwoByteFirst];
 extern const std::uint16_t UnicodeTwoByteUpper[kUnicodeTwoByteEnd - kUnicodeTwoByteFirst];
 
+// The lead bytes of every character whose simple lowercase or uppercase
+// takes more UTF-8 bytes than the character: all are two-byte characters of
+// U+0200..U+02BF that map to three bytes. A text without these bytes maps to
+// no more bytes than its own, so a mapper needs no measuring pass to know
+// that the result fits where the text does.
+inline constexpr unsigned kUnicodeCaseGrowLeadFirst = 0xC8;
+inline constexpr unsigned kUnicodeCaseGrowLeadLast = 0xCA;
+
 // UnicodeCaseLookup itself, inline for the loops that map a text a code
 // point at a time.
 inline const VKCaseMapping* UnicodeCaseRecord(std::uint32_t codePoint) noexcept {

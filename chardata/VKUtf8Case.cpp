@@ -366,6 +366,28 @@ std::uint64_t MeasureMapped(const char* text, const char* const end, bool& grows
   return static_cast<std::uint64_t>(static_cast<std::int64_t>(end - text) + change);
 }
 
+// Whether a byte from text up to end may lead a character whose mapping is
+// longer than the character. Without one the text maps to at most its own
+// length.
+bool MayGrow(const char* read, const char* const end) noexcept {
+  constexpr unsigned kSpan = kUnicodeCaseGrowLeadLast - kUnicodeCaseGrowLeadFirst;
+#if VK_UTF8CASE_SSE2
+  // A byte is in the range when its distance from the first, taken as an
+  // unsigned byte, is at most the span.
+  const __m128i first = _mm_set1_epi8(static_cast<char>(kUnicodeCaseGrowLeadFirst));
+  const __m128i span = _mm_set1_epi8(static_cast<char>(kSpan));
+  for (; end - read >= 16; read += 16) {
+    const __m128i offset =
+        _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(read)), first);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(offset, span), offset)) != 0) return true;
+  }
+#endif
+  for (; read != end; ++read) {
+    if (static_cast<unsigned char>(*read) - kUnicodeCaseGrowLeadFirst <= kSpan) return true;
+  }
+  return false;
+}
+
 template <class TMap>
 void MapCaseSameLength(char* text, TMap map) noexcept {
   if (text == nullptr) return;
@@ -379,10 +401,11 @@ void MapCaseSameLength(char* text, TMap map) noexcept {
 // most n + n / 2. A buffer that holds that much is mapped in one pass:
 // forward in place until a code point grows, then the unread rest moves to
 // the end of the buffer, and the result, written from where it stood, can
-// no longer catch up with the bytes it reads. Any other size is measured
-// first, which leaves the text unchanged when it does not fit; a text that
-// fits and does not grow is then mapped in place, one that grows through a
-// temporary buffer.
+// no longer catch up with the bytes it reads. In a buffer that holds the
+// text, a text without a byte that leads a growing character is mapped in
+// that one pass too. Any other text is measured first, which leaves it
+// unchanged when it does not fit; one that fits and does not grow is then
+// mapped in place, one that grows through a temporary buffer.
 template <class TMap>
 std::uint32_t MapCaseInBuffer(char* text, std::uint32_t size, TMap map) {
   if (text == nullptr || size == 0) return kUtf8MapInvalidArgument;
@@ -390,7 +413,7 @@ std::uint32_t MapCaseInBuffer(char* text, std::uint32_t size, TMap map) {
   char* read = text;
   char* out = text;
   char* end = text + length;
-  if (length + length / 2 >= size) {
+  if (length + length / 2 >= size && (length >= size || MayGrow(text, end))) {
     bool grows = false;
     const std::uint64_t total = MeasureMapped(text, end, grows, map);
     if (total >= size) {
@@ -410,6 +433,7 @@ std::uint32_t MapCaseInBuffer(char* text, std::uint32_t size, TMap map) {
     *out = 0;
     return 0;
   }
+  // Where the text may grow, the buffer has room for the longest result.
   MapForward<TWrite::kInPlace>(read, end, out, map);
   if (read != end) {
     const auto rest = static_cast<std::size_t>(end - read);
