@@ -11,7 +11,6 @@ std::uint32_t UnicodeToLower(std::uint32_t codePoint) noexcept {
   if (codePoint < 0x80) {
     return codePoint - 0x41 <= 0x5A - 0x41 ? codePoint + 0x20 : codePoint;
   }
-  if (codePoint < kUnicodeTwoByteEnd) return UnicodeTwoByteLower[codePoint - kUnicodeTwoByteFirst];
   const VKCaseMapping* record = UnicodeCaseLookup(codePoint);
   return record ? record->lower : codePoint;
 }
@@ -20,7 +19,6 @@ std::uint32_t UnicodeToUpper(std::uint32_t codePoint) noexcept {
   if (codePoint < 0x80) {
     return codePoint - 0x61 <= 0x7A - 0x61 ? codePoint - 0x20 : codePoint;
   }
-  if (codePoint < kUnicodeTwoByteEnd) return UnicodeTwoByteUpper[codePoint - kUnicodeTwoByteFirst];
   const VKCaseMapping* record = UnicodeCaseLookup(codePoint);
   return record ? record->upper : codePoint;
 }

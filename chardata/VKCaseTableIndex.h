@@ -16,15 +16,16 @@ inline constexpr int kUnicodeCasePageBits = 7;
 extern const std::uint16_t UnicodeCaseTablePages[];
 extern const std::uint16_t UnicodeCaseTableSlots[];
 
-// The simple lowercase and uppercase of every two-byte character (U+0080 up
-// to U+07FF: Latin-1 and Latin extensions, Greek, Cyrillic), at index code
-// point - 0x80, the code point itself where it has none. The scripts whose
-// text is mostly two-byte characters then map with one load each. Every
-// value fits 16 bits (the generator checks).
-inline constexpr std::uint32_t kUnicodeTwoByteFirst = 0x80;
+// The UTF-8 bytes of the simple lowercase and uppercase of each code point
+// below U+0800, at index code point, as one number with the lead byte in the
+// low 8 bits, where the character and its mapping both take two bytes (a
+// code point without a mapping gives its own bytes); 0 for ASCII and for a
+// mapping to one or three bytes. The scripts whose text is mostly two-byte
+// characters (Latin-1 and Latin extensions, Greek, Cyrillic) then map with
+// one load and one two-byte store each.
 inline constexpr std::uint32_t kUnicodeTwoByteEnd = 0x800;
-extern const std::uint16_t UnicodeTwoByteLower[kUnicodeTwoByteEnd - kUnicodeTwoByteFirst];
-extern const std::uint16_t UnicodeTwoByteUpper[kUnicodeTwoByteEnd - kUnicodeTwoByteFirst];
+extern const std::uint16_t UnicodeTwoByteLower[kUnicodeTwoByteEnd];
+extern const std::uint16_t UnicodeTwoByteUpper[kUnicodeTwoByteEnd];
 
 // The lead bytes of every character whose simple lowercase or uppercase
 // takes more UTF-8 bytes than the character: all are two-byte characters of

@@ -54,11 +54,11 @@ inline std::uint64_t FlipLetters(std::uint64_t word, char first) noexcept {
 
 struct TLower {
   static constexpr char kFirst = 'A';
-  // The mapping of the two-byte character at index code point - 0x80.
-  static std::uint32_t TwoByte(std::uint32_t index) { return UnicodeTwoByteLower[index]; }
+  // The UTF-8 bytes of a two-byte character's mapping, or 0 (see
+  // UnicodeTwoByteLower).
+  static unsigned TwoByte(std::uint32_t codePoint) { return UnicodeTwoByteLower[codePoint]; }
   std::uint32_t operator()(std::uint32_t c) const {
     if (c < 0x80) return c - 0x41 <= 0x5A - 0x41 ? c + 0x20 : c;
-    if (c < kUnicodeTwoByteEnd) return UnicodeTwoByteLower[c - kUnicodeTwoByteFirst];
     const VKCaseMapping* record = UnicodeCaseRecord(c);
     return record ? record->lower : c;
   }
@@ -66,10 +66,9 @@ struct TLower {
 
 struct TUpper {
   static constexpr char kFirst = 'a';
-  static std::uint32_t TwoByte(std::uint32_t index) { return UnicodeTwoByteUpper[index]; }
+  static unsigned TwoByte(std::uint32_t codePoint) { return UnicodeTwoByteUpper[codePoint]; }
   std::uint32_t operator()(std::uint32_t c) const {
     if (c < 0x80) return c - 0x61 <= 0x7A - 0x61 ? c - 0x20 : c;
-    if (c < kUnicodeTwoByteEnd) return UnicodeTwoByteUpper[c - kUnicodeTwoByteFirst];
     const VKCaseMapping* record = UnicodeCaseRecord(c);
     return record ? record->upper : c;
   }
@@ -182,11 +181,13 @@ enum class TWrite {
   kElsewhere,   // into another buffer that the whole mapped text fits
 };
 
-// Whether the two bytes at lead and next are a well-formed two-byte
-// character (C2..DF, then a continuation byte), and if so its table index.
-inline bool TwoByteIndex(unsigned lead, unsigned next, std::uint32_t& index) noexcept {
-  index = (lead - 0xC2u) << 6 | (next & 0x3Fu);
-  return lead - 0xC2u <= 0xDFu - 0xC2u && (next & 0xC0u) == 0x80u;
+// Whether the two bytes at lead and next have the form of a two-byte
+// character (110xxxxx 10xxxxxx), and if so its code point. The overlong
+// leads C0 and C1 pass too: their code points are ASCII, which the tables
+// send to the general step.
+inline bool TwoByteCodePoint(unsigned lead, unsigned next, std::uint32_t& codePoint) noexcept {
+  codePoint = (lead & 0x1Fu) << 6 | (next & 0x3Fu);
+  return ((lead | next << 8) & 0xC0E0u) == 0x80C0u;
 }
 
 // Maps the text from read (a sequence start) up to end (its terminator),
@@ -256,29 +257,23 @@ void MapForward(char*& readAt, char* const end, char*& outAt, TMap map) noexcept
     while (read != end) {
       const auto lead = static_cast<unsigned char>(read[0]);
       const auto next = static_cast<unsigned char>(read[1]);
-      if (lead < 0x80) {
+      // A two-byte character that maps to two bytes, the common case of
+      // these scripts, without the general steps.
+      std::uint32_t codePoint;
+      if (TwoByteCodePoint(lead, next, codePoint)) {
+        const unsigned bytes = TMap::TwoByte(codePoint);
+        if (bytes != 0) {
+          out[0] = static_cast<char>(bytes & 0xFF);
+          out[1] = static_cast<char>(bytes >> 8);
+          out += 2;
+          read += 2;
+          continue;
+        }
+      } else if (lead < 0x80) {
         if (next < 0x80) break;
         *out++ = static_cast<char>(map(lead));
         ++read;
         continue;
-      }
-      // A two-byte character that maps to one of two bytes, the common case
-      // of these scripts, without the general steps.
-      std::uint32_t index;
-      if (TwoByteIndex(lead, next, index)) {
-        const std::uint32_t mapped = TMap::TwoByte(index);
-        if (mapped - 0x80 < 0x800 - 0x80) {
-          out[0] = static_cast<char>(0xC0 | mapped >> 6);
-          out[1] = static_cast<char>(0x80 | (mapped & 0x3F));
-          out += 2;
-          read += 2;
-          continue;
-        }
-        if constexpr (kWrite == TWrite::kSameLength) {
-          out += 2;
-          read += 2;
-          continue;
-        }
       }
       char* start = read;
       const std::uint32_t decoded = Utf8DecodeBounded(read);
@@ -337,19 +332,15 @@ std::uint64_t MeasureMapped(const char* text, const char* const end, bool& grows
     while (read != end) {
       const auto lead = static_cast<unsigned char>(read[0]);
       const auto next = static_cast<unsigned char>(read[1]);
-      if (lead < 0x80) {
+      std::uint32_t codePoint;
+      if (TwoByteCodePoint(lead, next, codePoint)) {
+        if (TMap::TwoByte(codePoint) != 0) {
+          read += 2;  // two bytes for two
+          continue;
+        }
+      } else if (lead < 0x80) {
         if (next < 0x80) break;
         ++read;
-        continue;
-      }
-      std::uint32_t index;
-      if (TwoByteIndex(lead, next, index)) {
-        // Every table value is a code point UTF-8 carries; the character's
-        // own code point keeps its two bytes.
-        const int length = Utf8EncodedLength(TMap::TwoByte(index));
-        change += length - 2;
-        longer |= length > 2;
-        read += 2;
         continue;
       }
       const char* start = read;

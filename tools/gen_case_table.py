@@ -12,8 +12,9 @@ The script reads four of its maps:
 
 Output (both committed; a build never runs this script or needs a network):
   chardata/VKCaseTable.cpp                the table UnicodeCaseTable, its
-                                          lookup index and the direct lower and
-                                          upper case of U+0080..U+07FF
+                                          lookup index and the UTF-8 bytes of
+                                          the lower and upper case of the
+                                          two-byte characters
                                           (VKCaseTableIndex.h)
   tests/chardata/VKCaseMappingTestData.h  the raw maps the table was built
                                           from, for the tests to re-derive it
@@ -164,17 +165,19 @@ def build_index(records):
 
 
 def build_two_byte(records):
-    """Returns (lower, upper): the simple lowercase and uppercase of each code
-    point from TWO_BYTE_FIRST up to TWO_BYTE_END, itself where it has none."""
+    """Returns (lower, upper): for each code point below TWO_BYTE_END, the two
+    UTF-8 bytes of its simple lowercase and uppercase as one number, the lead
+    byte in the low 8 bits, where the character and its mapping both take two
+    bytes; else 0 (ASCII, and mappings to one or three bytes)."""
     by_code_point = {r[0]: r for r in records}
     lower, upper = [], []
-    for c in range(TWO_BYTE_FIRST, TWO_BYTE_END):
+    for c in range(TWO_BYTE_END):
         r = by_code_point.get(c)
-        lower.append(r[2] if r else c)
-        upper.append(r[1] if r else c)
-    for value in lower + upper:
-        if value > 0xFFFF:
-            fail("a two-byte character maps to U+%04X, beyond 16 bits" % value)
+        for values, mapped in ((lower, r[2] if r else c), (upper, r[1] if r else c)):
+            if c < TWO_BYTE_FIRST or not TWO_BYTE_FIRST <= mapped < TWO_BYTE_END:
+                values.append(0)
+            else:
+                values.append((0xC0 | mapped >> 6) | (0x80 | (mapped & 0x3F)) << 8)
     return lower, upper
 
 
@@ -216,8 +219,9 @@ def render_table(records):
     lower, upper = build_two_byte(records)
     for name, values in (("Lower", lower), ("Upper", upper)):
         lines += ["",
-                  "// The simple %scase of U+%04X and on, itself where it has none."
-                  % (name.lower(), TWO_BYTE_FIRST),
+                  "// The UTF-8 bytes of the simple %scase of each code point below"
+                  % name.lower(),
+                  "// U+%04X, lead byte low, where both take two bytes; else 0." % TWO_BYTE_END,
                   "const std::uint16_t UnicodeTwoByte%s[] = {" % name]
         lines += render_code_points(values, 12)
         lines += ["};"]

@@ -226,8 +226,7 @@ TEST(UnicodeCaseMaps, Examples) {
 }
 
 // Every code point, and values beyond the code space, against the raw maps:
-// covers the ASCII fast path, the two-byte tables, the lookup and the
-// table's fields at once.
+// covers the ASCII fast path, the lookup and the table's fields at once.
 TEST(UnicodeCaseMaps, AgreeWithRawDataEverywhere) {
   const RawMaps& raw = Raw();
   int mismatches = 0;
@@ -240,6 +239,25 @@ TEST(UnicodeCaseMaps, AgreeWithRawDataEverywhere) {
   };
   for (std::uint32_t c = 0; c <= 0x10FFFF; ++c) check(c);
   for (std::uint32_t c : {0x110000u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) check(c);
+  EXPECT_EQ(mismatches, 0);
+}
+
+// The UTF-8 bytes the mappers write for a two-byte character, against the
+// one-code-point maps.
+TEST(UnicodeCaseMaps, TwoByteTablesHoldTheMappedBytes) {
+  int mismatches = 0;
+  for (std::uint32_t c = 0; c < kUnicodeTwoByteEnd; ++c) {
+    for (const bool upper : {false, true}) {
+      const std::uint32_t mapped = upper ? UnicodeToUpper(c) : UnicodeToLower(c);
+      const unsigned expected = c >= 0x80 && Utf8EncodedLength(mapped) == 2
+                                    ? (0xC0 | mapped >> 6) | (0x80 | (mapped & 0x3F)) << 8
+                                    : 0;
+      const unsigned got = upper ? UnicodeTwoByteUpper[c] : UnicodeTwoByteLower[c];
+      if (got != expected && ++mismatches <= 10) {
+        ADD_FAILURE() << std::hex << "U+" << c << (upper ? " upper: " : " lower: ") << got;
+      }
+    }
+  }
   EXPECT_EQ(mismatches, 0);
 }
 
