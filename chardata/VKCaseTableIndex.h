@@ -16,6 +16,25 @@ inline constexpr int kUnicodeCasePageBits = 7;
 extern const std::uint16_t UnicodeCaseTablePages[];
 extern const std::uint16_t UnicodeCaseTableSlots[];
 
+// The UTF-8 bytes of the simple lowercase and uppercase of each code point
+// below U+0800, at index code point, as one number with the lead byte in the
+// low 8 bits, where the character and its mapping both take two bytes (a
+// code point without a mapping gives its own bytes); 0 for ASCII and for a
+// mapping to one or three bytes. The scripts whose text is mostly two-byte
+// characters (Latin-1 and Latin extensions, Greek, Cyrillic) then map with
+// one load and one two-byte store each.
+inline constexpr std::uint32_t kUnicodeTwoByteEnd = 0x800;
+extern const std::uint16_t UnicodeTwoByteLower[kUnicodeTwoByteEnd];
+extern const std::uint16_t UnicodeTwoByteUpper[kUnicodeTwoByteEnd];
+
+// The lead bytes of every character whose simple lowercase or uppercase
+// takes more UTF-8 bytes than the character: all are two-byte characters of
+// U+0200..U+02BF that map to three bytes. A text without these bytes maps to
+// no more bytes than its own, so a mapper needs no measuring pass to know
+// that the result fits where the text does.
+inline constexpr unsigned kUnicodeCaseGrowLeadFirst = 0xC8;
+inline constexpr unsigned kUnicodeCaseGrowLeadLast = 0xCA;
+
 // UnicodeCaseLookup itself, inline for the loops that map a text a code
 // point at a time.
 inline const VKCaseMapping* UnicodeCaseRecord(std::uint32_t codePoint) noexcept {

@@ -6,7 +6,8 @@
 // it names must be enough, and one byte less must not. Every buffer is a
 // heap block of exactly its size, so a write or read past it is reported.
 // Well-formed text stays well-formed, and the same-length core keeps every
-// sequence where it was.
+// sequence where it was. The lower and upper mappers give exactly what the
+// general cores give with UnicodeToLower and UnicodeToUpper.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "chardata/VKCaseMapping.h"
 #include "chardata/VKUtf8.h"
 #include "chardata/VKUtf8Case.h"
 #include "fuzz/VKFuzzSupport.h"
@@ -94,6 +96,36 @@ void CheckSameLength(const std::string& text, void (*map)(char*)) {
   }
 }
 
+// The case mapper against the general core with the same mapping, in every
+// size from the text's own to two past the mapped text's, and around the
+// size from which the mapper maps in one pass.
+void CheckAgainstGeneral(const std::string& text, std::uint32_t (*map)(char*, std::uint32_t),
+                         void (*mapSameLength)(char*), VKCodePointMapping mapping) {
+  const std::size_t length = text.size();
+  auto probe = Buffer(text, length + 1);
+  const std::uint32_t first =
+      Utf8MapInBuffer(probe.get(), static_cast<std::uint32_t>(length + 1), mapping);
+  const std::size_t needed = first == 0 ? length + 1 : first;
+  std::vector<std::size_t> sizes;
+  for (std::size_t size = length + 1; size <= needed + 2; ++size) sizes.push_back(size);
+  const std::size_t onePass = length + length / 2 + 1;
+  for (std::size_t size = onePass - 1; size <= onePass + 1; ++size) {
+    if (size > needed + 2) sizes.push_back(size);
+  }
+  for (const std::size_t size : sizes) {
+    auto expected = Buffer(text, size);
+    auto got = Buffer(text, size);
+    const auto bound = static_cast<std::uint32_t>(size);
+    VK_FUZZ_CHECK(map(got.get(), bound) == Utf8MapInBuffer(expected.get(), bound, mapping));
+    VK_FUZZ_CHECK(std::strcmp(got.get(), expected.get()) == 0);
+  }
+  const VKHeapText<char> expected(text);
+  const VKHeapText<char> got(text);
+  Utf8MapSameLength(expected.Get(), mapping);
+  mapSameLength(got.Get());
+  VK_FUZZ_CHECK(std::strcmp(got.Get(), expected.Get()) == 0);
+}
+
 std::uint32_t LowerWithMapping(char* text, std::uint32_t size) {
   return Utf8MapInBuffer(text, size, &XorMapping);
 }
@@ -118,6 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckSameLength(text, &Utf8ToLowerSameLength);
   CheckSameLength(text, &Utf8ToUpperSameLength);
   CheckSameLength(text, &SameLengthXor);
+  CheckAgainstGeneral(text, &Utf8ToLower, &Utf8ToLowerSameLength, &UnicodeToLower);
+  CheckAgainstGeneral(text, &Utf8ToUpper, &Utf8ToUpperSameLength, &UnicodeToUpper);
 
   // A mapping that changes nothing leaves every byte, malformed or not.
   auto same = Buffer(text, text.size() + 1);

@@ -11,8 +11,11 @@ The script reads four of its maps:
                                   not part of a one-to-one folding)
 
 Output (both committed; a build never runs this script or needs a network):
-  chardata/VKCaseTable.cpp                the table UnicodeCaseTable and its
-                                          lookup index (VKCaseTableIndex.h)
+  chardata/VKCaseTable.cpp                the table UnicodeCaseTable, its
+                                          lookup index and the UTF-8 bytes of
+                                          the lower and upper case of the
+                                          two-byte characters
+                                          (VKCaseTableIndex.h)
   tests/chardata/VKCaseMappingTestData.h  the raw maps the table was built
                                           from, for the tests to re-derive it
 
@@ -51,6 +54,7 @@ TABLE_PATH = os.path.join("chardata", "VKCaseTable.cpp")
 TEST_DATA_PATH = os.path.join("tests", "chardata", "VKCaseMappingTestData.h")
 MAX_CODE_POINT = 0x10FFFF
 PAGE_BITS = 7  # code points per page of the lookup index: 128
+TWO_BYTE_FIRST, TWO_BYTE_END = 0x80, 0x800  # the code points of two-byte UTF-8
 
 # The four theta code points form one folding class, but the table keeps the
 # two glyph variants apart from each other: capital and small theta each list
@@ -160,6 +164,28 @@ def build_index(records):
     return pages, [slot for block in blocks for slot in block]
 
 
+def build_two_byte(records):
+    """Returns (lower, upper): for each code point below TWO_BYTE_END, the two
+    UTF-8 bytes of its simple lowercase and uppercase as one number, the lead
+    byte in the low 8 bits, where the character and its mapping both take two
+    bytes; else 0 (ASCII, and mappings to one or three bytes)."""
+    by_code_point = {r[0]: r for r in records}
+    lower, upper = [], []
+    for c in range(TWO_BYTE_END):
+        r = by_code_point.get(c)
+        for values, mapped in ((lower, r[2] if r else c), (upper, r[1] if r else c)):
+            if c < TWO_BYTE_FIRST or not TWO_BYTE_FIRST <= mapped < TWO_BYTE_END:
+                values.append(0)
+            else:
+                values.append((0xC0 | mapped >> 6) | (0x80 | (mapped & 0x3F)) << 8)
+    return lower, upper
+
+
+def render_code_points(values, per_line):
+    return ["    " + " ".join("0x%04X," % v for v in values[i:i + per_line])
+            for i in range(0, len(values), per_line)]
+
+
 def render_numbers(values, per_line):
     return ["    " + " ".join("%d," % v for v in values[i:i + per_line])
             for i in range(0, len(values), per_line)]
@@ -189,7 +215,17 @@ def render_table(records):
               "// Per code point of a block: its record's index plus one, or 0 for none.",
               "const std::uint16_t UnicodeCaseTableSlots[] = {"]
     lines += render_numbers(slots, 16)
-    lines += ["};", ""]
+    lines += ["};"]
+    lower, upper = build_two_byte(records)
+    for name, values in (("Lower", lower), ("Upper", upper)):
+        lines += ["",
+                  "// The UTF-8 bytes of the simple %scase of each code point below"
+                  % name.lower(),
+                  "// U+%04X, lead byte low, where both take two bytes; else 0." % TWO_BYTE_END,
+                  "const std::uint16_t UnicodeTwoByte%s[] = {" % name]
+        lines += render_code_points(values, 12)
+        lines += ["};"]
+    lines.append("")
     return "\n".join(lines)
 
 

@@ -67,12 +67,23 @@ std::string Text(TText kind) {
   return text;
 }
 
-enum TMode { kCopyOnly, kLower, kUpper, kLowerSameLength, kUpperSameLength };
+enum TMode {
+  kCopyOnly,
+  kLower,
+  kUpper,
+  kLowerSameLength,
+  kUpperSameLength,
+  kLowerExactSize,
+  kUpperExactSize,
+};
 
 void BM_Utf8Case(benchmark::State& state, TText kind, TMode mode) {
   const std::string source = Text(kind);
   std::string buffer(source.size() * 3 / 2 + 1, '\0');
   const auto size = static_cast<std::uint32_t>(buffer.size());
+  // A string maps in its own storage, often just the text's size: measured
+  // first, then mapped.
+  const auto exactSize = static_cast<std::uint32_t>(source.size() + 1);
   for (auto _ : state) {
     std::memcpy(buffer.data(), source.c_str(), source.size() + 1);
     switch (mode) {
@@ -89,6 +100,12 @@ void BM_Utf8Case(benchmark::State& state, TText kind, TMode mode) {
         break;
       case kUpperSameLength:
         Utf8ToUpperSameLength(buffer.data());
+        break;
+      case kLowerExactSize:
+        benchmark::DoNotOptimize(Utf8ToLower(buffer.data(), exactSize));
+        break;
+      case kUpperExactSize:
+        benchmark::DoNotOptimize(Utf8ToUpper(buffer.data(), exactSize));
         break;
     }
     benchmark::ClobberMemory();
@@ -159,6 +176,10 @@ void BM_IcuCaseMapUtf16(benchmark::State& state, TText kind, bool upper) {
       ->Name("Utf8Case/" text "/lower/vk_same_length");                                       \
   BENCHMARK_CAPTURE(BM_Utf8Case, upper_same_length_vk, kind, kUpperSameLength)                \
       ->Name("Utf8Case/" text "/upper/vk_same_length");                                       \
+  BENCHMARK_CAPTURE(BM_Utf8Case, lower_exact_size_vk, kind, kLowerExactSize)                  \
+      ->Name("Utf8Case/" text "/lower/vk_exact_size");                                        \
+  BENCHMARK_CAPTURE(BM_Utf8Case, upper_exact_size_vk, kind, kUpperExactSize)                  \
+      ->Name("Utf8Case/" text "/upper/vk_exact_size");                                        \
   VK_UTF8_CASE_ICU_BENCHMARKS(text, kind)
 
 #ifdef VK_BENCH_HAVE_ICU

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "chardata/VKCaseMapping.h"
+#include "chardata/VKCaseTableIndex.h"
+#include "chardata/VKUtf8.h"
 #include "tests/chardata/VKCaseMappingTestData.h"
 
 namespace {
@@ -238,6 +240,49 @@ TEST(UnicodeCaseMaps, AgreeWithRawDataEverywhere) {
   for (std::uint32_t c = 0; c <= 0x10FFFF; ++c) check(c);
   for (std::uint32_t c : {0x110000u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) check(c);
   EXPECT_EQ(mismatches, 0);
+}
+
+// The UTF-8 bytes the mappers write for a two-byte character, against the
+// one-code-point maps.
+TEST(UnicodeCaseMaps, TwoByteTablesHoldTheMappedBytes) {
+  int mismatches = 0;
+  for (std::uint32_t c = 0; c < kUnicodeTwoByteEnd; ++c) {
+    for (const bool upper : {false, true}) {
+      const std::uint32_t mapped = upper ? UnicodeToUpper(c) : UnicodeToLower(c);
+      const unsigned expected = c >= 0x80 && Utf8EncodedLength(mapped) == 2
+                                    ? (0xC0 | mapped >> 6) | (0x80 | (mapped & 0x3F)) << 8
+                                    : 0;
+      const unsigned got = upper ? UnicodeTwoByteUpper[c] : UnicodeTwoByteLower[c];
+      if (got != expected && ++mismatches <= 10) {
+        ADD_FAILURE() << std::hex << "U+" << c << (upper ? " upper: " : " lower: ") << got;
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+// The UTF-8 mappers skip measuring a text without these lead bytes: every
+// character whose mapping needs more bytes than it has must begin with one,
+// and the range is no wider than those characters need.
+TEST(UnicodeCaseMaps, OnlyCharactersWithTheGrowLeadsGrow) {
+  unsigned lowest = 0xFF;
+  unsigned highest = 0;
+  for (std::uint32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (!Utf8CanEncode(c)) continue;
+    for (const std::uint32_t mapped : {UnicodeToLower(c), UnicodeToUpper(c)}) {
+      if (Utf8EncodedLength(mapped) <= Utf8EncodedLength(c)) continue;
+      char bytes[4];
+      char* end = bytes;
+      ASSERT_TRUE(Utf8EncodeCodePoint(end, c));
+      const auto lead = static_cast<unsigned char>(bytes[0]);
+      EXPECT_TRUE(lead >= kUnicodeCaseGrowLeadFirst && lead <= kUnicodeCaseGrowLeadLast)
+          << std::hex << "U+" << c;
+      lowest = std::min<unsigned>(lowest, lead);
+      highest = std::max<unsigned>(highest, lead);
+    }
+  }
+  EXPECT_EQ(lowest, kUnicodeCaseGrowLeadFirst);
+  EXPECT_EQ(highest, kUnicodeCaseGrowLeadLast);
 }
 
 TEST(UnicodeCaseMaps, AreFunctionsFromCodePointToCodePoint) {

@@ -1,6 +1,7 @@
 // VKUtf8CaseTest.cpp - the UTF-8 case mappers, same-length and sized-buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -191,7 +192,10 @@ TEST(Utf8MapInBuffer, GermanText) {
 }
 
 // The whole code space in one text: each code point comes out as its
-// mapping, shorter, equal or longer, through the temporary buffer.
+// mapping, shorter, equal or longer, through the temporary buffer. The lower
+// and upper mappers give the same bytes, in a buffer with room for the
+// longest result (one pass) and in one just large enough for the text and
+// for its result (measured first).
 TEST(Utf8MapInBuffer, MapsEveryCodePoint) {
   const std::string all = AllCodePoints();
   for (bool upper : {false, true}) {
@@ -213,6 +217,69 @@ TEST(Utf8MapInBuffer, MapsEveryCodePoint) {
     }
     EXPECT_EQ(*out, 0);
     EXPECT_EQ(failures, 0);
+
+    const std::string expected = mapped.c_str();
+    const auto map = upper ? Utf8ToUpper : Utf8ToLower;
+    for (const std::size_t size : {mapped.size(), std::max(all.size(), expected.size()) + 1}) {
+      SCOPED_TRACE(size);
+      std::string text = all;
+      text.resize(size);
+      ASSERT_EQ(map(text.data(), static_cast<std::uint32_t>(size)), 0u);
+      EXPECT_TRUE(text.c_str() == expected);
+    }
+  }
+}
+
+// The lower and upper mappers against the general core with the same
+// mapping, on texts that switch between ASCII, two-byte words and other
+// characters at every place a block of 16 or 8 bytes can end, with malformed
+// bytes among them, in every buffer size from the text's own to one past the
+// one-pass bound.
+TEST(Utf8MapInBuffer, CaseMappersAgreeWithTheGeneralCore) {
+  const std::string_view kTexts[] = {
+      // Greek and Cyrillic words with single spaces and punctuation.
+      "\xCE\x97 \xCE\xB3\xCF\x81\xCE\xAE\xCE\xB3\xCE\xBF\xCF\x81\xCE\xB7. "
+      "\xCE\x91\xCE\x98\xCE\x97\xCE\x9D\xCE\x91, "
+      "\xD0\xA1\xD1\x8A\xD0\xB5\xD1\x88\xD1\x8C \xD0\x9C\xD0\x9E\xD0\xA1\xD0\x9A\xD0\x92\xD0\x90!",
+      // Two-byte characters that map to one byte (U+0130, U+0131, U+017F)
+      // or to three (U+023A, U+0250), and ones without a mapping (U+00D7).
+      "ABC\xC4\xB0\xC4\xB1\xC5\xBF x\xC8\xBA\xC9\x90\xC3\x97 \xC3\x9F\xC3\x84 abcdefghijklmnopq",
+      // Malformed bytes inside and between two-byte words.
+      "\xCE\x91\xCE \xCE\xB1\xC0\x80\xCE\x91\x85\xCE\x91\xC1\x81 \xCE\x91\xED\xA0\x80\xCE\x91\xF8"
+      "\xCE\x91\xEF\xBF\xBD\xCE\x91 \xE2\x84\xAA\xE2\xB1\xA5 \xF0\x90\x90\x80\xF0\x90\x90\xA8 \xCE",
+      // ASCII runs of 1 to 17 bytes between two-byte characters.
+      "\xC3\x84"
+      "a\xC3\x84"
+      "aB\xC3\x84"
+      "aBc\xC3\x84"
+      "aBcDeFg\xC3\x84"
+      "aBcDeFgH\xC3\x84"
+      "aBcDeFgHi\xC3\x84"
+      "aBcDeFgHiJkLmNoP\xC3\x84"
+      "aBcDeFgHiJkLmNoPq\xC3\x84",
+      "abcdefghijklmno\xCE\xA3",
+  };
+  for (const std::string_view source : kTexts) {
+    SCOPED_TRACE(Hex(source));
+    for (bool upper : {false, true}) {
+      SCOPED_TRACE(upper ? "upper" : "lower");
+      const VKCodePointMapping mapping = upper ? UnicodeToUpper : UnicodeToLower;
+      const auto map = upper ? Utf8ToUpper : Utf8ToLower;
+      const std::size_t onePass = source.size() + source.size() / 2 + 1;
+      for (std::size_t size = source.size() + 1; size <= onePass + 1; ++size) {
+        SCOPED_TRACE(size);
+        VKExactText expected(source, size - source.size() - 1);
+        VKExactText got(source, size - source.size() - 1);
+        const auto bound = static_cast<std::uint32_t>(size);
+        EXPECT_EQ(map(got.get(), bound), Utf8MapInBuffer(expected.get(), bound, mapping));
+        EXPECT_EQ(Hex(got.str()), Hex(expected.str()));
+      }
+      VKExactText expected(source);
+      VKExactText got(source);
+      Utf8MapSameLength(expected.get(), mapping);
+      (upper ? Utf8ToUpperSameLength : Utf8ToLowerSameLength)(got.get());
+      EXPECT_EQ(Hex(got.str()), Hex(expected.str())) << "same length";
+    }
   }
 }
 
@@ -283,6 +350,10 @@ TEST(Utf8MapSameLength, MapsEveryCodePointOfEqualLength) {
       }
     }
     EXPECT_EQ(failures, 0);
+
+    std::string same = all;
+    (upper ? Utf8ToUpperSameLength : Utf8ToLowerSameLength)(same.data());
+    EXPECT_TRUE(same == mapped);
   }
 }
 
