@@ -164,10 +164,6 @@ struct TBlock {
 
 }  // namespace
 
-const char* VKSearchUnit(const char* text, std::size_t length, char unit) noexcept {
-  return static_cast<const char*>(std::memchr(text, unit, length));
-}
-
 const VKWChar* VKSearchUnit(const VKWChar* text, std::size_t length, VKWChar unit) noexcept {
   const VKWChar* p = text;
   const VKWChar* const end = text + length;

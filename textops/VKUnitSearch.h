@@ -9,11 +9,16 @@
 #ifndef VK_TEXTOPS_VKUNITSEARCH_H
 #define VK_TEXTOPS_VKUNITSEARCH_H
 #include <cstddef>
+#include <cstring>
 
 #include "chardata/VKChar.h"
 
-// The first `unit` in text[0, length), or null.
-[[nodiscard]] const char* VKSearchUnit(const char* text, std::size_t length, char unit) noexcept;
+// The first `unit` in text[0, length), or null. Bytes are the C library's
+// memchr, inline so that no call stands in front of it.
+[[nodiscard]] inline const char* VKSearchUnit(const char* text, std::size_t length,
+                                              char unit) noexcept {
+  return static_cast<const char*>(std::memchr(text, unit, length));
+}
 [[nodiscard]] const VKWChar* VKSearchUnit(const VKWChar* text, std::size_t length,
                                           VKWChar unit) noexcept;
 
