@@ -10,20 +10,14 @@
 #include "textops/VKUnitSearch.h"
 
 template <class TWidth, class TStorage>
-auto VKStringFind<TWidth, TStorage>::FindPtr(const Unit* text, VKCharIndex start) const noexcept
+auto VKStringFind<TWidth, TStorage>::_FindTextFrom(const Unit* text, std::size_t patternLength,
+                                                   VKCharIndex start) const noexcept
     -> const Unit* {
-  if (text == nullptr || *text == 0) return nullptr;
   const TString& self = Self();
   const int length = self.GetLength();
-  if (start.index != 0 && !self._NormalizeIndex(start, true, false, length)) return nullptr;
-  const std::size_t patternLength = static_cast<std::size_t>(TWidth::CountUnits(text));
+  if (!self._NormalizeIndex(start, true, false, length)) return nullptr;
   return VKSearchUnits<Unit>(self.GetText() + start.index,
                              static_cast<std::size_t>(length - start.index), text, patternLength);
-}
-
-template <class TWidth, class TStorage>
-int VKStringFind<TWidth, TStorage>::Find(const Unit* text, VKCharIndex start) const noexcept {
-  return Self()._IndexOfHit(FindPtr(text, start), start.InBytes());
 }
 
 template <class TWidth, class TStorage>
@@ -40,7 +34,8 @@ int VKStringFind<TWidth, TStorage>::Find(const VKStringConcat<Unit>& text,
 }
 
 template <class TWidth, class TStorage>
-auto VKStringFind<TWidth, TStorage>::FindPtr(TChar character, VKCharIndex start) const noexcept
+auto VKStringFind<TWidth, TStorage>::_FindCharFrom(TChar character,
+                                                   VKCharIndex start) const noexcept
     -> const Unit* {
   const TString& self = Self();
   const int length = self.GetLength();
@@ -60,11 +55,6 @@ auto VKStringFind<TWidth, TStorage>::FindPtr(TChar character, VKCharIndex start)
   // 0 finds the terminator, which lies past the searched units.
   if (hit == nullptr && character == 0) hit = from + rest;
   return hit;
-}
-
-template <class TWidth, class TStorage>
-int VKStringFind<TWidth, TStorage>::Find(TChar character, VKCharIndex start) const noexcept {
-  return Self()._IndexOfHit(FindPtr(character, start), start.InBytes());
 }
 
 template <class TWidth, class TStorage>

@@ -20,11 +20,13 @@
 // rest. An empty or null pattern is never found. Find(0) is the length.
 #ifndef VK_TEXTOPS_VKSTRINGFIND_H
 #define VK_TEXTOPS_VKSTRINGFIND_H
+#include <cstddef>
 #include <type_traits>
 
 #include "chardata/VKChar.h"
 #include "string/VKStringKind.h"
 #include "textops/VKCharIndex.h"
+#include "textops/VKUnitSearch.h"
 
 template <class CharT>
 class VKStringConcat;
@@ -40,9 +42,20 @@ class VKStringFind {
 
  public:
   // A text, found byte for byte (unit for unit): no case folding, no
-  // normalisation.
-  int Find(const Unit* text, VKCharIndex start = 0) const noexcept;
-  const Unit* FindPtr(const Unit* text, VKCharIndex start = 0) const noexcept;
+  // normalisation. Inline, so that a literal's length folds to a constant
+  // and a search from the beginning goes straight to the kernel: on short
+  // texts the call itself is most of the cost.
+  int Find(const Unit* text, VKCharIndex start = 0) const noexcept {
+    return Self()._IndexOfHit(FindPtr(text, start), start.InBytes());
+  }
+  const Unit* FindPtr(const Unit* text, VKCharIndex start = 0) const noexcept {
+    if (text == nullptr || *text == 0) return nullptr;
+    const auto patternLength = static_cast<std::size_t>(TWidth::CountUnits(text));
+    if (start.index != 0) return _FindTextFrom(text, patternLength, start);
+    const TString& self = Self();
+    return VKSearchUnits<Unit>(self.GetText(), static_cast<std::size_t>(self.GetLength()), text,
+                               patternLength);
+  }
   // Another string of the same width, of any kind: its text up to its first zero.
   template <class TOther>
   int Find(const VKString<TWidth, TOther>& text, VKCharIndex start = 0) const noexcept {
@@ -57,8 +70,20 @@ class VKStringFind {
   int Find(const VKStringConcat<Unit>& text, VKCharIndex start = 0) const;
   const Unit* FindPtr(const VKStringConcat<Unit>& text, VKCharIndex start = 0) const;
   // One character; on the UTF-8 kinds a code point matched by decoding.
-  int Find(TChar character, VKCharIndex start = 0) const noexcept;
-  const Unit* FindPtr(TChar character, VKCharIndex start = 0) const noexcept;
+  // An ASCII character from the beginning is a byte search, inline.
+  int Find(TChar character, VKCharIndex start = 0) const noexcept {
+    return Self()._IndexOfHit(FindPtr(character, start), start.InBytes());
+  }
+  const Unit* FindPtr(TChar character, VKCharIndex start = 0) const noexcept {
+    if constexpr (!Kind::kIsWide) {
+      if (start.index == 0 && character > 0 && character < 0x80) {
+        const TString& self = Self();
+        return VKSearchUnit(self.GetText(), static_cast<std::size_t>(self.GetLength()),
+                            static_cast<char>(character));
+      }
+    }
+    return _FindCharFrom(character, start);
+  }
 
   // FindFirst, FindFirstPtr: the same searches under their second names.
   int FindFirst(const Unit* text, VKCharIndex start = 0) const noexcept {
@@ -98,6 +123,11 @@ class VKStringFind {
   const Unit* FindFirstNotOfPtr(const Unit* set, VKCharIndex start = 0) const noexcept;
 
  private:
+  // The searches from any start: the position is converted first.
+  const Unit* _FindTextFrom(const Unit* text, std::size_t patternLength,
+                            VKCharIndex start) const noexcept;
+  const Unit* _FindCharFrom(TChar character, VKCharIndex start) const noexcept;
+
   const TString& Self() const noexcept { return static_cast<const TString&>(*this); }
 };
 

@@ -10,6 +10,14 @@
 #define VK_UNIT_SEARCH_SSE2 1
 #endif
 
+// 64-byte blocks where the processor has them, chosen at run time: the
+// build itself assumes no more than SSE2.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VK_UNIT_SEARCH_AVX512 1
+#define VK_TARGET_AVX512 __attribute__((target("avx512f,avx512bw,bmi,bmi2")))
+#endif
+
 namespace {
 
 // Units compare as unsigned values, as the C library's functions compare.
@@ -22,27 +30,12 @@ auto Value(TUnit unit) noexcept {
   }
 }
 
-// Most patterns are words: up to 16 bytes compare as two overlapping
-// 8-byte (or 4-byte) words, with no call.
+using vk_unit_search::SameWords;
+
 template <class TUnit>
 bool SameUnits(const TUnit* a, const TUnit* b, std::size_t count) noexcept {
-  const std::size_t bytes = count * sizeof(TUnit);
-  const auto* x = reinterpret_cast<const unsigned char*>(a);
-  const auto* y = reinterpret_cast<const unsigned char*>(b);
-  const auto same = [&](std::size_t at, auto word) {
-    decltype(word) u;
-    decltype(word) v;
-    std::memcpy(&u, x + at, sizeof u);
-    std::memcpy(&v, y + at, sizeof v);
-    return u == v;
-  };
-  if (bytes >= 8 && bytes <= 16) {
-    return same(0, std::uint64_t{}) && same(bytes - 8, std::uint64_t{});
-  }
-  if (bytes >= 4 && bytes < 8) {
-    return same(0, std::uint32_t{}) && same(bytes - 4, std::uint32_t{});
-  }
-  return std::memcmp(a, b, bytes) == 0;
+  if (count * sizeof(TUnit) <= 16) return SameWords(a, b, count);
+  return std::memcmp(a, b, count * sizeof(TUnit)) == 0;
 }
 
 // The two-way algorithm (Crochemore and Perrin): linear time, constant
@@ -164,7 +157,215 @@ struct TBlock {
 
 }  // namespace
 
-const char* VKSearchUnit(const char* text, std::size_t length, char unit) noexcept {
+#if VK_UNIT_SEARCH_AVX512
+namespace {
+
+// Reads the processor's features as the runtime found them at load time;
+// before that (a search from another library's static initialiser) it says
+// no, and the SSE2 code gives the same results.
+bool HasBlocks64() noexcept {
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("bmi2");
+}
+
+// One 64-byte block as 64 bytes or 32 units, one mask bit per unit. A
+// masked load reads only the lanes it keeps, so a short text or a text's
+// tail is one block with no byte read past its end.
+template <class TUnit>
+struct TBlock64 {
+  static constexpr std::size_t kUnits = 64 / sizeof(TUnit);
+
+  VK_TARGET_AVX512 static __m512i Splat(TUnit unit) noexcept {
+    if constexpr (sizeof(TUnit) == 1) {
+      return _mm512_set1_epi8(static_cast<char>(unit));
+    } else {
+      return _mm512_set1_epi16(static_cast<short>(unit));
+    }
+  }
+  // The lanes [0, count), count at most kUnits.
+  VK_TARGET_AVX512 static std::uint64_t Lanes(std::size_t count) noexcept {
+    return _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(count));
+  }
+  VK_TARGET_AVX512 static __m512i Load(const TUnit* p) noexcept { return _mm512_loadu_si512(p); }
+  VK_TARGET_AVX512 static __m512i Load(const TUnit* p, std::uint64_t lanes) noexcept {
+    if constexpr (sizeof(TUnit) == 1) {
+      return _mm512_maskz_loadu_epi8(lanes, p);
+    } else {
+      return _mm512_maskz_loadu_epi16(static_cast<__mmask32>(lanes), p);
+    }
+  }
+  VK_TARGET_AVX512 static std::uint64_t Equal(__m512i a, __m512i b) noexcept {
+    if constexpr (sizeof(TUnit) == 1) {
+      return _mm512_cmpeq_epi8_mask(a, b);
+    } else {
+      return _mm512_cmpeq_epi16_mask(a, b);
+    }
+  }
+  VK_TARGET_AVX512 static std::uint64_t Equal(const TUnit* p, __m512i target) noexcept {
+    return Equal(Load(p), target);
+  }
+  VK_TARGET_AVX512 static std::uint64_t Equal(const TUnit* p, __m512i target,
+                                              std::uint64_t lanes) noexcept {
+    return Equal(Load(p, lanes), target) & lanes;
+  }
+  // Whether a[0, count) and b[0, count) are the same units, count at most kUnits.
+  VK_TARGET_AVX512 static bool Same(const TUnit* a, const TUnit* b, std::size_t count) noexcept {
+    const std::uint64_t lanes = Lanes(count);
+    return (Equal(Load(a, lanes), Load(b, lanes)) & lanes) == lanes;
+  }
+  // Whether any of the four blocks at p holds `target`: a unit equal to it
+  // is the only one whose xor is 0, and the minimum of the four has a 0
+  // lane then. One mask test for four blocks lets the loop go at the speed
+  // of the loads.
+  VK_TARGET_AVX512 static bool AnyIn4(const TUnit* p, __m512i target) noexcept {
+    const __m512i x0 = _mm512_xor_si512(Load(p), target);
+    const __m512i x1 = _mm512_xor_si512(Load(p + kUnits), target);
+    const __m512i x2 = _mm512_xor_si512(Load(p + 2 * kUnits), target);
+    const __m512i x3 = _mm512_xor_si512(Load(p + 3 * kUnits), target);
+    if constexpr (sizeof(TUnit) == 1) {
+      const __m512i low = _mm512_min_epu8(_mm512_min_epu8(x0, x1), _mm512_min_epu8(x2, x3));
+      return _mm512_testn_epi8_mask(low, low) != 0;
+    } else {
+      const __m512i low = _mm512_min_epu16(_mm512_min_epu16(x0, x1), _mm512_min_epu16(x2, x3));
+      return _mm512_testn_epi16_mask(low, low) != 0;
+    }
+  }
+  // Units from text to the next 64-byte boundary (1 to kUnits): from there
+  // no load splits a cache line.
+  static std::size_t ToBoundary(const TUnit* text) noexcept {
+    const std::size_t units = (64 - (reinterpret_cast<std::uintptr_t>(text) & 63)) / sizeof(TUnit);
+    return units != 0 ? units : kUnits;
+  }
+};
+
+VK_TARGET_AVX512 const char* SearchByte64(const char* text, std::size_t length,
+                                          char unit) noexcept {
+  using B = TBlock64<char>;
+  const __m512i target = B::Splat(unit);
+  if (length < 64) {
+    const std::uint64_t hits = B::Equal(text, target, B::Lanes(length));
+    return hits != 0 ? text + _tzcnt_u64(hits) : nullptr;
+  }
+  std::uint64_t hits = B::Equal(text, target);
+  if (hits != 0) return text + _tzcnt_u64(hits);
+  const char* p = text + B::ToBoundary(text);
+  const char* const end = text + length;
+  for (; end - p >= 256; p += 256) {
+    if (B::AnyIn4(p, target)) break;
+  }
+  for (; end - p >= 64; p += 64) {
+    hits = B::Equal(p, target);
+    if (hits != 0) return p + _tzcnt_u64(hits);
+  }
+  if (p == end) return nullptr;
+  // The last 64 bytes again: those before p hold no hit.
+  hits = B::Equal(end - 64, target);
+  return hits != 0 ? end - 64 + _tzcnt_u64(hits) : nullptr;
+}
+
+// The first-unit hits of the block at `at`, kept where the pattern's last
+// unit matches too, then compared in full; the count of full compares
+// feeds the two-way budget.
+template <class TUnit>
+VK_TARGET_AVX512 inline const TUnit* CheckCandidates(const TUnit* at, std::uint64_t firsts,
+                                                     __m512i lasts, const TUnit* pattern,
+                                                     std::size_t m,
+                                                     std::size_t& compared) noexcept {
+  using B = TBlock64<TUnit>;
+  std::uint64_t candidates = firsts & B::Equal(at + m - 1, lasts, firsts);
+  for (; candidates != 0; candidates = _blsr_u64(candidates)) {
+    const TUnit* const hit = at + _tzcnt_u64(candidates);
+    if (SameUnits(hit + 1, pattern + 1, m - 2)) return hit;
+    ++compared;
+  }
+  return nullptr;
+}
+
+// Text without the first unit goes by at four blocks a round; only blocks
+// that have it load the units under the pattern's end. A call of its own,
+// so that the short texts' path saves no registers.
+template <class TUnit>
+[[gnu::noinline]] VK_TARGET_AVX512 const TUnit* SearchLongText64(const TUnit* text,
+                                                                 std::size_t length,
+                                                                 const TUnit* pattern,
+                                                                 std::size_t m) noexcept {
+  using B = TBlock64<TUnit>;
+  constexpr std::size_t kBlock = B::kUnits;
+  const __m512i firsts = B::Splat(pattern[0]);
+  const __m512i lasts = B::Splat(pattern[m - 1]);
+  // Starts [0, starts) leave room for the whole pattern.
+  const std::size_t starts = length - m + 1;
+  std::size_t compared = 0;
+  if (starts <= kBlock) {
+    const std::uint64_t hits = B::Equal(text, firsts, B::Lanes(starts));
+    return hits != 0 ? CheckCandidates(text, hits, lasts, pattern, m, compared) : nullptr;
+  }
+  std::uint64_t hits = B::Equal(text, firsts);
+  if (hits != 0) {
+    if (const TUnit* found = CheckCandidates(text, hits, lasts, pattern, m, compared)) {
+      return found;
+    }
+  }
+  std::size_t i = B::ToBoundary(text);
+  while (starts - i >= 4 * kBlock) {
+    if (B::AnyIn4(text + i, firsts)) {
+      for (std::size_t block = i; block < i + 4 * kBlock; block += kBlock) {
+        hits = B::Equal(text + block, firsts);
+        if (hits == 0) continue;
+        if (const TUnit* found = CheckCandidates(text + block, hits, lasts, pattern, m, compared)) {
+          return found;
+        }
+      }
+    }
+    i += 4 * kBlock;
+    // Text that keeps matching both ends would cost m per unit: past a
+    // budget the rest goes to two-way.
+    if (m > 32 && compared > 64 + i / 16) return TwoWaySearch(text + i, length - i, pattern, m);
+  }
+  for (; starts - i >= kBlock; i += kBlock) {
+    hits = B::Equal(text + i, firsts);
+    if (hits == 0) continue;
+    if (const TUnit* found = CheckCandidates(text + i, hits, lasts, pattern, m, compared)) {
+      return found;
+    }
+  }
+  if (i == starts) return nullptr;
+  hits = B::Equal(text + i, firsts, B::Lanes(starts - i));
+  return hits != 0 ? CheckCandidates(text + i, hits, lasts, pattern, m, compared) : nullptr;
+}
+
+// m >= 2 and length >= m. Up to a block of starts of a pattern of up to a
+// block and two units are one block, with no call: the first unit's hits,
+// each checked by its last unit, then compared in one step.
+template <class TUnit>
+VK_TARGET_AVX512 const TUnit* SearchText64(const TUnit* text, std::size_t length,
+                                           const TUnit* pattern, std::size_t m) noexcept {
+  using B = TBlock64<TUnit>;
+  constexpr std::size_t kBlock = B::kUnits;
+  const std::size_t starts = length - m + 1;
+  if (starts > kBlock || m > kBlock + 2) return SearchLongText64(text, length, pattern, m);
+  const __m512i firsts = B::Splat(pattern[0]);
+  // A plain load where the text fills the block, a masked one otherwise.
+  std::uint64_t candidates = length >= kBlock ? B::Equal(text, firsts) & B::Lanes(starts)
+                                              : B::Equal(text, firsts, B::Lanes(starts));
+  for (; candidates != 0; candidates = _blsr_u64(candidates)) {
+    const TUnit* const hit = text + _tzcnt_u64(candidates);
+    if (hit[m - 1] != pattern[m - 1]) continue;
+    // Words compare faster as plain words than through a mask.
+    if (m - 2 <= 16 / sizeof(TUnit) ? SameWords(hit + 1, pattern + 1, m - 2)
+                                    : B::Same(hit + 1, pattern + 1, m - 2)) {
+      return hit;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+#endif
+const char* vk_unit_search::SearchByte(const char* text, std::size_t length, char unit) noexcept {
+#if VK_UNIT_SEARCH_AVX512
+  if (HasBlocks64()) return SearchByte64(text, length, unit);
+#endif
   return static_cast<const char*>(std::memchr(text, unit, length));
 }
 
@@ -241,37 +442,45 @@ const TUnit* SearchByEnds(const TUnit* text, const TUnit* end, const TUnit* patt
   return nullptr;
 }
 
+// The C library's memchr is the fastest way past text that lacks the
+// first byte; while its stops are rare, hop from one to the next. When
+// they come thick (a common first letter), both ends a block at a time
+// costs less than a call per stop.
+[[gnu::noinline]] const char* SearchByFirstByte(const char* text, const char* end,
+                                                const char* pattern, std::size_t m) noexcept {
+  const char* p = text;
+  std::size_t stops = 0;
+  for (;;) {
+    p = static_cast<const char*>(std::memchr(p, pattern[0], (end - p) - (m - 1)));
+    if (p == nullptr) return nullptr;
+    if (p[m - 1] == pattern[m - 1] && SameUnits(p + 1, pattern + 1, m - 2)) return p;
+    ++p;
+    if (static_cast<std::size_t>(end - p) < m) return nullptr;
+    if (++stops > 8 && stops * 64 > static_cast<std::size_t>(p - text)) break;
+  }
+  return SearchByEnds(p, end, pattern, m);
+}
+
 }  // namespace
 
 template <class TUnit>
-const TUnit* VKSearchUnits(const TUnit* text, std::size_t length, const TUnit* pattern,
-                           std::size_t patternLength) noexcept {
+const TUnit* vk_unit_search::SearchUnits(const TUnit* text, std::size_t length,
+                                         const TUnit* pattern, std::size_t patternLength) noexcept {
   const std::size_t m = patternLength;
   if (m == 1) return VKSearchUnit(text, length, pattern[0]);
   if (length < m) return nullptr;
   const TUnit* const end = text + length;
+#if VK_UNIT_SEARCH_AVX512
+  if (HasBlocks64()) return SearchText64(text, length, pattern, m);
+#endif
   if constexpr (std::is_same_v<TUnit, char>) {
-    // The C library's memchr is the fastest way past text that lacks the
-    // first byte; while its stops are rare, hop from one to the next. When
-    // they come thick (a common first letter), both ends a block at a time
-    // costs less than a call per stop.
-    const char* p = text;
-    std::size_t stops = 0;
-    for (;;) {
-      p = static_cast<const char*>(std::memchr(p, pattern[0], (end - p) - (m - 1)));
-      if (p == nullptr) return nullptr;
-      if (p[m - 1] == pattern[m - 1] && SameUnits(p + 1, pattern + 1, m - 2)) return p;
-      ++p;
-      if (static_cast<std::size_t>(end - p) < m) return nullptr;
-      if (++stops > 8 && stops * 64 > static_cast<std::size_t>(p - text)) break;
-    }
-    return SearchByEnds(p, end, pattern, m);
+    return SearchByFirstByte(text, end, pattern, m);
   } else {
     return SearchByEnds(text, end, pattern, m);
   }
 }
 
-template const char* VKSearchUnits<char>(const char*, std::size_t, const char*,
-                                         std::size_t) noexcept;
-template const VKWChar* VKSearchUnits<VKWChar>(const VKWChar*, std::size_t, const VKWChar*,
-                                               std::size_t) noexcept;
+template const char* vk_unit_search::SearchUnits<char>(const char*, std::size_t, const char*,
+                                                       std::size_t) noexcept;
+template const VKWChar* vk_unit_search::SearchUnits<VKWChar>(const VKWChar*, std::size_t,
+                                                             const VKWChar*, std::size_t) noexcept;

@@ -1,19 +1,86 @@
 // VKUnitSearch.h - forward searches for a unit or a run of units.
 //
 // The kernels of the find family. They read exactly text[0, length) and
-// nothing around it, so the sanitizers stay quiet. Bytes go to the C
-// library's memchr where it is the fastest way; otherwise blocks of 16
-// bytes are tested at once where SSE2 is there. A text search that meets
-// too many false candidates for a long pattern finishes with the two-way
-// algorithm, so its time stays linear in the text.
+// nothing around it, so the sanitizers stay quiet. Short texts are
+// searched inline, 16 bytes at a time where SSE2 is there: on a few dozen
+// bytes the call would cost as much as the search. Longer ones go to 64-byte
+// blocks where the processor has AVX-512 (chosen at run time), else to the
+// C library's memchr or 16-byte blocks. A text search that meets too many
+// false candidates for a long pattern finishes with the two-way algorithm,
+// so its time stays linear in the text.
 #ifndef VK_TEXTOPS_VKUNITSEARCH_H
 #define VK_TEXTOPS_VKUNITSEARCH_H
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "chardata/VKChar.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace vk_unit_search {
+
+// The out-of-line searches, for what the inline steps leave.
+[[nodiscard]] const char* SearchByte(const char* text, std::size_t length, char unit) noexcept;
+template <class TUnit>
+[[nodiscard]] const TUnit* SearchUnits(const TUnit* text, std::size_t length, const TUnit* pattern,
+                                       std::size_t patternLength) noexcept;
+extern template const char* SearchUnits<char>(const char*, std::size_t, const char*,
+                                              std::size_t) noexcept;
+extern template const VKWChar* SearchUnits<VKWChar>(const VKWChar*, std::size_t, const VKWChar*,
+                                                    std::size_t) noexcept;
+
+// Whether a[0, count) and b[0, count) are the same units, at most 16
+// bytes: two overlapping 8-byte (or 4-byte, or 2-byte) words, with no call.
+template <class TUnit>
+bool SameWords(const TUnit* a, const TUnit* b, std::size_t count) noexcept {
+  const std::size_t bytes = count * sizeof(TUnit);
+  const auto* x = reinterpret_cast<const unsigned char*>(a);
+  const auto* y = reinterpret_cast<const unsigned char*>(b);
+  const auto same = [&](std::size_t at, auto word) {
+    decltype(word) u;
+    decltype(word) v;
+    std::memcpy(&u, x + at, sizeof u);
+    std::memcpy(&v, y + at, sizeof v);
+    return u == v;
+  };
+  if (bytes >= 8) return same(0, std::uint64_t{}) && same(bytes - 8, std::uint64_t{});
+  if (bytes >= 4) return same(0, std::uint32_t{}) && same(bytes - 4, std::uint32_t{});
+  if (bytes >= 2) return same(0, std::uint16_t{}) && same(bytes - 2, std::uint16_t{});
+  return bytes == 0 || x[0] == y[0];
+}
+
+#if defined(__SSE2__)
+inline unsigned EqualBytes16(const char* p, __m128i target) noexcept {
+  return static_cast<unsigned>(_mm_movemask_epi8(
+      _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), target)));
+}
+#endif
+
+}  // namespace vk_unit_search
+
 // The first `unit` in text[0, length), or null.
-[[nodiscard]] const char* VKSearchUnit(const char* text, std::size_t length, char unit) noexcept;
+[[nodiscard]] inline const char* VKSearchUnit(const char* text, std::size_t length,
+                                              char unit) noexcept {
+#if defined(__SSE2__)
+  // 16 to 64 bytes: at most four blocks, the last one ending at the end.
+  if (length - 16 <= 48) {
+    const __m128i target = _mm_set1_epi8(unit);
+    std::size_t at = 0;
+    for (; at + 16 < length; at += 16) {
+      const unsigned hits = vk_unit_search::EqualBytes16(text + at, target);
+      if (hits != 0) return text + at + __builtin_ctz(hits);
+    }
+    at = length - 16;
+    const unsigned hits = vk_unit_search::EqualBytes16(text + at, target);
+    return hits != 0 ? text + at + __builtin_ctz(hits) : nullptr;
+  }
+#endif
+  return vk_unit_search::SearchByte(text, length, unit);
+}
 [[nodiscard]] const VKWChar* VKSearchUnit(const VKWChar* text, std::size_t length,
                                           VKWChar unit) noexcept;
 
@@ -21,12 +88,10 @@
 // text[0, length), or null. The pattern is at least one unit; TUnit is
 // char or VKWChar.
 template <class TUnit>
-[[nodiscard]] const TUnit* VKSearchUnits(const TUnit* text, std::size_t length,
-                                         const TUnit* pattern, std::size_t patternLength) noexcept;
-
-extern template const char* VKSearchUnits<char>(const char*, std::size_t, const char*,
-                                                std::size_t) noexcept;
-extern template const VKWChar* VKSearchUnits<VKWChar>(const VKWChar*, std::size_t, const VKWChar*,
-                                                      std::size_t) noexcept;
+[[nodiscard]] inline const TUnit* VKSearchUnits(const TUnit* text, std::size_t length,
+                                                const TUnit* pattern,
+                                                std::size_t patternLength) noexcept {
+  return vk_unit_search::SearchUnits(text, length, pattern, patternLength);
+}
 
 #endif  // VK_TEXTOPS_VKUNITSEARCH_H

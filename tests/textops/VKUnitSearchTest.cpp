@@ -1,0 +1,107 @@
+// VKUnitSearchTest.cpp - the search kernels against the standard
+// string_view's find, at every length around the block sizes and at every
+// alignment of a 64-byte line, in blocks of exactly the text's units.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chardata/VKChar.h"
+#include "textops/VKUnitSearch.h"
+
+namespace {
+
+template <class TUnit>
+class UnitSearch : public testing::Test {};
+
+using Units = testing::Types<char, VKWChar>;
+TYPED_TEST_SUITE(UnitSearch, Units);
+
+// A text over few letters, so that a pattern's ends occur often and most
+// candidates fail only in the middle.
+template <class TUnit>
+std::basic_string<TUnit> Letters(std::size_t length, unsigned seed) {
+  std::basic_string<TUnit> text;
+  for (std::size_t i = 0; i < length; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    text.push_back(static_cast<TUnit>("aabab"[(seed >> 16) % 5]));
+  }
+  return text;
+}
+
+// The text copied to the end of a block of offset + length units, so that
+// a read past the end reaches the sanitizer's red zone and the start takes
+// every alignment.
+template <class TUnit>
+struct THeapText {
+  THeapText(const std::basic_string<TUnit>& text, std::size_t offset)
+      : block(new TUnit[offset + text.size()]), units(block.get() + offset) {
+    std::copy(text.begin(), text.end(), units);
+  }
+  std::unique_ptr<TUnit[]> block;
+  TUnit* units;
+};
+
+template <class TUnit>
+void ExpectSameAsStandard(const std::basic_string<TUnit>& text, std::size_t offset,
+                          const std::basic_string<TUnit>& pattern) {
+  const THeapText<TUnit> heap(text, offset);
+  const std::basic_string_view<TUnit> view(heap.units, text.size());
+  const std::size_t expected = view.find(pattern);
+  const TUnit* const found = VKSearchUnits(heap.units, text.size(), pattern.data(), pattern.size());
+  ASSERT_EQ(found == nullptr ? std::basic_string_view<TUnit>::npos
+                             : static_cast<std::size_t>(found - heap.units),
+            expected)
+      << "length " << text.size() << " offset " << offset << " pattern " << pattern.size();
+  if (pattern.size() == 1) {
+    const TUnit* const unit = VKSearchUnit(heap.units, text.size(), pattern[0]);
+    ASSERT_EQ(unit, found);
+  }
+}
+
+TYPED_TEST(UnitSearch, AgreesWithStandardFindAtEveryLengthAndAlignment) {
+  using Text = std::basic_string<TypeParam>;
+  std::vector<std::size_t> lengths;
+  for (std::size_t length = 0; length <= 200; ++length) lengths.push_back(length);
+  for (std::size_t length : {255u, 256u, 257u, 300u, 511u, 513u, 1030u}) lengths.push_back(length);
+  for (std::size_t length : lengths) {
+    const Text text = Letters<TypeParam>(length, static_cast<unsigned>(length));
+    for (std::size_t offset : {0u, 1u, 7u, 31u, 33u, 63u}) {
+      for (std::size_t m : {1u, 2u, 3u, 5u, 9u, 15u, 18u, 19u, 33u, 34u, 35u, 66u, 67u, 70u}) {
+        if (m > length + 1) continue;
+        // A pattern that is in the text, the same with its last unit
+        // changed (both ends still common, so a near miss), and one whose
+        // first unit never occurs.
+        const std::size_t at = length >= m ? (length - m) * 3 / 4 : 0;
+        Text present = length >= m ? text.substr(at, m) : Text(m, 'a');
+        Text nearMiss = present;
+        nearMiss.back() = nearMiss.back() == 'a' ? 'b' : 'a';
+        Text absent = present;
+        absent.front() = 'z';
+        ExpectSameAsStandard(text, offset, present);
+        ExpectSameAsStandard(text, offset, nearMiss);
+        ExpectSameAsStandard(text, offset, absent);
+      }
+    }
+  }
+}
+
+// The one match at the last start, after every start before it has been a
+// candidate by both ends: the block loops' last blocks and the tail.
+TYPED_TEST(UnitSearch, FindsTheMatchAtTheLastStart) {
+  using Text = std::basic_string<TypeParam>;
+  for (std::size_t length : {16u, 63u, 64u, 65u, 127u, 128u, 129u, 300u, 4096u}) {
+    for (std::size_t m : {2u, 4u, 17u, 40u}) {
+      if (m > length) continue;
+      Text text(length, 'a');
+      text[length - 2] = 'b';
+      const Text pattern = text.substr(length - m);
+      for (std::size_t offset : {0u, 5u}) ExpectSameAsStandard(text, offset, pattern);
+    }
+  }
+}
+
+}  // namespace
