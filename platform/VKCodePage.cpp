@@ -31,10 +31,9 @@
 #include <emmintrin.h>
 #define VK_CODEPAGE_SSE2 1
 #if (defined(__x86_64__) || defined(__i386__)) && !defined(VK_CODEPAGE_BASELINE)
-#include <cpuid.h>
 #include <smmintrin.h>
 
-#include <atomic>
+#include "chardata/VKCpuFeatures.h"
 #define VK_CODEPAGE_DISPATCH 1
 #endif
 #endif
@@ -1212,25 +1211,7 @@ VK_CODEPAGE_FAST std::int64_t Utf16ToUtf8Fast(const VKWChar* s, const VKWChar* c
   return rest < 0 ? -1 : n + rest;
 }
 
-// Which loops this processor runs: 0 before the first conversion asks. The
-// processor is asked with cpuid itself: the compiler's own feature check
-// would bring its constructor into the library, to run at every load.
-std::atomic<int> g_fastLevel{0};
-
-bool UseFastLoops() noexcept {
-  int level = g_fastLevel.load(std::memory_order_relaxed);
-  if (level == 0) [[unlikely]] {
-    unsigned eax = 0;
-    unsigned ebx = 0;
-    unsigned ecx = 0;
-    unsigned edx = 0;
-    const bool fast = __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_SSSE3) != 0 &&
-                      (ecx & bit_SSE4_1) != 0 && (ecx & bit_POPCNT) != 0;
-    level = fast ? 2 : 1;
-    g_fastLevel.store(level, std::memory_order_relaxed);
-  }
-  return level == 2;
-}
+bool UseFastLoops() noexcept { return VKCpuHas(kVKCpuSsse3Sse41Popcnt); }
 #endif
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "chardata/VKCpuFeatures.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #define VK_UNIT_SEARCH_SSE2 1
@@ -160,13 +162,7 @@ struct TBlock {
 #if VK_UNIT_SEARCH_AVX512
 namespace {
 
-// Reads the processor's features as the runtime found them at load time;
-// before that (a search from another library's static initialiser) it says
-// no, and the SSE2 code gives the same results.
-bool HasBlocks64() noexcept {
-  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-         __builtin_cpu_supports("bmi2");
-}
+bool HasBlocks64() noexcept { return VKCpuHas(kVKCpuAvx512BwBmi2); }
 
 // One 64-byte block as 64 bytes or 32 units, one mask bit per unit. A
 // masked load reads only the lanes it keeps, so a short text or a text's
