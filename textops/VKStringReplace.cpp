@@ -112,7 +112,7 @@ auto VKStringReplace<TWidth, TStorage>::_Replace(const Unit* find, int findLengt
   // The hits are counted first, so that the storage is sized once; the
   // first ones are noted on the way, the rest are found again as they are
   // written (a store for every hit would be a block as large as the text).
-  constexpr std::int64_t kNoted = 1024;
+  constexpr std::int64_t kNoted = 4096;  // 16 KiB of stack
   std::int32_t noted[kNoted];
   const std::int64_t firstHit = hit;
   std::int64_t count = 0;
@@ -142,14 +142,30 @@ auto VKStringReplace<TWidth, TStorage>::_Replace(const Unit* find, int findLengt
   };
 
   if (delta > 0 && _WritableInPlace(0) && s._GrowOwnBlock(newLength)) {
-    // Growing in our own block, extended where it lies if it must be: the
-    // text from the first hit on moves to the end of the result, and is
-    // then written forwards into place. The text after the last hit lands
-    // where it belongs with the first move.
+    // Growing in our own block, extended where it lies if it must be. With
+    // more hits than were noted, the text from the first hit on moves to
+    // the end of the result and is then written forwards into place; the
+    // text after the last hit lands where it belongs with the first move.
     Unit* const text = s._Text();
-    const std::int64_t shift = newLength - length;
-    std::memmove(text + firstHit + shift, text + firstHit, unitBytes(length - firstHit));
-    rewrite(text + shift, firstHit, text + firstHit);
+    if (count <= kNoted) {
+      // Every hit noted: from the end, so that every stretch moves once and
+      // lands beyond what is still to be read.
+      std::int64_t readEnd = length;
+      std::int64_t writeEnd = newLength;
+      for (std::int64_t i = count - 1; i >= 0; --i) {
+        const std::int64_t tail = noted[i] + findLength;
+        const std::int64_t stretch = readEnd - tail;
+        writeEnd -= stretch;
+        std::memmove(text + writeEnd, text + tail, unitBytes(stretch));
+        writeEnd -= replacementLength;
+        std::memcpy(text + writeEnd, replacement, unitBytes(replacementLength));
+        readEnd = noted[i];
+      }
+    } else {
+      const std::int64_t shift = newLength - length;
+      std::memmove(text + firstHit + shift, text + firstHit, unitBytes(length - firstHit));
+      rewrite(text + shift, firstHit, text + firstHit);
+    }
     s._SetStringEnd(static_cast<int>(newLength));
     return s;
   }
