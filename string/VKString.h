@@ -606,6 +606,16 @@ class VKString : private TStringFields<TWidth, TStorage>,
   static constexpr int kResizeKeep = 4;
   void _ResizeStorage(int capacity, int flags) requires(!kIsShared);
 
+  // Grows the string's own unshared block to `capacity` where it lies, or
+  // where the allocator moves it, keeping the text: no copy into a fresh
+  // block. Pointers into the old text are stale afterwards. True at once
+  // where the string's own unshared storage (an in-object buffer too) has
+  // the room already. False, with nothing touched, where the text is not
+  // the string's alone (shared, borrowed, the empty text), lies in an
+  // in-object buffer, or the header would change form. No memory: throws as
+  // _AllocateStorage does, the old block left as it was.
+  bool _GrowOwnBlock(std::int64_t capacity);
+
   // Shared kinds: a new block of `capacity` (above the current one) that
   // receives the old text with its terminator; the length stays stale.
   void _UnshareAndGrow(int capacity) requires(kIsShared);
@@ -873,6 +883,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
 
   VKString& Self() const noexcept { return const_cast<VKString&>(*this); }
 
+  // The bytes of a block of `capacity`, header included; throws
+  // std::bad_array_new_length for one that no block can hold.
+  static std::size_t _BlockBytes(std::int64_t capacity);
   // A new block of `capacity` with a stale length, or null when the
   // allocator yields none; throws the allocator's exceptions. Touches nothing.
   static Unit* _NewBlock(std::int64_t capacity);

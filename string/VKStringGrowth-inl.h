@@ -142,6 +142,27 @@ void VK_STRING::MakeUnique(int capacity) requires(kIsShared) {
 }
 
 VK_STRING_MEMBER
+bool VK_STRING::_GrowOwnBlock(std::int64_t capacity) {
+  if (_IsNullText() || !_OwnsText()) return false;
+  if constexpr (kIsShared) {
+    if (_Flags() != 0) return false;  // further holders keep the old text
+  }
+  if (capacity <= _Capacity()) return true;
+  if constexpr (kIsOwned) {
+    if (_IsStaticText()) return false;  // an in-object buffer is no block
+  }
+  const bool isLong = _HasLongHeader();
+  if (VKStringHeader::NeedsLongHeader(capacity) != isLong) return false;
+  const std::size_t bytes = _BlockBytes(capacity);
+  void* const block = VKStringResizeBlock(VKStringHeader::BlockStart(this->m_text), bytes);
+  if (block == nullptr) VKThrowRuntimeError("VKString::_AllocateStorage out of memory!");
+  this->m_text = reinterpret_cast<Unit*>(static_cast<unsigned char*>(block) +
+                                         VKStringHeader::HeaderBytes(isLong));
+  VKStringHeader::StoreCapacity(this->m_text, capacity);
+  return true;
+}
+
+VK_STRING_MEMBER
 void VK_STRING::_UnshareAndGrow(int capacity) requires(kIsShared) {
   Unit* const oldText = this->m_text;
   const std::int64_t oldCapacity = _Capacity();

@@ -82,6 +82,17 @@ inline void StoreLength(void* text, std::int64_t length) noexcept {
   SetWord(text, 3, static_cast<std::uint16_t>(negated >> 16));
 }
 
+// The capacity must keep the header's form (NeedsLongHeader).
+inline void StoreCapacity(void* text, std::int64_t capacity) noexcept {
+  if (NeedsLongHeader(capacity)) {
+    const std::uint32_t negated = 0u - static_cast<std::uint32_t>(capacity);
+    SetWord(text, 4, static_cast<std::uint16_t>(negated & 0xFFFFu));
+    SetWord(text, 2, static_cast<std::uint16_t>(negated >> 16));
+  } else {
+    SetWord(text, 2, static_cast<std::uint16_t>(capacity));
+  }
+}
+
 inline void MarkLengthStale(void* text) noexcept { SetWord(text, 3, kStaleLength); }
 
 // Lays out a fresh header in a block: capacity set, length stale, W-1 zero.
@@ -90,13 +101,7 @@ inline unsigned char* InitBlock(unsigned char* block, std::int64_t capacity) noe
   const bool isLong = NeedsLongHeader(capacity);
   unsigned char* text = block + HeaderBytes(isLong);
   SetWord(text, 1, 0);
-  if (isLong) {
-    const std::uint32_t negated = 0u - static_cast<std::uint32_t>(capacity);
-    SetWord(text, 4, static_cast<std::uint16_t>(negated & 0xFFFFu));
-    SetWord(text, 2, static_cast<std::uint16_t>(negated >> 16));
-  } else {
-    SetWord(text, 2, static_cast<std::uint16_t>(capacity));
-  }
+  StoreCapacity(text, capacity);
   MarkLengthStale(text);
   return text;
 }

@@ -10,14 +10,19 @@
 #define VK_STRING VKString<TWidth, TStorage>
 
 VK_STRING_MEMBER
-typename VK_STRING::Unit* VK_STRING::_NewBlock(std::int64_t capacity) {
+std::size_t VK_STRING::_BlockBytes(std::int64_t capacity) {
   // Sizes in 64 bits: no capacity can wrap into a short block.
   if (capacity < 0 || capacity > 0x7FFFFFFF) VKThrowBadArrayLength();
   const bool isLong = VKStringHeader::NeedsLongHeader(capacity);
   const std::uint64_t bytes =
       static_cast<std::uint64_t>(capacity + 1) * sizeof(Unit) + VKStringHeader::HeaderBytes(isLong);
   if (bytes > 0xFFFFFFFFu) VKThrowBadArrayLength();
-  void* block = VKStringAllocateBlock(static_cast<std::size_t>(bytes));
+  return static_cast<std::size_t>(bytes);
+}
+
+VK_STRING_MEMBER
+typename VK_STRING::Unit* VK_STRING::_NewBlock(std::int64_t capacity) {
+  void* block = VKStringAllocateBlock(_BlockBytes(capacity));
   if (block == nullptr) return nullptr;
   return reinterpret_cast<Unit*>(
       VKStringHeader::InitBlock(static_cast<unsigned char*>(block), capacity));

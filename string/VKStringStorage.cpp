@@ -1,5 +1,6 @@
 // VKStringStorage.cpp - shared empty texts, block allocation, the error
 // helpers and stream output.
+#include <cstdlib>
 #include <new>
 #include <ostream>
 #include <stdexcept>
@@ -31,16 +32,39 @@ void VKThrowRuntimeError(const char* message) { throw std::runtime_error(message
 void VKThrowBadArrayLength() { throw std::bad_array_new_length(); }
 
 namespace {
-void* GlobalArrayAllocate(std::size_t bytes) { return ::operator new[](bytes); }
-VKStringAllocateFn g_allocate = &GlobalArrayAllocate;
+// Null: no test allocator is installed.
+VKStringAllocateFn g_allocate = nullptr;
+
+// Whether the test allocator (if any) grants a block of `bytes`; it fails by
+// throwing or by yielding none.
+bool Granted(std::size_t bytes) {
+  if (g_allocate == nullptr) return true;
+  void* const granted = g_allocate(bytes);
+  if (granted == nullptr) return false;
+  ::operator delete[](granted);
+  return true;
+}
 }  // namespace
 
-void* VKStringAllocateBlock(std::size_t bytes) { return g_allocate(bytes); }
-void VKStringReleaseBlock(void* block) noexcept { ::operator delete[](block); }
+void* VKStringAllocateBlock(std::size_t bytes) {
+  if (!Granted(bytes)) return nullptr;
+  void* const block = std::malloc(bytes);
+  if (block == nullptr) throw std::bad_alloc();
+  return block;
+}
+
+void* VKStringResizeBlock(void* block, std::size_t bytes) {
+  if (!Granted(bytes)) return nullptr;
+  void* const resized = std::realloc(block, bytes);
+  if (resized == nullptr) throw std::bad_alloc();
+  return resized;
+}
+
+void VKStringReleaseBlock(void* block) noexcept { std::free(block); }
 
 VKStringAllocateFn VKSetStringAllocatorForTesting(VKStringAllocateFn allocate) noexcept {
   VKStringAllocateFn previous = g_allocate;
-  g_allocate = allocate != nullptr ? allocate : &GlobalArrayAllocate;
+  g_allocate = allocate;
   return previous;
 }
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
@@ -88,66 +87,98 @@ auto VKStringReplace<TWidth, TStorage>::_Replace(const Unit* find, int findLengt
     return s;
   }
 
-  std::vector<std::int32_t> hits;
-  const Unit* const source = s.GetText();
-  while (hit >= 0) {
-    hits.push_back(static_cast<std::int32_t>(hit));
-    if (static_cast<std::int64_t>(hits.size()) >= limit) break;
-    hit = next(source, hit + findLength);
-  }
   const std::int64_t delta = std::int64_t{replacementLength} - findLength;
-  const std::int64_t newLength = length + static_cast<std::int64_t>(hits.size()) * delta;
-  if (newLength > kVKToEnd) VKThrowBadArrayLength();
-  const std::int64_t room = std::max(length, newLength);
-
-  if (_WritableInPlace(room)) {
+  if (delta < 0 && _WritableInPlace(length)) {
+    // Shrinking: every stretch moves towards the front, in text order, and
+    // the search reads only ahead of what is written.
     Unit* const text = s._Text();
-    if (delta < 0) {
-      // Shrinking: every stretch moves towards the front, in text order.
-      std::int64_t write = hits[0];
-      std::int64_t read = hits[0];
-      for (const std::int32_t at : hits) {
-        std::memmove(text + write, text + read, unitBytes(at - read));
-        write += at - read;
-        std::memcpy(text + write, replacement, unitBytes(replacementLength));
-        write += replacementLength;
-        read = at + findLength;
-      }
-      std::memmove(text + write, text + read, unitBytes(length - read));
-    } else {
-      // Growing within the capacity: from the end, so that every stretch
-      // moves once and lands beyond what is still to be read.
-      std::int64_t readEnd = length;
-      std::int64_t writeEnd = newLength;
-      for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
-        const std::int64_t tail = *it + findLength;
-        const std::int64_t stretch = readEnd - tail;
-        writeEnd -= stretch;
-        std::memmove(text + writeEnd, text + tail, unitBytes(stretch));
-        writeEnd -= replacementLength;
-        std::memcpy(text + writeEnd, replacement, unitBytes(replacementLength));
-        readEnd = *it;
-      }
+    std::int64_t write = hit;
+    std::int64_t read = hit;
+    std::int64_t count = 0;
+    while (hit >= 0) {
+      std::memmove(text + write, text + read, unitBytes(hit - read));
+      write += hit - read;
+      std::memcpy(text + write, replacement, unitBytes(replacementLength));
+      write += replacementLength;
+      read = hit + findLength;
+      if (++count >= limit) break;
+      hit = next(text, read);
     }
-    s._SetStringEnd(static_cast<int>(newLength));
+    std::memmove(text + write, text + read, unitBytes(length - read));
+    s._SetStringEnd(static_cast<int>(write + length - read));
     return s;
   }
 
-  // A new block: the old text (shared, borrowed or too small) is read where
-  // it lies and every stretch is copied once.
-  TOwnedText built;
-  if (newLength > 0) {
-    built._AllocateStorage(room);
-    Unit* write = built._Text();
-    std::int64_t read = 0;
-    for (const std::int32_t at : hits) {
-      std::memcpy(write, source + read, unitBytes(at - read));
+  // The hits are counted first, so that the storage is sized once; the
+  // first ones are noted on the way, the rest are found again as they are
+  // written (a store for every hit would be a block as large as the text).
+  constexpr std::int64_t kNoted = 4096;  // 16 KiB of stack
+  std::int32_t noted[kNoted];
+  const std::int64_t firstHit = hit;
+  std::int64_t count = 0;
+  while (hit >= 0) {
+    if (count < kNoted) noted[count] = static_cast<std::int32_t>(hit);
+    if (++count >= limit) break;
+    hit = next(s.GetText(), hit + findLength);
+  }
+  const std::int64_t newLength = length + count * delta;
+  if (newLength > kVKToEnd) VKThrowBadArrayLength();
+
+  // Writes the result from source[from, length) (hits at the same offsets
+  // as in the text) to `write`, the hits before `from` done already: each
+  // stretch between hits, then the replacement. Writing stays behind the
+  // search wherever write <= source + from.
+  const auto rewrite = [&](const Unit* source, std::int64_t from, Unit* write) {
+    std::int64_t read = from;
+    for (std::int64_t i = 0; i < count; ++i) {
+      const std::int64_t at = i < kNoted ? std::int64_t{noted[i]} : next(source, read);
+      std::memmove(write, source + read, unitBytes(at - read));
       write += at - read;
       std::memcpy(write, replacement, unitBytes(replacementLength));
       write += replacementLength;
       read = at + findLength;
     }
-    std::memcpy(write, source + read, unitBytes(length - read));
+    if (write != source + read) std::memmove(write, source + read, unitBytes(length - read));
+  };
+
+  if (delta > 0 && _WritableInPlace(0) && s._GrowOwnBlock(newLength)) {
+    // Growing in our own block, extended where it lies if it must be. With
+    // more hits than were noted, the text from the first hit on moves to
+    // the end of the result and is then written forwards into place; the
+    // text after the last hit lands where it belongs with the first move.
+    Unit* const text = s._Text();
+    if (count <= kNoted) {
+      // Every hit noted: from the end, so that every stretch moves once and
+      // lands beyond what is still to be read.
+      std::int64_t readEnd = length;
+      std::int64_t writeEnd = newLength;
+      for (std::int64_t i = count - 1; i >= 0; --i) {
+        const std::int64_t tail = noted[i] + findLength;
+        const std::int64_t stretch = readEnd - tail;
+        writeEnd -= stretch;
+        std::memmove(text + writeEnd, text + tail, unitBytes(stretch));
+        writeEnd -= replacementLength;
+        std::memcpy(text + writeEnd, replacement, unitBytes(replacementLength));
+        readEnd = noted[i];
+      }
+    } else {
+      const std::int64_t shift = newLength - length;
+      std::memmove(text + firstHit + shift, text + firstHit, unitBytes(length - firstHit));
+      rewrite(text + shift, firstHit, text + firstHit);
+    }
+    s._SetStringEnd(static_cast<int>(newLength));
+    return s;
+  }
+
+  // A new block: the old text (shared, borrowed, or in a block that cannot
+  // grow where it lies) is read where it lies and every stretch is copied
+  // once.
+  TOwnedText built;
+  if (newLength > 0) {
+    built._AllocateStorage(std::max(length, newLength));
+    const Unit* const source = s.GetText();
+    std::memcpy(built._Text(), source, unitBytes(firstHit));
+    rewrite(source, firstHit, built._Text() + firstHit);
     built._SetStringEnd(static_cast<int>(newLength));
   }
   s.MoveFrom(static_cast<TOwnedText&&>(built));

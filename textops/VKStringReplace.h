@@ -11,8 +11,10 @@
 //
 // Nothing is written, unshared or copied out of a borrowed text until a hit
 // is known. Text that differs in length is rewritten in one pass: the hits
-// are collected first, the storage is sized once to the final length, and
-// every stretch between hits moves once.
+// are counted first, the storage is sized once to the final length (a block
+// of the string's own grows where it lies where it can), and every stretch
+// between hits is written once (growing in the string's own block, the text
+// from the first hit on is moved to the end of the result first).
 #ifndef VK_TEXTOPS_VKSTRINGREPLACE_H
 #define VK_TEXTOPS_VKSTRINGREPLACE_H
 #include <cstdint>

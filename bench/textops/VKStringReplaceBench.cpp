@@ -13,8 +13,9 @@
 // Every case allocates blocks of about 1 MiB per iteration, which glibc
 // serves from fresh mmapped pages or from the heap depending on what was
 // freed before; the first costs a page fault per 4 KiB and can swamp the
-// edit itself, differently for each case. To compare the edits rather than
-// the allocator's state, keep such blocks in the heap:
+// edit itself. The cases are compared as they run, with the allocator's
+// default settings: how many fresh pages an edit touches is part of its
+// cost. To see the edits alone, keep such blocks in the heap:
 //   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=268435456:glibc.malloc.trim_threshold=268435456
 //   (in the environment of) vk_bench --benchmark_filter=Replace/
 #include <benchmark/benchmark.h>

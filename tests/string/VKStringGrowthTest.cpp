@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "string/VKString.h"
+#include "tests/string/VKFailingStringAllocator.h"
 #include "tests/string/VKStringTestAccess.h"
 #include "tests/string/VKStringTestKinds.h"
 
@@ -69,6 +70,52 @@ TYPED_TEST(Growth, FailedAllocationKeepsTheOldText) {
       SetTo(s, "keep");
     }
     EXPECT_EQ(TextOf(s), Lit<TypeParam>("keep"));
+  }
+}
+
+TYPED_TEST(Growth, OwnBlockGrowsWhereItLiesOrNotAtAll) {
+  using TFailure = VKFailingStringAllocator::TFailure;
+  const auto text = Lit<TypeParam>("grows in place");
+  TypeParam s(text.c_str(), static_cast<int>(text.size()));
+  s.Reserve(0x9000);  // the long header form, as the larger capacity
+  const int length = s.GetLength();
+  EXPECT_TRUE(s._GrowOwnBlock(0x8000));  // room enough: nothing to do
+  EXPECT_EQ(s._Capacity(), 0x9000);
+  for (const TFailure failure : {TFailure::kThrow, TFailure::kNoBlock}) {
+    VKFailingStringAllocator fail(1, failure);
+    EXPECT_ANY_THROW(s._GrowOwnBlock(0x30000));
+    EXPECT_EQ(fail.Allocations(), 1);
+    EXPECT_EQ(s._Capacity(), 0x9000);
+    EXPECT_EQ(TextOf(s), text);
+  }
+  {
+    VKFailingStringAllocator count(0, TFailure::kThrow);
+    EXPECT_TRUE(s._GrowOwnBlock(0x30000));
+    EXPECT_EQ(count.Allocations(), 1);  // one block asked for: the resized one
+  }
+  EXPECT_EQ(s._Capacity(), 0x30000);
+  EXPECT_EQ(s._GetKnownLength(), length);
+  EXPECT_EQ(TextOf(s), text);
+
+  // A short header cannot become a long one where the text lies.
+  TypeParam small(text.c_str(), static_cast<int>(text.size()));
+  EXPECT_FALSE(small._GrowOwnBlock(0x8000));
+  EXPECT_TRUE(small._GrowOwnBlock(0x7FFF));
+  EXPECT_EQ(small._Capacity(), 0x7FFF);
+  EXPECT_EQ(TextOf(small), text);
+  // Nor grows a text that is not the string's alone.
+  TypeParam empty;
+  EXPECT_FALSE(empty._GrowOwnBlock(10));
+  if constexpr (TypeParam::kIsShared) {
+    const TypeParam holder = small;
+    EXPECT_FALSE(small._GrowOwnBlock(0x7FFF));  // not even where there is room
+    EXPECT_EQ(small.GetText(), holder.GetText());
+  }
+  if constexpr (TypeParam::kIsReference) {
+    TypeParam borrowed;
+    borrowed = text.c_str();
+    EXPECT_FALSE(borrowed._GrowOwnBlock(100));
+    EXPECT_EQ(borrowed.GetText(), text.c_str());
   }
 }
 

@@ -98,6 +98,43 @@ TYPED_TEST(ReplaceEdits, AgreesWithASpliceLoop) {
   }
 }
 
+// More hits than an edit notes on its way (their places are found again),
+// in a block of the string's own that grows where it lies, in a shared one
+// and shrinking; with and without a limit.
+TYPED_TEST(ReplaceEdits, ManyHitsAgreeWithAModel) {
+  using Text = typename TextOps<TypeParam>::Text;
+  std::mt19937 random(7);
+  Text text;
+  while (text.size() < 60000)
+    text += this->T(std::bernoulli_distribution(0.4)(random) ? "ab" : "c");
+  const Text find = this->T("ab");
+  for (const char* replacement : {"xyz", "wxyz1", "q", ""}) {
+    for (const int maxCount : {0, 5000, 9000}) {
+      const Text with = this->T(replacement);
+      Text model;
+      std::size_t from = 0;
+      int done = 0;
+      for (std::size_t at = text.find(find); at != Text::npos && (maxCount == 0 || done < maxCount);
+           at = text.find(find, from), ++done) {
+        model.append(text, from, at - from).append(with);
+        from = at + find.size();
+      }
+      model.append(text, from, Text::npos);
+      SCOPED_TRACE(std::string(replacement) + " limit " + std::to_string(maxCount));
+      TypeParam s = this->MakeUnits(text);
+      s.Replace(find.c_str(), with.c_str(), maxCount);
+      EXPECT_EQ(this->TextOf(s), model);
+      if constexpr (TypeParam::kIsShared) {
+        TypeParam shared = this->MakeUnits(text);
+        const TypeParam holder = shared;
+        shared.Replace(find.c_str(), with.c_str(), maxCount);
+        EXPECT_EQ(this->TextOf(shared), model);
+        EXPECT_EQ(this->TextOf(holder), text);
+      }
+    }
+  }
+}
+
 // Every operand form gives the same result.
 TYPED_TEST(ReplaceEdits, SixteenOperandForms) {
   using Owned = typename TOperandKinds<TypeParam>::Owned;
