@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,6 +77,15 @@ TEST_F(CatalogueRecord, FreshRecordFields) {
     EXPECT_TRUE(r.keyIndex.Map().empty());
     EXPECT_TRUE(r.secondKeyIndex.Map().empty());
     EXPECT_TRUE(r.pairIndex.Map().empty());
+    // A host reading the record finds a map behind every map word, even
+    // before a map has an entry.
+    for (const void* handle :
+         {static_cast<const void*>(&r.keyIndex), static_cast<const void*>(&r.secondKeyIndex),
+          static_cast<const void*>(&r.pairIndex)}) {
+      const void* node = nullptr;
+      std::memcpy(&node, handle, sizeof node);
+      EXPECT_NE(node, nullptr);
+    }
   }
 }
 
