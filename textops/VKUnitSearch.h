@@ -2,8 +2,9 @@
 //
 // The kernels of the find family. They read exactly text[0, length) and
 // nothing around it, so the sanitizers stay quiet. Short texts are
-// searched inline, 16 bytes at a time where SSE2 is there: on a few dozen
-// bytes the call would cost as much as the search. Longer ones go to 64-byte
+// searched inline (a unit 16 bytes at a time where SSE2 is there, a run of
+// bytes up to its first candidate): on a few dozen bytes the call would
+// cost as much as the search. Longer ones go to 64-byte
 // blocks where the processor has AVX-512 (chosen at run time), else to the
 // C library's memchr or 16-byte blocks. A text search that meets too many
 // false candidates for a long pattern finishes with the two-way algorithm,
@@ -91,6 +92,24 @@ template <class TUnit>
 [[nodiscard]] inline const TUnit* VKSearchUnits(const TUnit* text, std::size_t length,
                                                 const TUnit* pattern,
                                                 std::size_t patternLength) noexcept {
+  if constexpr (std::is_same_v<TUnit, char>) {
+    // Up to 64 bytes and a pattern of 2 to 18: the C library's memchr to
+    // the first candidate and a compare as words, with no call of ours; a
+    // text without the first byte, or whose first candidate is the hit, is
+    // done then. A false candidate leaves the rest to the kernel, so a
+    // common first byte costs one memchr more, not one per candidate.
+    const std::size_t m = patternLength;
+    if (length <= 64 && m - 2 <= 16 && length >= m) {
+      const auto* const hit =
+          static_cast<const char*>(std::memchr(text, pattern[0], length - m + 1));
+      if (hit == nullptr) return nullptr;
+      if (hit[m - 1] == pattern[m - 1] && vk_unit_search::SameWords(hit + 1, pattern + 1, m - 2)) {
+        return hit;
+      }
+      const std::size_t next = static_cast<std::size_t>(hit - text) + 1;
+      return vk_unit_search::SearchUnits(hit + 1, length - next, pattern, m);
+    }
+  }
   return vk_unit_search::SearchUnits(text, length, pattern, patternLength);
 }
 
