@@ -35,6 +35,18 @@ void VKCodePointSet::AddRange(const TRange& range, bool includeCaseVariants) {
 }
 
 void VKCodePointSet::_MergeRange(std::uint32_t first, std::uint32_t last) {
+  // A range beyond the last one, not touching it, goes at the end: the
+  // searches below would only find the end. Every table entry built at load
+  // starts this way, the first range of an empty set taking one exact slot.
+  if (m_ranges.empty()) {
+    m_ranges.reserve(1);
+    m_ranges.push_back(TRange{first, last});
+    return;
+  }
+  if (first != 0 && m_ranges.back().last < first - 1) {
+    m_ranges.push_back(TRange{first, last});
+    return;
+  }
   // p: the first range that reaches first - 1, so a range ending just below
   // first touches and joins. q: the first range that starts beyond last + 1.
   // Everything in [p, q) overlaps or touches [first, last].

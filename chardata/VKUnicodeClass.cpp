@@ -9,6 +9,8 @@ VKUnicodeClass::VKUnicodeClass(TName name, const TRange& range)
 VKUnicodeClass::VKUnicodeClass(TName name, const TRange& range1, const TRange& range2,
                                const TRange& range3)
     : name(name.text), nameLength(name.length) {
+  // Room for all three at once instead of growing twice on the way.
+  ranges.Reserve(3);
   ranges.AddRange(range1);
   ranges.AddRange(range2);
   ranges.AddRange(range3);
