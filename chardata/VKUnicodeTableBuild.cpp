@@ -5,17 +5,26 @@
 
 namespace {
 
+// The entries built so far, destroyed (last first) if the build stops
+// early. An unwinding guard rather than a catch and rethrow: the load then
+// binds none of the runtime's catch functions.
+struct TBuiltEntries {
+  explicit TBuiltEntries(VKUnicodeClass* entries) noexcept : storage(entries) {}
+  TBuiltEntries(const TBuiltEntries&) = delete;
+  TBuiltEntries& operator=(const TBuiltEntries&) = delete;
+  ~TBuiltEntries() { VKDestroyUnicodeClasses(storage, count); }
+
+  VKUnicodeClass* storage;
+  std::size_t count = 0;
+};
+
 // Builds entry after entry with make(storage + i, i); if one throws, the
 // entries before it are destroyed and the exception passes on.
 template <class TMake>
 void BuildEntries(VKUnicodeClass* storage, std::size_t count, TMake make) {
-  std::size_t built = 0;
-  try {
-    for (; built < count; ++built) make(storage + built, built);
-  } catch (...) {
-    VKDestroyUnicodeClasses(storage, built);
-    throw;
-  }
+  TBuiltEntries built(storage);
+  for (; built.count < count; ++built.count) make(storage + built.count, built.count);
+  built.count = 0;  // complete: the entries are the table's now
 }
 
 }  // namespace
