@@ -1,6 +1,7 @@
 // VKStringAllocator.h - where string storage blocks come from.
 //
-// Every block is a C library (malloc) block, so that an owned block that
+// Every block is a C library (malloc) block, small ones of a size class
+// and reused through VKStringBlockCache.h, so that an owned block that
 // must grow can be resized where it lies: realloc extends it in place or
 // remaps a large one, where a fresh block would be copied into and, for a
 // large one, touched page by page. The hook lets a test stand in an
@@ -21,7 +22,9 @@ void* VKStringAllocateBlock(std::size_t bytes);
 // the block may move. Null (or an exception, as VKStringAllocateBlock) when
 // no block came, the old block then left as it was.
 void* VKStringResizeBlock(void* block, std::size_t bytes);
-void VKStringReleaseBlock(void* block) noexcept;
+// Releases a block; `bytes` is the size it was last allocated or resized
+// to, which tells its size class.
+void VKStringReleaseBlock(void* block, std::size_t bytes) noexcept;
 
 // Installs an allocator for tests; null restores the plain one. Returns the
 // one installed before.

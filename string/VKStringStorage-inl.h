@@ -47,7 +47,15 @@ typename VK_STRING::Unit* VK_STRING::_NewCopy(const Unit* text, int length) {
 
 VK_STRING_MEMBER
 void VK_STRING::_ReleaseBlock(Unit* text) noexcept {
-  VKStringReleaseBlock(VKStringHeader::BlockStart(text));
+  // The size the block was allocated at follows from its header, as in
+  // _BlockBytes; the capacity was checked then.
+  const bool isLong = VKStringHeader::IsLong(text);
+  const std::size_t bytes =
+      static_cast<std::size_t>(VKStringHeader::Capacity(text) + 1) * sizeof(Unit) +
+      static_cast<std::size_t>(VKStringHeader::HeaderBytes(isLong));
+  VKStringReleaseBlock(
+      static_cast<unsigned char*>(static_cast<void*>(text)) - VKStringHeader::HeaderBytes(isLong),
+      bytes);
 }
 
 VK_STRING_MEMBER

@@ -7,6 +7,7 @@
 
 #include "platform/VKUtf16ToUtf8.h"
 #include "string/VKString.h"
+#include "string/VKStringBlockCache.h"
 #include "string/VKStringStatics.h"
 
 constinit TNullData::TNarrow TNullData::narrow{};
@@ -48,19 +49,22 @@ bool Granted(std::size_t bytes) {
 
 void* VKStringAllocateBlock(std::size_t bytes) {
   if (!Granted(bytes)) return nullptr;
-  void* const block = std::malloc(bytes);
+  if (void* const kept = VKStringBlockCache::Take(bytes)) return kept;
+  void* const block = std::malloc(VKStringBlockCache::AllocationBytes(bytes));
   if (block == nullptr) throw std::bad_alloc();
   return block;
 }
 
 void* VKStringResizeBlock(void* block, std::size_t bytes) {
   if (!Granted(bytes)) return nullptr;
-  void* const resized = std::realloc(block, bytes);
+  void* const resized = std::realloc(block, VKStringBlockCache::AllocationBytes(bytes));
   if (resized == nullptr) throw std::bad_alloc();
   return resized;
 }
 
-void VKStringReleaseBlock(void* block) noexcept { std::free(block); }
+void VKStringReleaseBlock(void* block, std::size_t bytes) noexcept {
+  if (!VKStringBlockCache::Keep(block, bytes)) std::free(block);
+}
 
 VKStringAllocateFn VKSetStringAllocatorForTesting(VKStringAllocateFn allocate) noexcept {
   VKStringAllocateFn previous = g_allocate;

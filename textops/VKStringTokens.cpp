@@ -8,6 +8,7 @@
 #include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
+#include "textops/VKUnitSearch.h"
 
 namespace {
 
@@ -172,6 +173,16 @@ void SplitText(const TUnit* text, std::vector<TString>& pieces, const VKCharSet<
     const TUnit* const end = TextEnd(text);
     const TSplitCounts counts = CountSplitUnits(text, end, unit);
     pieces.reserve(pieces.size() + counts.pieceBound);
+    if (counts.allAscii) {
+      // Every unit is a character: the cuts are the units themselves.
+      const TUnit* pieceStart = text;
+      VKForEachUnit(text, static_cast<std::size_t>(end - text), unit, [&](const TUnit* cut) {
+        AddSplitPiece(pieces, pieceStart, cut, trimBlanks, skipEmpty);
+        pieceStart = cut + 1;
+      });
+      AddSplitPiece(pieces, pieceStart, end, trimBlanks, skipEmpty);
+      return;
+    }
     for (const TUnit* pieceStart = text;;) {
       const TUnit* next = nullptr;
       const TUnit* const pieceEnd = FindDelimiterUnit(pieceStart, end, unit, counts.allAscii, next);

@@ -113,4 +113,33 @@ template <class TUnit>
   return vk_unit_search::SearchUnits(text, length, pattern, patternLength);
 }
 
+// Calls hit(p) for every p in text[0, length) that holds `unit`, in order.
+// A text with many hits (the cuts of a split) is read 16 bytes at a time
+// and each hit taken from the block's bits, where a search per hit would
+// pay a call and a start-up for a few units each. hit may throw.
+template <class TUnit, class THit>
+void VKForEachUnit(const TUnit* text, std::size_t length, TUnit unit, THit&& hit) {
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  constexpr std::size_t kBlock = 16 / sizeof(TUnit);
+  const __m128i target = sizeof(TUnit) == 1
+                             ? _mm_set1_epi8(static_cast<char>(unit))
+                             : _mm_set1_epi16(static_cast<short>(static_cast<std::uint16_t>(unit)));
+  for (; length - at >= kBlock; at += kBlock) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+    // A 16-bit unit sets two bits: keep the lower of each pair.
+    unsigned bits =
+        static_cast<unsigned>(_mm_movemask_epi8(
+            sizeof(TUnit) == 1 ? _mm_cmpeq_epi8(block, target) : _mm_cmpeq_epi16(block, target))) &
+        (sizeof(TUnit) == 1 ? 0xFFFFu : 0x5555u);
+    for (; bits != 0; bits &= bits - 1) {
+      hit(text + at + static_cast<unsigned>(__builtin_ctz(bits)) / sizeof(TUnit));
+    }
+  }
+#endif
+  for (; at < length; ++at) {
+    if (text[at] == unit) hit(text + at);
+  }
+}
+
 #endif  // VK_TEXTOPS_VKUNITSEARCH_H

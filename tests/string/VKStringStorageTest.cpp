@@ -156,7 +156,7 @@ TEST(SharedStorage, DestroyingOneHolderDropsTheCount) {
   VKStringHeader::SetWord(text, 1, 2);  // three holders
   delete s;
   EXPECT_EQ(VKStringHeader::Word(text, 1), 1);
-  VKStringReleaseBlock(VKStringHeader::BlockStart(text));
+  VKStringReleaseBlock(VKStringHeader::BlockStart(text), 6 + 5);
 }
 
 // The long header on a bare block: lengths are stored negated in two halves.

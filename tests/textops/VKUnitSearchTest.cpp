@@ -105,3 +105,37 @@ TYPED_TEST(UnitSearch, FindsTheMatchAtTheLastStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every hit in order, at every length around the block size and every
+// alignment, reading nothing outside the text; a throwing callback stops
+// the walk.
+TYPED_TEST(UnitSearch, ForEachUnitVisitsEveryHitInOrder) {
+  using TUnit = TypeParam;
+  for (std::size_t length = 0; length <= 70; ++length) {
+    for (std::size_t offset = 0; offset < 3; ++offset) {
+      const THeapText<TUnit> heap(
+          Letters<TUnit>(length, static_cast<unsigned>(length * 3 + offset)), offset);
+      std::vector<std::size_t> expected;
+      for (std::size_t i = 0; i < length; ++i) {
+        if (heap.units[i] == TUnit('b')) expected.push_back(i);
+      }
+      std::vector<std::size_t> seen;
+      VKForEachUnit(heap.units, length, TUnit('b'), [&](const TUnit* hit) {
+        seen.push_back(static_cast<std::size_t>(hit - heap.units));
+      });
+      ASSERT_EQ(seen, expected) << "length " << length << " offset " << offset;
+    }
+  }
+  const std::basic_string<TUnit> all(40, TUnit('b'));
+  int calls = 0;
+  EXPECT_THROW(VKForEachUnit(all.data(), all.size(), TUnit('b'),
+                             [&](const TUnit*) {
+                               if (++calls == 20) throw 20;
+                             }),
+               int);
+  EXPECT_EQ(calls, 20);
+}
+
+}  // namespace

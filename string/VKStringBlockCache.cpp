@@ -1,0 +1,238 @@
+// VKStringBlockCache.cpp - per-thread and shared lists of released small
+// string blocks.
+//
+// A thread's lists need no lock: only that thread touches them, until it
+// ends and a thread-specific key's destructor hands them to the shared
+// lists. The key is made at the first block a thread keeps, and deleted
+// when the library is unloaded (or the program exits), so that no thread
+// ending later calls into code that is gone; a thread still holding blocks
+// then simply keeps them.
+#include "string/VKStringBlockCache.h"
+
+#include <pthread.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+
+namespace VKStringBlockCache {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kOn = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kOn = false;
+#else
+constexpr bool kOn = true;
+#endif
+#else
+constexpr bool kOn = true;
+#endif
+
+// Every section under a lock is a few stores (no walk, no call but the
+// key's): a spin lock does, and a library that never takes one pays no
+// import of the C library's mutex at load.
+class TSpinLock {
+ public:
+  void lock() noexcept {
+    while (m_held.exchange(true, std::memory_order_acquire)) {
+      while (m_held.load(std::memory_order_relaxed)) Pause();
+    }
+  }
+  void unlock() noexcept { m_held.store(false, std::memory_order_release); }
+
+ private:
+  static void Pause() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
+  std::atomic<bool> m_held{false};
+};
+
+// A kept block links to the next one through its first word. The shared
+// lists hold whole chains (batches), so that a thread passes or takes one
+// with a single link: the first block of a batch also holds the link to the
+// next batch and the batch's length (every block has room for three words).
+struct TFreeBlock {
+  TFreeBlock* next;
+  TFreeBlock* nextBatch;
+  std::size_t batchBlocks;
+};
+
+// Index 0 is unused: classes count from 1.
+struct TThreadLists {
+  TFreeBlock* head[kClasses + 1];
+  std::uint32_t count[kClasses + 1];
+  bool handOverArmed;
+};
+constinit thread_local TThreadLists t_lists{};
+
+struct TSharedList {
+  TSpinLock lock;
+  TFreeBlock* batches = nullptr;
+  std::size_t count = 0;
+};
+constinit TSharedList g_shared[kClasses + 1];
+
+enum class TKeyState { kNone, kMade, kClosed };
+constinit TSpinLock g_keyLock;
+TKeyState g_keyState = TKeyState::kNone;  // under g_keyLock
+pthread_key_t g_key;
+
+constexpr std::size_t SharedLimit(std::size_t cls) noexcept {
+  return kSharedBytes / ClassBytes(cls);
+}
+
+void FreeChain(TFreeBlock* block) noexcept {
+  while (block != nullptr) {
+    TFreeBlock* const next = block->next;
+    std::free(block);
+    block = next;
+  }
+}
+
+// Moves a thread's whole list of a class to the shared list, or frees it
+// when the shared list is full.
+void ShareList(TThreadLists& lists, std::size_t cls) noexcept {
+  TFreeBlock* const first = lists.head[cls];
+  const std::size_t count = lists.count[cls];
+  lists.head[cls] = nullptr;
+  lists.count[cls] = 0;
+  if (first == nullptr) return;
+  {
+    TSharedList& shared = g_shared[cls];
+    const std::lock_guard<TSpinLock> hold(shared.lock);
+    if (shared.count + count <= SharedLimit(cls)) {
+      first->nextBatch = shared.batches;
+      first->batchBlocks = count;
+      shared.batches = first;
+      shared.count += count;
+      return;
+    }
+  }
+  FreeChain(first);
+}
+
+extern "C" void VKStringBlockCacheThreadEnd(void* lists) {
+  auto* const own = static_cast<TThreadLists*>(lists);
+  // A later destructor of the ending thread may release blocks again: they
+  // arm the key anew, and the C library calls this once more.
+  own->handOverArmed = false;
+  for (std::size_t cls = 1; cls <= kClasses; ++cls) ShareList(*own, cls);
+}
+
+void Close() noexcept {
+  {
+    const std::lock_guard<TSpinLock> hold(g_keyLock);
+    if (g_keyState == TKeyState::kMade) pthread_key_delete(g_key);
+    g_keyState = TKeyState::kClosed;
+  }
+  TThreadLists& own = t_lists;
+  own.handOverArmed = false;
+  for (std::size_t cls = 1; cls <= kClasses; ++cls) {
+    FreeChain(own.head[cls]);
+    own.head[cls] = nullptr;
+    own.count[cls] = 0;
+    TSharedList& shared = g_shared[cls];
+    TFreeBlock* batch = nullptr;
+    {
+      const std::lock_guard<TSpinLock> hold(shared.lock);
+      batch = shared.batches;
+      shared.batches = nullptr;
+      shared.count = 0;
+    }
+    while (batch != nullptr) {
+      TFreeBlock* const nextBatch = batch->nextBatch;
+      FreeChain(batch);
+      batch = nextBatch;
+    }
+  }
+}
+
+extern "C" void VKStringBlockCacheClose() { Close(); }
+
+// Makes sure the thread's lists pass to the shared ones when it ends; false
+// when that cannot be arranged (no key, or the library is closing), and then
+// the thread keeps nothing.
+bool ArmHandOver(TThreadLists& lists) noexcept {
+  {
+    const std::lock_guard<TSpinLock> hold(g_keyLock);
+    if (g_keyState == TKeyState::kClosed) return false;
+    if (g_keyState == TKeyState::kNone) {
+      if (pthread_key_create(&g_key, &VKStringBlockCacheThreadEnd) != 0) return false;
+      // Registered with this library: runs when it is unloaded, or at exit.
+      if (std::atexit(&VKStringBlockCacheClose) != 0) {
+        pthread_key_delete(g_key);
+        return false;
+      }
+      g_keyState = TKeyState::kMade;
+    }
+    if (pthread_setspecific(g_key, &lists) != 0) return false;
+  }
+  lists.handOverArmed = true;
+  return true;
+}
+
+// Takes one batch of the shared list as the thread's (empty) list.
+TFreeBlock* Refill(TThreadLists& lists, std::size_t cls) noexcept {
+  if (!lists.handOverArmed && !ArmHandOver(lists)) return nullptr;
+  TSharedList& shared = g_shared[cls];
+  const std::lock_guard<TSpinLock> hold(shared.lock);
+  TFreeBlock* const batch = shared.batches;
+  if (batch == nullptr) return nullptr;
+  shared.batches = batch->nextBatch;
+  shared.count -= batch->batchBlocks;
+  lists.head[cls] = batch;
+  lists.count[cls] = static_cast<std::uint32_t>(batch->batchBlocks);
+  return batch;
+}
+
+}  // namespace
+
+bool Enabled() noexcept { return kOn; }
+
+void* Take(std::size_t bytes) noexcept {
+  if (!kOn || bytes > kLargestCached) return nullptr;
+  const std::size_t cls = ClassOf(bytes);
+  TThreadLists& lists = t_lists;
+  TFreeBlock* block = lists.head[cls];
+  if (block == nullptr) {
+    block = Refill(lists, cls);
+    if (block == nullptr) return nullptr;
+  }
+  lists.head[cls] = block->next;
+  --lists.count[cls];
+  return block;
+}
+
+bool Keep(void* block, std::size_t bytes) noexcept {
+  if (!kOn || bytes > kLargestCached) return false;
+  const std::size_t cls = ClassOf(bytes);
+  TThreadLists& lists = t_lists;
+  if (!lists.handOverArmed && !ArmHandOver(lists)) return false;
+  auto* const kept = static_cast<TFreeBlock*>(block);
+  kept->next = lists.head[cls];
+  lists.head[cls] = kept;
+  if (++lists.count[cls] >= kThreadBlocks) ShareList(lists, cls);
+  return true;
+}
+
+std::size_t ThreadBlocksForTesting() noexcept {
+  std::size_t blocks = 0;
+  for (std::size_t cls = 1; cls <= kClasses; ++cls) blocks += t_lists.count[cls];
+  return blocks;
+}
+
+std::size_t SharedBlocksForTesting() noexcept {
+  std::size_t blocks = 0;
+  for (std::size_t cls = 1; cls <= kClasses; ++cls) {
+    const std::lock_guard<TSpinLock> hold(g_shared[cls].lock);
+    blocks += g_shared[cls].count;
+  }
+  return blocks;
+}
+
+}  // namespace VKStringBlockCache
