@@ -65,8 +65,11 @@ inline std::int64_t Capacity(const void* text) noexcept {
 // The stored length, or -1 when it is stale.
 inline std::int64_t KnownLength(const void* text) noexcept {
   const std::uint16_t w3 = Word(text, 3);
+  // The short form first: one test of the sign bit decides the common case.
+  if ((w3 & 0x8000u) == 0) [[likely]] {
+    return w3;  // short form, or a long-form length of 0
+  }
   if (w3 == kStaleLength) return -1;
-  if ((w3 & 0x8000u) == 0) return w3;  // short form, or a long-form length of 0
   const std::uint32_t negated = (std::uint32_t{w3} << 16) | Word(text, 5);
   return -static_cast<std::int64_t>(static_cast<std::int32_t>(negated));
 }

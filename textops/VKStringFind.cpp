@@ -21,6 +21,16 @@ auto VKStringFind<TWidth, TStorage>::_FindTextFrom(const Unit* text, std::size_t
 }
 
 template <class TWidth, class TStorage>
+auto VKStringFind<TWidth, TStorage>::_FindTextAfter(const Unit* candidate, const Unit* text,
+                                                    std::size_t patternLength) const noexcept
+    -> const Unit* {
+  const TString& self = Self();
+  const Unit* const end = self.GetText() + self.GetLength();
+  return vk_unit_search::SearchUnits(candidate + 1, static_cast<std::size_t>(end - (candidate + 1)),
+                                     text, patternLength);
+}
+
+template <class TWidth, class TStorage>
 auto VKStringFind<TWidth, TStorage>::FindPtr(const VKStringConcat<Unit>& text,
                                              VKCharIndex start) const -> const Unit* {
   text.Flatten();

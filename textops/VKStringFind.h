@@ -53,8 +53,19 @@ class VKStringFind {
     const auto patternLength = static_cast<std::size_t>(TWidth::CountUnits(text));
     if (start.index != 0) return _FindTextFrom(text, patternLength, start);
     const TString& self = Self();
-    return VKSearchUnits<Unit>(self.GetText(), static_cast<std::size_t>(self.GetLength()), text,
-                               patternLength);
+    const Unit* const own = self.GetText();
+    const auto length = static_cast<std::size_t>(self.GetLength());
+    if constexpr (!Kind::kIsWide) {
+      // After a false candidate the rest is found from this string again,
+      // so that neither the text nor its length has to outlive memchr.
+      if (vk_unit_search::IsShortSearch(length, patternLength)) {
+        return vk_unit_search::SearchShort(own, length, text, patternLength,
+                                           [&](const Unit* candidate) noexcept {
+                                             return _FindTextAfter(candidate, text, patternLength);
+                                           });
+      }
+    }
+    return VKSearchUnits<Unit>(own, length, text, patternLength);
   }
   // Another string of the same width, of any kind: its text up to its first zero.
   template <class TOther>
@@ -127,6 +138,10 @@ class VKStringFind {
   const Unit* _FindTextFrom(const Unit* text, std::size_t patternLength,
                             VKCharIndex start) const noexcept;
   const Unit* _FindCharFrom(TChar character, VKCharIndex start) const noexcept;
+  // The rest of a search from the beginning after a false candidate in the
+  // text: from the unit after it to the end.
+  const Unit* _FindTextAfter(const Unit* candidate, const Unit* text,
+                             std::size_t patternLength) const noexcept;
 
   const TString& Self() const noexcept { return static_cast<const TString&>(*this); }
 };

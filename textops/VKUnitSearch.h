@@ -36,8 +36,11 @@ extern template const VKWChar* SearchUnits<VKWChar>(const VKWChar*, std::size_t,
 
 // Whether a[0, count) and b[0, count) are the same units, at most 16
 // bytes: two overlapping 8-byte (or 4-byte, or 2-byte) words, with no call.
+// Always inline, as SearchShort is: on a constant count it folds to two
+// compares, and GCC's size estimate keeps it out of a large caller otherwise.
 template <class TUnit>
-bool SameWords(const TUnit* a, const TUnit* b, std::size_t count) noexcept {
+[[gnu::always_inline]] inline bool SameWords(const TUnit* a, const TUnit* b,
+                                             std::size_t count) noexcept {
   const std::size_t bytes = count * sizeof(TUnit);
   const auto* x = reinterpret_cast<const unsigned char*>(a);
   const auto* y = reinterpret_cast<const unsigned char*>(b);
@@ -85,6 +88,40 @@ inline unsigned EqualBytes16(const char* p, __m128i target) noexcept {
 [[nodiscard]] const VKWChar* VKSearchUnit(const VKWChar* text, std::size_t length,
                                           VKWChar unit) noexcept;
 
+namespace vk_unit_search {
+
+// Whether a short search applies: a text of up to 64 bytes and a pattern of
+// 2 to 18 that fits in it.
+inline bool IsShortSearch(std::size_t length, std::size_t patternLength) noexcept {
+  return length <= 64 && patternLength - 2 <= 16 && length >= patternLength;
+}
+
+// A short search: the C library's memchr to the first candidate and a
+// compare as words, with no call of ours; a text without the first byte, or
+// whose first candidate is the hit, is done then. A false candidate goes to
+// rest(candidate), which searches what follows it, so a common first byte
+// costs one memchr more, not one per candidate. rest is a call the caller
+// chooses: one that finds the text again itself keeps nothing alive across
+// memchr.
+template <class TRest>
+[[gnu::always_inline]] inline const char* SearchShort(const char* text, std::size_t length,
+                                                      const char* pattern,
+                                                      std::size_t patternLength,
+                                                      TRest rest) noexcept {
+  const std::size_t m = patternLength;
+  const auto* const hit = static_cast<const char*>(std::memchr(text, pattern[0], length - m + 1));
+  if (hit == nullptr) return nullptr;
+  // Up to 16 bytes are two words from the candidate's first byte on; 17
+  // and 18 the last byte and the 15 or 16 between, the first being known.
+  const std::size_t skip = m > 16 ? 1 : 0;
+  const bool same = (skip == 0 || hit[m - 1] == pattern[m - 1]) &&
+                    SameWords(hit + skip, pattern + skip, m - 2 * skip);
+  if (same) return hit;
+  return rest(hit);
+}
+
+}  // namespace vk_unit_search
+
 // The first occurrence of pattern[0, patternLength) that lies wholly in
 // text[0, length), or null. The pattern is at least one unit; TUnit is
 // char or VKWChar.
@@ -93,21 +130,13 @@ template <class TUnit>
                                                 const TUnit* pattern,
                                                 std::size_t patternLength) noexcept {
   if constexpr (std::is_same_v<TUnit, char>) {
-    // Up to 64 bytes and a pattern of 2 to 18: the C library's memchr to
-    // the first candidate and a compare as words, with no call of ours; a
-    // text without the first byte, or whose first candidate is the hit, is
-    // done then. A false candidate leaves the rest to the kernel, so a
-    // common first byte costs one memchr more, not one per candidate.
-    const std::size_t m = patternLength;
-    if (length <= 64 && m - 2 <= 16 && length >= m) {
-      const auto* const hit =
-          static_cast<const char*>(std::memchr(text, pattern[0], length - m + 1));
-      if (hit == nullptr) return nullptr;
-      if (hit[m - 1] == pattern[m - 1] && vk_unit_search::SameWords(hit + 1, pattern + 1, m - 2)) {
-        return hit;
-      }
-      const std::size_t next = static_cast<std::size_t>(hit - text) + 1;
-      return vk_unit_search::SearchUnits(hit + 1, length - next, pattern, m);
+    if (vk_unit_search::IsShortSearch(length, patternLength)) {
+      return vk_unit_search::SearchShort(
+          text, length, pattern, patternLength, [&](const char* candidate) noexcept {
+            const std::size_t next = static_cast<std::size_t>(candidate - text) + 1;
+            return vk_unit_search::SearchUnits(candidate + 1, length - next, pattern,
+                                               patternLength);
+          });
     }
   }
   return vk_unit_search::SearchUnits(text, length, pattern, patternLength);

@@ -281,6 +281,35 @@ TYPED_TEST(Find, AgreesWithStandardFindOnLongText) {
   EXPECT_EQ(runs.Find(pattern.c_str(), 2981), -1);
 }
 
+// Short texts from the beginning, where every start before the end is a
+// false candidate by its first unit: the search goes on after the first
+// one, and a pattern that differs only at its end or in its middle is not
+// found.
+TYPED_TEST(Find, ShortTextAfterFalseCandidates) {
+  using Text = typename TestFixture::Text;
+  for (std::size_t length : {2u, 16u, 17u, 33u, 63u, 64u, 65u}) {
+    Text text(length, 'a');
+    text.back() = 'b';
+    const TypeParam s = this->MakeUnits(text);
+    for (std::size_t m : {2u, 8u, 15u, 16u, 17u, 18u}) {
+      if (m > length) continue;
+      Text atEnd(m, 'a');
+      atEnd.back() = 'b';
+      Text lastDiffers = atEnd;
+      lastDiffers.back() = 'c';
+      Text middleDiffers(m, 'a');
+      middleDiffers[m / 2] = 'c';
+      for (const Text& pattern : {atEnd, lastDiffers, middleDiffers}) {
+        const auto expected = text.find(pattern);
+        const int index = expected == Text::npos ? -1 : static_cast<int>(expected);
+        SCOPED_TRACE(testing::Message() << "length " << length << " pattern " << m);
+        EXPECT_EQ(s.Find(pattern.c_str()), index);
+        this->ExpectSameHit(s, index, s.FindPtr(pattern.c_str()), false);
+      }
+    }
+  }
+}
+
 // Malformed UTF-8 under the sanitizers: no scan reads before the text or
 // past its terminator, and a sequence that decodes to 0 is no set member.
 TYPED_TEST(Find, MalformedUtf8) {

@@ -70,7 +70,8 @@ TYPED_TEST(UnitSearch, AgreesWithStandardFindAtEveryLengthAndAlignment) {
   for (std::size_t length : lengths) {
     const Text text = Letters<TypeParam>(length, static_cast<unsigned>(length));
     for (std::size_t offset : {0u, 1u, 7u, 31u, 33u, 63u}) {
-      for (std::size_t m : {1u, 2u, 3u, 5u, 9u, 15u, 18u, 19u, 33u, 34u, 35u, 66u, 67u, 70u}) {
+      for (std::size_t m :
+           {1u, 2u, 3u, 5u, 9u, 15u, 16u, 17u, 18u, 19u, 33u, 34u, 35u, 66u, 67u, 70u}) {
         if (m > length + 1) continue;
         // A pattern that is in the text, the same with its last unit
         // changed (both ends still common, so a near miss), and one whose
