@@ -3,10 +3,6 @@
 // held, and nothing is lost.
 #include <gtest/gtest.h>
 
-#include <new>
-#include <stdexcept>
-#include <string>
-
 #include "catalogues/ResourceStringRegistry.h"
 #include "catalogues/ResourceStringServices.h"
 #include "catalogues/VKLibraryLoad.h"
@@ -20,40 +16,11 @@ namespace {
 
 std::u16string TextOf(const VKWideString& s) { return std::u16string(s.GetText(), s.GetLength()); }
 
-// Runs op with the n-th block failing, for every n the operation asks for and
-// both kinds of failure, each time from the state reset() makes; check then
-// looks at the registry.
+// The shared failure walk, for an operation that takes at least one block;
+// check then looks at the registry.
 template <class TReset, class TOp, class TCheck>
 void WalkFailures(TReset reset, TOp op, TCheck check) {
-  using TFailure = VKFailingStringAllocator::TFailure;
-  int blocks = 0;
-  reset();
-  {
-    const VKFailingStringAllocator count(0, TFailure::kThrow);
-    op();
-    blocks = count.Allocations();
-  }
-  ASSERT_GT(blocks, 0);
-  for (const TFailure failure : {TFailure::kThrow, TFailure::kNoBlock}) {
-    for (int n = 1; n <= blocks; ++n) {
-      SCOPED_TRACE("block " + std::to_string(n) +
-                   (failure == TFailure::kThrow ? " throws" : " is none"));
-      reset();
-      {
-        const VKFailingStringAllocator fail(n, failure);
-        try {
-          op();
-          ADD_FAILURE() << "the operation succeeded";
-        } catch (const std::bad_alloc&) {
-          EXPECT_EQ(failure, TFailure::kThrow);
-        } catch (const std::runtime_error& e) {
-          EXPECT_EQ(failure, TFailure::kNoBlock);
-          EXPECT_STREQ(e.what(), "VKString::_AllocateStorage out of memory!");
-        }
-      }
-      check();
-    }
-  }
+  ASSERT_GT(VKWalkEachFailure(reset, op, check), 0);
 }
 
 TEST(RegistryAllocationFailure, TextsByIdAndLanguageKeepTheirState) {

@@ -5,7 +5,7 @@
 #define VK_TESTS_STRING_VKALLOCATIONFAILUREFIXTURE_H
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,45 +77,12 @@ void WalkEveryOperationAndState(const TOperations& operations, TWalk walk) {
   EXPECT_GT(walked, 0);
 }
 
-// Runs op once to count the blocks it takes, then again from a fresh fixture
-// with each block failing in turn, by std::bad_alloc and by no block. Each
-// failure must reach the caller as that exception or as the core's
-// out-of-memory error; check(f) then looks at what the failure left.
-// Gives the number of blocks the operation took.
+// VKWalkEachFailure from a fresh fixture in the given state for every run;
+// check(f) looks at what each failure left.
 template <class TString, class TOperation, class TCheck>
 int WalkEachFailure(const TOperation& op, TState state, TCheck check) {
-  using TFailure = VKFailingStringAllocator::TFailure;
-  int blocks = 0;
-  {
-    TFixture<TString> f(state);
-    const VKFailingStringAllocator count(0, TFailure::kThrow);
-    op.run(f);
-    blocks = count.Allocations();
-  }
-  for (const TFailure failure : {TFailure::kThrow, TFailure::kNoBlock}) {
-    for (int n = 1; n <= blocks; ++n) {
-      SCOPED_TRACE(std::string(failure == TFailure::kThrow ? "throwing" : "no block") +
-                   " at block " + std::to_string(n) + " of " + std::to_string(blocks));
-      TFixture<TString> f(state);
-      {
-        const VKFailingStringAllocator fail(n, failure);
-        try {
-          op.run(f);
-          ADD_FAILURE() << "the operation succeeded";
-        } catch (const std::bad_alloc&) {
-          EXPECT_EQ(failure, TFailure::kThrow);
-        } catch (const std::runtime_error& e) {
-          EXPECT_EQ(failure, TFailure::kNoBlock);
-          EXPECT_STREQ(e.what(), "VKString::_AllocateStorage out of memory!");
-        } catch (...) {
-          ADD_FAILURE() << "another exception";
-        }
-        EXPECT_TRUE(fail.Failed());
-      }
-      check(f);
-    }
-  }
-  return blocks;
+  std::optional<TFixture<TString>> f;
+  return VKWalkEachFailure([&] { f.emplace(state); }, [&] { op.run(*f); }, [&] { check(*f); });
 }
 
 #endif  // VK_TESTS_STRING_VKALLOCATIONFAILUREFIXTURE_H

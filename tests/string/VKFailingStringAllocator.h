@@ -11,8 +11,12 @@
 // the state is static: one object at a time, on one thread.
 #ifndef VK_TESTS_STRING_VKFAILINGSTRINGALLOCATOR_H
 #define VK_TESTS_STRING_VKFAILINGSTRINGALLOCATOR_H
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <new>
+#include <stdexcept>
+#include <string>
 
 #include "string/VKStringAllocator.h"
 
@@ -52,5 +56,46 @@ class VKFailingStringAllocator {
   static inline bool s_failed = false;
   VKStringAllocateFn m_previous;
 };
+
+// Runs op once to count the blocks it takes, then again with each block
+// failing in turn, by std::bad_alloc and by no block, each run from the
+// state reset() makes. Each failure must reach the caller as that exception
+// or as the string core's out-of-memory error; check() then looks at what
+// the failure left. Gives the number of blocks the operation took.
+template <class TReset, class TOperation, class TCheck>
+int VKWalkEachFailure(TReset reset, TOperation op, TCheck check) {
+  using TFailure = VKFailingStringAllocator::TFailure;
+  int blocks = 0;
+  reset();
+  {
+    const VKFailingStringAllocator count(0, TFailure::kThrow);
+    op();
+    blocks = count.Allocations();
+  }
+  for (const TFailure failure : {TFailure::kThrow, TFailure::kNoBlock}) {
+    for (int n = 1; n <= blocks; ++n) {
+      SCOPED_TRACE(std::string(failure == TFailure::kThrow ? "throwing" : "no block") +
+                   " at block " + std::to_string(n) + " of " + std::to_string(blocks));
+      reset();
+      {
+        const VKFailingStringAllocator fail(n, failure);
+        try {
+          op();
+          ADD_FAILURE() << "the operation succeeded";
+        } catch (const std::bad_alloc&) {
+          EXPECT_EQ(failure, TFailure::kThrow);
+        } catch (const std::runtime_error& e) {
+          EXPECT_EQ(failure, TFailure::kNoBlock);
+          EXPECT_STREQ(e.what(), "VKString::_AllocateStorage out of memory!");
+        } catch (...) {
+          ADD_FAILURE() << "another exception";
+        }
+        EXPECT_TRUE(fail.Failed());
+      }
+      check();
+    }
+  }
+  return blocks;
+}
 
 #endif
