@@ -302,28 +302,42 @@ template <class TUnit>
       return found;
     }
   }
-  std::size_t i = B::ToBoundary(text);
-  while (starts - i >= 4 * kBlock) {
-    if (B::AnyIn4(text + i, firsts)) {
-      for (std::size_t block = i; block < i + 4 * kBlock; block += kBlock) {
-        hits = B::Equal(text + block, firsts);
+  // The round runs on a pointer and leaves the two-way budget to the
+  // rounds that had candidates: a dozen instructions per four blocks, which
+  // counts where the core is shared with a busy neighbour.
+  const TUnit* p = text + B::ToBoundary(text);
+  const TUnit* const startsEnd = text + starts;
+  while (static_cast<std::size_t>(startsEnd - p) >= 4 * kBlock) {
+    if (B::AnyIn4(p, firsts)) [[unlikely]] {
+      for (const TUnit* block = p; block < p + 4 * kBlock; block += kBlock) {
+        hits = B::Equal(block, firsts);
         if (hits == 0) continue;
-        if (const TUnit* found = CheckCandidates(text + block, hits, lasts, pattern, m, compared)) {
+        if (const TUnit* found = CheckCandidates(block, hits, lasts, pattern, m, compared)) {
           return found;
         }
       }
+      // Text that keeps matching both ends would cost m per unit: past a
+      // budget the rest goes to two-way.
+      const auto next = static_cast<std::size_t>(p + 4 * kBlock - text);
+      if (m > 32 && compared > 64 + next / 16) {
+        return TwoWaySearch(text + next, length - next, pattern, m);
+      }
     }
-    i += 4 * kBlock;
-    // Text that keeps matching both ends would cost m per unit: past a
-    // budget the rest goes to two-way.
-    if (m > 32 && compared > 64 + i / 16) return TwoWaySearch(text + i, length - i, pattern, m);
+    p += 4 * kBlock;
   }
-  for (; starts - i >= kBlock; i += kBlock) {
+  // At most three whole blocks are left, each its own test: a loop of up
+  // to three rounds would end in a branch that is often missed.
+  auto i = static_cast<std::size_t>(p - text);
+#pragma GCC unroll 3
+  for (int block = 0; block < 3; ++block) {
+    if (starts - i < kBlock) break;
     hits = B::Equal(text + i, firsts);
-    if (hits == 0) continue;
-    if (const TUnit* found = CheckCandidates(text + i, hits, lasts, pattern, m, compared)) {
-      return found;
+    if (hits != 0) {
+      if (const TUnit* found = CheckCandidates(text + i, hits, lasts, pattern, m, compared)) {
+        return found;
+      }
     }
+    i += kBlock;
   }
   if (i == starts) return nullptr;
   hits = B::Equal(text + i, firsts, B::Lanes(starts - i));
