@@ -39,6 +39,7 @@ unsigned Detect() noexcept {
       __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0 && (ebx & bit_AVX512F) != 0 &&
       (ebx & bit_AVX512BW) != 0 && (ebx & bit_BMI) != 0 && (ebx & bit_BMI2) != 0) {
     found |= kVKCpuAvx512BwBmi2;
+    if ((ecx & bit_AVX512VBMI) != 0 && (ecx & bit_AVX512VBMI2) != 0) found |= kVKCpuAvx512Vbmi2;
   }
   return found;
 }

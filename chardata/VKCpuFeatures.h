@@ -14,6 +14,7 @@
 enum VKCpuFeature : unsigned {
   kVKCpuSsse3Sse41Popcnt = 1u << 0,  // shuffles, blends and bit counts in 16 bytes
   kVKCpuAvx512BwBmi2 = 1u << 1,      // 64-byte byte/word blocks with masks, and BMI2
+  kVKCpuAvx512Vbmi2 = 1u << 2,       // byte permutes and compresses across 64 bytes
 };
 
 namespace vk_cpu_features {

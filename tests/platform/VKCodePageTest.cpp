@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chardata/VKCpuFeatures.h"
 #include "platform/VKCodePage.h"
 #include "tests/platform/VKRandomText.h"
 
@@ -235,6 +236,50 @@ TEST(CodePage, IllFormedPiecesAtEveryOffsetOfARun) {
       ASSERT_EQ(ToUtf8(salted), IcuToUtf8(salted)) << at;
     }
   }
+}
+
+TEST(CodePage, CharactersAcrossTheEndOfA64ByteBlock) {
+  // ASCII lead-ins of every length put each character of the rest at every
+  // offset of a 64-byte block: cut by its end, as its 32nd and 33rd
+  // character, as the text's last bytes (the text cut at 64 bytes too); an
+  // ill-formed piece or a four-byte character there; in a buffer one unit
+  // short. Under every loop this processor runs, the answers set as if it
+  // lacked the wider sets.
+  std::string cjk;
+  std::string german;
+  std::string mixed;
+  for (char32_t i = 0; i < 40; ++i) {
+    AppendUtf8(cjk, 0x4E00 + i);
+    AppendUtf8(german, 0xE4);
+    if (i % 2 == 0) mixed += 'a';
+    AppendUtf8(mixed, i % 3 == 0 ? 0xE9 : 0x3000 + i);
+  }
+  const char* const pieces[] = {
+      "",    "\x80", "\xC1\xBF", "\xE0\x9F\xBF", "\xED\xB0\x80", "\xE4\xB8", "\xF0\x9F\x98\x80",
+      "\xF8"};
+  const unsigned detected = vk_cpu_features::Ask();
+  const unsigned forms[] = {detected, detected & ~unsigned{kVKCpuAvx512Vbmi2},
+                            vk_cpu_features::kKnown};
+  for (const unsigned form : forms) {
+    vk_cpu_features::g_answers.store(form);
+    for (const std::string* rest : {&cjk, &german, &mixed}) {
+      for (const char* piece : pieces) {
+        for (std::size_t lead = 0; lead <= 70; ++lead) {
+          const std::string whole = std::string(lead, 'a') + piece + *rest;
+          for (const std::string& text : {whole, whole.substr(0, 64)}) {
+            const std::u16string units = ToUtf16(text);
+            ASSERT_EQ(units, IcuToUtf16(text)) << form << ": " << Hex(text);
+            std::vector<VKWChar> buffer(units.size(), kGuardUnit);
+            ASSERT_EQ(VKUtf8ToUtf16(text.data(), static_cast<std::int32_t>(text.size()),
+                                    buffer.data(), static_cast<std::int32_t>(units.size()) - 1),
+                      0);
+            ASSERT_EQ(buffer.back(), kGuardUnit) << form << ": " << Hex(text);
+          }
+        }
+      }
+    }
+  }
+  vk_cpu_features::g_answers.store(detected);
 }
 
 TEST(CodePage, EveryAlignmentOfGermanText) {
