@@ -1225,26 +1225,33 @@ bool UseFastLoops() noexcept { return VKCpuHas(kVKCpuSsse3Sse41Popcnt); }
 #define VK_CODEPAGE_WIDE \
   __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt")))
 
-// Byte j: j, and j / 2.
-alignas(64) constexpr auto kWideIndices = [] {
+// Byte j: j + 1, the index of the next byte (the last wraps around; its
+// byte is never used).
+alignas(64) constexpr auto kNextByte = [] {
   struct {
-    unsigned char iota[64];
-    unsigned char halves[64];
+    unsigned char index[64];
   } table{};
-  for (int j = 0; j < 64; ++j) {
-    table.iota[j] = static_cast<unsigned char>(j);
-    table.halves[j] = static_cast<unsigned char>(j / 2);
-  }
+  for (int j = 0; j < 64; ++j) table.index[j] = static_cast<unsigned char>((j + 1) % 64);
   return table;
 }();
+
+// The bytes of one half of a block, one a 16-bit lane.
+VK_CODEPAGE_WIDE inline __m512i WidenHalf(__m512i bytes, int half) noexcept {
+  return _mm512_cvtepu8_epi16(half == 0 ? _mm512_maskz_extracti64x4_epi64(0xFF, bytes, 0)
+                                        : _mm512_maskz_extracti64x4_epi64(0xFF, bytes, 1));
+}
 
 // Utf8ToUtf16Loop<true> for these processors: the same units, the same -1.
 VK_CODEPAGE_WIDE std::int64_t Utf8ToUtf16Wide(const unsigned char* s,
                                               const unsigned char* const end, VKWChar* const out,
                                               const std::int64_t room) noexcept {
-  const __m512i iota = _mm512_load_si512(kWideIndices.iota);
-  const __m512i halves = _mm512_load_si512(kWideIndices.halves);
+  const __m512i next = _mm512_load_si512(kNextByte.index);
   std::int64_t n = 0;
+  const auto rest = [&] {
+    if (s == end) return n;
+    const std::int64_t units = Utf8ToUtf16Fast(s, end, out + n, room - n);
+    return units < 0 ? -1 : n + units;
+  };
   while (s < end) {
     const std::ptrdiff_t left = end - s;
     const bool whole = left >= 64;
@@ -1273,16 +1280,10 @@ VK_CODEPAGE_WIDE std::int64_t Utf8ToUtf16Wide(const unsigned char* s,
     const std::uint64_t fromF0 = _mm512_cmpgt_epi8_mask(bytes, _mm512_set1_epi8(-17)) & high;
     const std::uint64_t longer = fromC2 & ~fromF0;
     const std::uint64_t leads3 = fromE0 & ~fromF0;
-    // The block ends before a character that the next 64 bytes finish, and
-    // after at most 32 characters (a register of units).
+    // The block ends before a character that the next 64 bytes finish.
     std::ptrdiff_t stop = whole ? 64 - static_cast<int>(longer >> 63) : left;
     if (whole && (longer >> 63) == 0) stop -= static_cast<int>(leads3 >> 62 & 1) * 2;
-    std::uint64_t starts = ~continuation & _bzhi_u64(~std::uint64_t{0}, stop);
-    if (std::popcount(starts) > 32) {
-      const std::uint64_t first = _pdep_u64(0xFFFFFFFF, starts);
-      stop = std::countr_zero(starts & ~first);
-      starts = first;
-    }
+    const std::uint64_t starts = ~continuation & _bzhi_u64(~std::uint64_t{0}, stop);
     const int count = std::popcount(starts);
     // A continuation byte missing or stray, C0, C1 or F0..FF, before the
     // block's end or where its characters need one.
@@ -1291,41 +1292,44 @@ VK_CODEPAGE_WIDE std::int64_t Utf8ToUtf16Wide(const unsigned char* s,
     const std::uint64_t wrong = ((needed ^ continuation) & (inBlock | needed)) |
                                 (((high & ~continuation & ~fromC2) | fromF0) & inBlock);
     if (wrong != 0 || room - n < count) break;
-    // Each character's lead byte and the two after it, one 16-bit lane each
-    // (the masked forms only spare the compiler an undefined operand).
+    // Every byte decoded as if a character began there, from it and the two
+    // bytes after it, a half block at a time; the characters' lanes then
+    // packed together (the masked forms only spare the compiler an
+    // undefined operand).
     constexpr __mmask64 all = ~__mmask64{0};
-    const __m512i at = _mm512_add_epi8(
-        _mm512_maskz_permutexvar_epi8(all, halves, _mm512_maskz_compress_epi8(starts, iota)),
-        _mm512_set1_epi16(0x0100));
-    const __m512i lead01 = _mm512_maskz_permutexvar_epi8(all, at, bytes);
-    const __m512i pair23 =
-        _mm512_maskz_permutexvar_epi8(all, _mm512_add_epi8(at, _mm512_set1_epi8(2)), bytes);
-    const __m512i low6 = _mm512_set1_epi16(0x3F);
-    const __m512i lead = _mm512_and_si512(lead01, _mm512_set1_epi16(0xFF));
-    const __m512i c1 = _mm512_and_si512(_mm512_srli_epi16(lead01, 8), low6);
-    const __m512i c2 = _mm512_and_si512(pair23, low6);
-    const __m512i two =
-        _mm512_or_si512(_mm512_slli_epi16(_mm512_and_si512(lead, _mm512_set1_epi16(0x1F)), 6), c1);
-    const __m512i three =
-        _mm512_or_si512(_mm512_slli_epi16(lead, 12), _mm512_or_si512(_mm512_slli_epi16(c1, 6), c2));
-    const __mmask32 isAscii = _mm512_cmplt_epu16_mask(lead, _mm512_set1_epi16(0x80));
-    const __mmask32 isTwo = _mm512_cmplt_epu16_mask(lead, _mm512_set1_epi16(0xE0));
-    const __m512i value =
-        _mm512_mask_mov_epi16(_mm512_mask_mov_epi16(three, isTwo, two), isAscii, lead);
-    // Three-byte characters below 0x800 (overlong) or in D800..DFFF.
-    const auto lanes = static_cast<__mmask32>(_bzhi_u32(~0u, static_cast<unsigned>(count)));
-    const __m512i top5 = _mm512_and_si512(value, _mm512_set1_epi16(static_cast<short>(0xF800)));
-    const __mmask32 outOfRange =
-        _mm512_cmpeq_epi16_mask(top5, _mm512_setzero_si512()) |
-        _mm512_cmpeq_epi16_mask(top5, _mm512_set1_epi16(static_cast<short>(0xD800)));
-    if ((outOfRange & ~isTwo & lanes) != 0) break;
-    _mm512_mask_storeu_epi16(out + n, lanes, value);
+    const __m512i next1 = _mm512_maskz_permutexvar_epi8(all, next, bytes);
+    const __m512i next2 = _mm512_maskz_permutexvar_epi8(all, next, next1);
+    VKWChar* dst = out + n;
+    for (int half = 0; half < 2; ++half) {
+      const auto take = static_cast<__mmask32>(starts >> (32 * half));
+      const __m512i low6 = _mm512_set1_epi16(0x3F);
+      const __m512i lead = WidenHalf(bytes, half);
+      const __m512i c1 = _mm512_and_si512(WidenHalf(next1, half), low6);
+      const __m512i c2 = _mm512_and_si512(WidenHalf(next2, half), low6);
+      const __m512i two = _mm512_or_si512(
+          _mm512_slli_epi16(_mm512_and_si512(lead, _mm512_set1_epi16(0x1F)), 6), c1);
+      const __m512i three = _mm512_or_si512(_mm512_slli_epi16(lead, 12),
+                                            _mm512_or_si512(_mm512_slli_epi16(c1, 6), c2));
+      const __mmask32 isAscii = _mm512_cmplt_epu16_mask(lead, _mm512_set1_epi16(0x80));
+      const __mmask32 isTwo = _mm512_cmplt_epu16_mask(lead, _mm512_set1_epi16(0xE0));
+      const __m512i value =
+          _mm512_mask_mov_epi16(_mm512_mask_mov_epi16(three, isTwo, two), isAscii, lead);
+      // Three-byte characters below 0x800 (overlong) or in D800..DFFF.
+      const __m512i top5 = _mm512_and_si512(value, _mm512_set1_epi16(static_cast<short>(0xF800)));
+      const __mmask32 outOfRange =
+          _mm512_cmpeq_epi16_mask(top5, _mm512_setzero_si512()) |
+          _mm512_cmpeq_epi16_mask(top5, _mm512_set1_epi16(static_cast<short>(0xD800)));
+      if ((outOfRange & ~isTwo & take) != 0) return rest();
+      const int units = std::popcount(take);
+      _mm512_mask_storeu_epi16(dst,
+                               static_cast<__mmask32>(_bzhi_u32(~0u, static_cast<unsigned>(units))),
+                               _mm512_maskz_compress_epi16(take, value));
+      dst += units;
+    }
     n += count;
     s += stop;
   }
-  if (s == end) return n;
-  const std::int64_t rest = Utf8ToUtf16Fast(s, end, out + n, room - n);
-  return rest < 0 ? -1 : n + rest;
+  return rest();
 }
 
 bool UseWideLoops() noexcept {
