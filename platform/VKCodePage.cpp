@@ -12,12 +12,14 @@
 // Speed comes from taking text the way it comes: blocks of ASCII (16 bytes
 // or 8 units with SSE2, else a 64-bit word), blocks of ASCII with a few
 // two-byte characters (German), steps of eight or four three-byte
-// characters (CJK), and one sequence at a time only for the rest. A block
+// characters (CJK), and one sequence at a time only for the rest; where the
+// processor has byte permutes and compresses, 64-byte blocks of any mix of
+// one-, two- and three-byte characters (UTF-8 to UTF-16 only). A block
 // store may write units past those it counts; the next step overwrites them,
 // and no store reaches beyond the buffer. Where a step's length depends on
 // the bytes, it is chosen by a branch rather than computed, so that the next
 // load's address follows the branch prediction instead of waiting for the
-// bytes.
+// bytes (the 64-byte blocks compute theirs: one wait per 64 bytes).
 #include "platform/VKCodePage.h"
 
 #include <algorithm>
@@ -1218,8 +1220,8 @@ bool UseFastLoops() noexcept { return VKCpuHas(kVKCpuSsse3Sse41Popcnt); }
 // ---------------------------------------------------------------------------
 // Processors with AVX-512 BW, VBMI and VBMI2: a block of up to 64 bytes of
 // one-, two- and three-byte characters is taken whole, whatever their mix,
-// so that short mixed text (CJK with Latin words and punctuation) needs
-// one or two steps instead of one per run. Text the block form cannot take
+// so that mixed text (CJK with Latin words and punctuation, German) needs
+// one step per 64 bytes instead of one per run. Text the block form cannot take
 // (four-byte sequences, anything ill-formed, a buffer without room) goes
 // from there to Utf8ToUtf16Fast, so every input gives the same result.
 #define VK_CODEPAGE_WIDE \
