@@ -97,7 +97,12 @@ TEST(StringBlockCache, ListsPassThroughTheSharedLists) {
     EXPECT_LT(cache::ThreadBlocksForTesting(), cache::kThreadBlocks);
     EXPECT_GE(cache::SharedBlocksForTesting(), sharedBefore + cache::kThreadBlocks);
   });
-  EXPECT_EQ(cache::SharedBlocksForTesting(), sharedBefore + kStrings);
+  // Every block of the strings is in the shared lists now. Of the blocks
+  // they held before, the thread may have taken a batch for its first
+  // strings, which is then among those blocks.
+  const std::size_t sharedAfter = cache::SharedBlocksForTesting();
+  EXPECT_GE(sharedAfter, static_cast<std::size_t>(kStrings));
+  EXPECT_LE(sharedAfter, sharedBefore + kStrings);
   InFreshThread([&] {
     const VKUtf8String again("7", 1);
     bool reused = false;
