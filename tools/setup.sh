@@ -8,7 +8,7 @@ set -euo pipefail
 # template's constrained out-of-line members. Python and npm regenerate the
 # Unicode tables for the check that they match the committed ones; pkgconf
 # reads the installed tessfold_de.pc in the install check.
-packages=(cmake ninja-build g++ g++-multilib googletest libgtest-dev libbenchmark-dev libicu-dev
+packages=(cmake ninja-build g++ g++-multilib googletest libgtest-dev libbenchmark-dev
           clang-16 libclang-rt-16-dev llvm-16 clang-format-14 python3 pkgconf "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,7 @@
 // VKCodePageTest.cpp - the code-page conversion between UTF-8 and UTF-16:
 // its contract (measuring, counts, failures), the replacement of ill-formed
-// input, and agreement with ICU and with its own measure on random texts.
+// input, and agreement with a plain model and with its own measure on random texts.
 #include <gtest/gtest.h>
-#include <unicode/ustring.h>
 
 #include <cstdio>
 #include <string>
@@ -11,6 +10,7 @@
 #include "chardata/VKCpuFeatures.h"
 #include "platform/VKCodePage.h"
 #include "tests/platform/VKRandomText.h"
+#include "tests/platform/VKReferenceUtf.h"
 
 namespace {
 
@@ -42,29 +42,6 @@ std::string ToUtf8(const std::u16string& units) {
     EXPECT_EQ(buffer[i], kGuardByte) << "written beyond the buffer at " << i;
   }
   return std::string(buffer.data(), static_cast<std::size_t>(bytes));
-}
-
-std::u16string IcuToUtf16(const std::string& bytes) {
-  std::vector<UChar> buffer(bytes.size() + 1);
-  std::int32_t length = 0;
-  std::int32_t substitutions = 0;
-  UErrorCode error = U_ZERO_ERROR;
-  u_strFromUTF8WithSub(buffer.data(), static_cast<std::int32_t>(buffer.size()), &length,
-                       bytes.data(), static_cast<std::int32_t>(bytes.size()), 0xFFFD,
-                       &substitutions, &error);
-  EXPECT_TRUE(U_SUCCESS(error)) << u_errorName(error);
-  return std::u16string(buffer.data(), static_cast<std::size_t>(length));
-}
-
-std::string IcuToUtf8(const std::u16string& units) {
-  std::vector<char> buffer(units.size() * 3 + 1);
-  std::int32_t length = 0;
-  std::int32_t substitutions = 0;
-  UErrorCode error = U_ZERO_ERROR;
-  u_strToUTF8WithSub(buffer.data(), static_cast<std::int32_t>(buffer.size()), &length, units.data(),
-                     static_cast<std::int32_t>(units.size()), 0xFFFD, &substitutions, &error);
-  EXPECT_TRUE(U_SUCCESS(error)) << u_errorName(error);
-  return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 
 std::string Hex(const std::string& bytes) {
@@ -223,7 +200,7 @@ TEST(CodePage, IllFormedPiecesAtEveryOffsetOfARun) {
     for (const char* piece : pieces) {
       for (std::size_t at = 0; at <= text.size(); ++at) {
         const std::string salted = text.substr(0, at) + piece + text.substr(at);
-        ASSERT_EQ(ToUtf16(salted), IcuToUtf16(salted)) << Hex(salted);
+        ASSERT_EQ(ToUtf16(salted), ReferenceToUtf16(salted)) << Hex(salted);
       }
     }
   }
@@ -233,7 +210,7 @@ TEST(CodePage, IllFormedPiecesAtEveryOffsetOfARun) {
   for (const char16_t unit : units) {
     for (std::size_t at = 0; at <= cjk.size(); ++at) {
       const std::u16string salted = cjk.substr(0, at) + unit + cjk.substr(at);
-      ASSERT_EQ(ToUtf8(salted), IcuToUtf8(salted)) << at;
+      ASSERT_EQ(ToUtf8(salted), ReferenceToUtf8(salted)) << at;
     }
   }
 }
@@ -268,7 +245,7 @@ TEST(CodePage, CharactersAcrossTheEndOfA64ByteBlock) {
           const std::string whole = std::string(lead, 'a') + piece + *rest;
           for (const std::string& text : {whole, whole.substr(0, 64)}) {
             const std::u16string units = ToUtf16(text);
-            ASSERT_EQ(units, IcuToUtf16(text)) << form << ": " << Hex(text);
+            ASSERT_EQ(units, ReferenceToUtf16(text)) << form << ": " << Hex(text);
             std::vector<VKWChar> buffer(units.size(), kGuardUnit);
             ASSERT_EQ(VKUtf8ToUtf16(text.data(), static_cast<std::int32_t>(text.size()),
                                     buffer.data(), static_cast<std::int32_t>(units.size()) - 1),
@@ -292,25 +269,25 @@ TEST(CodePage, EveryAlignmentOfGermanText) {
       "ft, bevor die Lieferung das Lager verl\xC3\xA4sst.";
   for (std::size_t from = 0; from < 40; ++from) {
     const std::string text = german.substr(from);
-    ASSERT_EQ(ToUtf16(text), IcuToUtf16(text)) << from;
-    std::u16string wide = IcuToUtf16(text);
-    ASSERT_EQ(ToUtf8(wide), IcuToUtf8(wide)) << from;
+    ASSERT_EQ(ToUtf16(text), ReferenceToUtf16(text)) << from;
+    std::u16string wide = ReferenceToUtf16(text);
+    ASSERT_EQ(ToUtf8(wide), ReferenceToUtf8(wide)) << from;
   }
 }
 
-TEST(CodePage, AgreesWithIcuOnRandomTexts) {
+TEST(CodePage, AgreesWithTheModelOnRandomTexts) {
   // Valid and ill-formed input, lengths across many SIMD blocks; ToUtf16 and
   // ToUtf8 also check that measuring and converting agree.
   TRandomText random(2024);
   for (int round = 0; round < 400; ++round) {
     const std::string valid = random.ValidUtf8(random.Pick(1, 300));
-    EXPECT_EQ(ToUtf16(valid), IcuToUtf16(valid)) << Hex(valid);
+    EXPECT_EQ(ToUtf16(valid), ReferenceToUtf16(valid)) << Hex(valid);
     const std::string any = random.AnyUtf8(random.Pick(1, 60));
-    EXPECT_EQ(ToUtf16(any), IcuToUtf16(any)) << Hex(any);
+    EXPECT_EQ(ToUtf16(any), ReferenceToUtf16(any)) << Hex(any);
     const std::u16string wide = random.ValidUtf16(random.Pick(1, 300));
-    EXPECT_EQ(ToUtf8(wide), IcuToUtf8(wide));
+    EXPECT_EQ(ToUtf8(wide), ReferenceToUtf8(wide));
     const std::u16string anyWide = random.AnyUtf16(random.Pick(1, 60));
-    EXPECT_EQ(ToUtf8(anyWide), IcuToUtf8(anyWide));
+    EXPECT_EQ(ToUtf8(anyWide), ReferenceToUtf8(anyWide));
     // Well-formed text survives the round trip.
     EXPECT_EQ(ToUtf8(ToUtf16(valid)), valid);
   }

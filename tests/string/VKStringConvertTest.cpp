@@ -1,7 +1,6 @@
 // VKStringConvertTest.cpp - UTF-8 into every kind, UTF-8 strings from UTF-16,
 // views and the UTF-8 buffer.
 #include <gtest/gtest.h>
-#include <unicode/ustring.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "string/VKString.h"
 #include "string/VKUtf8Buffer.h"
 #include "tests/platform/VKRandomText.h"
+#include "tests/platform/VKReferenceUtf.h"
 #include "tests/string/VKStringTestKinds.h"
 
 namespace {
@@ -275,32 +275,12 @@ TEST(ConvertTo, MemberOfTheUtf16KindsStopsAtTheFirstZero) {
   EXPECT_EQ(TextOf(reference.ConvertToUTF8String()), "\xC3\x84\x62");
 }
 
-std::u16string IcuToUtf16(const std::string& bytes) {
-  std::vector<UChar> buffer(bytes.size() + 1);
-  std::int32_t length = 0;
-  UErrorCode error = U_ZERO_ERROR;
-  u_strFromUTF8(buffer.data(), static_cast<std::int32_t>(buffer.size()), &length, bytes.data(),
-                static_cast<std::int32_t>(bytes.size()), &error);
-  EXPECT_TRUE(U_SUCCESS(error)) << u_errorName(error);
-  return std::u16string(buffer.data(), static_cast<std::size_t>(length));
-}
-
-std::string IcuToUtf8(const std::u16string& units) {
-  std::vector<char> buffer(units.size() * 3 + 1);
-  std::int32_t length = 0;
-  UErrorCode error = U_ZERO_ERROR;
-  u_strToUTF8(buffer.data(), static_cast<std::int32_t>(buffer.size()), &length, units.data(),
-              static_cast<std::int32_t>(units.size()), &error);
-  EXPECT_TRUE(U_SUCCESS(error)) << u_errorName(error);
-  return std::string(buffer.data(), static_cast<std::size_t>(length));
-}
-
 template <class T>
 class ConvertWide : public ::testing::Test {};
 using WideKinds = ::testing::Types<VKWideString, VKSharedWideString, VKWideStringRef>;
 TYPED_TEST_SUITE(ConvertWide, WideKinds);
 
-TYPED_TEST(ConvertWide, AgreesWithIcuAndRoundTrips) {
+TYPED_TEST(ConvertWide, AgreesWithTheModelAndRoundTrips) {
   // One target converted into again and again: its storage is reused when
   // large enough and replaced when short, and must hold the text either way.
   TRandomText random(11);
@@ -310,12 +290,12 @@ TYPED_TEST(ConvertWide, AgreesWithIcuAndRoundTrips) {
     SCOPED_TRACE(Hex(bytes));
     target.ConvertFromUTF8String(bytes.c_str(), static_cast<int>(bytes.size()));
     const std::u16string units = TextOf(target);
-    EXPECT_EQ(units, IcuToUtf16(bytes));
+    EXPECT_EQ(units, ReferenceToUtf16(bytes));
     EXPECT_EQ(TextOf(target.ConvertToUTF8String()), bytes);
     const std::u16string wide = random.ValidUtf16(random.Pick(1, 200));
     const VKUtf8String narrow =
         TypeParam::ConvertToUTF8String(wide.c_str(), static_cast<int>(wide.size()));
-    EXPECT_EQ(TextOf(narrow), IcuToUtf8(wide));
+    EXPECT_EQ(TextOf(narrow), ReferenceToUtf8(wide));
     target.ConvertFromUTF8String(narrow);
     EXPECT_EQ(TextOf(target), wide);
   }
