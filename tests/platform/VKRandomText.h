@@ -3,8 +3,8 @@
 // Texts come in runs of one length class (ASCII, two-, three- or four-byte
 // characters), so that runs start and end at every offset of a SIMD block;
 // the "any" forms salt them with ill-formed pieces. Seeded: a failure
-// repeats. The encoders here are the tests' own, independent of the code
-// under test.
+// repeats. The encoders are the tests' own model's, independent of the
+// code under test.
 #ifndef VK_TESTS_PLATFORM_VKRANDOMTEXT_H
 #define VK_TESTS_PLATFORM_VKRANDOMTEXT_H
 #include <cstdint>
@@ -12,32 +12,7 @@
 #include <string>
 #include <vector>
 
-inline void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | c >> 18);
-    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-inline void AppendUtf16(std::u16string& out, char32_t c) {
-  if (c < 0x10000) {
-    out += static_cast<char16_t>(c);
-  } else {
-    out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-    out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-  }
-}
+#include "tests/platform/VKReferenceUtf.h"
 
 class TRandomText {
  public:

@@ -11,6 +11,33 @@
 #include <cstddef>
 #include <string>
 
+inline void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | c >> 6);
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | c >> 12);
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | c >> 18);
+    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+inline void AppendUtf16(std::u16string& out, char32_t c) {
+  if (c < 0x10000) {
+    out += static_cast<char16_t>(c);
+  } else {
+    out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+    out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+  }
+}
+
 inline std::u16string ReferenceToUtf16(const std::string& text) {
   std::u16string out;
   const std::size_t n = text.size();
@@ -56,11 +83,8 @@ inline std::u16string ReferenceToUtf16(const std::string& text) {
     }
     if (taken < more) {
       out += u'\uFFFD';  // the byte that broke the sequence begins the next one
-    } else if (value >= 0x10000) {
-      out += static_cast<char16_t>(0xD800 + ((value - 0x10000) >> 10));
-      out += static_cast<char16_t>(0xDC00 + ((value - 0x10000) & 0x3FF));
     } else {
-      out += static_cast<char16_t>(value);
+      AppendUtf16(out, value);
     }
   }
   return out;
@@ -68,33 +92,16 @@ inline std::u16string ReferenceToUtf16(const std::string& text) {
 
 inline std::string ReferenceToUtf8(const std::u16string& units) {
   std::string out;
-  const auto put = [&out](char32_t value) {
-    if (value < 0x80) {
-      out += static_cast<char>(value);
-    } else if (value < 0x800) {
-      out += static_cast<char>(0xC0 | value >> 6);
-      out += static_cast<char>(0x80 | (value & 0x3F));
-    } else if (value < 0x10000) {
-      out += static_cast<char>(0xE0 | value >> 12);
-      out += static_cast<char>(0x80 | (value >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (value & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | value >> 18);
-      out += static_cast<char>(0x80 | (value >> 12 & 0x3F));
-      out += static_cast<char>(0x80 | (value >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (value & 0x3F));
-    }
-  };
   for (std::size_t i = 0; i < units.size(); ++i) {
     const char32_t unit = units[i];
     if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
         units[i + 1] <= 0xDFFF) {
-      put(0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+      AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
       ++i;
     } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-      put(0xFFFD);
+      AppendUtf8(out, 0xFFFD);
     } else {
-      put(unit);
+      AppendUtf8(out, unit);
     }
   }
   return out;
