@@ -1265,12 +1265,9 @@ VK_CODEPAGE_WIDE std::int64_t Utf8ToUtf16Wide(const unsigned char* s,
       const auto units = static_cast<int>(std::min<std::ptrdiff_t>(left, 64));
       if (room - n < units) break;
       const std::uint64_t lanes = _bzhi_u64(~std::uint64_t{0}, units);
-      _mm512_mask_storeu_epi16(
-          out + n, static_cast<__mmask32>(lanes),
-          _mm512_cvtepu8_epi16(_mm512_maskz_extracti64x4_epi64(0xFF, bytes, 0)));
-      _mm512_mask_storeu_epi16(
-          out + n + 32, static_cast<__mmask32>(lanes >> 32),
-          _mm512_cvtepu8_epi16(_mm512_maskz_extracti64x4_epi64(0xFF, bytes, 1)));
+      _mm512_mask_storeu_epi16(out + n, static_cast<__mmask32>(lanes), WidenHalf(bytes, 0));
+      _mm512_mask_storeu_epi16(out + n + 32, static_cast<__mmask32>(lanes >> 32),
+                               WidenHalf(bytes, 1));
       n += units;
       s += units;
       continue;
@@ -1285,11 +1282,11 @@ VK_CODEPAGE_WIDE std::int64_t Utf8ToUtf16Wide(const unsigned char* s,
     // The block ends before a character that the next 64 bytes finish.
     std::ptrdiff_t stop = whole ? 64 - static_cast<int>(longer >> 63) : left;
     if (whole && (longer >> 63) == 0) stop -= static_cast<int>(leads3 >> 62 & 1) * 2;
-    const std::uint64_t starts = ~continuation & _bzhi_u64(~std::uint64_t{0}, stop);
+    const std::uint64_t inBlock = _bzhi_u64(~std::uint64_t{0}, stop);
+    const std::uint64_t starts = ~continuation & inBlock;
     const int count = std::popcount(starts);
     // A continuation byte missing or stray, C0, C1 or F0..FF, before the
     // block's end or where its characters need one.
-    const std::uint64_t inBlock = _bzhi_u64(~std::uint64_t{0}, stop);
     const std::uint64_t needed = (longer & starts) << 1 | (leads3 & starts) << 2;
     const std::uint64_t wrong = ((needed ^ continuation) & (inBlock | needed)) |
                                 (((high & ~continuation & ~fromC2) | fromF0) & inBlock);
