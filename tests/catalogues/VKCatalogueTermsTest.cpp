@@ -1,0 +1,265 @@
+// VKCatalogueTermsTest.cpp - the German texts against the glossary: no English
+// UI word standing as a German word, no word of the glossary's "not" column,
+// no compound coupled only halfway ("OLE DB-Provider").
+//
+// Quoted values ('{path}', "...", „...“) and placeholders are names the user
+// sees elsewhere, so they are skipped; the texts given word for word keep
+// their wording and are not checked at all.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalogues/VKCatalogues.h"
+#include "platform/VKUtf16ToUtf8.h"
+#include "tests/catalogues/VKQuotedTextsData.h"
+
+namespace {
+
+// English words that German software has a word for. A literal name (a
+// keyword, an element, an arcrole) is written in quotes or in its own
+// lower-case notation, and so is not met here.
+const char16_t* const kEnglishWords[] = {
+    u"Breakpoint", u"Identifier", u"Pattern",    u"Request",
+    u"Response",   u"Trace",      u"Tracepoint", u"Validation",
+};
+
+// The words of German requirement texts written in capitals ("MUSS", "DARF
+// KEINE"), which are no acronyms.
+const char16_t* const kRequirementWords[] = {
+    u"DARF",  u"DÜRFEN", u"KANN", u"KEIN",   u"KEINE",  u"MUSS",    u"MÜSSEN",
+    u"NICHT", u"NUR",    u"SOLL", u"SOLLEN", u"SOLLTE", u"SOLLTEN",
+};
+
+bool IsEnglishWord(const std::u16string& part) {
+  for (const char16_t* english : kEnglishWords) {
+    const std::u16string e(english);
+    if (part == e || part == e + u"s" || part == e + u"es") return true;
+  }
+  return false;
+}
+
+bool IsRequirementWord(const std::u16string& word) {
+  for (const char16_t* requirement : kRequirementWords) {
+    if (word == requirement) return true;
+  }
+  return false;
+}
+
+bool IsWordUnit(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+         c == u'-' || (c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7);
+}
+
+bool IsLetter(char16_t c) { return IsWordUnit(c) && c != u'-' && !(c >= u'0' && c <= u'9'); }
+
+bool IsUpper(char16_t c) { return (c >= u'A' && c <= u'Z') || c == u'Ä' || c == u'Ö' || c == u'Ü'; }
+
+// The text with placeholders and quoted parts blanked out. A straight single
+// quote opens a quote only after a non-letter, so "geht's" stays a word.
+std::u16string Unquoted(std::u16string text) {
+  auto blank = [&text](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to && i < text.size(); ++i) text[i] = u' ';
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char16_t c = text[i];
+    char16_t close = 0;
+    if (c == u'{') close = u'}';
+    if (c == u'"') close = u'"';
+    if (c == u'„') close = u'“';
+    if (c == u'‚') close = u'‘';
+    if (c == u'\'' && (i == 0 || !IsLetter(text[i - 1]))) close = u'\'';
+    if (close == 0) {
+      ++i;
+      continue;
+    }
+    const std::size_t end = text.find(close, i + 1);
+    if (end == std::u16string::npos) {
+      ++i;
+      continue;
+    }
+    blank(i, end + 1);
+    i = end + 1;
+  }
+  return text;
+}
+
+std::vector<std::u16string> Split(const std::u16string& text, bool (*keep)(char16_t)) {
+  std::vector<std::u16string> parts;
+  std::u16string part;
+  for (char16_t c : text) {
+    if (keep(c)) {
+      part += c;
+    } else if (!part.empty()) {
+      parts.push_back(part);
+      part.clear();
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+bool IsPartUnit(char16_t c) { return IsWordUnit(c) && c != u'-'; }
+
+// A term of the "not" column, "Kindelement" or "Summation-Item-Arc", matches
+// the parts of a word from any part on: each of its parts but the last
+// exactly, the last as the start of a part ("Kindelemente", "...-Arcs").
+// A term of one part of up to three letters ("KI") matches whole parts only.
+bool Matches(const std::vector<std::u16string>& parts, const std::vector<std::u16string>& term) {
+  for (std::size_t i = 0; i + term.size() <= parts.size(); ++i) {
+    bool all = true;
+    for (std::size_t k = 0; k < term.size() && all; ++k) {
+      const std::u16string& part = parts[i + k];
+      const std::u16string& want = term[k];
+      const bool last = k + 1 == term.size();
+      const bool prefix = last && (term.size() > 1 || want.size() > 3);
+      all = prefix ? part.compare(0, want.size(), want) == 0 : part == want;
+    }
+    if (all) return true;
+  }
+  return false;
+}
+
+// What is wrong with a text, one entry per finding; empty when nothing is.
+std::vector<std::string> Findings(const std::u16string& text,
+                                  const std::vector<std::u16string>& notTerms) {
+  std::vector<std::string> found;
+  const std::u16string plain = Unquoted(text);
+  const std::vector<std::u16string> words = Split(plain, IsWordUnit);
+  for (const std::u16string& word : words) {
+    const std::vector<std::u16string> parts = Split(word, IsPartUnit);
+    for (const std::u16string& part : parts) {
+      if (IsEnglishWord(part)) found.push_back("English word " + VKUtf16ToUtf8(part.c_str()));
+    }
+    for (const std::u16string& term : notTerms) {
+      // An English word the glossary also rules out is reported once, above.
+      if (!IsEnglishWord(term) && Matches(parts, Split(term, IsPartUnit)))
+        found.push_back("glossary rules out " + VKUtf16ToUtf8(term.c_str()) + " in " +
+                        VKUtf16ToUtf8(word.c_str()));
+    }
+  }
+  // An acronym, one blank, then a hyphenated compound: "OLE DB-Provider" and
+  // "XML Schema-Dokument" are coupled throughout or not at all.
+  for (std::size_t at = plain.find(u' '); at != std::u16string::npos;
+       at = plain.find(u' ', at + 1)) {
+    std::size_t begin = at;
+    while (begin > 0 && IsWordUnit(plain[begin - 1])) --begin;
+    std::size_t end = at + 1;
+    while (end < plain.size() && IsWordUnit(plain[end])) ++end;
+    const std::u16string first = plain.substr(begin, at - begin);
+    const std::u16string next = plain.substr(at + 1, end - at - 1);
+    const bool acronym = first.size() >= 2 && IsUpper(first[0]) && IsUpper(first[1]) &&
+                         first.find(u'-') == std::u16string::npos && !IsRequirementWord(first);
+    if (acronym && !next.empty() && IsUpper(next[0]) && next.find(u'-') != std::u16string::npos)
+      found.push_back("compound coupled halfway: " + VKUtf16ToUtf8(first.c_str()) + " " +
+                      VKUtf16ToUtf8(next.c_str()));
+  }
+  return found;
+}
+
+std::u16string Utf16(const std::string& utf8) {
+  const auto length = static_cast<std::int32_t>(utf8.size());
+  std::u16string out(static_cast<std::size_t>(length), u'\0');
+  const std::int32_t written = VKUtf8ToUtf16(utf8.data(), length, out.data(), length);
+  out.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
+  return out;
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \"");
+  if (first == std::string::npos) return "";
+  const std::size_t last = text.find_last_not_of(" \"");
+  return text.substr(first, last - first + 1);
+}
+
+// The "not" column of the glossary's table: the third cell of each row,
+// terms separated by commas.
+std::vector<std::u16string> GlossaryNotTerms() {
+  std::ifstream file(VK_GLOSSARY_PATH);
+  std::vector<std::u16string> terms;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.rfind("| ", 0) != 0 || line.rfind("| English |", 0) == 0) continue;
+    std::vector<std::string> cells;
+    std::stringstream row(line.substr(1));
+    std::string cell;
+    while (std::getline(row, cell, '|')) cells.push_back(cell);
+    if (cells.size() < 4) continue;
+    std::stringstream list(cells[2]);
+    std::string term;
+    while (std::getline(list, term, ',')) {
+      term = Trimmed(term);
+      if (!term.empty()) terms.push_back(Utf16(term));
+    }
+  }
+  return terms;
+}
+
+bool IsQuoted(const std::string& catalogue, std::int32_t index) {
+  for (const TQuotedText& quoted : kQuotedTexts) {
+    if (catalogue == quoted.catalogue && index == quoted.index) return true;
+  }
+  return false;
+}
+
+TEST(CatalogueTerms, GlossaryHasANotColumn) {
+  const std::vector<std::u16string> terms = GlossaryNotTerms();
+  EXPECT_GE(terms.size(), 10u) << VK_GLOSSARY_PATH;
+  for (const std::u16string& term : terms) EXPECT_EQ(term.find(u' '), std::u16string::npos);
+}
+
+TEST(CatalogueTerms, EveryWrittenTextKeepsTheGlossary) {
+  const std::vector<std::u16string> notTerms = GlossaryNotTerms();
+  ASSERT_FALSE(notTerms.empty());
+  for (std::size_t c = 0; c < kCatalogueTotal; ++c) {
+    const TCatalogueSource& source = kCatalogueSources[c];
+    const std::string name = VKUtf16ToUtf8(source.name);
+    for (std::int32_t i = 0; i < source.count; ++i) {
+      if (IsQuoted(name, i)) continue;
+      const std::u16string text = source.texts[i];
+      for (const std::string& finding : Findings(text, notTerms)) {
+        ADD_FAILURE() << name << " " << i << " " << VKUtf16ToUtf8(source.keys[i]) << ": " << finding
+                      << "\n  " << VKUtf16ToUtf8(text.c_str());
+      }
+    }
+  }
+}
+
+// The checker itself.
+TEST(CatalogueTerms, CheckerRules) {
+  const std::vector<std::u16string> notTerms = {u"Kindelement", u"Summation-Item-Arc", u"KI"};
+  struct TCase {
+    const char16_t* text;
+    std::size_t findings;
+  };
+  const TCase cases[] = {
+      {u"Die Request-Struktur fehlt.", 1},
+      {u"Der Response ist leer, die Requests auch.", 2},
+      {u"Das Element 'Request' fehlt.", 0},
+      {u"Der Wert \"Pattern\" und „Identifier“ sind Namen.", 0},
+      {u"Die Eigenschaft {Pattern} fehlt.", 0},
+      {u"Die Facette xs:pattern ist leer.", 0},
+      {u"Das Kindelement {name} fehlt, wie alle Kindelemente.", 2},
+      {u"Des Summation-Item-Arcs Ziel.", 1},
+      {u"Der Arc 'summation-item' fehlt.", 0},
+      {u"Das KI-Modell und die KIRCHE.", 1},
+      {u"Der OLE DB-Provider und das XML Schema-Dokument.", 2},
+      {u"Der OLE-DB-Provider liest XML Schema.", 0},
+      {u"Der Bericht MUSS Inline-XBRL-Auszeichnungen enthalten.", 0},
+      {u"Die Datei geht's nicht 'Pattern' an.", 0},
+  };
+  for (const TCase& c : cases) {
+    const std::vector<std::string> found = Findings(c.text, notTerms);
+    std::string all;
+    for (const std::string& f : found) all += f + "; ";
+    EXPECT_EQ(found.size(), c.findings) << VKUtf16ToUtf8(c.text) << ": " << all;
+  }
+}
+
+}  // namespace
