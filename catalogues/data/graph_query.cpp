@@ -7,7 +7,7 @@ constexpr TCatalogueEntry kGraphQuery[] = {
     {u"not_input_type", u"Schema-Typ '{type}' ist kein Input-Typ.", "{type}"},
     {u"variable_not_allowed", u"Variablen sind an dieser Stelle nicht zulässig.", ""},
     {u"variable_type_mismatch",
-     u"Der Typ der Variable passt nicht: Erwartet wird '{expected}', angegeben wurde '{given}'.",
+     u"Der Typ der Variablen passt nicht: Erwartet wird '{expected}', angegeben wurde '{given}'.",
      "{expected}{given}"},
     {u"type_mismatch",
      u"Der Typ passt nicht: Erwartet wird '{expected}', angegeben wurde '{given}'.",
