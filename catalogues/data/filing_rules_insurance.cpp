@@ -5,7 +5,7 @@
 namespace {
 constexpr TCatalogueEntry kFilingRulesInsurance[] = {
     {u"filingRulesCheckCanceled", u"Die Überprüfung der EIOPA Filing Rules wurde vom Benutzer abgebrochen.", ""},
-    {u"encodingNotUtf8", u"Der EIOPA XBRL-Bericht verwendet die Kodierung {encoding}; er MUSS in UTF-8 kodiert sein.", "{encoding}"},
+    {u"encodingNotUtf8", u"Der EIOPA-XBRL-Bericht verwendet die Kodierung {encoding}; er MUSS in UTF-8 kodiert sein.", "{encoding}"},
     {u"encodingNotUtf8_hint", u"Speichern Sie den Bericht in der Kodierung UTF-8 und geben Sie diese in der XML-Deklaration an.", ""},
     {u"fileExtensionInUpperCase", u"Die Datei {uri} hat die Dateierweiterung {ext} in Großbuchstaben; Dateierweiterungen MÜSSEN kleingeschrieben sein.", "{uri}{ext}"},
     {u"fileExtensionInUpperCase_hint", u"Schreiben Sie die Dateierweiterung in Kleinbuchstaben, zum Beispiel '.xbrl'.", ""},
@@ -59,7 +59,7 @@ constexpr TCatalogueEntry kFilingRulesInsurance[] = {
     {u"unusedNamespacePrefix_reason", u"Mindestens ein deklariertes Namespace-Präfix wird im Bericht nicht verwendet.", ""},
     {u"notRecommendedNamespacePrefix", u"Im EIOPA XBRL-Bericht wird in der Namespace-Deklaration {attr} das Präfix {prefix_instance} für den Namespace {namespace} deklariert, doch wird im entsprechenden Schema das Präfix {prefix_schema} für diesen Namespace verwendet.", "{attr}{prefix_instance}{namespace}{prefix_schema}"},
     {u"missingSoftwareInformation", u"Der Bericht enthält keine Angaben zur erstellenden Software; sie SOLLTEN in einer Verarbeitungsanweisung angegeben sein.", ""},
-    {u"incorrectSoftwareInformation_parseError", u"Die Verarbeitungsanweisung {pi} mit den Angaben zur Software kann nicht ausgewertet werden.", "{pi}"},
+    {u"incorrectSoftwareInformation_parseError", u"Die Verarbeitungsanweisung {pi} mit den Angaben zur Software kann nicht geparst werden.", "{pi}"},
     {u"incorrectSoftwareInformation_missingVariable", u"In der Verarbeitungsanweisung {pi} mit den Angaben zur Software fehlt die Angabe {var}.", "{pi}{var}"},
     {u"duplicateFact", u"Der Fakt {duplicate} ist ein Duplikat des Fakts {main}; doppelte Fakten DÜRFEN NICHT gemeldet werden.", "{duplicate}{main}"},
     {},

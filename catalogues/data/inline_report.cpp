@@ -26,13 +26,13 @@ constexpr TCatalogueEntry kInlineReport[] = {
      u"Das Dokument {xhtml} enthält kein {const_header}-Element.",
      "{xhtml}{const_header}"},
     {u"hidden_not_header_child",
-     u"Das Element {hidden} muss ein Kindelement von {const_header} sein.",
+     u"Das Element {hidden} muss ein untergeordnetes Element von {const_header} sein.",
      "{hidden}{const_header}"},
     {u"references_not_header_child",
-     u"Das Element {references} muss ein Kindelement von {const_header} sein.",
+     u"Das Element {references} muss ein untergeordnetes Element von {const_header} sein.",
      "{references}{const_header}"},
     {u"relationship_not_resources_child",
-     u"Das Element {relationship} muss ein Kindelement von {const_resources} sein.",
+     u"Das Element {relationship} muss ein untergeordnetes Element von {const_resources} sein.",
      "{relationship}{const_resources}"},
     {u"contextRef_unknown",
      u"Das Attribut {contextRef} des Elements {element} verweist auf kein vorhandenes "
@@ -176,7 +176,7 @@ constexpr TCatalogueEntry kInlineReport[] = {
      u"Das Dokument {xhtml} enthält kein {const_resources}-Element.",
      "{xhtml}{const_resources}"},
     {u"resources_not_header_child",
-     u"Das Element {resources} muss ein Kindelement von {const_header} sein.",
+     u"Das Element {resources} muss ein untergeordnetes Element von {const_header} sein.",
      "{resources}{const_header}"},
     {u"tuple_invalid_descendant",
      u"Das Element {descendant} ist im Tupel {tuple} nicht zulässig.",
@@ -204,8 +204,8 @@ constexpr TCatalogueEntry kInlineReport[] = {
      u"Das Element {element} hat das Attribut {order}, gehört aber nicht zum Inhalt eines Tupels.",
      "{element}{order}"},
     {u"ancestor_confliciting_attr",
-     u"Das Attribut {attribute} hat die widersprüchlichen Werte {value} und {value2} im Element "
-     u"{element} und in seinem Vorfahren {element_2}.",
+     u"Das Attribut {attribute} hat die widersprüchlichen Werte {value} und {value2}: im Element "
+     u"{element} und in dessen Vorfahren {element_2}.",
      "{attribute}{value}{value2}{element}{element_2}"},
     {u"prohibited_xbrli_attr",
      u"Das Attribut {attribute} aus dem Namespace {namespace} ist im Element {element} nicht "

@@ -5,7 +5,7 @@
 namespace {
 constexpr TCatalogueEntry kReportCalculation[] = {
     {u"disallowedDuplicateFactsUsingTruncation", u"Das Binding der Berechnung {calculationArc} enthält die doppelt vorhandenen Facts {fact} und {fact2}, deren Werte {value} und {value2} bei Verwendung der Kürzung inkonsistent sind.", "{calculationArc}{fact}{fact2}{value}{value2}"},
-    {u"duplicateCalculationRelationships", u"Die Calculation-Arcs {arc} und {arc2} definieren beide eine Beziehung von {from} nach {to}.", "{arc}{arc2}{from}{to}"},
+    {u"duplicateCalculationRelationships", u"Die Berechnungs-Arcs {arc} und {arc2} definieren beide eine Beziehung von {from} nach {to}.", "{arc}{arc2}{from}{to}"},
     {u"excessDigits", u"Der Wert {value} des Fakts {fact} hat mehr Stellen, als seine Genauigkeit (Attribut 'decimals') angibt.", "{value}{fact}"},
     {u"inconsistentCalculationUsingRounding", u"Die Berechnung ist bei Rundung inkonsistent: Für die Werte {values} mit {dp} Dezimalstellen passt die gemeldete Summe {reported_total} nicht zur berechneten Summe {calculated_total}.", "{values}{dp}{reported_total}{calculated_total}"},
     {u"inconsistentCalculationUsingTruncation", u"Die Berechnung ist bei Kürzung inkonsistent: Für die Werte {values} mit {dp} Dezimalstellen passt die gemeldete Summe {reported_total} nicht zur berechneten Summe {calculated_total}.", "{values}{dp}{reported_total}{calculated_total}"},
@@ -16,7 +16,7 @@ constexpr TCatalogueEntry kReportCalculation[] = {
     {u"tuplesInReportWarning_reason", u"XBRL Calculations 1.1 unterstützt keine Tupel.", ""},
     {u"nonDecimalItemNode_from", u"Das Quellkonzept {concept} des Arcs {arc} hat keinen dezimalen Datentyp.", "{concept}{arc}"},
     {u"nonDecimalItemNode_to", u"Das Zielkonzept {concept} des Arcs {arc} hat keinen dezimalen Datentyp.", "{concept}{arc}"},
-    {u"disallowedDuplicateFacts", u"Das Binding der Berechnung {calculationArc} enthält die doppelt vorhandenen Fakten {fact} und {fact2}, deren Werte {value} und {value2} bei Verwendung der Rundung inkonsistent sind.", "{calculationArc}{fact}{fact2}{value}{value2}"},
+    {u"disallowedDuplicateFacts", u"Die Bindung der Berechnung {calculationArc} enthält die doppelt vorhandenen Fakten {fact} und {fact2}, deren Werte {value} und {value2} bei Verwendung der Rundung inkonsistent sind.", "{calculationArc}{fact}{fact2}{value}{value2}"},
     {u"nonDimensionalSegmentScenarioContent", u"Das Element {container} des Fakts {fact} im Kontext {context} enthält den nichtdimensionalen Inhalt {content}, den das Open Information Model nicht unterstützt.", "{container}{fact}{context}{content}"},
     {u"unsupportedFraction", u"Der Fakt {fact} hat den Bruchtyp {type}, den das Open Information Model nicht unterstützt.", "{fact}{type}"},
     {u"unsupportedZeroPrecisionFact", u"Der Fakt {fact} hat die Genauigkeit 0 (precision='0'), die das Open Information Model nicht unterstützt.", "{fact}"},

@@ -13,58 +13,58 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"http://www.w3.org/1999/xlink/properties/linkbase.",
      "{value}{arcrole}{linkbaseRef}"},
     {u"presentationArc_must_point_to_concept",
-     u"Das Attribut {attribute} des Presentation-Arcs {arc} verweist auf die Ressource "
+     u"Das Attribut {attribute} des Präsentations-Arcs {arc} verweist auf die Ressource "
      u"{resource}, muss aber auf ein Konzept verweisen.",
      "{attribute}{arc}{resource}"},
     {u"presentationArc_loc_must_point_to_concept",
-     u"Das Attribut {attribute} des Presentation-Arcs {arc} verweist auf den Locator {loc}; "
+     u"Das Attribut {attribute} des Präsentations-Arcs {arc} verweist auf den Locator {loc}; "
      u"dessen Attribut {href} verweist auf {resource}, das kein Konzept ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"presentationArc_preferredLabel_must_match_label_role",
-     u"Das Attribut {preferredLabel} des Presentation-Arcs {arc} verlangt für das Konzept "
+     u"Das Attribut {preferredLabel} des Präsentations-Arcs {arc} verlangt für das Konzept "
      u"{concept} ein Label mit der Rolle {value}, das nicht vorhanden ist.",
      "{preferredLabel}{arc}{concept}{value}"},
     {u"definitionArc_must_point_to_concept",
-     u"Das Attribut {attribute} des Definition-Arcs {arc} verweist auf die Ressource {resource}, "
+     u"Das Attribut {attribute} des Definitions-Arcs {arc} verweist auf die Ressource {resource}, "
      u"muss aber auf ein Konzept verweisen.",
      "{attribute}{arc}{resource}"},
     {u"definitionArc_loc_must_point_to_concept",
-     u"Das Attribut {attribute} des Definition-Arcs {arc} verweist auf den Locator {loc}; dessen "
+     u"Das Attribut {attribute} des Definitions-Arcs {arc} verweist auf den Locator {loc}; dessen "
      u"Attribut {href} verweist auf {resource}, das kein Konzept ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"definitionArc_requires_element_must_point_to_concept",
-     u"Das Attribut {attribute} des Requires-Element-Arcs {arc} verweist auf die Ressource "
+     u"Das Attribut {attribute} des Arcs 'requires-element' {arc} verweist auf die Ressource "
      u"{resource}, muss aber auf ein Konzept verweisen.",
      "{attribute}{arc}{resource}"},
     {u"definitionArc_requires_element_loc_must_point_to_concept",
-     u"Das Attribut {attribute} des Requires-Element-Arcs {arc} verweist auf den Locator {loc}; "
+     u"Das Attribut {attribute} des Arcs 'requires-element' {arc} verweist auf den Locator {loc}; "
      u"dessen Attribut {href} verweist auf {resource}, das kein Konzept ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"definitionArc_requires_element_missing_target_concept",
-     u"Die Instanz enthält den Fakt {item} des Konzepts {from}. Laut dem Requires-Element-Arc "
+     u"Die Instanz enthält den Fakt {item} des Konzepts {from}. Laut dem Arc 'requires-element' "
      u"{arc} muss sie dann auch einen Fakt des Konzepts {to} enthalten, der aber fehlt.",
      "{item}{from}{arc}{to}"},
     {u"definitionArc_essence_alias_items_must_have_same_balance",
      u"Der balance-Wert {essence_balance} des Essence-Items {essence_item} stimmt nicht mit dem "
      u"balance-Wert {alias_balance} des Alias-Items {alias_item} überein. Über den "
-     u"Essence-Alias-Arc {arc} verbundene Items müssen denselben Wert haben.",
+     u"Arc 'essence-alias' {arc} verbundene Items müssen denselben Wert haben.",
      "{essence_balance}{essence_item}{alias_balance}{alias_item}{arc}"},
     {u"definitionArc_essence_alias_items_must_have_same_periodType",
      u"Der periodType-Wert {essence_periodType} des Essence-Items {essence_item} stimmt nicht mit "
      u"dem periodType-Wert {alias_periodType} des Alias-Items {alias_item} überein. Über den "
-     u"Essence-Alias-Arc {arc} verbundene Items müssen denselben Wert haben.",
+     u"Arc 'essence-alias' {arc} verbundene Items müssen denselben Wert haben.",
      "{essence_periodType}{essence_item}{alias_periodType}{alias_item}{arc}"},
     {u"definitionArc_essence_alias_items_must_have_same_type",
      u"Der Typ {essence_type} des Essence-Items {essence_item} stimmt nicht mit dem Typ "
-     u"{alias_type} des Alias-Items {alias_item} überein. Über den Essence-Alias-Arc {arc} "
+     u"{alias_type} des Alias-Items {alias_item} überein. Über den Arc 'essence-alias' {arc} "
      u"verbundene Items müssen denselben Typ haben.",
      "{essence_type}{essence_item}{alias_type}{alias_item}{arc}"},
     {u"definitionArc_essence_alias_must_point_to_item",
-     u"Das Attribut {attribute} des Essence-Alias-Arcs {arc} verweist auf die Ressource "
+     u"Das Attribut {attribute} des Arcs 'essence-alias' {arc} verweist auf die Ressource "
      u"{resource}, muss aber auf ein Item verweisen.",
      "{attribute}{arc}{resource}"},
     {u"definitionArc_essence_alias_loc_must_point_to_item",
-     u"Das Attribut {attribute} des Essence-Alias-Arcs {arc} verweist auf den Locator {loc}; "
+     u"Das Attribut {attribute} des Arcs 'essence-alias' {arc} verweist auf den Locator {loc}; "
      u"dessen Attribut {href} verweist auf {resource}, das kein Item ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"definitionArc_essence_alias_not_v_equal",
@@ -80,35 +80,35 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{alias_item2} nicht konsistent.",
      "{essence_item}{alias_item}{alias_item2}"},
     {u"definitionArc_general_special_must_point_to_item",
-     u"Das Attribut {attribute} des General-Special-Arcs {arc} verweist auf die Ressource "
+     u"Das Attribut {attribute} des Arcs 'general-special' {arc} verweist auf die Ressource "
      u"{resource}, muss aber auf ein Item verweisen.",
      "{attribute}{arc}{resource}"},
     {u"definitionArc_general_special_loc_must_point_to_item",
-     u"Das Attribut {attribute} des General-Special-Arcs {arc} verweist auf den Locator {loc}; "
+     u"Das Attribut {attribute} des Arcs 'general-special' {arc} verweist auf den Locator {loc}; "
      u"dessen Attribut {href} verweist auf {resource}, das kein Item ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"definitionArc_similar_tuples_must_point_to_tuple",
-     u"Das Attribut {attribute} des Similar-Tuples-Arcs {arc} verweist auf die Ressource "
+     u"Das Attribut {attribute} des Arcs 'similar-tuples' {arc} verweist auf die Ressource "
      u"{resource}, muss aber auf ein Tupel verweisen.",
      "{attribute}{arc}{resource}"},
     {u"definitionArc_similar_tuples_loc_must_point_to_tuple",
-     u"Das Attribut {attribute} des Similar-Tuples-Arcs {arc} verweist auf den Locator {loc}; "
+     u"Das Attribut {attribute} des Arcs 'similar-tuples' {arc} verweist auf den Locator {loc}; "
      u"dessen Attribut {href} verweist auf {resource}, das kein Tupel ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"calculationArc_must_point_to_concept",
-     u"Das Attribut {attribute} des Calculation-Arcs {arc} verweist auf die Ressource {resource}, "
+     u"Das Attribut {attribute} des Berechnungs-Arcs {arc} verweist auf die Ressource {resource}, "
      u"muss aber auf ein Konzept verweisen.",
      "{attribute}{arc}{resource}"},
     {u"calculationArc_loc_must_point_to_concept",
-     u"Das Attribut {attribute} des Calculation-Arcs {arc} verweist auf den Locator {loc}; dessen "
+     u"Das Attribut {attribute} des Berechnungs-Arcs {arc} verweist auf den Locator {loc}; dessen "
      u"Attribut {href} verweist auf {resource}, das kein Konzept ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"calculationArc_summation_item_must_point_to_item",
-     u"Das Attribut {attribute} des Summation-Item-Arcs {arc} verweist auf die Ressource "
+     u"Das Attribut {attribute} des Arcs 'summation-item' {arc} verweist auf die Ressource "
      u"{resource}, muss aber auf ein Item verweisen.",
      "{attribute}{arc}{resource}"},
     {u"calculationArc_summation_item_loc_must_point_to_item",
-     u"Das Attribut {attribute} des Summation-Item-Arcs {arc} verweist auf den Locator {loc}; "
+     u"Das Attribut {attribute} des Arcs 'summation-item' {arc} verweist auf den Locator {loc}; "
      u"dessen Attribut {href} verweist auf {resource}, das kein Item ist.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"calculationArc_summation_item_loc_must_point_to_numeric_item",
@@ -120,7 +120,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{value}{item}{sum}"},
     {u"calculationArc_summation_item_inconsistent_reason",
      u"Der Wert eines Items muss der gewichteten Summe der Items entsprechen, die ihm über "
-     u"Summation-Item-Arcs zugeordnet sind.",
+     u"Arcs 'summation-item' zugeordnet sind.",
      ""},
     {u"calculationArc_summation_item_inconsistent_submsg",
      u"{item} ({precision}={precision_value}): Wert {value}, Gewichtung {weight_value}, Summe "
@@ -136,26 +136,26 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"balance-Werten der beiden Konzepte widerspricht.",
      "{arc}{from}{balanceFrom}{balanceFrom_value}{to}{balanceTo}{balanceTo_value}{weight_value}"},
     {u"calculationArc_zero_weight",
-     u"Das Attribut {weight} des Calculation-Arcs {arc} darf nicht 0 sein.",
+     u"Das Attribut {weight} des Berechnungs-Arcs {arc} darf nicht 0 sein.",
      "{weight}{arc}"},
     {u"referenceArc_from_must_point_to_concept",
-     u"Das Attribut {from} des Reference-Arcs {arc} verweist auf die Ressource {resource}, muss "
+     u"Das Attribut {from} des Referenz-Arcs {arc} verweist auf die Ressource {resource}, muss "
      u"aber auf ein Konzept verweisen.",
      "{from}{arc}{resource}"},
     {u"referenceArc_from_loc_must_point_to_concept",
-     u"Das Attribut {from} des Reference-Arcs {arc} verweist auf den Locator {loc}; dessen "
+     u"Das Attribut {from} des Referenz-Arcs {arc} verweist auf den Locator {loc}; dessen "
      u"Attribut {href} verweist auf {resource}, das kein Konzept ist.",
      "{from}{arc}{loc}{href}{resource}"},
     {u"referenceArc_to_must_point_to_local_reference",
-     u"Das Attribut {to} des Reference-Arcs {arc} verweist auf den Locator {loc}; dessen Attribut "
+     u"Das Attribut {to} des Referenz-Arcs {arc} verweist auf den Locator {loc}; dessen Attribut "
      u"{href} verweist auf {reference}. Zulässig ist hier nur eine lokale Referenz.",
      "{to}{arc}{loc}{href}{reference}"},
     {u"referenceArc_to_must_point_to_reference",
-     u"Das Attribut {to} des Reference-Arcs {arc} verweist auf die Ressource {resource}, muss "
+     u"Das Attribut {to} des Referenz-Arcs {arc} verweist auf die Ressource {resource}, muss "
      u"aber auf eine Referenz verweisen.",
      "{to}{arc}{resource}"},
     {u"referenceArc_to_loc_must_point_to_reference",
-     u"Das Attribut {to} des Reference-Arcs {arc} verweist auf den Locator {loc}; dessen Attribut "
+     u"Das Attribut {to} des Referenz-Arcs {arc} verweist auf den Locator {loc}; dessen Attribut "
      u"{href} verweist auf {resource}, das keine Referenz ist.",
      "{to}{arc}{loc}{href}{resource}"},
     {u"labelArc_from_must_point_to_concept",
@@ -179,39 +179,39 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{href} verweist auf {resource}, das kein Label ist.",
      "{to}{arc}{loc}{href}{resource}"},
     {u"footnoteArc_from_must_point_to_fact",
-     u"Das Attribut {from} des Footnote-Arcs {arc} verweist auf die Ressource {resource}, muss "
+     u"Das Attribut {from} des Fußnoten-Arcs {arc} verweist auf die Ressource {resource}, muss "
      u"aber auf einen Fakt verweisen.",
      "{from}{arc}{resource}"},
     {u"footnoteArc_from_loc_must_point_to_fact",
-     u"Das Attribut {from} des Footnote-Arcs {arc} verweist auf den Locator {loc}; dessen "
+     u"Das Attribut {from} des Fußnoten-Arcs {arc} verweist auf den Locator {loc}; dessen "
      u"Attribut {href} verweist auf {resource}, das kein Fakt ist.",
      "{from}{arc}{loc}{href}{resource}"},
     {u"footnoteArc_to_must_point_to_footnote",
-     u"Das Attribut {to} des Footnote-Arcs {arc} verweist auf {resource}, muss aber auf eine "
+     u"Das Attribut {to} des Fußnoten-Arcs {arc} verweist auf {resource}, muss aber auf eine "
      u"Fußnote verweisen.",
      "{to}{arc}{resource}"},
     {u"presentationLink_loc_must_point_to_concept",
-     u"Das Attribut {href} des Locators {loc} im Presentation-Link {parent} verweist auf "
+     u"Das Attribut {href} des Locators {loc} im Präsentations-Link {parent} verweist auf "
      u"{resource}, muss aber auf ein Konzept verweisen.",
      "{href}{loc}{parent}{resource}"},
     {u"definitionLink_loc_must_point_to_concept",
-     u"Das Attribut {href} des Locators {loc} im Definition-Link {parent} verweist auf "
+     u"Das Attribut {href} des Locators {loc} im Definitions-Link {parent} verweist auf "
      u"{resource}, muss aber auf ein Konzept verweisen.",
      "{href}{loc}{parent}{resource}"},
     {u"calculationLink_loc_must_point_to_concept",
-     u"Das Attribut {href} des Locators {loc} im Calculation-Link {parent} verweist auf "
+     u"Das Attribut {href} des Locators {loc} im Berechnungs-Link {parent} verweist auf "
      u"{resource}, muss aber auf ein Konzept verweisen.",
      "{href}{loc}{parent}{resource}"},
     {u"footnoteLink_loc_must_point_to_item_or_tuple",
-     u"Das Attribut {href} des Locators {loc} im Footnote-Link {parent} verweist auf {resource}, "
+     u"Das Attribut {href} des Locators {loc} im Fußnoten-Link {parent} verweist auf {resource}, "
      u"muss aber auf ein Item oder ein Tupel verweisen.",
      "{href}{loc}{parent}{resource}"},
     {u"footnoteLink_loc_must_point_to_same_instance",
-     u"Das Attribut {href} des Locators {loc} im Footnote-Link {parent} muss auf einen Fakt "
+     u"Das Attribut {href} des Locators {loc} im Fußnoten-Link {parent} muss auf einen Fakt "
      u"derselben Instanz verweisen.",
      "{href}{loc}{parent}"},
     {u"referenceLink_loc_must_point_to_concept_or_reference",
-     u"Das Attribut {href} des Locators {loc} im Reference-Link {parent} verweist auf {resource}, "
+     u"Das Attribut {href} des Locators {loc} im Referenz-Link {parent} verweist auf {resource}, "
      u"muss aber auf ein Konzept oder eine Referenz verweisen.",
      "{href}{loc}{parent}{resource}"},
     {u"labelLink_loc_must_point_to_concept_or_label",
@@ -245,13 +245,13 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Definition der Arcrole nicht zulässt.",
      "{arcroleURI}"},
     {u"cycle_parent_child_directed",
-     u"Die Parent-Child-Beziehungen bilden einen gerichteten Zyklus.",
+     u"Die Beziehungen 'parent-child' bilden einen gerichteten Zyklus.",
      ""},
     {u"cycle_general_special_directed",
-     u"Die General-Special-Beziehungen bilden einen gerichteten Zyklus.",
+     u"Die Beziehungen 'general-special' bilden einen gerichteten Zyklus.",
      ""},
     {u"cycle_essence_alias_directed",
-     u"Die Essence-Alias-Beziehungen bilden einen gerichteten Zyklus.",
+     u"Die Beziehungen 'essence-alias' bilden einen gerichteten Zyklus.",
      ""},
     {u"roleRef_href_unresolved",
      u"Das Attribut {href} von {roleRef} ({roleURI}) kann nicht zu einem {roleType}-Element "
@@ -382,7 +382,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Das Tupel {tuple} hat mit {typeDefinition} einen unzulässigen Typ mit einfachem Inhalt.",
      "{tuple}{typeDefinition}"},
     {u"tuple_contains_non_tuple_or_item_child",
-     u"Das Kindelement {element} des Fakts {fact} ist weder ein {item} noch ein {tuple}.",
+     u"Das untergeordnete Element {element} des Fakts {fact} ist weder ein {item} noch ein {tuple}.",
      "{element}{fact}{item}{tuple}"},
     {u"tuple_content_model_contains_non_tuple_or_item_child",
      u"Das Element {element} im Inhaltsmodell des Konzepts {concept} ist weder ein {item} noch ein "
@@ -400,7 +400,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"abgeleitet ist.",
      "{item}{typeDefinition}{fractionItemType}"},
     {u"item_type_not_derived_from_xbrl_type",
-     u"Der Typ des Items {item} ist nicht von einem XBRL-Itemtyp abgeleitet.",
+     u"Der Typ des Items {item} ist nicht von einem XBRL-Item-Typ abgeleitet.",
      "{item}"},
     {u"item_period_must_be_instant",
      u"Das Item {item} hat für periodType den Wert {value}, doch die Periode {period} des "
@@ -431,10 +431,10 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Item {item} verlangt.",
      "{value}{unit}{item}"},
     {u"shares_item_unit_must_have_single_measure",
-     u"Für das Shares-Item {item} muss die Einheit {unit} genau ein {measure}-Element enthalten.",
+     u"Für das Item {item} vom Typ sharesItemType muss die Einheit {unit} genau ein {measure}-Element enthalten.",
      "{item}{unit}{measure}"},
     {u"shares_item_unit_must_have_shares_measure",
-     u"Die Maßeinheit {value} ist für das Shares-Item {item} nicht zulässig, erwartet wird {shares}.",
+     u"Die Maßeinheit {value} ist für das Item {item} vom Typ sharesItemType nicht zulässig; erwartet wird {shares}.",
      "{value}{item}{shares}"},
     {u"nil_item_must_not_have_decimals_attribute",
      u"Das Attribut {decimals} ist beim Item {item} nicht zulässig, da das Item null ist.",
@@ -455,19 +455,19 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"nach dem Startdatum {startDate_value} ({startDate}).",
      "{endDate_value}{endDate}{context}{startDate_value}{startDate}"},
     {u"segment_children_must_not_be_in_xbrli_namespace",
-     u"Das Element {segment} enthält das unzulässige Kindelement {element} aus dem "
+     u"Das Element {segment} enthält das unzulässige untergeordnete Element {element} aus dem "
      u"XBRL-Instanz-Namespace.",
      "{segment}{element}"},
     {u"segment_children_must_not_be_in_substitution_group_of_xbrli_elements",
-     u"Das Element {segment} enthält das unzulässige Kindelement {element}, das zur "
+     u"Das Element {segment} enthält das unzulässige untergeordnete Element {element}, das zur "
      u"Ersetzungsgruppe eines Elements aus dem XBRL-Instanz-Namespace gehört.",
      "{segment}{element}"},
     {u"scenario_children_must_not_be_in_xbrli_namespace",
-     u"Das Element {scenario} enthält das unzulässige Kindelement {element} aus dem "
+     u"Das Element {scenario} enthält das unzulässige untergeordnete Element {element} aus dem "
      u"XBRL-Instanz-Namespace.",
      "{scenario}{element}"},
     {u"scenario_children_must_not_be_in_substitution_group_of_xbrli_elements",
-     u"Das Element {scenario} enthält das unzulässige Kindelement {element}, das zur "
+     u"Das Element {scenario} enthält das unzulässige untergeordnete Element {element}, das zur "
      u"Ersetzungsgruppe eines Elements aus dem XBRL-Instanz-Namespace gehört.",
      "{scenario}{element}"},
     {u"unit_not_in_simplest_form",
@@ -508,7 +508,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Die Instanz {uri} ist zu groß, um verarbeitet zu werden (Anzahl: {count}).",
      "{uri}{count}"},
     {u"error_limit_reached",
-     u"Bei der Prüfung von {uri} wurde die Höchstzahl an Fehlern erreicht. Weitere Fehler werden "
+     u"Bei der Validierung von {uri} wurde die Höchstzahl an Fehlern erreicht. Weitere Fehler werden "
      u"nicht gemeldet.",
      "{uri}"},
     {u"invalid_use_of_standard_role",
@@ -521,7 +521,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{prefixedContentType}: Das Element {element} hat den unbekannten Typ {type}.",
      "{prefixedContentType}{element}{type}"},
     {u"unknownPrefixedContentItemType",
-     u"{prefixedContentItemType}: Das Element {element} hat den unbekannten Itemtyp {type}.",
+     u"{prefixedContentItemType}: Das Element {element} hat den unbekannten Item-Typ {type}.",
      "{prefixedContentItemType}{element}{type}"},
     {u"unboundSQNamePrefix",
      u"Der Wert des Items {item} vom Typ {type} verwendet das nicht deklarierte Präfix {prefix}.",
@@ -622,11 +622,11 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Das Attribut {typedDomainRef} der Dimension {dimensionItem} enthält keine gültige URI.",
      "{typedDomainRef}{dimensionItem}"},
     {u"DimensionDomainSourceError",
-     u"Das Attribut {from} des Dimension-Domain-Arcs {arc} verweist auf {resource}, das keine "
+     u"Das Attribut {from} des Arcs 'dimension-domain' {arc} verweist auf {resource}, das keine "
      u"Dimension ist.",
      "{from}{arc}{resource}"},
     {u"DimensionDomainTargetError",
-     u"Das Attribut {to} des Dimension-Domain-Arcs {arc} verweist auf {resource}, das kein "
+     u"Das Attribut {to} des Arcs 'dimension-domain' {arc} verweist auf {resource}, das kein "
      u"zulässiges Domain-Member ist.",
      "{to}{arc}{resource}"},
     {u"PrimaryItemPolymorphismError",
@@ -634,23 +634,23 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Hypercube {hypercubeItem} verwendet werden.",
      "{item}{dimensionItem}{hypercubeItem}"},
     {u"DomainMemberSourceError",
-     u"Das Attribut {from} des Domain-Member-Arcs {arc} verweist auf {resource}, das kein "
+     u"Das Attribut {from} des Arcs 'domain-member' {arc} verweist auf {resource}, das kein "
      u"zulässiges Domain-Member ist.",
      "{from}{arc}{resource}"},
     {u"DomainMemberTargetError",
-     u"Das Attribut {to} des Domain-Member-Arcs {arc} verweist auf {resource}, das kein "
+     u"Das Attribut {to} des Arcs 'domain-member' {arc} verweist auf {resource}, das kein "
      u"zulässiges Domain-Member ist.",
      "{to}{arc}{resource}"},
     {u"DimensionDefaultSourceError",
-     u"Das Attribut {from} des Dimension-Default-Arcs {arc} verweist auf {resource}, das keine "
+     u"Das Attribut {from} des Arcs 'dimension-default' {arc} verweist auf {resource}, das keine "
      u"Dimension ist.",
      "{from}{arc}{resource}"},
     {u"HypercubeDimensionSourceError",
-     u"Das Attribut {from} des Hypercube-Dimension-Arcs {arc} verweist auf {resource}, das kein "
+     u"Das Attribut {from} des Arcs 'hypercube-dimension' {arc} verweist auf {resource}, das kein "
      u"Hypercube ist.",
      "{from}{arc}{resource}"},
     {u"DimensionDefaultTargetError",
-     u"Das Attribut {to} des Dimension-Default-Arcs {arc} verweist auf {resource}, das kein "
+     u"Das Attribut {to} des Arcs 'dimension-default' {arc} verweist auf {resource}, das kein "
      u"zulässiges Domain-Member ist.",
      "{to}{arc}{resource}"},
     {u"TooManyDefaultMembersError",
@@ -658,26 +658,26 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{domain_member2}.",
      "{dimensionItem}{domain_member}{domain_member2}"},
     {u"HypercubeDimensionTargetError",
-     u"Das Attribut {to} des Hypercube-Dimension-Arcs {arc} verweist auf {resource}, das keine "
+     u"Das Attribut {to} des Arcs 'hypercube-dimension' {arc} verweist auf {resource}, das keine "
      u"Dimension ist.",
      "{to}{arc}{resource}"},
     {u"HasHypercubeSourceError",
-     u"Das Attribut {from} des Has-Hypercube-Arcs {arc} verweist auf {resource}, das kein Primary "
+     u"Das Attribut {from} des Arcs {arc} ('all' oder 'notAll') verweist auf {resource}, das kein Primary "
      u"Item ist.",
      "{from}{arc}{resource}"},
     {u"HasHypercubeTargetError",
-     u"Das Attribut {to} des Has-Hypercube-Arcs {arc} verweist auf {resource}, das kein Hypercube "
+     u"Das Attribut {to} des Arcs {arc} ('all' oder 'notAll') verweist auf {resource}, das kein Hypercube "
      u"ist.",
      "{to}{arc}{resource}"},
     {u"HasHypercubeMissingContextElementAttributeError",
-     u"Dem Has-Hypercube-Arc {arc} fehlt das Attribut {contextElement}.",
+     u"Dem Arc {arc} ('all' oder 'notAll') fehlt das Attribut {contextElement}.",
      "{arc}{contextElement}"},
     {u"TargetRoleNotResolvedError",
      u"Es fehlt ein {roleRef}-Element für die Rolle, die im Attribut {targetRole} des Arcs {arc} "
      u"angegeben ist ({value}).",
      "{roleRef}{targetRole}{arc}{value}"},
     {u"DRSDirectedCycleError",
-     u"Das dimensionale Beziehungsset der Rolle {role} enthält ab {from} einen gerichteten Zyklus.",
+     u"Die dimensionalen Beziehungen der Rolle {role} bilden ab {from} einen gerichteten Zyklus.",
      "{role}{from}"},
     {u"DimensionElementIsNotAbstractError",
      u"Die Dimension {dimensionItem} muss abstrakt sein.",
@@ -842,9 +842,9 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Inline-XBRL-Bericht ist.",
      "{uri}{report}"},
     {u"user_defined_error", u"Benutzerdefinierter Fehler.", ""},
-    {u"verbose_finish_loading_utr", u"Die UTR {arg1} wurde geladen ({arg2}).", "{arg1}{arg2}"},
+    {u"verbose_finish_loading_utr", u"Das Laden der UTR {arg1} ist abgeschlossen ({arg2}).", "{arg1}{arg2}"},
     {u"verbose_finish_loading_taxonomy_package",
-     u"Das Taxonomiepaket {arg1} wurde geladen ({arg2}).",
+     u"Das Laden des Taxonomiepakets {arg1} ist abgeschlossen ({arg2}).",
      "{arg1}{arg2}"},
     {u"verbose_start_load_spec_schemas", u"Das Laden der Spezifikationsschemas wird gestartet.", ""},
     {u"verbose_finish_load_spec_schemas", u"Das Laden der Spezifikationsschemas ist abgeschlossen.", ""},
@@ -909,10 +909,10 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Die Verarbeitung der XBRL-Instanz {resource} wurde übersprungen.",
      "{resource}"},
     {u"verbose_start_inline_xbrl_document_set",
-     u"Die Verarbeitung des Inline-XBRL-Dokumentsets wird gestartet.",
+     u"Die Verarbeitung des Inline-XBRL-Dokumentsatzes wird gestartet.",
      ""},
     {u"verbose_finish_inline_xbrl_document_set",
-     u"Die Verarbeitung des Inline-XBRL-Dokumentsets ist abgeschlossen.",
+     u"Die Verarbeitung des Inline-XBRL-Dokumentsatzes ist abgeschlossen.",
      ""},
     {u"verbose_start_inline_xbrl_instance",
      u"Die Verarbeitung der Inline-XBRL-Instanz wird gestartet.",
@@ -927,41 +927,41 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Der Fortschritt der Variablengruppe {arg1} beträgt {arg2} von mindestens {arg3} ({arg4}, "
      u"{arg5}).",
      "{arg1}{arg2}{arg3}{arg4}{arg5}"},
-    {u"verbose_start_msg_generate_table", u"Die Tabelle {resource} wird erzeugt.", "{resource}"},
-    {u"verbose_finish_msg_generate_table", u"Die Tabelle {resource} wurde erzeugt.", "{resource}"},
-    {u"verbose_start_msg_process_dts", u"Die DTS {resource} wird verarbeitet.", "{resource}"},
-    {u"verbose_finish_msg_process_dts", u"Die DTS {resource} wurde verarbeitet.", "{resource}"},
+    {u"verbose_start_msg_generate_table", u"Die Erzeugung der Tabelle {resource} wird gestartet.", "{resource}"},
+    {u"verbose_finish_msg_generate_table", u"Die Erzeugung der Tabelle {resource} ist abgeschlossen.", "{resource}"},
+    {u"verbose_start_msg_process_dts", u"Die Verarbeitung der DTS {resource} wird gestartet.", "{resource}"},
+    {u"verbose_finish_msg_process_dts", u"Die Verarbeitung der DTS {resource} ist abgeschlossen.", "{resource}"},
     {u"verbose_start_msg_process_taxonomy_package",
-     u"Das Taxonomiepaket {resource} wird verarbeitet.",
+     u"Die Verarbeitung des Taxonomiepakets {resource} wird gestartet.",
      "{resource}"},
     {u"verbose_finish_msg_process_taxonomy_package",
-     u"Das Taxonomiepaket {resource} wurde verarbeitet.",
+     u"Die Verarbeitung des Taxonomiepakets {resource} ist abgeschlossen.",
      "{resource}"},
     {u"verbose_start_msg_process_report_package",
-     u"Das Berichtspaket {resource} wird verarbeitet.",
+     u"Die Verarbeitung des Berichtspakets {resource} wird gestartet.",
      "{resource}"},
     {u"verbose_finish_msg_process_report_package",
-     u"Das Berichtspaket {resource} wurde verarbeitet.",
+     u"Die Verarbeitung des Berichtspakets {resource} ist abgeschlossen.",
      "{resource}"},
     {u"verbose_start_msg_process_instance",
-     u"Die Instanz {resource} wird verarbeitet.",
+     u"Die Verarbeitung der Instanz {resource} wird gestartet.",
      "{resource}"},
     {u"verbose_finish_msg_process_instance",
-     u"Die Instanz {resource} wurde verarbeitet.",
+     u"Die Verarbeitung der Instanz {resource} ist abgeschlossen.",
      "{resource}"},
     {u"verbose_start_msg_process_ixbrl_document_set",
-     u"Das Inline-XBRL-Dokumentset {resource} wird verarbeitet.",
+     u"Die Verarbeitung des Inline-XBRL-Dokumentsatzes {resource} wird gestartet.",
      "{resource}"},
     {u"verbose_finish_msg_process_ixbrl_document_set",
-     u"Das Inline-XBRL-Dokumentset {resource} wurde verarbeitet.",
+     u"Die Verarbeitung des Inline-XBRL-Dokumentsatzes {resource} ist abgeschlossen.",
      "{resource}"},
-    {u"verbose_start_msg_metadata_pkg", u"Die Metadaten des Pakets werden verarbeitet.", ""},
-    {u"verbose_finish_msg_metadata_pkg", u"Die Metadaten des Pakets wurden verarbeitet.", ""},
-    {u"verbose_start_msg_validate_xbrlver", u"Der XBRL-Versioning-Bericht wird validiert.", ""},
+    {u"verbose_start_msg_metadata_pkg", u"Die Verarbeitung der Paketmetadaten wird gestartet.", ""},
+    {u"verbose_finish_msg_metadata_pkg", u"Die Verarbeitung der Paketmetadaten ist abgeschlossen.", ""},
+    {u"verbose_start_msg_validate_xbrlver", u"Die Validierung des XBRL-Versioning-Berichts wird gestartet.", ""},
     {u"verbose_finish_msg_validate_xbrlver",
-     u"Der XBRL-Versioning-Bericht wurde validiert.",
+     u"Die Validierung des XBRL-Versioning-Berichts ist abgeschlossen.",
      ""},
-    {u"verbose_start_msg_validate_xule", u"Die Validierung mit XULE-Regeln wird ausgeführt.", ""},
+    {u"verbose_start_msg_validate_xule", u"Die Validierung mit XULE-Regeln wird gestartet.", ""},
     {u"verbose_finish_msg_validate_xule",
      u"Die Validierung mit XULE-Regeln ist abgeschlossen.",
      ""},
