@@ -12,7 +12,7 @@ constexpr TCatalogueEntry kCryptoMessages[] = {
     {u"ErrorDecryptRSA", u"Die RSA-Entschlüsselung ist fehlgeschlagen.", ""},
     {u"ErrorReadRSAKey", u"Der RSA-Schlüssel konnte nicht gelesen werden.", ""},
     {u"ErrorSignRSA", u"Die RSA-Signatur konnte nicht erstellt werden.", ""},
-    {u"ErrorVerifyRSA", u"Die Überprüfung der RSA-Signatur ist fehlgeschlagen.", ""},
+    {u"ErrorVerifyRSA", u"Die Prüfung der RSA-Signatur ist fehlgeschlagen.", ""},
     {u"ErrorCertificateLoadPEM", u"Das Zertifikat im PEM-Format konnte nicht geladen werden.", ""},
     {u"ErrorCertificateLoadPEMDetail",
      u"Das Zertifikat im PEM-Format konnte nicht geladen werden: {error}", "{error}"},

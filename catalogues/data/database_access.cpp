@@ -47,7 +47,7 @@ constexpr TCatalogueEntry kDatabaseAccess[] = {
     {u"ConnectionStringPostgreSQLNative", u"Native Verbindung zu PostgreSQL: Server '{server}', Port {port}, Datenbank '{catalog}', Benutzer '{username}', Passwort '{password}'", "{server}{port}{catalog}{username}{password}"},
     {u"ConnectionStringCouchDBNative", u"Native Verbindung zu CouchDB: Server '{server}', Port {port}, Benutzer '{username}', Passwort '{password}'", "{server}{port}{username}{password}"},
     {u"ConnectionStringMongoDBNative", u"Native Verbindung zu MongoDB: Server '{server}', Port {port}, Datenbank '{database}', Benutzer '{username}', Passwort '{password}'", "{server}{port}{database}{username}{password}"},
-    {u"ConnectionStringCosmosDBNative", u"Native Verbindung zu Cosmos DB: Server '{server}', Passwort '{password}', Zertifikatsprüfung '{certificate_check}'", "{server}{password}{certificate_check}"},
+    {u"ConnectionStringCosmosDBNative", u"Native Verbindung zu Cosmos DB: Server '{server}', Passwort '{password}', Zertifikatprüfung '{certificate_check}'", "{server}{password}{certificate_check}"},
     {u"CosmosDBCertificateVerificationDisabled", u"Die Prüfung des Serverzertifikats ist für die Verbindung zu Cosmos DB deaktiviert.", ""},
     {u"CouchDBInsertError", u"Das Dokument '{id}' konnte nicht in CouchDB eingefügt werden (Fehler: '{error}', Grund: '{reason}').", "{id}{error}{reason}"},
     {u"CouchDBDeleteError", u"Das Dokument '{id}' konnte nicht aus CouchDB gelöscht werden (Fehler: '{error}', Grund: '{reason}').", "{id}{error}{reason}"},

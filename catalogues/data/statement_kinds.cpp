@@ -22,10 +22,10 @@ constexpr TCatalogueEntry kStatementKinds[] = {
     {u"StatementKind_AlterTrigger", u"ALTER-TRIGGER-Anweisung", ""},
     {u"StatementKind_CreateView", u"CREATE-VIEW-Anweisung", ""},
     {u"StatementKind_AlterView", u"ALTER-VIEW-Anweisung", ""},
-    {u"CaseModificationKind_CapitalizeFirstLetter", u"Ersten Buchstaben großschreiben", ""},
+    {u"CaseModificationKind_CapitalizeFirstLetter", u"Erster Buchstabe groß", ""},
     {u"CaseModificationKind_UpperCase", u"Großbuchstaben", ""},
     {u"CaseModificationKind_LowerCase", u"Kleinbuchstaben", ""},
-    {u"CaseModificationKind_DontChange", u"Nicht ändern", ""},
+    {u"CaseModificationKind_DontChange", u"Unverändert", ""},
     {},
 };
 }  // namespace
