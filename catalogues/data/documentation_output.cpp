@@ -30,7 +30,7 @@ constexpr TCatalogueEntry kDocumentationOutput[] = {
     {u"Xbrl", u"XBRL", ""},
     {u"NoteMessagesWindow", u"Beachten Sie bitte die Einträge im Fenster 'Meldungen'.", ""},
     {u"DocumentationGeneration", u"Dokumentationsgenerierung", ""},
-    {u"StartingHarrowglint", u"Harrowglint wird gestartet …", ""},
+    {u"StartingHarrowglint", u"Harrowglint wird gestartet.", ""},
     {},
 };
 }  // namespace

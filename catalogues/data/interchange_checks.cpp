@@ -64,7 +64,7 @@ constexpr TCatalogueEntry kInterchangeChecks[] = {
     {u"Stopped", u"Die Verarbeitung wurde angehalten.", ""},
     {u"ParticleNoRefOrName", u"Ein Partikel vom Typ '{particletype}' hat weder einen Namen noch einen Verweis.", "{particletype}"},
     {u"ParticleCannotBeResolved", u"Der Partikelverweis '{ref}' kann nicht aufgelöst werden.", "{ref}"},
-    {u"IncludeNoHreforCollection", u"Ein Include-Element hat weder das Attribut 'href' noch das Attribut 'collection'.", ""},
+    {u"IncludeNoHreforCollection", u"Ein Element 'Include' hat weder das Attribut 'href' noch das Attribut 'collection'.", ""},
     {u"ParticleNameDuplicate", u"Der Partikelname '{name}' ist mehrfach vergeben.", "{name}"},
     {u"ParticleHasNameAndRef", u"Das Partikel hat sowohl den Namen '{name}' als auch den Verweis '{ref}'. Zulässig ist nur eines von beiden.", "{name}{ref}"},
     {u"ItemMergedAndMaxGreater1", u"'{itemname}' ist zusammengeführt, daher darf die maximale Anzahl seiner Vorkommen nicht größer als 1 sein.", "{itemname}"},
