@@ -34,7 +34,7 @@ constexpr TCatalogueEntry kAiService[] = {
     {u"ErrorSavingProperties",
      u"Fehler beim Speichern der OpenAI-API-Eigenschaften in der Datei '{fileName}'.", "{fileName}"},
     {u"ErrorParsingProperties",
-     u"Fehler beim Analysieren der OpenAI-API-Eigenschaften in der Datei '{fileName}'.", "{fileName}"},
+     u"Fehler beim Parsen der OpenAI-API-Eigenschaften in der Datei '{fileName}'.", "{fileName}"},
     {u"InvalidAIProvider", u"Der angegebene AI-Provider ist ungültig.", ""},
     {},
 };

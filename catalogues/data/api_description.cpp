@@ -1,12 +1,12 @@
 // api_description.cpp - texts of the api_description catalogue: problems of API description
-// documents, each located by a JSON Pointer.
+// documents, each located by a JSON pointer.
 #include "catalogues/VKCatalogueData.h"
 
 namespace {
 constexpr TCatalogueEntry kApiDescription[] = {
     {u"MissingProperty", u"Fehlende obligatorische Eigenschaft bei '{jpointer}'.", "{jpointer}"},
     {u"TypeMismatch",
-     u"Die Eigenschaft bei '{jpointer}' hat den falschen Typ, erwartet wird '{type}'.",
+     u"Die Eigenschaft bei '{jpointer}' hat den falschen Typ; erwartet wird '{type}'.",
      "{jpointer}{type}"},
     {u"InvalidPropertyValue", u"Ungültiger Eigenschaftswert bei '{jpointer}'.", "{jpointer}"},
     {u"FailedToResolveReference",

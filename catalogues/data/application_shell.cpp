@@ -67,7 +67,7 @@ constexpr TCatalogueEntry kApplicationShell[] = {
     {u"PackageUICommandCollapseUnselected", u"Nicht ausgewählte reduzieren", ""},
     {u"PackageUILoadContainerError", u"Der Paketcontainer '{path}' konnte nicht geladen werden.",
      "{path}"},
-    {u"PackageUIDatatipReferences", u"Referenzen", ""},
+    {u"PackageUIDatatipReferences", u"Verweise", ""},
     {u"PackageUIDatatipPublisher", u"Herausgeber", ""},
     {u"PackageUIDatatipDeprecated", u"Veraltet", ""},
     {u"PackageUIDatatipPatchHint",

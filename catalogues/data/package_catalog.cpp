@@ -157,7 +157,7 @@ constexpr TCatalogueEntry kPackageCatalog[] = {
     {u"label_version", u"Version", ""},
     {u"label_description", u"Beschreibung", ""},
     {u"label_publisher", u"Herausgeber", ""},
-    {u"label_references", u"Referenzen", ""},
+    {u"label_references", u"Verweise", ""},
     {u"label_upgrade_available", u"Aktualisierung verfügbar", ""},
     {u"label_conflicts", u"Konflikte", ""},
     {},

@@ -29,7 +29,7 @@ constexpr TCatalogueEntry kQuerySessionApi[] = {
     {u"invalid_op_context_debugger", u"Die Operation ist für den Kontext des Debuggers nicht zulässig.", ""},
     {u"invalid_op_seq_debugger", u"Die Operation ist für die Sequenz des Debuggers nicht zulässig.", ""},
     {u"invalid_op_item_debugger", u"Die Operation ist für das Item des Debuggers nicht zulässig.", ""},
-    {u"invalid_arg_enum_conversion", u"Das Argument kann nicht in einen Wert der Aufzählung umgewandelt werden.", ""},
+    {u"invalid_arg_enum_conversion", u"Das Argument kann nicht in einen Wert der Aufzählung konvertiert werden.", ""},
     {u"invalid_arg_info_node", u"Das Argument ist kein gültiger Infoset-Knoten.", ""},
     {u"invalid_arg_null", u"Das Argument darf nicht null sein.", ""},
     {u"invalid_arg_stylesheet_node", u"Das Argument ist kein gültiger Stylesheet-Knoten.", ""},

@@ -84,7 +84,7 @@ constexpr TCatalogueEntry kServerDeploymentUi[] = {
      ""},
     {u"SomeUnknownErrorHasOccurred", u"Ein unbekannter Fehler ist aufgetreten.", ""},
     {u"SendingRequestHasFailedForUnknownReason",
-     u"Das Senden des Requests ist aus unbekannten Gründen fehlgeschlagen.",
+     u"Das Senden der Anforderung ist aus unbekannten Gründen fehlgeschlagen.",
      ""},
     {u"InternalErrorInvalidAdditionalData",
      u"Interner Fehler: Die zusätzlichen Daten sind ungültig.",
@@ -140,7 +140,7 @@ constexpr TCatalogueEntry kServerDeploymentUi[] = {
      u"Interner Fehler: Die Definition des Parameters {paramname} fehlt.",
      "{paramname}"},
     {u"InternalErrorInvalidResponse",
-     u"Interner Fehler: Die Response des Dienstes {servicename} ist ungültig.",
+     u"Interner Fehler: Die Antwort des Dienstes {servicename} ist ungültig.",
      "{servicename}"},
     {u"PreparingFilesForDeploymentFailedForUnknownReason",
      u"Das Vorbereiten der Dateien für die Bereitstellung ist aus unbekannten Gründen "
@@ -158,7 +158,7 @@ constexpr TCatalogueEntry kServerDeploymentUi[] = {
      u"Bei diesem Server handelt es sich um einen Glimstone-Server.",
      ""},
     {u"ReadingSupportedFeaturesFromServerResponseFailedForUnknownReason",
-     u"Die unterstützten Funktionalitäten konnten aus unbekannten Gründen nicht aus der Response "
+     u"Die unterstützten Funktionalitäten konnten aus unbekannten Gründen nicht aus der Antwort "
      u"des Servers gelesen werden.",
      ""},
     {u"DeploymentFailedIntro", u"Bereitstellung fehlgeschlagen: ", ""},

@@ -9,7 +9,7 @@ constexpr TCatalogueEntry kServiceDescription[] = {
      u"XML-Namespace-Namen \"{ns}\" erwartet.",
      "{tag}{ns}"},
     {u"WadlInvalidReference",
-     u"Fehler in WADL-Datei. Ungültige Referenz.\nElement: {element}\nID: {id}",
+     u"Fehler in WADL-Datei. Ungültiger Verweis.\nElement: {element}\nID: {id}",
      "{element}{id}"},
     {u"WadlInvalidAttributeValue",
      u"Fehler in WADL-Datei. Ungültiger Attributwert.\nElement: {element}\nAttribut: "
