@@ -11,7 +11,7 @@ constexpr TCatalogueEntry kNamespaceChecks[] = {
      u"Das Namespace-Attribut {attribute} wurde ignoriert, da es keinen Standardwert oder festen Wert hat.",
      "{attribute}"},
     {u"missing_ns_attr_for_prefix",
-     u"Für das Präfix {prefix} des Namespace {namespace} ist kein Namespace-Attribut deklariert.",
+     u"Für das Präfix {prefix} des Namespaces {namespace} ist kein Namespace-Attribut deklariert.",
      "{prefix}{namespace}"},
     {u"missing_elem",
      u"Das Element {element}, auf das im Partikel {particle} verwiesen wird, ist nicht deklariert.",
