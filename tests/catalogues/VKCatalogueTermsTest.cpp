@@ -25,8 +25,9 @@ namespace {
 // keyword, an element, an arcrole) is written in quotes or in its own
 // lower-case notation, and so is not met here.
 const char16_t* const kEnglishWords[] = {
-    u"Breakpoint", u"Identifier", u"Pattern",    u"Request",
-    u"Response",   u"Trace",      u"Tracepoint", u"Validation",
+    u"Breakpoint", u"Footnote",     u"Identifier", u"Introspection", u"Pattern",
+    u"Popup",      u"Presentation", u"Request",    u"Response",      u"Script",
+    u"Shares",     u"Trace",        u"Tracepoint", u"Validation",
 };
 
 // The words of German requirement texts written in capitals ("MUSS", "DARF
@@ -107,6 +108,20 @@ std::vector<std::u16string> Split(const std::u16string& text, bool (*keep)(char1
 
 bool IsPartUnit(char16_t c) { return IsWordUnit(c) && c != u'-'; }
 
+bool IsLowerAscii(char16_t c) { return c >= u'a' && c <= u'z'; }
+
+// A literal name in its own notation: a keyword, an element, an attribute
+// ("all", "periodType"), starting with a lower-case letter. One letter ("x-Achse")
+// is a German word's part, and a lower-case letter before capitals ("iXBRL") an
+// acronym.
+bool IsLiteralName(const std::u16string& part) {
+  if (part.size() < 2 || !IsLowerAscii(part[0])) return false;
+  for (std::size_t i = 1; i < part.size(); ++i) {
+    if (IsLowerAscii(part[i])) return true;
+  }
+  return false;
+}
+
 // A term of the "not" column, "Kindelement" or "Summation-Item-Arc", matches
 // the parts of a word from any part on: each of its parts but the last
 // exactly, the last as the start of a part ("Kindelemente", "...-Arcs").
@@ -137,9 +152,17 @@ std::vector<std::string> Findings(const std::u16string& text,
     for (const std::u16string& part : parts) {
       if (IsEnglishWord(part)) found.push_back("English word " + VKUtf16ToUtf8(part.c_str()));
     }
+    // A literal stands beside its German noun ("die Facette 'pattern'"), never
+    // inside a compound with it ("pattern-Facette").
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+      if (IsLiteralName(parts[i]) && IsUpper(parts[i + 1][0]))
+        found.push_back("literal name in a compound: " + VKUtf16ToUtf8(word.c_str()));
+    }
     for (const std::u16string& term : notTerms) {
       // An English word the glossary also rules out is reported once, above.
-      if (!IsEnglishWord(term) && Matches(parts, Split(term, IsPartUnit)))
+      if (word.find(term.substr(0, term.find(u'-'))) == std::u16string::npos || IsEnglishWord(term))
+        continue;
+      if (Matches(parts, Split(term, IsPartUnit)))
         found.push_back("glossary rules out " + VKUtf16ToUtf8(term.c_str()) + " in " +
                         VKUtf16ToUtf8(word.c_str()));
     }
@@ -252,6 +275,8 @@ TEST(CatalogueTerms, CheckerRules) {
       {u"Der OLE DB-Provider und das XML Schema-Dokument.", 2},
       {u"Der OLE-DB-Provider liest XML Schema.", 0},
       {u"Der Bericht MUSS Inline-XBRL-Auszeichnungen enthalten.", 0},
+      {u"Die pattern-Facette und die Modellgruppe all-Gruppe.", 2},
+      {u"Die Facette 'pattern' der x-Achse im iXBRL-Dokument ist namespace-sensitiv.", 0},
       {u"Die Datei geht's nicht 'Pattern' an.", 0},
   };
   for (const TCase& c : cases) {
