@@ -39,7 +39,7 @@ constexpr TCatalogueEntry kFilingRulesInsurance[] = {
     {u"periodWithTimezone", u"Im Kontext {ctx} enthält die Datumsangabe {value} der Periode {period} eine Zeitzone; Datumsangaben von Perioden DÜRFEN KEINE Zeitzone enthalten.", "{ctx}{value}{period}"},
     {u"multiplePeriodsUsed", u"Alle Kontexte des Berichts MÜSSEN dieselbe Periode verwenden.", ""},
     {u"multiplePeriodsUsed_reason", u"Der Bericht enthält Kontexte mit unterschiedlichen Perioden.", ""},
-    {u"nilUsed", u"Der Fakt {fact} ist als nil gekennzeichnet; nil-Werte DÜRFEN NICHT gemeldet werden.", "{fact}"},
+    {u"nilUsed", u"Der Fakt {fact} ist als nil gekennzeichnet; Fakten mit xsi:nil DÜRFEN NICHT gemeldet werden.", "{fact}"},
     {u"nilUsed_hint", u"Lassen Sie Fakten ohne Wert im Bericht weg, statt sie als nil zu kennzeichnen.", ""},
     {u"inappropriateDecimalsValueForMonetaryFact", u"Das Attribut 'decimals' des monetären Fakts {fact} hat den unzulässigen Wert {decimals}.", "{fact}{decimals}"},
     {u"inappropriateDecimalsValueForMonetaryFact_lowerBound", u"Das Attribut 'decimals' des monetären Fakts {fact} unterschreitet mit dem Wert {decimals} die zulässige Untergrenze.", "{fact}{decimals}"},

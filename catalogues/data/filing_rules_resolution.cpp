@@ -12,7 +12,7 @@ constexpr TCatalogueEntry kFilingRulesResolution[] = {
     {u"missingFilingIndicator", u"Für den Meldebogen {code} fehlt der Filing Indicator.", "{code}"},
     {u"currencyOfMonetaryFactNotEuro", u"Der monetäre Fakt {fact} ist in der Währung {currency} angegeben; monetäre Fakten MÜSSEN in Euro gemeldet werden.", "{fact}{currency}"},
     {u"currencyOfMonetaryFactNotEuro_hint", u"Geben Sie monetäre Werte in Euro an und verwenden Sie die Einheit iso4217:EUR.", ""},
-    {u"nilUsed", u"Der Fakt {fact} ist als nil gekennzeichnet; nil-Werte DÜRFEN NICHT gemeldet werden.", "{fact}"},
+    {u"nilUsed", u"Der Fakt {fact} ist als nil gekennzeichnet; Fakten mit xsi:nil DÜRFEN NICHT gemeldet werden.", "{fact}"},
     {u"emptyUsed", u"Der Fakt {fact} ist leer; leere Fakten DÜRFEN NICHT gemeldet werden.", "{fact}"},
     {u"emptyNilUsed_hint", u"Lassen Sie Fakten ohne Wert im Bericht weg.", ""},
     {u"precisionUsed", u"Der Fakt {fact} verwendet das Attribut {attr}; die Genauigkeit numerischer Fakten MUSS mit dem Attribut 'decimals' angegeben werden.", "{fact}{attr}"},

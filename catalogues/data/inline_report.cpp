@@ -133,7 +133,7 @@ constexpr TCatalogueEntry kInlineReport[] = {
      "{xhtml}{const_references}{target}"},
     {u"references_have_id_attr",
      u"Von den Elementen {references} und {references2} für das Zieldokument {target} darf nur "
-     u"eines ein id-Attribut haben.",
+     u"eines ein Attribut id haben.",
      "{references}{references2}{target}"},
     {u"references_have_same_attr",
      u"Die Elemente {references} und {references2} für das Zieldokument {target} haben beide das "

@@ -67,7 +67,7 @@ constexpr TCatalogueEntry kPackageCatalog[] = {
      u"Das installierte {pkgtype}-Paket '{pkg}' ist im Paket-Store nicht verfügbar.",
      "{pkgtype}{pkg}"},
     {u"venkorpkg_exists",
-     u"Im {pkgtype}-Paketordner '{path}' ist bereits eine venkorpkg-Datei vorhanden.",
+     u"Im {pkgtype}-Paketordner '{path}' ist bereits eine Datei vom Typ venkorpkg vorhanden.",
      "{pkgtype}{path}"},
     {u"copy_pkg_member", u"Eine Datei des {pkgtype}-Pakets konnte nicht nach '{path}' kopiert werden.",
      "{pkgtype}{path}"},

@@ -45,13 +45,13 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{arc} muss sie dann auch einen Fakt des Konzepts {to} enthalten, der aber fehlt.",
      "{item}{from}{arc}{to}"},
     {u"definitionArc_essence_alias_items_must_have_same_balance",
-     u"Der balance-Wert {essence_balance} des Essence-Items {essence_item} stimmt nicht mit dem "
-     u"balance-Wert {alias_balance} des Alias-Items {alias_item} überein. Über den "
+     u"Der Wert {essence_balance} des Attributs balance des Essence-Items {essence_item} stimmt "
+     u"nicht mit dem Wert {alias_balance} des Alias-Items {alias_item} überein. Über den "
      u"Arc 'essence-alias' {arc} verbundene Items müssen denselben Wert haben.",
      "{essence_balance}{essence_item}{alias_balance}{alias_item}{arc}"},
     {u"definitionArc_essence_alias_items_must_have_same_periodType",
-     u"Der periodType-Wert {essence_periodType} des Essence-Items {essence_item} stimmt nicht mit "
-     u"dem periodType-Wert {alias_periodType} des Alias-Items {alias_item} überein. Über den "
+     u"Der Wert {essence_periodType} des Attributs periodType des Essence-Items {essence_item} "
+     u"stimmt nicht mit dem Wert {alias_periodType} des Alias-Items {alias_item} überein. Über den "
      u"Arc 'essence-alias' {arc} verbundene Items müssen denselben Wert haben.",
      "{essence_periodType}{essence_item}{alias_periodType}{alias_item}{arc}"},
     {u"definitionArc_essence_alias_items_must_have_same_type",
@@ -133,7 +133,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
     {u"calculationArc_positive_weight_inconsistent_with_balance",
      u"Der Arc {arc} verknüpft {from} ({balanceFrom}={balanceFrom_value}) und {to} "
      u"({balanceTo}={balanceTo_value}) mit der positiven Gewichtung {weight_value}, die den "
-     u"balance-Werten der beiden Konzepte widerspricht.",
+     u"beiden Werten des Attributs balance widerspricht.",
      "{arc}{from}{balanceFrom}{balanceFrom_value}{to}{balanceTo}{balanceTo_value}{weight_value}"},
     {u"calculationArc_zero_weight",
      u"Das Attribut {weight} des Berechnungs-Arcs {arc} darf nicht 0 sein.",
@@ -304,7 +304,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{usedOn}-Element des Rollentyps {roleType} lässt dies zu.",
      "{role_value}{role}{element}{usedOn}{roleType}"},
     {u"roleType_not_in_appinfo",
-     u"Der Rollentyp {roleType} steht nicht in einem appinfo-Element des Schemas.",
+     u"Der Rollentyp {roleType} steht nicht in einem Element appinfo des Schemas.",
      "{roleType}"},
     {u"roleType_redefines_standard_role",
      u"Das Attribut {roleURI} von {roleType} definiert die Standardrolle {value} neu, was nicht "
@@ -326,7 +326,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{usedOn}-Element des Arcrole-Typs {arcroleType} lässt dies zu.",
      "{arcrole_value}{arcrole}{arc}{usedOn}{arcroleType}"},
     {u"arcroleType_not_in_appinfo",
-     u"Der Arcrole-Typ {arcroleType} steht nicht in einem appinfo-Element des Schemas.",
+     u"Der Arcrole-Typ {arcroleType} steht nicht in einem Element appinfo des Schemas.",
      "{arcroleType}"},
     {u"arcroleType_redefines_standard_arcrole",
      u"Das Attribut {arcroleURI} von {arcroleType} definiert die Standard-Arcrole {value} neu, was "
@@ -765,7 +765,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Die Katalogdatei des Taxonomiepakets {uri} ist ungültig.",
      "{uri}"},
     {u"tpe_multipleRewriteURIsForStartString",
-     u"Der Katalog des Taxonomiepakets {uri} enthält mehrere rewriteURI-Einträge für die "
+     u"Der Katalog des Taxonomiepakets {uri} enthält mehrere Elemente rewriteURI für die "
      u"Zeichenfolge {value}.",
      "{uri}{value}"},
     {u"tpe_missingLanguageAttribute",
