@@ -4,11 +4,13 @@
 // A text, a pattern (often cut from the text), a set and a position come
 // from the input. UTF-16: every search must equal the standard string's
 // find, rfind, find_first_of and find_last_of, whatever the units. UTF-8:
-// a text search from a byte start must equal std::string::find on any bytes
-// (it is strstr), a backward one the last match that starts a character;
-// on well-formed text every form, code points included, must equal a model
-// over the decoded text. Texts live in blocks of exactly their units (a
-// borrowed text is read in place), so a read past either end is reported.
+// a text search from a byte start must equal std::string::find on any bytes,
+// a backward one the last match that starts a character; on well-formed
+// text every form, code points included, must equal a model over the
+// decoded text. Each text is searched twice: up to its first zero, borrowed
+// in a block of exactly its units (so a read past either end is reported),
+// and whole, zeros included, in an owned string, where a zero is one more
+// character that no pattern or set holds.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -39,12 +41,10 @@ void CheckHit(const TString& s, const typename TString::Unit* hit, int index, bo
   VK_FUZZ_CHECK(s._IndexOfHit(hit, inBytes) == index);
 }
 
-void CheckWide(const std::u16string& text, const std::u16string& pattern, const std::u16string& set,
-               int position) {
-  const VKHeapText<VKWChar> block(text);
-  VKWideStringRef s;
-  s = block.Get();
-  const VKWideString owned(text.c_str(), static_cast<int>(text.size()));
+template <class TString>
+void CheckWide(const TString& s, const std::u16string& text, const std::u16string& pattern,
+               const std::u16string& set, int position) {
+  VK_FUZZ_CHECK(std::u16string(s.GetText(), s.GetLength()) == text);
   const int length = static_cast<int>(text.size());
 
   // Forwards: a negative start is 0, one past the length finds nothing.
@@ -52,7 +52,7 @@ void CheckWide(const std::u16string& text, const std::u16string& pattern, const 
   const bool inText = position <= length;
   int expected = pattern.empty() || !inText ? kAbsent : FromPos(text.find(pattern, start));
   VK_FUZZ_CHECK(s.Find(pattern.c_str(), position) == expected);
-  VK_FUZZ_CHECK(owned.Find(pattern.c_str(), {position, true}) == expected);
+  VK_FUZZ_CHECK(s.Find(pattern.c_str(), {position, true}) == expected);
   CheckHit(s, s.FindPtr(pattern.c_str(), position), expected, false);
   if (!pattern.empty()) {
     expected = inText ? FromPos(text.find(pattern[0], start)) : kAbsent;
@@ -71,7 +71,7 @@ void CheckWide(const std::u16string& text, const std::u16string& pattern, const 
     expected = FromPos(text.rfind(pattern, end - pattern.size()));
   }
   VK_FUZZ_CHECK(s.ReverseFind(pattern.c_str(), position) == expected);
-  VK_FUZZ_CHECK(owned.FindLast(pattern.c_str(), position) == expected);
+  VK_FUZZ_CHECK(s.FindLast(pattern.c_str(), {position, true}) == expected);
   if (!pattern.empty()) {
     expected = position <= 0 ? kAbsent : FromPos(text.rfind(pattern[0], end - 1));
     VK_FUZZ_CHECK(s.ReverseFind(pattern[0], position) == expected);
@@ -85,8 +85,10 @@ void CheckWide(const std::u16string& text, const std::u16string& pattern, const 
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 // Any bytes: the byte-start text searches, and the bounds of every search.
-void CheckUtf8Bytes(const VKUtf8StringRef& s, const std::string& text, const std::string& pattern,
+template <class TString>
+void CheckUtf8Bytes(const TString& s, const std::string& text, const std::string& pattern,
                     const std::string& set, int position, char32_t character) {
+  VK_FUZZ_CHECK(std::string(s.GetText(), s.GetLength()) == text);
   const int length = static_cast<int>(text.size());
   const int start = std::max(position, 0);
   int expected =
@@ -119,14 +121,21 @@ void CheckUtf8Bytes(const VKUtf8StringRef& s, const std::string& text, const std
   }
 }
 
-// Well-formed UTF-8: every form against the decoded text.
-void CheckUtf8Decoded(const VKUtf8StringRef& s, const std::string& text, const std::string& pattern,
+// Well-formed UTF-8: every form against the decoded text, in which a zero
+// byte is the code point 0.
+template <class TString>
+void CheckUtf8Decoded(const TString& s, const std::string& text, const std::string& pattern,
                       const std::string& set, int position, char32_t character) {
   std::vector<int> starts;  // byte offset of each code point, then the length
   std::vector<std::uint32_t> values;
-  for (const char* p = text.c_str(); *p != 0;) {
+  for (const char* p = text.c_str(); p < text.c_str() + text.size();) {
     starts.push_back(static_cast<int>(p - text.c_str()));
-    values.push_back(Utf8DecodeNext(p));
+    if (*p == 0) {
+      values.push_back(0);
+      ++p;
+    } else {
+      values.push_back(Utf8DecodeNext(p));
+    }
   }
   const int count = static_cast<int>(values.size());
   starts.push_back(static_cast<int>(text.size()));
@@ -156,7 +165,8 @@ void CheckUtf8Decoded(const VKUtf8StringRef& s, const std::string& text, const s
         break;
       }
     }
-    if (character == 0) expected = count;
+    // 0 finds the first zero, else the terminator.
+    if (character == 0 && expected == kAbsent) expected = count;
   }
   VK_FUZZ_CHECK(s.Find(static_cast<int>(character), position) == expected);
   int firstOf = kAbsent;
@@ -204,28 +214,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string set = VKUpToZero(input.ConsumeRandomLengthString(8));
   const std::string bytes = input.ConsumeRemainingBytesAsString();
 
-  // UTF-16: the bytes as units.
-  const std::u16string wideText = VKUpToZero(VKBytesToUnits(bytes));
+  // UTF-16: the bytes as units. A pattern is a C text: it ends at a zero.
+  const std::u16string wideUnits = VKBytesToUnits(bytes);
+  const std::u16string wideText = VKUpToZero(wideUnits);
   std::u16string widePattern = VKUpToZero(VKBytesToUnits(pattern));
-  if (patternFromText && cutAt < wideText.size()) widePattern = wideText.substr(cutAt, cutLength);
-  CheckWide(wideText, widePattern, VKUpToZero(VKBytesToUnits(set)), position);
+  if (patternFromText && cutAt < wideUnits.size())
+    widePattern = VKUpToZero(wideUnits.substr(cutAt, cutLength));
+  const std::u16string wideSet = VKUpToZero(VKBytesToUnits(set));
+  const VKHeapText<VKWChar> wideBlock(wideText);
+  VKWideStringRef wideRef;
+  wideRef = wideBlock.Get();
+  CheckWide(wideRef, wideText, widePattern, wideSet, position);
+  const VKWideString wideOwned(wideUnits.data(), static_cast<int>(wideUnits.size()));
+  CheckWide(wideOwned, wideUnits, widePattern, wideSet, position);
 
   // UTF-8: the bytes as they are.
   const std::string text = VKUpToZero(bytes);
-  if (patternFromText && cutAt < text.size()) pattern = text.substr(cutAt, cutLength);
+  if (patternFromText && cutAt < bytes.size()) pattern = VKUpToZero(bytes.substr(cutAt, cutLength));
   const VKHeapText<char> block(text);
-  VKUtf8StringRef s;
-  s = block.Get();
+  VKUtf8StringRef ref;
+  ref = block.Get();
+  const VKUtf8String owned(bytes.data(), static_cast<int>(bytes.size()));
   char32_t character = 0;
   if (!pattern.empty()) {
     const char* p = pattern.c_str();
     character = Utf8DecodeNext(p);
   }
-  CheckUtf8Bytes(s, text, pattern, set, position, character);
-  if (VKIsWellFormedUtf8(text.data(), text.size()) &&
-      VKIsWellFormedUtf8(pattern.data(), pattern.size()) &&
+  CheckUtf8Bytes(ref, text, pattern, set, position, character);
+  CheckUtf8Bytes(owned, bytes, pattern, set, position, character);
+  if (VKIsWellFormedUtf8(pattern.data(), pattern.size()) &&
       VKIsWellFormedUtf8(set.data(), set.size())) {
-    CheckUtf8Decoded(s, text, pattern, set, position, character);
+    if (VKIsWellFormedUtf8(text.data(), text.size()))
+      CheckUtf8Decoded(ref, text, pattern, set, position, character);
+    if (VKIsWellFormedUtf8(bytes.data(), bytes.size()))
+      CheckUtf8Decoded(owned, bytes, pattern, set, position, character);
   }
   return 0;
 }

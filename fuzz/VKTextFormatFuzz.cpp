@@ -29,7 +29,12 @@
 namespace {
 
 constexpr int kSteps = 24;
+// The longest text a step starts from, and the longest one a step may make.
+// A separator taken from the text itself is as long as the text, and one
+// after every character would square it within the step: tens of millions
+// of units, seconds for an input that the others run in a millisecond.
 constexpr std::size_t kLongestText = 1 << 12;
+constexpr std::size_t kLongestResult = 1 << 14;
 
 template <class TString>
 class TFormatRun {
@@ -321,12 +326,35 @@ class TFormatRun {
     }
   }
 
+  // The number of characters as the separators count them.
+  static std::size_t CharCount(const TText& text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); at += CharLength(text, at)) ++count;
+    return count;
+  }
+
+  // The smallest group size from groupSize up whose result stays within
+  // kLongestResult: `chars` characters give (chars - 1) / g separators
+  // between groups, and one more after the last with afterLast.
+  static int GroupWithinCap(int groupSize, std::size_t units, std::size_t chars,
+                            std::size_t separatorLength, bool afterLast) {
+    if (groupSize < 1 || separatorLength == 0 || chars == 0) return groupSize;
+    const std::size_t last = afterLast ? 1 : 0;
+    const std::size_t most = (kLongestResult - units) / separatorLength;  // units <= kLongestText
+    if (((chars - 1) / static_cast<std::size_t>(groupSize) + last) <= most) return groupSize;
+    // Both texts are at most kLongestText, so one separator always fits.
+    const std::size_t between = most - last;
+    return static_cast<int>((chars - 1) / (between + 1) + 1);
+  }
+
   void Separators() {
-    const int groupSize = m_input.ConsumeIntegralInRange<int>(-1, 5);
+    const int asked = m_input.ConsumeIntegralInRange<int>(-1, 5);
     const bool afterLast = m_input.ConsumeBool();
     const Unit* separator = Argument(true);
     const TText before = TextOf(m_s);
     const TText sep = Text(separator);
+    const int groupSize =
+        GroupWithinCap(asked, before.size(), CharCount(before), sep.size(), afterLast);
     m_s.InsertSeparators(groupSize, separator, afterLast);
     TText expected = before;
     if (groupSize >= 1 && !sep.empty() && !before.empty()) {
@@ -343,6 +371,7 @@ class TFormatRun {
       }
       if (afterLast && inGroup > 0) expected += sep;
     }
+    VK_FUZZ_CHECK(expected.size() <= kLongestResult);
     VK_FUZZ_CHECK(TextOf(m_s) == expected);
   }
 

@@ -44,7 +44,10 @@ class VKSequenceMask {
     std::memcpy(copy, s.GetText(), static_cast<std::size_t>(bytes));
     delete[] buffer;
     buffer = copy;
-    for (CharT* at = copy; *at != 0;) {
+    // The whole stored text, as the searches read it: a zero inside it is a
+    // character like any other, masked as the second of a sequence.
+    CharT* const end = copy + length;
+    for (CharT* at = copy; at < end;) {
       if (*at != trigger) {
         ++at;
         continue;
@@ -52,7 +55,7 @@ class VKSequenceMask {
       at[0] = pair[0];
       // A trigger in the last position has no second character: the
       // terminator stays.
-      if (at[1] == 0) break;
+      if (at + 1 == end) break;
       at[1] = pair[1];
       at += 2;
     }

@@ -94,8 +94,10 @@ bool VKStringAffixes<TWidth, TStorage>::StartsWith(const Unit* prefix, VKCharInd
                                                    bool ignoreCase) const noexcept {
   if (prefix == nullptr || *prefix == 0 || start.index < 0) return false;
   const TString& s = Self();
-  const int from = s._ToByteIndex(start);
+  const int from = s._ToStoredByteIndex(start);
   if (s.GetLength() < from) return false;
+  // A zero inside the stored text ends the prefix test as the terminator
+  // does: no prefix holds a zero, so neither can match there.
   if constexpr (Kind::kIsWide) {
     return WideStartsWith(s.GetText() + from, prefix, ignoreCase);
   } else {

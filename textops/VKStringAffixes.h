@@ -3,7 +3,10 @@
 // A group of members of the string kinds (see string/VKStringKind.h),
 // bodied in textops/VKStringAffixes.cpp, and the free cores on plain texts
 // that the path operations use too. Nothing here changes a string. A null
-// or empty prefix or suffix never matches.
+// or empty prefix or suffix never matches. The members read the whole stored
+// text, as the searches do (textops/VKStringFind.h): a start position
+// counts a zero inside it as one code point, and the suffix tests end at
+// the stored end.
 //
 // Ignoring case lowers one code point (UTF-8) or one unit (UTF-16) on each
 // side by the library's own case table, never by the process locale. The

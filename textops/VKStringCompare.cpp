@@ -57,20 +57,45 @@ bool IsBlankUnit(std::uint32_t c) noexcept {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-}  // namespace
-
-int Utf8CountChar(const char* text, std::uint32_t codePoint) noexcept {
-  if (text == nullptr || codePoint == 0) return 0;
+// Occurrences in [text, end), zero units inside it included; 0 is never
+// counted, so a zero is passed as one unit.
+int CountIn(const char* text, const char* end, std::uint32_t codePoint) noexcept {
+  if (codePoint == 0) return 0;
   int count = 0;
-  while (*text != 0) count += Utf8DecodeNext(text) == codePoint;
+  while (text < end) {
+    const char* const at = text;
+    count += Utf8DecodeNext(text) == codePoint;
+    if (text == at) ++text;
+  }
   return count;
 }
 
-int WideCountChar(const VKWChar* text, VKWChar unit) noexcept {
-  if (text == nullptr || unit == 0) return 0;
+int CountIn(const VKWChar* text, const VKWChar* end, VKWChar unit) noexcept {
+  if (unit == 0) return 0;
   int count = 0;
-  for (; *text != 0; ++text) count += *text == unit;
+  for (; text < end; ++text) count += *text == unit;
   return count;
+}
+
+// Whether the string's stored text holds a zero before its end. Such a zero
+// is a character that no text holds, so the string then equals no text,
+// whatever the case or the ignored set: a comparison that agrees up to
+// the first zero (as C texts do) still differs there.
+template <class TWidth, class TString>
+bool HoldsZero(const TString& s) noexcept {
+  return TWidth::CountUnits(s.GetText()) != s.GetLength();
+}
+
+}  // namespace
+
+int Utf8CountChar(const char* text, std::uint32_t codePoint) noexcept {
+  if (text == nullptr) return 0;
+  return CountIn(text, text + std::strlen(text), codePoint);
+}
+
+int WideCountChar(const VKWChar* text, VKWChar unit) noexcept {
+  if (text == nullptr) return 0;
+  return CountIn(text, text + TUtf16::CountUnits(text), unit);
 }
 
 bool Utf8IsBlank(const char* text) noexcept {
@@ -124,7 +149,7 @@ bool VKStringCompare<TWidth, TStorage>::Equals(const Unit* a, const Unit* b,
 template <class TWidth, class TStorage>
 bool VKStringCompare<TWidth, TStorage>::Equals(const Unit* other,
                                                bool caseSensitive) const noexcept {
-  return Equals(Self().GetText(), other, caseSensitive);
+  return Equals(Self().GetText(), other, caseSensitive) && !HoldsZero<TWidth>(Self());
 }
 
 template <class TWidth, class TStorage>
@@ -132,6 +157,7 @@ bool VKStringCompare<TWidth, TStorage>::EqualsIgnoring(const Unit* other,
                                                        const Unit* ignoreSet) const noexcept {
   const Unit* a = Self().GetText();
   const Unit* b = OrEmpty(other);
+  if (HoldsZero<TWidth>(Self())) return false;
   if (ignoreSet == nullptr || *ignoreSet == 0) return ExactlyEqual(a, b);
   if constexpr (Kind::kIsWide) {
     for (;;) {
@@ -162,13 +188,10 @@ bool VKStringCompare<TWidth, TStorage>::EqualsIgnoring(const Unit* other,
 template <class TWidth, class TStorage>
 int VKStringCompare<TWidth, TStorage>::Count(Char character, VKCharIndex start) const noexcept {
   const TString& s = Self();
-  int from = start.index < 0 ? 0 : s._ToByteIndex(start);
-  if (s.GetLength() < from) return 0;
-  if constexpr (Kind::kIsWide) {
-    return WideCountChar(s.GetText() + from, character);
-  } else {
-    return Utf8CountChar(s.GetText() + from, character);
-  }
+  const int from = start.index < 0 ? 0 : s._ToStoredByteIndex(start);
+  const int length = s.GetLength();
+  if (length < from) return 0;
+  return CountIn(s.GetText() + from, s.GetText() + length, character);
 }
 
 VK_INSTANTIATE_STRING_GROUP(VKStringCompare)

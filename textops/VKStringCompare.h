@@ -4,8 +4,12 @@
 // A group of members of the string kinds (see string/VKStringKind.h),
 // bodied in textops/VKStringCompare.cpp, and the free functions on plain
 // zero-terminated texts that the members and the path operations share.
-// Everything here only reads; texts are compared up to their terminator,
-// not by a stored length, and a null text reads as the empty text.
+// Everything here only reads, and a null text reads as the empty text. The
+// free functions read C text up to its terminator; the members read the
+// string's whole stored text, as the searches do (textops/VKStringFind.h).
+// A zero inside it is a character that no text holds: Count passes it, and
+// a string holding one equals no text, exactly, ignoring case or ignoring a
+// set.
 //
 // Ignoring case lowers one code point (UTF-8) or one unit (UTF-16) at a
 // time by the library's own case table, never by the process locale, so a

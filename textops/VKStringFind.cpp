@@ -15,7 +15,7 @@ auto VKStringFind<TWidth, TStorage>::_FindTextFrom(const Unit* text, std::size_t
     -> const Unit* {
   const TString& self = Self();
   const int length = self.GetLength();
-  if (!self._NormalizeIndex(start, true, false, length)) return nullptr;
+  if (!self._NormalizeStoredIndex(start, true, false, length)) return nullptr;
   return VKSearchUnits<Unit>(self.GetText() + start.index,
                              static_cast<std::size_t>(length - start.index), text, patternLength);
 }
@@ -49,7 +49,7 @@ auto VKStringFind<TWidth, TStorage>::_FindCharFrom(TChar character,
     -> const Unit* {
   const TString& self = Self();
   const int length = self.GetLength();
-  if (start.index != 0 && !self._NormalizeIndex(start, true, false, length)) return nullptr;
+  if (start.index != 0 && !self._NormalizeStoredIndex(start, true, false, length)) return nullptr;
   const Unit* const from = self.GetText() + start.index;
   const auto rest = static_cast<std::size_t>(length - start.index);
   const Unit* hit;
@@ -57,9 +57,17 @@ auto VKStringFind<TWidth, TStorage>::_FindCharFrom(TChar character,
     hit = VKSearchUnit(from, rest, character);
   } else {
     const auto codePoint = static_cast<std::uint32_t>(character);
-    // Below 0x80 Utf8FindChar is a byte search too (strchr); other values
-    // are found by decoding, which ends at the first zero.
-    if (codePoint >= 0x80) return Utf8FindChar(from, codePoint);
+    // Below 0x80 a byte search; other values are found by decoding, which
+    // stops on each zero inside the text and goes on after it.
+    if (codePoint >= 0x80) {
+      const char* const end = from + rest;
+      for (const char* p = from; p < end;) {
+        const char* const at = p;
+        if (Utf8DecodeNext(p) == codePoint) return at;
+        if (p == at) ++p;
+      }
+      return nullptr;
+    }
     hit = VKSearchUnit(from, rest, static_cast<char>(codePoint));
   }
   // 0 finds the terminator, which lies past the searched units.

@@ -10,14 +10,15 @@
 // string kinds (see string/VKStringKind.h); bodied in
 // textops/VKStringFind.cpp.
 //
-// Texts and characters are searched in the whole stored text, as the
-// backward searches are: a zero inside the stored length (which only a
-// counted construction makes) ends nothing, and the character 0 finds the
-// first such zero or the terminator. The set scans walk C text and stop at
-// the first zero. A negative start
-// searches from the beginning, a start past the length (kVKToEnd among
-// them) finds nothing, and a start equal to the length searches the empty
-// rest. An empty or null pattern is never found. Find(0) is the length.
+// Every search covers the whole stored text, as the backward searches do: a
+// zero inside the stored length (which a counted construction, Insert or Pad
+// puts there) ends nothing. It is a character that no set holds, so
+// FindFirstNotOf finds it, and one code point to a code-point position or
+// index. The character 0 finds the first such zero or the terminator, so
+// Find(0) is the length of a text without one. A negative start searches
+// from the beginning, a start past the length (kVKToEnd among them) finds
+// nothing, and a start equal to the length searches the empty rest. An
+// empty or null pattern is never found.
 #ifndef VK_TEXTOPS_VKSTRINGFIND_H
 #define VK_TEXTOPS_VKSTRINGFIND_H
 #include <cstddef>

@@ -10,16 +10,28 @@ auto VKStringFindNoCase<TWidth, TStorage>::_FindNoCase(const Unit* text, const U
     -> const Unit* {
   if (text == nullptr) return nullptr;
   if (pattern == nullptr || *pattern == 0) return text;
+  return _FindNoCase(text, text + TWidth::CountUnits(text), pattern);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringFindNoCase<TWidth, TStorage>::_FindNoCase(const Unit* begin, const Unit* end,
+                                                       const Unit* pattern) -> const Unit* {
   // The set keeps the pattern's order, so it serves as its folded copy; its
   // matchers fold each text character the same way. A pattern made only of
   // encoded zeros folds to no entries and, like every empty set, matches
   // nothing.
   const VKCharSet<Unit> folded(pattern, true, false);
-  for (const Unit* candidate = text; *candidate != 0;) {
-    // The decoder's cursor is the step to the next candidate: it stops on the
-    // terminator even inside a sequence that the terminator cuts short.
+  for (const Unit* candidate = begin; candidate < end;) {
+    // The decoder's cursor is the step to the next candidate: it stops on a
+    // zero even inside a sequence that the zero cuts short. A zero is no
+    // character of the pattern, so no match runs over one, and a zero
+    // inside the text is passed as one unit.
     const Unit* rest = candidate;
     const auto first = VKCharSet<Unit>::DecodeNext(rest);
+    if (rest == candidate) {
+      ++candidate;
+      continue;
+    }
     if (folded.MatchFirst(first) && folded.MatchRest(rest)) return candidate;
     candidate = rest;  // MatchRest leaves the cursor where it was on a mismatch
   }
@@ -30,21 +42,16 @@ template <class TWidth, class TStorage>
 auto VKStringFindNoCase<TWidth, TStorage>::FindNoCasePtr(const Unit* pattern,
                                                          VKCharIndex start) const -> const Unit* {
   if (pattern == nullptr || *pattern == 0) return nullptr;
-  if (!Self()._NormalizeIndex(start, true, false, -1)) return nullptr;
-  return _FindNoCase(Self().GetText() + start.index, pattern);
+  const TString& self = Self();
+  const int length = self.GetLength();
+  if (!self._NormalizeStoredIndex(start, true, false, length)) return nullptr;
+  const Unit* const text = self.GetText();
+  return _FindNoCase(text + start.index, text + length, pattern);
 }
 
 template <class TWidth, class TStorage>
 int VKStringFindNoCase<TWidth, TStorage>::FindNoCase(const Unit* pattern, VKCharIndex start) const {
-  const bool inBytes = start.InBytes();
-  const Unit* const hit = FindNoCasePtr(pattern, start);
-  if (hit == nullptr) return -1;
-  const Unit* const text = Self().GetText();
-  if constexpr (Kind::kIsWide) {
-    return static_cast<int>(hit - text);
-  } else {
-    return inBytes ? static_cast<int>(hit - text) : Utf8CountCodePointsBetween(text, hit);
-  }
+  return Self()._IndexOfHit(FindNoCasePtr(pattern, start), start.InBytes());
 }
 
 VK_INSTANTIATE_STRING_GROUP(VKStringFindNoCase)

@@ -10,7 +10,9 @@
 // Because the comparison is by folded code point, an occurrence may take a
 // different number of bytes than the pattern (a character whose upper case
 // has another UTF-8 length); results always name the occurrence's first byte
-// or unit in the string's own text.
+// or unit in the string's own text. The whole stored text is searched, as
+// the exact searches do (textops/VKStringFind.h): a zero inside it ends
+// nothing, and since no pattern holds a zero no occurrence runs over one.
 #ifndef VK_TEXTOPS_VKSTRINGFINDNOCASE_H
 #define VK_TEXTOPS_VKSTRINGFINDNOCASE_H
 #include "string/VKStringKind.h"
@@ -48,6 +50,9 @@ class VKStringFindNoCase {
   // itself. Candidates step one character (code point or unit) at a time and
   // never past the terminator.
   static const Unit* _FindNoCase(const Unit* text, const Unit* pattern);
+  // The same over the candidates in [begin, end), zero units among them;
+  // the pattern is neither null nor empty, and *end is a zero.
+  static const Unit* _FindNoCase(const Unit* begin, const Unit* end, const Unit* pattern);
 
  private:
   const TString& Self() const noexcept { return static_cast<const TString&>(*this); }

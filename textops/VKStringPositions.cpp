@@ -5,6 +5,26 @@
 #include "string/VKString.h"
 #include "textops/VKStringPos.h"
 
+namespace {
+
+// The bytes taken by the first n code points of text[0, length), a zero
+// byte inside it counting as one. Utf8ByteOffset walks each stretch up to
+// a zero; only where it stopped on one inside the text are the code points
+// it passed counted, to go on after the zero with what is left of n.
+int StoredByteOffset(const char* text, int length, int n) noexcept {
+  const char* const end = text + length;
+  for (const char* from = text;;) {
+    const char* const at = from + Utf8ByteOffset(from, n);
+    if (at >= end || *at != 0) return static_cast<int>(at - text);
+    n -= Utf8CountCodePointsBetween(from, at);
+    if (n == 0) return static_cast<int>(at - text);
+    --n;
+    from = at + 1;
+  }
+}
+
+}  // namespace
+
 template <class TWidth, class TStorage>
 VKStringPos VKStringPositions<TWidth, TStorage>::GetStringPos(std::int32_t value) const noexcept {
   return VKStringPos(Self(), value);
@@ -12,11 +32,23 @@ VKStringPos VKStringPositions<TWidth, TStorage>::GetStringPos(std::int32_t value
 
 template <class TWidth, class TStorage>
 int VKStringPositions<TWidth, TStorage>::_ToByteIndex(VKCharIndex pos) const noexcept {
+  return _ToBytes(pos, false);
+}
+
+template <class TWidth, class TStorage>
+int VKStringPositions<TWidth, TStorage>::_ToStoredByteIndex(VKCharIndex pos) const noexcept {
+  return _ToBytes(pos, true);
+}
+
+template <class TWidth, class TStorage>
+int VKStringPositions<TWidth, TStorage>::_ToBytes(VKCharIndex pos, bool storedText) const noexcept {
   if constexpr (Kind::kIsWide) {
     return pos.index;
   } else {
     if (pos.index <= 0 || pos.InBytes() || pos.index == kVKToEnd) return pos.index;
-    return Utf8ByteOffset(Self().GetText(), pos.index);
+    const TString& s = Self();
+    if (!storedText) return Utf8ByteOffset(s.GetText(), pos.index);
+    return StoredByteOffset(s.GetText(), s.GetLength(), pos.index);
   }
 }
 
@@ -24,12 +56,27 @@ template <class TWidth, class TStorage>
 bool VKStringPositions<TWidth, TStorage>::_NormalizeIndex(VKCharIndex& pos, bool resultIfNegative,
                                                           bool clampToLength,
                                                           int length) const noexcept {
+  return _Normalize(pos, resultIfNegative, clampToLength, length, false);
+}
+
+template <class TWidth, class TStorage>
+bool VKStringPositions<TWidth, TStorage>::_NormalizeStoredIndex(VKCharIndex& pos,
+                                                                bool resultIfNegative,
+                                                                bool clampToLength,
+                                                                int length) const noexcept {
+  return _Normalize(pos, resultIfNegative, clampToLength, length, true);
+}
+
+template <class TWidth, class TStorage>
+bool VKStringPositions<TWidth, TStorage>::_Normalize(VKCharIndex& pos, bool resultIfNegative,
+                                                     bool clampToLength, int length,
+                                                     bool storedText) const noexcept {
   if (pos.index < 0) {
     pos.index = 0;
     return resultIfNegative;
   }
   if (pos.index == 0) return true;
-  pos.index = _ToByteIndex(pos);
+  pos.index = _ToBytes(pos, storedText);
   if (length < 0) length = Self().GetLength();
   if (pos.index <= length) return true;
   if (!clampToLength) return false;

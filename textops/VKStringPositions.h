@@ -35,6 +35,11 @@ class VKStringPositions {
   // length. Whenever the result is true the index lies in 0..length.
   bool _NormalizeIndex(VKCharIndex& pos, bool resultIfNegative, bool clampToLength,
                        int length) const noexcept;
+  // The same for the searches and comparisons, which read the whole stored
+  // text: a code-point index walks on past a zero inside it, counting the
+  // zero as one code point, as the index of a hit counts it.
+  bool _NormalizeStoredIndex(VKCharIndex& pos, bool resultIfNegative, bool clampToLength,
+                             int length) const noexcept;
   // Whether pos, converted as _NormalizeIndex converts it, lies within the
   // capacity; a negative index never does. Owned and shared kinds.
   bool _IndexFitsCapacity(VKCharIndex& pos) const noexcept requires(!Kind::kIsReference);
@@ -42,8 +47,14 @@ class VKStringPositions {
   // A position's index in bytes or units, converted from code points on the
   // UTF-8 kinds (kVKToEnd and negative values stay); no clamping.
   int _ToByteIndex(VKCharIndex pos) const noexcept;
+  // The same over the whole stored text, as _NormalizeStoredIndex walks it.
+  int _ToStoredByteIndex(VKCharIndex pos) const noexcept;
 
  private:
+  int _ToBytes(VKCharIndex pos, bool storedText) const noexcept;
+  bool _Normalize(VKCharIndex& pos, bool resultIfNegative, bool clampToLength, int length,
+                  bool storedText) const noexcept;
+
   const TString& Self() const noexcept { return static_cast<const TString&>(*this); }
 };
 

@@ -6,7 +6,6 @@
 #include <regex>
 #include <string>
 
-#include "chardata/VKUtf8.h"
 #include "string/VKSequenceMask.h"
 #include "string/VKString.h"
 
@@ -57,15 +56,14 @@ std::ptrdiff_t RunRegex(const Char* pattern, const Char* begin, const Char* end,
   return match.position(0);
 }
 
-// The offset of the first match in the masked text from `from` (a unit
-// offset inside it), measured from the masked text's start; or -1.
+// The offset of the first match in masked[from, length) (a unit offset
+// and the string's stored length, zeros inside it included), measured from
+// the masked text's start; or -1.
 template <class Unit>
-std::ptrdiff_t SearchMasked(const Unit* pattern, const Unit* masked, int from, TRegexMode mode) {
-  const Unit* const end = EndOf(masked);
-  // A start beyond the first zero of a text that holds zeros searches an
-  // empty rest.
-  const Unit* begin = masked + from;
-  if (begin > end) begin = end;
+std::ptrdiff_t SearchMasked(const Unit* pattern, const Unit* masked, int from, int length,
+                            TRegexMode mode) {
+  const Unit* const begin = masked + from;
+  const Unit* const end = masked + length;
   std::ptrdiff_t offset;
   if constexpr (std::is_same_v<Unit, char>) {
     offset = RunRegex(pattern, begin, end, mode);
@@ -85,10 +83,12 @@ auto VKStringRegex<TWidth, TStorage>::FindRegexPtr(const Unit* pattern, VKCharIn
     -> const Unit* {
   if (pattern == nullptr || *pattern == 0) return nullptr;
   const TString& s = Self();
-  const int from = start.index < 0 ? 0 : s._ToByteIndex(start);
-  if (from > s.GetLength()) return nullptr;
+  const int from = start.index < 0 ? 0 : s._ToStoredByteIndex(start);
+  const int length = s.GetLength();
+  if (from > length) return nullptr;
   try {
-    const std::ptrdiff_t offset = SearchMasked(pattern, mask.Apply(s), from, TRegexMode::kSearch);
+    const std::ptrdiff_t offset =
+        SearchMasked(pattern, mask.Apply(s), from, length, TRegexMode::kSearch);
     return offset < 0 ? nullptr : s.GetText() + offset;
   } catch (const std::exception&) {
     return nullptr;
@@ -98,14 +98,7 @@ auto VKStringRegex<TWidth, TStorage>::FindRegexPtr(const Unit* pattern, VKCharIn
 template <class TWidth, class TStorage>
 int VKStringRegex<TWidth, TStorage>::FindRegex(const Unit* pattern, VKCharIndex start,
                                                VKSequenceMask<Unit>& mask) const {
-  const Unit* const hit = FindRegexPtr(pattern, start, mask);
-  if (hit == nullptr) return -1;
-  const Unit* const text = Self().GetText();
-  if constexpr (Kind::kIsWide) {
-    return static_cast<int>(hit - text);
-  } else {
-    return start.InBytes() ? static_cast<int>(hit - text) : Utf8CountCodePointsBetween(text, hit);
-  }
+  return Self()._IndexOfHit(FindRegexPtr(pattern, start, mask), start.InBytes());
 }
 
 template <class TWidth, class TStorage>
@@ -113,7 +106,8 @@ bool VKStringRegex<TWidth, TStorage>::MatchesRegex(const Unit* pattern,
                                                    VKSequenceMask<Unit>& mask) const {
   if (pattern == nullptr || *pattern == 0) return false;
   try {
-    return SearchMasked(pattern, mask.Apply(Self()), 0, TRegexMode::kMatch) >= 0;
+    return SearchMasked(pattern, mask.Apply(Self()), 0, Self().GetLength(), TRegexMode::kMatch) >=
+           0;
   } catch (const std::exception&) {
     return false;
   }

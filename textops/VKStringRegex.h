@@ -7,7 +7,9 @@
 // on the UTF-8 kinds, UTF-16 units on the others (widened unit for unit to
 // wchar_t, so offsets map one to one). The text first passes through the
 // caller's VKSequenceMask (string/VKSequenceMask.h), which keeps every
-// offset.
+// offset. The subject is the whole stored text, as for the other searches
+// (textops/VKStringFind.h): a zero inside it is one more unit to the
+// pattern.
 //
 // No match, a null or empty pattern, a start past the end and any error of
 // the standard hierarchy (a bad pattern, memory exhaustion) all read as no

@@ -24,7 +24,8 @@ auto VKStringReverseFind<TWidth, TStorage>::_ReverseFind(const Unit* pattern, in
   const TString& self = Self();
   const int length = self.GetLength();
   if (length < patternLength) return nullptr;
-  if (!self._NormalizeIndex(end, false, true, length) || end.index < patternLength) return nullptr;
+  if (!self._NormalizeStoredIndex(end, false, true, length) || end.index < patternLength)
+    return nullptr;
   const Unit* const text = self.GetText();
   const std::size_t bytes = static_cast<std::size_t>(patternLength) * sizeof(Unit);
   const Unit* candidate = text + (end.index - patternLength);
@@ -77,7 +78,7 @@ auto VKStringReverseFind<TWidth, TStorage>::ReverseFindCharPtr(TChar character,
   // every end.
   if (character == 0 || end.index < 0) return nullptr;
   const TString& self = Self();
-  if (!self._NormalizeIndex(end, false, true, -1) || end.index == 0) return nullptr;
+  if (!self._NormalizeStoredIndex(end, false, true, -1) || end.index == 0) return nullptr;
   const Unit* const text = self.GetText();
   const Unit* cursor = text + end.index;
   if constexpr (Kind::kIsWide) {

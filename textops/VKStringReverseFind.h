@@ -14,7 +14,9 @@
 // On the UTF-8 kinds an occurrence starts only where a character starts (a
 // byte that is no continuation byte, or the text's first byte), and every
 // backward walk stops at the text's first byte, whatever bytes precede it.
-// The character 0 is never found backwards.
+// The whole stored text is searched, a zero inside it being a character
+// that no set holds (textops/VKStringFind.h); the character 0 is never
+// found backwards.
 #ifndef VK_TEXTOPS_VKSTRINGREVERSEFIND_H
 #define VK_TEXTOPS_VKSTRINGREVERSEFIND_H
 #include <type_traits>

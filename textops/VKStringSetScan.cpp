@@ -25,14 +25,23 @@ template <class TWidth, class TStorage>
 auto VKStringSetScan<TWidth, TStorage>::_FindFirstIf(const Unit* text, const Unit* set,
                                                      TPredicate test) noexcept -> const Unit* {
   if (text == nullptr) return nullptr;
+  return _FindFirstIf(text, text + TWidth::CountUnits(text), set, test);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringSetScan<TWidth, TStorage>::_FindFirstIf(const Unit* begin, const Unit* end,
+                                                     const Unit* set, TPredicate test) noexcept
+    -> const Unit* {
   if (set == nullptr) set = TString::NullText();
-  for (const Unit* p = text; *p != 0;) {
+  for (const Unit* p = begin; p < end;) {
     const Unit* const at = p;
     char32_t character;
     if constexpr (Kind::kIsWide) {
       character = *p++;
     } else {
+      // The decoder stops on a zero and stays there: the zero is one unit.
       character = Utf8DecodeNext(p);
+      if (p == at) ++p;
     }
     if (test(_LookUpInSet(set, character))) return at;
   }
@@ -61,15 +70,18 @@ auto VKStringSetScan<TWidth, TStorage>::_FindFirstIf(const Unit* set, VKCharInde
                                                      TPredicate test) const noexcept
     -> const Unit* {
   if (set == nullptr || *set == 0) return nullptr;
-  if (!Self()._NormalizeIndex(start, true, false, -1)) return nullptr;
-  return _FindFirstIf(Self().GetText() + start.index, set, test);
+  const TString& self = Self();
+  const int length = self.GetLength();
+  if (!self._NormalizeStoredIndex(start, true, false, length)) return nullptr;
+  const Unit* const text = self.GetText();
+  return _FindFirstIf(text + start.index, text + length, set, test);
 }
 
 template <class TWidth, class TStorage>
 auto VKStringSetScan<TWidth, TStorage>::_FindLastIf(const Unit* set, VKCharIndex end,
                                                     TPredicate test) const noexcept -> const Unit* {
   if (set == nullptr || *set == 0) return nullptr;
-  if (!Self()._NormalizeIndex(end, false, true, -1) || end.index == 0) return nullptr;
+  if (!Self()._NormalizeStoredIndex(end, false, true, -1) || end.index == 0) return nullptr;
   const Unit* const text = Self().GetText();
   return _FindLastIf(text, text + end.index, set, test);
 }

@@ -9,11 +9,12 @@
 // string/VKStringKind.h); bodied in textops/VKStringSetScan.cpp.
 //
 // A lookup never finds the value 0: the text's terminator ends a scan before
-// any lookup, and a malformed sequence that decodes to 0 (C0 80) is no
-// member of any set, though a plain strchr would find the set's own
-// terminator for it. Backward walks decode with Utf8DecodePrevious bounded
-// by the scan's begin, so text that starts with continuation bytes is
-// walked back no further than its first byte.
+// any lookup, and a zero inside a string's stored text, or a malformed
+// sequence that decodes to 0 (C0 80), is no member of any set, though a
+// plain strchr would find the set's own terminator for it. The members scan
+// the whole stored text, zeros inside it included. Backward walks decode
+// with Utf8DecodePrevious bounded by the scan's begin, so text that starts
+// with continuation bytes is walked back no further than its first byte.
 #ifndef VK_TEXTOPS_VKSTRINGSETSCAN_H
 #define VK_TEXTOPS_VKSTRINGSETSCAN_H
 #include "chardata/VKChar.h"
@@ -44,6 +45,10 @@ class VKStringSetScan {
   // The first character of the zero-terminated text that passes, or null.
   // A null text has no characters; a null set reads as empty.
   static const Unit* _FindFirstIf(const Unit* text, const Unit* set, TPredicate test) noexcept;
+  // The first character that begins in [begin, end) and passes, or null; a
+  // zero unit in the range is a character of its own.
+  static const Unit* _FindFirstIf(const Unit* begin, const Unit* end, const Unit* set,
+                                  TPredicate test) noexcept;
   // The last character that begins in [begin, end) and passes, or null.
   static const Unit* _FindLastIf(const Unit* begin, const Unit* end, const Unit* set,
                                  TPredicate test) noexcept;

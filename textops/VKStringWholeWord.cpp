@@ -20,14 +20,12 @@ int UnitLength(const Unit* text) noexcept {
   return static_cast<int>(std::basic_string_view<Unit>(text).size());
 }
 
-// The first occurrence of word at or after `from`, or -1; the text ends at
-// its first zero.
+// The first occurrence of word (W units, at least one) at or after `from`
+// in text[0, length), or -1.
 template <class Unit>
-int FindForward(const Unit* text, int from, const Unit* word) noexcept {
-  const std::size_t wordLength = std::char_traits<Unit>::length(word);
-  if (wordLength == 0) return from;
-  const Unit* const hit =
-      VKSearchUnits(text + from, std::char_traits<Unit>::length(text + from), word, wordLength);
+int FindForward(const Unit* text, int length, int from, const Unit* word, int wordLength) noexcept {
+  const Unit* const hit = VKSearchUnits(text + from, static_cast<std::size_t>(length - from), word,
+                                        static_cast<std::size_t>(wordLength));
   return hit != nullptr ? static_cast<int>(hit - text) : -1;
 }
 
@@ -80,12 +78,12 @@ int VKStringWholeWord<TWidth, TStorage>::FindWholeWord(const Unit* word, const U
   const int length = s.GetLength();
   const int wordLength = UnitLength(word);
   VKCharIndex pos = start;
-  if (!s._NormalizeIndex(pos, !reverse, reverse, length)) return -1;
+  if (!s._NormalizeStoredIndex(pos, !reverse, reverse, length)) return -1;
   int position = pos.index;
   for (;;) {
     if (!reverse && position >= length) return -1;
     const int candidate = reverse ? FindBackward(text, position, word, wordLength)
-                                  : FindForward(text, position, word);
+                                  : FindForward(text, length, position, word, wordLength);
     if (candidate < 0) return -1;
     bool left = candidate == 0;
     if (!left) {

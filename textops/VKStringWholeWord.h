@@ -6,6 +6,8 @@
 // is matched exactly, as a run of bytes (units). The result is a byte
 // offset on the UTF-8 kinds whatever inBytes says (inBytes governs only how
 // the start is read), a unit offset on the UTF-16 kinds; -1 when absent.
+// The whole stored text is searched (textops/VKStringFind.h); a zero inside
+// it is no delimiter, so a word it touches does not stand alone.
 #ifndef VK_TEXTOPS_VKSTRINGWHOLEWORD_H
 #define VK_TEXTOPS_VKSTRINGWHOLEWORD_H
 #include "string/VKStringKind.h"

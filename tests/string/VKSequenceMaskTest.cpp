@@ -39,14 +39,16 @@ TYPED_TEST(SequenceMask, MasksEachSequenceAndKeepsTheLength) {
   }
 }
 
-TEST(SequenceMaskZero, MaskingStopsAtTheFirstZero) {
+// A zero inside the stored text ends nothing: sequences after it are masked
+// too, and a zero after a trigger is its second character.
+TEST(SequenceMaskZero, MaskingCoversTheWholeStoredText) {
   VKSequenceMask<char> mask;
   mask.trigger = '%';
   mask.pair = "##";
-  const char text[] = {'%', 'a', 0, '%', 'b'};
-  const VKUtf8String s(text, 5);
+  const char text[] = {'%', 'a', 0, '%', 'b', '%', 0, 'c'};
+  const VKUtf8String s(text, 8);
   const char* masked = mask.Apply(s);
-  EXPECT_EQ(std::string(masked, 5), std::string("##\0%b", 5));
+  EXPECT_EQ(std::string(masked, 9), std::string("##\0####c\0", 9));
 }
 
 }  // namespace

@@ -136,8 +136,8 @@ TYPED_TEST(Find, Characters) {
 }
 
 // A zero inside the stored text (a counted construction; a reference kind
-// borrows only up to it) ends no text or character search, but ends the
-// set scans, which walk C text.
+// borrows only up to it) ends no search (the whole family is in
+// VKStoredTextSearchTest.cpp).
 TYPED_TEST(Find, ZeroInsideTheStoredText) {
   using Text = typename TestFixture::Text;
   using TChar = typename TestFixture::TChar;
@@ -146,7 +146,7 @@ TYPED_TEST(Find, ZeroInsideTheStoredText) {
   EXPECT_EQ(s.Find(this->T("cb").c_str()), beyond);
   EXPECT_EQ(s.Find(static_cast<TChar>('c')), beyond);
   EXPECT_EQ(s.Find(TChar{0}), 2);
-  EXPECT_EQ(s.FindFirstOf(this->T("c").c_str()), -1);
+  EXPECT_EQ(s.FindFirstOf(this->T("c").c_str()), beyond);
   EXPECT_EQ(s.ReverseFind(this->T("ab").c_str()), 0);
   EXPECT_EQ(s.ReverseFind(this->T("cb").c_str()), beyond);
   EXPECT_EQ(s.Find(this->T("b").c_str(), 2), beyond + (TypeParam::kIsReference ? 0 : 1));

@@ -1,0 +1,235 @@
+// VKStoredTextSearchTest.cpp - every search and comparison member on a
+// string that holds a zero unit inside its stored text.
+//
+// The zero ends nothing: each member reads the whole stored text, a
+// code-point position or index counts the zero as one code point, and the
+// zero itself is a character that no pattern, set or text holds.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <type_traits>
+
+#include "string/VKSequenceMask.h"
+#include "tests/textops/VKTextOpsFixture.h"
+
+namespace {
+
+template <class TString>
+class StoredText : public TextOps<TString> {};
+TYPED_TEST_SUITE(StoredText, AllKinds);
+
+// 'äb', a zero, 'cé cd': eight code points or units, ten bytes on the UTF-8
+// kinds, so that a code-point position past the zero differs from its byte.
+//
+//   code point (unit)  0  1  2  3  4  5  6  7
+//   character          ä  b  0  c  é     c  d
+//   byte               0  2  3  4  5  7  8  9
+TYPED_TEST(StoredText, EverySearchAndComparisonReadsPastTheZero) {
+  using Text = typename TestFixture::Text;
+  using Unit = typename TypeParam::Unit;
+  using TChar = std::conditional_t<TypeParam::kIsWide, VKWChar, int>;
+  using Char = std::conditional_t<TypeParam::kIsWide, VKWChar, std::uint32_t>;
+  const auto t = [](const char* utf8) { return TestFixture::T(utf8); };
+  const Text units = t("\xC3\xA4"
+                       "b") +
+                     Text(1, Unit{0}) + t("c\xC3\xA9 cd");
+  // A counted construction: the reference kind takes a copy of its own.
+  const TypeParam s(units.data(), static_cast<int>(units.size()));
+  ASSERT_EQ(this->TextOf(s), units);
+
+  const Text cE = t("c\xC3\xA9");
+  const Text c = t("c");
+  const Text upperCE = t("C\xC3\x89");
+  const Text upperC = t("C");
+  const Text e = t("\xC3\xA9");
+  const Text aB =
+      t("\xC3\xA4"
+        "b");
+  const Text upperAB =
+      t("\xC3\x84"
+        "B");
+  const Text b = t("b");
+  const Text d = t("d");
+  const Text cd = t("cd");
+  const Text upperCD = t("CD");
+  const Text space = t(" ");
+  const Text cAny = t("c.");
+  const Text whole =
+      t("\xC3\xA4"
+        "b.c\xC3\xA9 cd");
+  const Text pair = t("xx");
+
+  struct TRow {
+    const char* what;
+    std::function<int(const TypeParam&, VKCharIndex)> run;
+    int from;      // start or end in code points (units) ...
+    int fromByte;  // ... and in bytes on the UTF-8 kinds
+    int utf8;      // result in code points (a byte offset for the whole word)
+    int utf8Bytes;
+    int wide;
+  };
+  const TRow rows[] = {
+      {"Find text", [&](const TypeParam& x, VKCharIndex at) { return x.Find(cE.c_str(), at); }, 0,
+       0, 3, 4, 3},
+      {"Find text from past the zero",
+       [&](const TypeParam& x, VKCharIndex at) { return x.Find(c.c_str(), at); }, 4, 5, 6, 8, 6},
+      {"Find ASCII character",
+       [&](const TypeParam& x, VKCharIndex at) { return x.Find(TChar{'c'}, at); }, 0, 0, 3, 4, 3},
+      {"Find other character",
+       [&](const TypeParam& x, VKCharIndex at) { return x.Find(TChar{0xE9}, at); }, 0, 0, 4, 5, 4},
+      {"Find 0 is the first zero",
+       [&](const TypeParam& x, VKCharIndex at) { return x.Find(TChar{0}, at); }, 0, 0, 2, 3, 2},
+      {"ReverseFind text",
+       [&](const TypeParam& x, VKCharIndex at) { return x.ReverseFind(c.c_str(), at); }, kVKToEnd,
+       kVKToEnd, 6, 8, 6},
+      {"ReverseFind text to an end past the zero",
+       [&](const TypeParam& x, VKCharIndex at) { return x.ReverseFind(c.c_str(), at); }, 6, 8, 3, 4,
+       3},
+      {"ReverseFind character",
+       [&](const TypeParam& x, VKCharIndex at) { return x.ReverseFind(TChar{0xE9}, at); }, kVKToEnd,
+       kVKToEnd, 4, 5, 4},
+      {"ReverseFind 0 finds nothing",
+       [&](const TypeParam& x, VKCharIndex at) { return x.ReverseFind(TChar{0}, at); }, kVKToEnd,
+       kVKToEnd, -1, -1, -1},
+      {"FindNoCase",
+       [&](const TypeParam& x, VKCharIndex at) { return x.FindNoCase(upperCE.c_str(), at); }, 0, 0,
+       3, 4, 3},
+      {"FindNoCase from past the zero",
+       [&](const TypeParam& x, VKCharIndex at) { return x.FindNoCase(upperC.c_str(), at); }, 4, 5,
+       6, 8, 6},
+      {"FindFirstOf",
+       [&](const TypeParam& x, VKCharIndex at) { return x.FindFirstOf(e.c_str(), at); }, 0, 0, 4, 5,
+       4},
+      {"FindFirstOf from past the zero",
+       [&](const TypeParam& x, VKCharIndex at) { return x.FindFirstOf(d.c_str(), at); }, 3, 4, 7, 9,
+       7},
+      {"FindFirstNotOf finds the zero",
+       [&](const TypeParam& x, VKCharIndex at) { return x.FindFirstNotOf(aB.c_str(), at); }, 0, 0,
+       2, 3, 2},
+      {"FindLastOf",
+       [&](const TypeParam& x, VKCharIndex at) { return x.FindLastOf(b.c_str(), at); }, kVKToEnd,
+       kVKToEnd, 1, 2, 1},
+      {"FindLastNotOf finds the zero",
+       [&](const TypeParam& x, VKCharIndex at) { return x.FindLastNotOf(cE.c_str(), at); }, 5, 7, 2,
+       3, 2},
+      {"Count", [&](const TypeParam& x, VKCharIndex at) { return x.Count(Char{'c'}, at); }, 0, 0, 2,
+       2, 2},
+      {"Count from past the zero",
+       [&](const TypeParam& x, VKCharIndex at) { return x.Count(Char{'c'}, at); }, 4, 5, 1, 1, 1},
+      {"Count 0 counts nothing",
+       [&](const TypeParam& x, VKCharIndex at) { return x.Count(Char{0}, at); }, 0, 0, 0, 0, 0},
+      {"FindWholeWord",
+       [&](const TypeParam& x, VKCharIndex at) { return x.FindWholeWord(cd.c_str(), at, false); },
+       0, 0, 8, 8, 6},
+      {"FindWholeWord backwards",
+       [&](const TypeParam& x, VKCharIndex at) { return x.FindWholeWord(cd.c_str(), at, true); },
+       kVKToEnd, kVKToEnd, 8, 8, 6},
+      {"FindWholeWord: the zero is no delimiter",
+       [&](const TypeParam& x, VKCharIndex at) { return x.FindWholeWord(cE.c_str(), at, false); },
+       0, 0, -1, -1, -1},
+      {"FindRegex",
+       [&](const TypeParam& x, VKCharIndex at) {
+         VKSequenceMask<Unit> mask;
+         return x.FindRegex(cAny.c_str(), at, mask);
+       },
+       0, 0, 3, 4, 3},
+      {"FindRegex from past the zero",
+       [&](const TypeParam& x, VKCharIndex at) {
+         VKSequenceMask<Unit> mask;
+         return x.FindRegex(c.c_str(), at, mask);
+       },
+       4, 5, 6, 8, 6},
+      {"FindRegex through a mask that hides every c",
+       [&](const TypeParam& x, VKCharIndex at) {
+         VKSequenceMask<Unit> mask;
+         mask.Set(Unit{'c'}, pair.c_str());
+         return x.FindRegex(c.c_str(), at, mask);
+       },
+       0, 0, -1, -1, -1},
+      {"MatchesRegex: the zero is one more unit",
+       [&](const TypeParam& x, VKCharIndex) {
+         VKSequenceMask<Unit> mask;
+         return static_cast<int>(x.MatchesRegex(whole.c_str(), mask));
+       },
+       0, 0, 1, 1, 1},
+      {"StartsWith past the zero",
+       [&](const TypeParam& x, VKCharIndex at) {
+         return static_cast<int>(x.StartsWith(cE.c_str(), at));
+       },
+       3, 4, 1, 1, 1},
+      {"StartsWith further on",
+       [&](const TypeParam& x, VKCharIndex at) {
+         return static_cast<int>(x.StartsWith(c.c_str(), at));
+       },
+       6, 8, 1, 1, 1},
+      {"StartsWithNoCase past the zero",
+       [&](const TypeParam& x, VKCharIndex at) {
+         return static_cast<int>(x.StartsWithNoCase(upperCE.c_str(), at));
+       },
+       3, 4, 1, 1, 1},
+      {"StartsWith before the zero",
+       [&](const TypeParam& x, VKCharIndex at) {
+         return static_cast<int>(x.StartsWith(aB.c_str(), at));
+       },
+       0, 0, 1, 1, 1},
+      {"EndsWith",
+       [&](const TypeParam& x, VKCharIndex) { return static_cast<int>(x.EndsWith(cd.c_str())); }, 0,
+       0, 1, 1, 1},
+      {"EndsWithNoCase",
+       [&](const TypeParam& x, VKCharIndex) {
+         return static_cast<int>(x.EndsWithNoCase(upperCD.c_str()));
+       },
+       0, 0, 1, 1, 1},
+      {"EndsWith character",
+       [&](const TypeParam& x, VKCharIndex) { return static_cast<int>(x.EndsWith(Char{'d'})); }, 0,
+       0, 1, 1, 1},
+      {"Equals the text before the zero: no",
+       [&](const TypeParam& x, VKCharIndex) {
+         return static_cast<int>(x.Equals(aB.c_str(), true));
+       },
+       0, 0, 0, 0, 0},
+      {"Equals ignoring case: no",
+       [&](const TypeParam& x, VKCharIndex) {
+         return static_cast<int>(x.Equals(upperAB.c_str(), false));
+       },
+       0, 0, 0, 0, 0},
+      {"EqualsIgnoring: the zero is never ignored",
+       [&](const TypeParam& x, VKCharIndex) {
+         return static_cast<int>(x.EqualsIgnoring(aB.c_str(), space.c_str()));
+       },
+       0, 0, 0, 0, 0},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    if constexpr (TypeParam::kIsWide) {
+      EXPECT_EQ(row.run(s, row.from), row.wide);
+      EXPECT_EQ(row.run(s, {row.from, true}), row.wide);  // inBytes changes nothing
+    } else {
+      EXPECT_EQ(row.run(s, row.from), row.utf8);
+      EXPECT_EQ(row.run(s, {row.fromByte, true}), row.utf8Bytes);
+    }
+  }
+}
+
+// The pointer forms name the same units as the index forms.
+TYPED_TEST(StoredText, PointerFormsLieAfterTheZero) {
+  using Text = typename TestFixture::Text;
+  using Unit = typename TypeParam::Unit;
+  using TChar = std::conditional_t<TypeParam::kIsWide, VKWChar, int>;
+  const Text units = TestFixture::T("a") + Text(1, Unit{0}) + TestFixture::T("b\xC3\xA9");
+  const TypeParam s(units.data(), static_cast<int>(units.size()));
+  const Unit* const at = s.GetText() + 2;  // the 'b'
+  const Text b = TestFixture::T("b");
+  VKSequenceMask<Unit> mask;
+  EXPECT_EQ(s.FindPtr(b.c_str()), at);
+  EXPECT_EQ(s.FindPtr(TChar{0xE9}), at + 1);
+  EXPECT_EQ(s.ReverseFindPtr(b.c_str()), at);
+  EXPECT_EQ(s.FindNoCasePtr(TestFixture::T("B").c_str()), at);
+  EXPECT_EQ(s.FindFirstOfPtr(b.c_str()), at);
+  EXPECT_EQ(s.FindFirstNotOfPtr(TestFixture::T("a").c_str()), at - 1);
+  EXPECT_EQ(s.FindLastOfPtr(b.c_str()), at);
+  EXPECT_EQ(s.FindRegexPtr(b.c_str(), 0, mask), at);
+}
+
+}  // namespace
