@@ -1399,7 +1399,13 @@ class TEditRun {
         const char* const names[] = {
             "NormalizeLineBreaks(lineBreak)", "AssignNormalizedLineBreaks(text, lineBreak)",
             "AssignCRLineBreaks(text)", "AssignCRLFLineBreaks(text)", "AssignLFLineBreaks(text)"};
-        AliasCheck(names[form], a, b, [form](TString& s, const TOperands& o) {
+        // Handed the string's own text pointer, the assignments rewrite the
+        // string where it stands (a text already in form stays as it is,
+        // zero units and all), which NormalizeLineBreaks checks; a copy of
+        // it would be a text up to its first zero.
+        TAliasOperand text = a;
+        if (form != 0) text.offset = std::max<std::size_t>(text.offset, 1);
+        AliasCheck(names[form], text, b, [form](TString& s, const TOperands& o) {
           if (form == 0) s.NormalizeLineBreaks(o.a);
           if (form == 1) s.AssignNormalizedLineBreaks(o.a, o.b);
           if (form == 2) s.AssignCRLineBreaks(o.a);

@@ -3,9 +3,9 @@
 // Leading characters are found with the skip functions and moved out with
 // the core's _DropPrefix; trailing ones are found by walking back from the
 // end and cut with Truncate, which unshares or copies only then. Trim finds
-// both ends before either write. A decoded
-// 0 (the terminator, or a sequence such as C0 80) is never removed: the
-// set's own terminator must not make it a member.
+// both ends before either write. A decoded 0 (the terminator, or a sequence
+// such as C0 80) is never removed: the set's own terminator must not make
+// it a member.
 #include "textops/VKStringTrim.h"
 
 #include <string>
