@@ -10,19 +10,27 @@
 // must hold what the model says (a copy-on-write block written through would show in a copy), with
 // its terminator, and a text a reference record borrowed is never written. Positions in code points
 // are converted on the model with the UTF-8 primitives, which VKUtf8Fuzz checks on their own.
+//
+// Further steps check every edit that takes a text, a set or a delimiter against itself: with its
+// operands inside the target's own text it must give what it gives with a copy of them (see "The
+// operand inside the target's own text" below).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "chardata/VKUtf8.h"
 #include "fuzz/VKFuzzSupport.h"
 #include "string/VKString.h"
+#include "textformat/VKJoin.h"
 
 namespace {
 
@@ -47,9 +55,9 @@ class TEditRun {
       }
       const int edit = Step();
       // VK_FUZZ_TRACE=1 names each step, for reading a saved crash input.
-      if (std::getenv("VK_FUZZ_TRACE") != nullptr) {
-        std::fprintf(stderr, "%s step %d: edit %d, model %zu units, string %d\n",
-                     kWide ? "wide" : "utf8", step, edit, m_model.size(), m_s.GetLength());
+      if (Tracing()) {
+        std::fprintf(stderr, "%s step %d: edit %d (%s), model %zu units, string %d\n",
+                     kWide ? "wide" : "utf8", step, edit, m_name, m_model.size(), m_s.GetLength());
       }
       Check(m_s, m_model);
       for (int i = 0; i < 3; ++i) Check(m_copies[i], m_copyModels[i]);
@@ -60,6 +68,8 @@ class TEditRun {
   }
 
  private:
+  static bool Tracing() { return std::getenv("VK_FUZZ_TRACE") != nullptr; }
+
   static void Check(const TString& s, const TText& model) {
     VK_FUZZ_CHECK(s.GetLength() == static_cast<int>(model.size()));
     VK_FUZZ_CHECK(std::memcmp(s.GetText(), model.data(), model.size() * sizeof(Unit)) == 0);
@@ -278,10 +288,67 @@ class TEditRun {
     }
   }
 
+  // What each edit number does, for the trace; an aliasing check names
+  // the member it runs.
+  static constexpr const char* kEditNames[] = {"Assign a count of units",
+                                               "Assign from the own text",
+                                               "Append a count of units",
+                                               "Append a zero-terminated text",
+                                               "Append from the own text",
+                                               "+= a string or itself",
+                                               "AssignText",
+                                               "_InsertText of a piece",
+                                               "_InsertText from the own text",
+                                               "Mid",
+                                               "Right",
+                                               "keep a copy",
+                                               "back to a copy",
+                                               "Empty",
+                                               "construct and move",
+                                               "concatenation",
+                                               "borrow a text",
+                                               "SetBufferSize, ShrinkToLength",
+                                               "MakeUnique",
+                                               "Reserve(capacity)",
+                                               "+= a character",
+                                               "the whole text one character",
+                                               "Splice",
+                                               "Fill, _FillRepeat",
+                                               "Insert",
+                                               "Pad",
+                                               "Reserve, ReserveNoCopy",
+                                               "Replace",
+                                               "ReplaceChar",
+                                               "ReplaceAnyOf",
+                                               "CollapseDoubleSpaces, MakeTitleCase",
+                                               "Left",
+                                               "Mid window",
+                                               "GetPointerAt, GetRightPointer",
+                                               "Truncate, Cut, DropTail by a count",
+                                               "Truncate at a pointer",
+                                               "KeepFrom",
+                                               "KeepRange",
+                                               "KeepRight",
+                                               "AssignTail",
+                                               "Swap",
+                                               "Delete, Remove, Cut by a range",
+                                               "Cut(pos, text) with a piece",
+                                               "Cut(pos, text) from the own text",
+                                               "Cut(pos, character)",
+                                               "trims with blanks or a set",
+                                               "trims with one character"};
+
   // One edit; returns its number.
   int Step() {
     const int length = static_cast<int>(m_model.size());
-    const int edit = m_input.ConsumeIntegralInRange<int>(0, 30 + kSubstringEdits);
+    constexpr int kMainEdits = 31 + kSubstringEdits;
+    static_assert(std::size(kEditNames) == kMainEdits);
+    const int edit = m_input.ConsumeIntegralInRange<int>(0, kMainEdits + kAliasEdits - 1);
+    if (edit >= kMainEdits) {
+      AliasEdit(edit - kMainEdits);
+      return edit;
+    }
+    m_name = kEditNames[edit];
     if (edit > 30) {
       SubstringEdit(edit - 31);
       return edit;
@@ -1033,6 +1100,334 @@ class TEditRun {
     }
   }
 
+  // --- The operand inside the target's own text ---
+  //
+  // Every edit that takes a text, a set or a delimiter (the core's appends
+  // and assignments, the edits of textops/, and those of pathurl/ and
+  // textformat/ that edit in place) runs with its operands pointing into the
+  // target's own text, and must give what the same edit gives with an
+  // independent copy of the same characters. The targets: the string under
+  // test as earlier steps left it (shared with the kept copies, borrowing,
+  // with whatever capacity), and fresh strings of the kind holding its text
+  // in a block of exactly its length, in a block with room to spare, and,
+  // on the shared kinds, in a block a second string shares, on the
+  // reference kinds, borrowed from a caller together with a second record.
+  // Their texts are kept short, so that an edit that grows by the square of
+  // its operand's length (a replacement that is the text itself) stays fast.
+
+  static constexpr int kAliasEdits = 19;
+  // Past 254 entries a set spills to the heap.
+  static constexpr std::size_t kAliasUnits = 320;
+
+  // An operand: null, a piece apart from every string (kept with the
+  // borrowed texts, so that a record may borrow it and it must come out
+  // unchanged), or the target's own text from an offset, up to its end.
+  struct TAliasOperand {
+    int form = 0;  // 0 null, 1 piece, 2 the target's text
+    const VKHeapText<Unit>* piece = nullptr;
+    std::size_t offset = 0;  // beyond the text: its terminator
+  };
+  TAliasOperand AliasOperand() {
+    TAliasOperand operand;
+    const int pick = m_input.ConsumeIntegralInRange<int>(0, 7);
+    operand.form = pick == 0 ? 0 : pick == 1 ? 1 : 2;
+    if (operand.form == 1) {
+      auto piece = Piece();
+      m_borrowedUnits.emplace_back(piece->Get(), piece->Size());
+      m_borrowed.push_back(std::move(piece));
+      operand.piece = m_borrowed.back().get();
+    } else if (operand.form == 2) {
+      operand.offset = m_input.ConsumeIntegralInRange<std::size_t>(0, kAliasUnits);
+    }
+    return operand;
+  }
+  static std::string Describe(const TAliasOperand& o) {
+    if (o.form == 0) return "null";
+    if (o.form == 1) return "a piece of " + std::to_string(o.piece->Size()) + " units";
+    return "the own text from " + std::to_string(o.offset);
+  }
+  // The operands as one target reads them: its text, of `length` units.
+  struct TOperands {
+    const Unit* a;
+    std::size_t aUnits;  // from a to the end of its text, zeros included
+    const Unit* b;
+    std::size_t bUnits;
+  };
+  static const Unit* At(const TAliasOperand& o, const Unit* text, std::size_t length,
+                        std::size_t& units) {
+    if (o.form == 0) {
+      units = 0;
+      return nullptr;
+    }
+    if (o.form == 1) {
+      units = o.piece->Size();
+      return o.piece->Get();
+    }
+    const std::size_t offset = std::min(o.offset, length);
+    units = length - offset;
+    return text + offset;
+  }
+  static TOperands Resolve(const TAliasOperand& a, const TAliasOperand& b, const Unit* text,
+                           std::size_t length) {
+    TOperands operands{};
+    operands.a = At(a, text, length, operands.aUnits);
+    operands.b = At(b, text, length, operands.bUnits);
+    return operands;
+  }
+
+  // What the edit makes of text with its operands read from a copy of it.
+  template <class TEdit>
+  static TText Expected(const TText& text, const TAliasOperand& a, const TAliasOperand& b,
+                        const TEdit& edit) {
+    const VKHeapText<Unit> apart(text);
+    TString s(text.data(), static_cast<int>(text.size()));
+    edit(s, Resolve(a, b, apart.Get(), text.size()));
+    // Read before the copy goes: a record may borrow from it.
+    return TText(s.GetText(), static_cast<std::size_t>(s.GetLength()));
+  }
+
+  enum class THolding { kExact, kRoomy, kHeld };
+  template <class TEdit>
+  void AliasRun(THolding holding, const TText& text, const TAliasOperand& a, const TAliasOperand& b,
+                const TEdit& edit) {
+    if (Tracing()) {
+      static constexpr const char* kHoldings[] = {"exact block", "block with room",
+                                                  "second holder or borrowed"};
+      std::fprintf(stderr, "  %s, operands %s and %s: %s, %zu units\n", m_name, Describe(a).c_str(),
+                   Describe(b).c_str(), kHoldings[static_cast<int>(holding)], text.size());
+    }
+    std::unique_ptr<VKHeapText<Unit>> borrowed;
+    TString s = [&] {
+      if constexpr (TString::kIsReference) {
+        if (holding == THolding::kHeld) {
+          borrowed = std::make_unique<VKHeapText<Unit>>(text);
+          TString r;
+          r = static_cast<const Unit*>(borrowed->Get());
+          return r;
+        }
+      }
+      TString fresh(text.data(), static_cast<int>(text.size()));
+      if (holding == THolding::kRoomy) fresh.Reserve(static_cast<int>(text.size() * 2 + 8));
+      return fresh;
+    }();
+    // A borrowed text ends at its first zero, and so does a shared one that
+    // grew: its length is counted again.
+    const TText held(s.GetText(), static_cast<std::size_t>(s.GetLength()));
+    std::optional<TString> second;
+    if (holding == THolding::kHeld) second.emplace(s);  // shares, or borrows the same text
+    const TText expected = Expected(held, a, b, edit);
+    edit(s, Resolve(a, b, s.GetText(), held.size()));
+    Check(s, expected);
+    if (second) Check(*second, held);
+    if (borrowed) VK_FUZZ_CHECK(TText(borrowed->Get(), borrowed->Size()) == text);
+  }
+
+  template <class TEdit>
+  void AliasCheck(const char* name, const TAliasOperand& a, const TAliasOperand& b,
+                  const TEdit& edit) {
+    m_name = name;
+    const TText text = m_model.substr(0, kAliasUnits);
+    AliasRun(THolding::kExact, text, a, b, edit);
+    AliasRun(THolding::kRoomy, text, a, b, edit);
+    if constexpr (!TString::kIsOwned) AliasRun(THolding::kHeld, text, a, b, edit);
+    if (m_model.size() <= kAliasUnits) {
+      // The string under test; Run then checks it, its copies and the
+      // borrowed texts.
+      if (Tracing()) std::fprintf(stderr, "  %s on the string under test\n", m_name);
+      const TText expected = Expected(m_model, a, b, edit);
+      edit(m_s, Resolve(a, b, m_s.GetText(), m_model.size()));
+      m_model = expected;
+    }
+  }
+
+  // A character argument: a code point (UTF-8 kinds) or a unit.
+  typename TString::Char AliasChar() {
+    constexpr std::uint32_t kChars[] = {0, 'a', ' ', '-', 0xE9, 0x20AC, 0x1F600, 0xD800};
+    const std::uint32_t value = kChars[m_input.ConsumeIntegralInRange<int>(0, 7)];
+    return static_cast<typename TString::Char>(value);
+  }
+
+  void AliasEdit(int which) {
+    using TOwnedText = VKString<std::conditional_t<kWide, TUtf16, TUtf8>, TOwned>;
+    const TAliasOperand a = AliasOperand();
+    const TAliasOperand b = AliasOperand();
+    const bool inBytes = InBytes();
+    const bool flag = m_input.ConsumeBool();
+    const bool flag2 = m_input.ConsumeBool();
+    const int limit = static_cast<int>(std::min(m_model.size(), kAliasUnits));
+    const int pos = Count(limit);
+    const int count = m_input.ConsumeIntegralInRange<int>(-1, 6);
+    const auto unit = static_cast<Unit>(m_input.ConsumeIntegral<std::uint8_t>() & 0x8F);
+    switch (which) {
+      case 0: {
+        const int side = m_input.ConsumeIntegralInRange<int>(0, 2);
+        const char* const names[] = {"TrimLeft(set)", "TrimRight(set)", "Trim(set)"};
+        AliasCheck(names[side], a, b, [side](TString& s, const TOperands& o) {
+          if (side == 0) s.TrimLeft(o.a);
+          if (side == 1) s.TrimRight(o.a);
+          if (side == 2) s.Trim(o.a);
+        });
+        break;
+      }
+      case 1:
+        AliasCheck(flag ? "SqueezeAndTrim(runs, quotes)" : "Squeeze(runs, quotes)", a, b,
+                   [flag, unit](TString& s, const TOperands& o) {
+                     if (flag) {
+                       s.SqueezeAndTrim(o.a, unit, o.b);
+                     } else {
+                       s.Squeeze(o.a, unit, o.b);
+                     }
+                   });
+        break;
+      case 2: {
+        const int form = m_input.ConsumeIntegralInRange<int>(0, 2);
+        const auto c = AliasChar();
+        const char* const names[] = {"Translate(from, to)", "Translate(from, char)",
+                                     "Translate(char, to)"};
+        AliasCheck(names[form], a, b, [form, c](TString& s, const TOperands& o) {
+          if (form == 0) s.Translate(o.a, o.b);
+          if (form == 1) s.Translate(o.a, c);
+          if (form == 2) s.Translate(c, o.b);
+        });
+        break;
+      }
+      case 3:
+        AliasCheck(flag ? "KeepOnly(set)" : "RemoveChars(set)", a, b,
+                   [flag](TString& s, const TOperands& o) {
+                     if (flag) {
+                       s.KeepOnly(o.a);
+                     } else {
+                       s.RemoveChars(o.a);
+                     }
+                   });
+        break;
+      case 4:
+        AliasCheck("RemoveSections(open, close)", a, b,
+                   [flag](TString& s, const TOperands& o) { s.RemoveSections(o.a, o.b, flag); });
+        break;
+      case 5:
+        AliasCheck("ReplaceAnyOf(set)", a, b,
+                   [unit](TString& s, const TOperands& o) { s.ReplaceAnyOf(o.a, unit); });
+        break;
+      case 6:
+        AliasCheck("Replace(find, replacement)", a, b,
+                   [count](TString& s, const TOperands& o) { s.Replace(o.a, o.b, count); });
+        break;
+      case 7:
+        AliasCheck("CollapseDoubleSpaces(replacement)", a, b,
+                   [](TString& s, const TOperands& o) { s.CollapseDoubleSpaces(o.a); });
+        break;
+      case 8: {
+        const int removed = Count(limit);
+        AliasCheck("Splice(pos, count, text)", a, b,
+                   [pos, removed, inBytes](TString& s, const TOperands& o) {
+                     s.Splice({pos, inBytes}, removed, o.a);
+                   });
+        break;
+      }
+      case 9:
+        AliasCheck("Insert(text, pos)", a, b, [pos, inBytes](TString& s, const TOperands& o) {
+          s.Insert(o.a, {pos, inBytes});
+        });
+        break;
+      case 10: {
+        const int length = m_input.ConsumeIntegralInRange<int>(0, 8);
+        AliasCheck(flag ? "_FillRepeat(text, length, count, pos)" : "Fill(text, count, pos)", a, b,
+                   [flag, length, count, pos, inBytes](TString& s, const TOperands& o) {
+                     if (flag) {
+                       const int units = std::min(length, static_cast<int>(o.aUnits));
+                       s._FillRepeat(o.a, units, count, {pos, inBytes});
+                     } else {
+                       s.Fill(o.a, count, {pos, inBytes});
+                     }
+                   });
+        break;
+      }
+      case 11:
+        AliasCheck("Cut(pos, text)", a, b, [pos, inBytes](TString& s, const TOperands& o) {
+          s.Cut(VKCharIndex(pos, inBytes), o.a);
+        });
+        break;
+      case 12: {
+        const int form = m_input.ConsumeIntegralInRange<int>(0, 5);
+        const int n = Count(limit);
+        const char* const names[] = {"Append(text, count)",     "Append(text)",
+                                     "Assign(text, count)",     "AssignText(text, count, inBytes)",
+                                     "AssignRange(begin, end)", "_InsertText(text, count, pos)"};
+        // The assignments keep the text as it is when handed its own text
+        // pointer, whatever the count: a copy would cut it.
+        TAliasOperand from = a;
+        if (form >= 2 && form <= 4) from.offset = std::max<std::size_t>(from.offset, 1);
+        AliasCheck(names[form], from, b, [form, n, pos, inBytes](TString& s, const TOperands& o) {
+          // Counted forms read no further than the operand's own text.
+          const int units = std::min(n, static_cast<int>(o.aUnits));
+          if (form == 0) s.Append(o.a, units);
+          if (form == 1) s.Append(o.a);
+          if (form == 2) s.Assign(o.a, units);
+          if (form == 3 && o.a != nullptr) {
+            s.AssignText(o.a, kWide || inBytes ? units : n, inBytes);
+          }
+          if (form == 4 && o.a != nullptr) s.AssignRange(o.a, o.a + std::max(units, 0));
+          if (form == 5) s._InsertText(o.a, units, pos, inBytes);
+        });
+        break;
+      }
+      case 13:
+        AliasCheck("MakeAbsolute(base, defaultDir)", a, b,
+                   [flag, flag2](TString& s, const TOperands& o) {
+                     s.MakeAbsolute(o.a, o.b, flag, flag2);
+                   });
+        break;
+      case 14:
+        AliasCheck("MakeRelative(base, defaultDir)", a, b,
+                   [flag, flag2](TString& s, const TOperands& o) {
+                     s.MakeRelative(o.a, o.b, flag, flag2);
+                   });
+        break;
+      case 15:
+        AliasCheck("XmlEscape(extraSet)", a, b,
+                   [flag](TString& s, const TOperands& o) { s.XmlEscape(flag, o.a); });
+        break;
+      case 16:
+        AliasCheck("InsertSeparators(groupSize, separator)", a, b,
+                   [count, flag](TString& s, const TOperands& o) {
+                     s.InsertSeparators(count, o.a, flag);
+                   });
+        break;
+      case 17: {
+        const int form = m_input.ConsumeIntegralInRange<int>(0, 4);
+        const char* const names[] = {
+            "NormalizeLineBreaks(lineBreak)", "AssignNormalizedLineBreaks(text, lineBreak)",
+            "AssignCRLineBreaks(text)", "AssignCRLFLineBreaks(text)", "AssignLFLineBreaks(text)"};
+        // Handed the string's own text pointer, the assignments rewrite the
+        // string where it stands (a text already in form stays as it is,
+        // zero units and all), which NormalizeLineBreaks checks; a copy of
+        // it would be a text up to its first zero.
+        TAliasOperand text = a;
+        if (form != 0) text.offset = std::max<std::size_t>(text.offset, 1);
+        AliasCheck(names[form], text, b, [form](TString& s, const TOperands& o) {
+          if (form == 0) s.NormalizeLineBreaks(o.a);
+          if (form == 1) s.AssignNormalizedLineBreaks(o.a, o.b);
+          if (form == 2) s.AssignCRLineBreaks(o.a);
+          if (form == 3) s.AssignCRLFLineBreaks(o.a);
+          if (form == 4) s.AssignLFLineBreaks(o.a);
+        });
+        break;
+      }
+      case 18: {
+        std::vector<TOwnedText> items;
+        const int itemCount = m_input.ConsumeIntegralInRange<int>(0, 3);
+        for (int i = 0; i < itemCount; ++i) {
+          const auto piece = Piece();
+          items.emplace_back(piece->Get(), static_cast<int>(piece->Size()));
+        }
+        AliasCheck("Join(items, separator)", a, b,
+                   [&items](TString& s, const TOperands& o) { Join(s, items, o.a); });
+        break;
+      }
+    }
+  }
+
   FuzzedDataProvider m_input;
   // Declared before the strings, so that they go after them.
   std::vector<std::unique_ptr<VKHeapText<Unit>>> m_borrowed;
@@ -1040,6 +1435,7 @@ class TEditRun {
   std::vector<TText> m_borrowedUnits;
   TString m_s;
   TText m_model;
+  const char* m_name = "";
   TString m_copies[3];
   TText m_copyModels[3];
 };

@@ -4,10 +4,9 @@
 // and builders of the text-formatting library grow geometrically instead.
 #ifndef VK_STRING_VKSTRINGAPPEND_INL_H
 #define VK_STRING_VKSTRINGAPPEND_INL_H
-#include <vector>
-
 #include "chardata/VKUtf8.h"
 #include "string/VKStringNumbers-inl.h"
+#include "string/VKTextAliasGuard.h"
 
 VK_STRING_MEMBER
 void VK_STRING::_ReserveTotal(std::int64_t total) {
@@ -29,13 +28,9 @@ VK_STRING_MEMBER
 VK_STRING& VK_STRING::Append(const Unit* text, int count) {
   if (text == nullptr || count <= 0) return *this;
   // A source in this string's own storage could move or be freed by the
-  // growth step: it is copied first.
-  std::vector<Unit> own;
-  if (_StorageHolds(text)) {
-    own.assign(text, text + count);
-    text = own.data();
-  }
-  return _AppendWith(count, [text, count](Unit* at) {
+  // growth step.
+  const VKTextAliasGuard<Unit> source(*this, text, static_cast<std::size_t>(count));
+  return _AppendWith(count, [text = source.Get(), count](Unit* at) {
     std::memcpy(at, text, static_cast<std::size_t>(count) * sizeof(Unit));
   });
 }

@@ -5,10 +5,10 @@
 #ifndef VK_STRING_VKSTRINGEDIT_INL_H
 #define VK_STRING_VKSTRINGEDIT_INL_H
 #include <algorithm>
-#include <vector>
 
 #include "chardata/VKUtf8.h"
 #include "string/VKStringCopy-inl.h"
+#include "string/VKTextAliasGuard.h"
 
 VK_STRING_MEMBER
 int VK_STRING::_ToUnits(const Unit* from, int n, bool inBytes) noexcept {
@@ -82,13 +82,9 @@ VK_STRING& VK_STRING::_InsertText(const Unit* text, int count, int pos, bool inB
   if (pos > _CountFor(inBytes || pos == kToEnd)) return *this;
   if (pos > 0) pos = _ToUnits(this->m_text, pos, inBytes);
   // A text from this string's own storage would move under the gap.
-  std::vector<Unit> copy;
-  if (_StorageHolds(text)) {
-    copy.assign(text, text + count);
-    text = copy.data();
-  }
+  const VKTextAliasGuard<Unit> source(*this, text, static_cast<std::size_t>(count));
   Unit* const gap = _MakeGap(count, pos);
-  std::memcpy(gap, text, static_cast<std::size_t>(count) * sizeof(Unit));
+  std::memcpy(gap, source.Get(), static_cast<std::size_t>(count) * sizeof(Unit));
   return *this;
 }
 

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "chardata/VKUtf8.h"
+#include "string/VKTextAliasGuard.h"
 #include "textformat/VKMemberBodies.h"
 #include "textformat/VKTextBuilder.h"
 #include "textformat/VKTextConstants.h"
@@ -201,13 +202,13 @@ VK_TF_STRING& VK_TF_STRING::AssignNormalizedLineBreaks(const Unit* text, const U
   lineBreak = breakUnits;
   if (text == nullptr) text = kEmpty;
   // A text elsewhere in this string's own storage would be overwritten or
-  // freed under the walk: it is read from a copy.
-  std::basic_string<Unit> copy;
-  const bool copied = text != this->m_text && _StorageHolds(text);
-  if (copied) {
-    copy = text;
-    text = copy.c_str();
-  }
+  // freed under the walk: it is read from a copy (with its terminator, so an
+  // empty one is copied too). The own text itself is rewritten in place.
+  const bool own = text == this->m_text;
+  const VKTextAliasGuard<Unit> source(*this, text,
+                                      own ? 0 : std::char_traits<Unit>::length(text) + 1);
+  const bool copied = source.Get() != text;
+  text = source.Get();
   if (form == 1) {
     NormalizeToOne(*this, text, lineBreak);
   } else {

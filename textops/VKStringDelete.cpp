@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
+#include "string/VKTextAliasGuard.h"
 
 template <class TWidth, class TStorage>
 typename VKStringDelete<TWidth, TStorage>::TString& VKStringDelete<TWidth, TStorage>::Cut(
@@ -64,11 +64,7 @@ typename VKStringDelete<TWidth, TStorage>::TString& VKStringDelete<TWidth, TStor
   const int newLength = static_cast<int>(total);
   // A text from this string's own storage would move, or be freed, as the
   // storage is made room in.
-  std::vector<Unit> copy;
-  if (units > 0 && s._StorageHolds(text)) {
-    copy.assign(text, text + units);
-    text = copy.data();
-  }
+  const VKTextAliasGuard<Unit> source(s, text, static_cast<std::size_t>(units));
   unsigned how = TString::kWritableKeep | TString::kWritableRoom;
   if constexpr (Kind::kIsShared) {
     // With room enough a held block is copied only up to the new length, and
@@ -77,7 +73,7 @@ typename VKStringDelete<TWidth, TStorage>::TString& VKStringDelete<TWidth, TStor
   }
   s._MakeWritable(newLength, how);
   if (units > 0) {
-    std::memcpy(s._Text() + at, text, static_cast<std::size_t>(units) * sizeof(Unit));
+    std::memcpy(s._Text() + at, source.Get(), static_cast<std::size_t>(units) * sizeof(Unit));
   }
   s._SetStringEnd(newLength);
   return s;

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
+#include "string/VKTextAliasGuard.h"
 #include "textops/VKCharSet.h"
 #include "textops/VKUnitSearch.h"
 #include "textops/VKUtf8ShortestForm.h"
@@ -51,16 +51,11 @@ auto VKStringReplace<TWidth, TStorage>::_Replace(const Unit* find, int findLengt
 
   // An operand in our own storage would be overwritten, or freed by a
   // growth, while it is still read.
-  std::basic_string<Unit> findCopy;
-  std::basic_string<Unit> replacementCopy;
-  if (s._StorageHolds(find)) {
-    findCopy.assign(find, static_cast<std::size_t>(findLength));
-    find = findCopy.data();
-  }
-  if (replacementLength > 0 && s._StorageHolds(replacement)) {
-    replacementCopy.assign(replacement, static_cast<std::size_t>(replacementLength));
-    replacement = replacementCopy.data();
-  }
+  const VKTextAliasGuard<Unit> findSource(s, find, static_cast<std::size_t>(findLength));
+  const VKTextAliasGuard<Unit> replacementSource(s, replacement,
+                                                 static_cast<std::size_t>(replacementLength));
+  find = findSource.Get();
+  replacement = replacementSource.Get();
   // The offset of the first occurrence at `from` or later, or -1.
   const auto next = [find, findLength, length](const Unit* text, std::int64_t from) {
     if (from > length - findLength) return std::int64_t{-1};

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
-#include <vector>
 
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
+#include "string/VKTextAliasGuard.h"
 
 template <class TWidth, class TStorage>
 void VKStringSplice<TWidth, TStorage>::_WriteCopies(Unit* at, const Unit* text, int length,
@@ -125,12 +125,8 @@ typename VKStringSplice<TWidth, TStorage>::TString& VKStringSplice<TWidth, TStor
   if (count <= 0) return s;
   // An operand in this string's storage would move, or be freed, when the
   // storage grows or is unshared.
-  std::vector<Unit> copy;
-  if (s._StorageHolds(text)) {
-    copy.assign(text, text + length);
-    text = copy.data();
-  }
-  _RepeatAt(pos.index, text, length, count);
+  const VKTextAliasGuard<Unit> source(s, text, static_cast<std::size_t>(length));
+  _RepeatAt(pos.index, source.Get(), length, count);
   return s;
 }
 

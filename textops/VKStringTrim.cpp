@@ -2,9 +2,10 @@
 //
 // Leading characters are found with the skip functions and moved out with
 // the core's _DropPrefix; trailing ones are found by walking back from the
-// end and cut with Truncate, which unshares or copies only then. A decoded
-// 0 (the terminator, or a sequence such as C0 80) is never removed: the
-// set's own terminator must not make it a member.
+// end and cut with Truncate, which unshares or copies only then. Trim finds
+// both ends before either write. A decoded 0 (the terminator, or a sequence
+// such as C0 80) is never removed: the set's own terminator must not make
+// it a member.
 #include "textops/VKStringTrim.h"
 
 #include <string>
@@ -135,21 +136,26 @@ typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>
 
 namespace {
 
-// Cuts s before its trailing run that removed() accepts: code points on the
-// UTF-8 kinds unless byUnits, bytes or units otherwise.
+// Removes from s what lies before left (the end of its leading run, found
+// by the caller) and its trailing run that removed() accepts, walking back
+// no further than left: code points on the UTF-8 kinds unless byUnits,
+// bytes or units otherwise. Both ends are found before the first write, so
+// what removed() reads (a set that may lie in the string's own text) is
+// read as it was when the call began; the leading move would shift it.
 template <bool byUnits, class TString, class TRemoved>
-TString& TrimRightWhile(TString& s, TRemoved removed) {
+TString& TrimFrom(TString& s, const typename TString::Unit* left, TRemoved removed) {
   using Unit = typename TString::Unit;
-  const Unit* const text = s.GetText();
   const Unit* const end = s.GetEnd();
   const Unit* cut = end;
   if constexpr (TString::kIsWide || byUnits) {
-    cut = UnitsBackWhile(text, end, removed);
+    cut = UnitsBackWhile(left, end, removed);
   } else {
-    cut = Utf8BackWhile(text, end, removed);
+    cut = Utf8BackWhile(left, end, removed);
   }
-  if (cut == end) return s;
-  return s.Truncate(VKCharIndex(static_cast<int>(cut - text), true));
+  const int kept = static_cast<int>(cut - left);
+  s._DropPrefix(left);
+  if (cut != end) s.Truncate(VKCharIndex(kept, true));
+  return s;
 }
 
 }  // namespace
@@ -157,30 +163,71 @@ TString& TrimRightWhile(TString& s, TRemoved removed) {
 template <class TWidth, class TStorage>
 typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::TrimRight(
     const Unit* set) {
+  TString& s = Self();
   if constexpr (Kind::kIsWide) {
-    return TrimRightWhile<false>(Self(), [set](Unit c) { return InWideSet(set, c); });
+    return TrimFrom<false>(s, s.GetText(), [set](Unit c) { return InWideSet(set, c); });
   } else {
-    return TrimRightWhile<false>(Self(), [set](std::uint32_t c) { return InUtf8Set(set, c); });
+    return TrimFrom<false>(s, s.GetText(), [set](std::uint32_t c) { return InUtf8Set(set, c); });
   }
 }
 
 template <class TWidth, class TStorage>
 typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::TrimRight() {
-  return TrimRightWhile<true>(Self(), IsBlank<Unit>);
+  return TrimFrom<true>(Self(), Self().GetText(), IsBlank<Unit>);
 }
 
 template <class TWidth, class TStorage>
 typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::TrimRight(
     std::uint32_t codePoint) requires(!Kind::kIsWide) {
   if (codePoint == 0) return Self();
-  return TrimRightWhile<false>(Self(), [codePoint](std::uint32_t c) { return c == codePoint; });
+  return TrimFrom<false>(Self(), Self().GetText(),
+                         [codePoint](std::uint32_t c) { return c == codePoint; });
 }
 
 template <class TWidth, class TStorage>
 typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::TrimRight(
     Unit unit) requires(Kind::kIsWide) {
   if (unit == 0) return Self();
-  return TrimRightWhile<false>(Self(), [unit](Unit c) { return c == unit; });
+  return TrimFrom<false>(Self(), Self().GetText(), [unit](Unit c) { return c == unit; });
+}
+
+template <class TWidth, class TStorage>
+typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::Trim(
+    const Unit* set) {
+  TString& s = Self();
+  if constexpr (Kind::kIsWide) {
+    return TrimFrom<false>(s, WideSkipSet(s, set), [set](Unit c) { return InWideSet(set, c); });
+  } else {
+    return TrimFrom<false>(s, Utf8SkipSet(s, set),
+                           [set](std::uint32_t c) { return InUtf8Set(set, c); });
+  }
+}
+
+template <class TWidth, class TStorage>
+typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::Trim() {
+  TString& s = Self();
+  if constexpr (Kind::kIsWide) {
+    return TrimFrom<true>(s, WideSkipBlanks(s), IsBlank<Unit>);
+  } else {
+    return TrimFrom<true>(s, Utf8SkipBlanks(s), IsBlank<Unit>);
+  }
+}
+
+template <class TWidth, class TStorage>
+typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::Trim(
+    std::uint32_t codePoint) requires(!Kind::kIsWide) {
+  TString& s = Self();
+  if (codePoint == 0) return s;
+  return TrimFrom<false>(s, Utf8SkipChar(s, codePoint),
+                         [codePoint](std::uint32_t c) { return c == codePoint; });
+}
+
+template <class TWidth, class TStorage>
+typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::Trim(
+    Unit unit) requires(Kind::kIsWide) {
+  TString& s = Self();
+  if (unit == 0) return s;
+  return TrimFrom<false>(s, WideSkipChar(s, unit), [unit](Unit c) { return c == unit; });
 }
 
 VK_INSTANTIATE_STRING_GROUP(VKStringTrim)

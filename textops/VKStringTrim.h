@@ -36,13 +36,13 @@ class VKStringTrim {
   TString& TrimRight();
   TString& TrimRight(std::uint32_t codePoint) requires(!Kind::kIsWide);
   TString& TrimRight(Unit unit) requires(Kind::kIsWide);
-  // TrimLeft, then TrimRight with the same operand.
-  TString& Trim(const Unit* set) { return TrimLeft(set).TrimRight(set); }
-  TString& Trim() { return TrimLeft().TrimRight(); }
-  TString& Trim(std::uint32_t codePoint) requires(!Kind::kIsWide) {
-    return TrimLeft(codePoint).TrimRight(codePoint);
-  }
-  TString& Trim(Unit unit) requires(Kind::kIsWide) { return TrimLeft(unit).TrimRight(unit); }
+  // TrimLeft, then TrimRight with the same operand, the operand read as it
+  // was before either: both ends are found before the first write, so a set
+  // inside the string's own text does not move under the second step.
+  TString& Trim(const Unit* set);
+  TString& Trim();
+  TString& Trim(std::uint32_t codePoint) requires(!Kind::kIsWide);
+  TString& Trim(Unit unit) requires(Kind::kIsWide);
 
  private:
   TString& Self() noexcept { return static_cast<TString&>(*this); }
