@@ -9,31 +9,6 @@
 #include "chardata/VKUtf8.h"
 #include "string/VKStringEdit-inl.h"
 
-// Copies bytes between blocks that do not overlap. Texts of up to 16 bytes
-// (the pieces of a split, most tokens) are the common case of a new string:
-// two overlapping words each way cost less than the call.
-inline void VKCopyShortOrLong(void* to, const void* from, std::size_t bytes) noexcept {
-  auto* const d = static_cast<unsigned char*>(to);
-  const auto* const s = static_cast<const unsigned char*>(from);
-  const auto copy = [&](std::size_t at, auto word) {
-    std::memcpy(&word, s + at, sizeof word);
-    std::memcpy(d + at, &word, sizeof word);
-  };
-  if (bytes > 16) {
-    std::memcpy(d, s, bytes);
-  } else if (bytes >= 8) {
-    copy(0, std::uint64_t{});
-    copy(bytes - 8, std::uint64_t{});
-  } else if (bytes >= 4) {
-    copy(0, std::uint32_t{});
-    copy(bytes - 4, std::uint32_t{});
-  } else if (bytes > 0) {
-    d[0] = s[0];
-    d[bytes / 2] = s[bytes / 2];
-    d[bytes - 1] = s[bytes - 1];
-  }
-}
-
 VK_STRING_MEMBER
 int VK_STRING::_TextCount(const Unit* text, int count, bool inBytes) {
   // "To the end" is the text up to its terminator, whatever the flag: taken
@@ -52,14 +27,7 @@ int VK_STRING::_TextCount(const Unit* text, int count, bool inBytes) {
 
 VK_STRING_MEMBER
 void VK_STRING::_Init(const Unit* text, int count) {
-  if (count <= 0 || text == nullptr) {
-    this->m_text = NullText();
-    return;
-  }
-  this->m_text = _NewBlockOrThrow(count);
-  VKCopyShortOrLong(this->m_text, text, static_cast<std::size_t>(count) * sizeof(Unit));
-  this->m_text[count] = 0;
-  VKStringHeader::StoreLength(this->m_text, count);
+  this->m_text = text == nullptr ? NullText() : _NewCopy(text, count);
 }
 
 VK_STRING_MEMBER
@@ -97,6 +65,18 @@ void VK_STRING::_InitRange(const Unit* begin, const Unit* end) {
     return;
   }
   _Init(begin, VKCheckedLength(end - begin));
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_InitRanges(VKString* strings, const TRange* ranges, std::size_t count,
+                            std::size_t& made) requires(kIsOwned) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const Unit* const begin = ranges[i].begin;
+    if (ranges[i].end <= begin) continue;
+    made = i;
+    strings[i].m_text = _NewCopy(begin, VKCheckedLength(ranges[i].end - begin));
+  }
+  made = count;
 }
 
 VK_STRING_MEMBER

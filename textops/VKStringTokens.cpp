@@ -41,16 +41,53 @@ constexpr bool IsBlank(TUnit c) noexcept {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-template <class TUnit, class TString>
-void AddSplitPiece(std::vector<TString>& pieces, const TUnit* begin, const TUnit* end,
-                   bool trimBlanks, bool skipEmpty) {
-  if (trimBlanks) {
-    while (begin < end && IsBlank(*begin)) ++begin;
-    while (end > begin && IsBlank(end[-1])) --end;
+// The pieces of a split, made in batches: the string core makes a batch's
+// strings in one call, where a call per piece would cost more than copying
+// its few bytes. The caller reserves room for every piece first, so the
+// vector does not grow on the way.
+template <class TString>
+class TPieceBatch {
+ public:
+  using Unit = typename TString::Unit;
+  TPieceBatch(std::vector<TString>& pieces, bool trimBlanks, bool skipEmpty) noexcept
+      : m_pieces(pieces), m_trimBlanks(trimBlanks), m_skipEmpty(skipEmpty) {}
+  TPieceBatch(const TPieceBatch&) = delete;
+  TPieceBatch& operator=(const TPieceBatch&) = delete;
+
+  // The piece from begin up to end, trimmed and dropped as the flags say.
+  void Add(const Unit* begin, const Unit* end) {
+    if (m_trimBlanks) {
+      while (begin < end && IsBlank(*begin)) ++begin;
+      while (end > begin && IsBlank(end[-1])) --end;
+    }
+    if (m_skipEmpty && begin == end) return;
+    m_ranges[m_count++] = {begin, end};
+    if (m_count == kBatch) Flush();
   }
-  if (skipEmpty && begin == end) return;
-  pieces.emplace_back(begin, end);
-}
+  // Makes the pieces added so far. Should a block fail, the vector keeps the
+  // pieces made before it and nothing else.
+  void Flush() {
+    const std::size_t old = m_pieces.size();
+    const std::size_t count = m_count;
+    m_count = 0;
+    m_pieces.resize(old + count);
+    std::size_t made = 0;
+    try {
+      TString::_InitRanges(m_pieces.data() + old, m_ranges, count, made);
+    } catch (...) {
+      m_pieces.resize(old + made);
+      throw;
+    }
+  }
+
+ private:
+  static constexpr std::size_t kBatch = 64;
+  std::vector<TString>& m_pieces;
+  bool m_trimBlanks;
+  bool m_skipEmpty;
+  std::size_t m_count = 0;
+  typename TString::TRange m_ranges[kBatch];
+};
 
 // Membership as VKCharSet::Contains decides it, with the common case of one
 // unfolded delimiter tested inline: Split asks once per character.
@@ -165,6 +202,7 @@ void SplitText(const TUnit* text, std::vector<TString>& pieces, const VKCharSet<
   if (!append) pieces.clear();
   static constexpr TUnit kEmpty[1] = {0};
   if (text == nullptr) text = kEmpty;
+  TPieceBatch<TString> batch(pieces, trimBlanks, skipEmpty);
   const TUnit unit = SingleUnitDelimiter(delimiters);
   if (unit != 0) {
     // Every piece ends where a search for one unit stops: plain text is
@@ -177,19 +215,22 @@ void SplitText(const TUnit* text, std::vector<TString>& pieces, const VKCharSet<
       // Every unit is a character: the cuts are the units themselves.
       const TUnit* pieceStart = text;
       VKForEachUnit(text, static_cast<std::size_t>(end - text), unit, [&](const TUnit* cut) {
-        AddSplitPiece(pieces, pieceStart, cut, trimBlanks, skipEmpty);
+        batch.Add(pieceStart, cut);
         pieceStart = cut + 1;
       });
-      AddSplitPiece(pieces, pieceStart, end, trimBlanks, skipEmpty);
+      batch.Add(pieceStart, end);
+      batch.Flush();
       return;
     }
     for (const TUnit* pieceStart = text;;) {
       const TUnit* next = nullptr;
       const TUnit* const pieceEnd = FindDelimiterUnit(pieceStart, end, unit, counts.allAscii, next);
-      AddSplitPiece(pieces, pieceStart, pieceEnd, trimBlanks, skipEmpty);
-      if (pieceEnd == end) return;
+      batch.Add(pieceStart, pieceEnd);
+      if (pieceEnd == end) break;
       pieceStart = next;
     }
+    batch.Flush();
+    return;
   }
   // Room for every piece first: the owned kinds' move may copy, so a
   // vector that grows on the way would copy every piece made so far.
@@ -202,11 +243,12 @@ void SplitText(const TUnit* text, std::vector<TString>& pieces, const VKCharSet<
   while (*cursor != 0) {
     const TUnit* const charStart = cursor;
     if (isDelimiter(NextChar(cursor))) {
-      AddSplitPiece(pieces, pieceStart, charStart, trimBlanks, skipEmpty);
+      batch.Add(pieceStart, charStart);
       pieceStart = cursor;
     }
   }
-  AddSplitPiece(pieces, pieceStart, cursor, trimBlanks, skipEmpty);
+  batch.Add(pieceStart, cursor);
+  batch.Flush();
 }
 
 }  // namespace
