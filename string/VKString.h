@@ -599,12 +599,13 @@ class VKString : private TStringFields<TWidth, TStorage>,
   };
   // Owned kinds: strings[i], each empty as constructed, becomes a copy of
   // ranges[i] (an empty range leaves it empty), in order, for i below
-  // count; made counts those done. A caller that makes many strings at
+  // count; made counts those done. The ranges lie in text whose units
+  // before `readable` may all be read. A caller that makes many strings at
   // once (the pieces of a split) pays one call for all of them. Should a
   // block fail (thrown as _AllocateStorage throws), the strings from
   // `made` on are still empty.
   static void _InitRanges(VKString* strings, const TRange* ranges, std::size_t count,
-                          std::size_t& made) requires(kIsOwned);
+                          const Unit* readable, std::size_t& made) requires(kIsOwned);
 
   // Gives the string a new block of `capacity` characters with a stale length.
   // The old text pointer is overwritten; the old block is neither read nor

@@ -7,6 +7,7 @@
 
 #include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
+#include "string/VKStringBlockCache.h"
 #include "string/VKStringEdit-inl.h"
 
 VK_STRING_MEMBER
@@ -69,12 +70,31 @@ void VK_STRING::_InitRange(const Unit* begin, const Unit* end) {
 
 VK_STRING_MEMBER
 void VK_STRING::_InitRanges(VKString* strings, const TRange* ranges, std::size_t count,
-                            std::size_t& made) requires(kIsOwned) {
+                            const Unit* readable, std::size_t& made) requires(kIsOwned) {
+  // A text of up to 16 bytes is copied as one 16-byte word where its source
+  // may be read that far: one copy for every length, where a copy by
+  // length takes branches that the lengths of a split's pieces make hard
+  // to predict. Its block has the room: a short text's size class holds at
+  // least 16 bytes from the text on.
+  constexpr std::ptrdiff_t kWordUnits = 16 / sizeof(Unit);
+  static_assert(VKStringBlockCache::AllocationBytes(VKStringHeader::kShortHeaderBytes + 1) >=
+                VKStringHeader::kShortHeaderBytes + 16);
   for (std::size_t i = 0; i < count; ++i) {
     const Unit* const begin = ranges[i].begin;
     if (ranges[i].end <= begin) continue;
     made = i;
-    strings[i].m_text = _NewCopy(begin, VKCheckedLength(ranges[i].end - begin));
+    const int length = VKCheckedLength(ranges[i].end - begin);
+    if (length > kWordUnits || readable - begin < kWordUnits) {
+      strings[i].m_text = _NewCopy(begin, length);
+      continue;
+    }
+    Unit* const copy = _NewBlockOrThrow(length);
+    unsigned char word[16];
+    std::memcpy(word, begin, sizeof word);
+    std::memcpy(copy, word, sizeof word);
+    copy[length] = 0;
+    VKStringHeader::StoreLength(copy, length);
+    strings[i].m_text = copy;
   }
   made = count;
 }

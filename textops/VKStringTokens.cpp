@@ -43,14 +43,16 @@ constexpr bool IsBlank(TUnit c) noexcept {
 
 // The pieces of a split, made in batches: the string core makes a batch's
 // strings in one call, where a call per piece would cost more than copying
-// its few bytes. The caller reserves room for every piece first, so the
+// its few bytes. The pieces lie in a text that ends at `end` (its
+// terminator). The caller reserves room for every piece first, so the
 // vector does not grow on the way.
 template <class TString>
 class TPieceBatch {
  public:
   using Unit = typename TString::Unit;
-  TPieceBatch(std::vector<TString>& pieces, bool trimBlanks, bool skipEmpty) noexcept
-      : m_pieces(pieces), m_trimBlanks(trimBlanks), m_skipEmpty(skipEmpty) {}
+  TPieceBatch(std::vector<TString>& pieces, const Unit* end, bool trimBlanks,
+              bool skipEmpty) noexcept
+      : m_pieces(pieces), m_readable(end + 1), m_trimBlanks(trimBlanks), m_skipEmpty(skipEmpty) {}
   TPieceBatch(const TPieceBatch&) = delete;
   TPieceBatch& operator=(const TPieceBatch&) = delete;
 
@@ -73,7 +75,7 @@ class TPieceBatch {
     m_pieces.resize(old + count);
     std::size_t made = 0;
     try {
-      TString::_InitRanges(m_pieces.data() + old, m_ranges, count, made);
+      TString::_InitRanges(m_pieces.data() + old, m_ranges, count, m_readable, made);
     } catch (...) {
       m_pieces.resize(old + made);
       throw;
@@ -83,6 +85,7 @@ class TPieceBatch {
  private:
   static constexpr std::size_t kBatch = 64;
   std::vector<TString>& m_pieces;
+  const Unit* m_readable;
   bool m_trimBlanks;
   bool m_skipEmpty;
   std::size_t m_count = 0;
@@ -202,13 +205,13 @@ void SplitText(const TUnit* text, std::vector<TString>& pieces, const VKCharSet<
   if (!append) pieces.clear();
   static constexpr TUnit kEmpty[1] = {0};
   if (text == nullptr) text = kEmpty;
-  TPieceBatch<TString> batch(pieces, trimBlanks, skipEmpty);
   const TUnit unit = SingleUnitDelimiter(delimiters);
   if (unit != 0) {
     // Every piece ends where a search for one unit stops: plain text is
     // not decoded character by character. The count reserves room first, as
     // below.
     const TUnit* const end = TextEnd(text);
+    TPieceBatch<TString> batch(pieces, end, trimBlanks, skipEmpty);
     const TSplitCounts counts = CountSplitUnits(text, end, unit);
     pieces.reserve(pieces.size() + counts.pieceBound);
     if (counts.allAscii) {
@@ -236,8 +239,10 @@ void SplitText(const TUnit* text, std::vector<TString>& pieces, const VKCharSet<
   // vector that grows on the way would copy every piece made so far.
   const TMembership<TUnit> isDelimiter(delimiters);
   std::size_t delimiterCount = 0;
-  for (const TUnit* cursor = text; *cursor != 0;) delimiterCount += isDelimiter(NextChar(cursor));
+  const TUnit* end = text;
+  while (*end != 0) delimiterCount += isDelimiter(NextChar(end));
   pieces.reserve(pieces.size() + delimiterCount + 1);
+  TPieceBatch<TString> batch(pieces, end, trimBlanks, skipEmpty);
   const TUnit* pieceStart = text;
   const TUnit* cursor = text;
   while (*cursor != 0) {
