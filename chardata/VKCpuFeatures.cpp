@@ -32,12 +32,19 @@ unsigned Detect() noexcept {
   if ((ecx & bit_SSSE3) != 0 && (ecx & bit_SSE4_1) != 0 && (ecx & bit_POPCNT) != 0) {
     found |= kVKCpuSsse3Sse41Popcnt;
   }
-  // The 512-bit registers are usable only where the system saves their
-  // state: the SSE, AVX, mask and both upper ZMM parts of XCR0.
+  // The wider registers are usable only where the system saves their
+  // state: the SSE and AVX parts of XCR0 for 256 bits, and the mask and
+  // both upper ZMM parts too for 512.
+  if ((ecx & bit_OSXSAVE) == 0 || (ecx & bit_AVX) == 0) return found;
+  constexpr unsigned long long kYmmState = 0x06;
   constexpr unsigned long long kZmmState = 0xE6;
-  if ((ecx & bit_OSXSAVE) != 0 && (SavedState() & kZmmState) == kZmmState &&
-      __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0 && (ebx & bit_AVX512F) != 0 &&
-      (ebx & bit_AVX512BW) != 0 && (ebx & bit_BMI) != 0 && (ebx & bit_BMI2) != 0) {
+  const unsigned long long saved = SavedState();
+  if ((saved & kYmmState) != kYmmState || __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0 ||
+      (ebx & bit_BMI) == 0 || (ebx & bit_BMI2) == 0) {
+    return found;
+  }
+  if ((ebx & bit_AVX2) != 0) found |= kVKCpuAvx2Bmi2;
+  if ((saved & kZmmState) == kZmmState && (ebx & bit_AVX512F) != 0 && (ebx & bit_AVX512BW) != 0) {
     found |= kVKCpuAvx512BwBmi2;
     if ((ecx & bit_AVX512VBMI) != 0 && (ecx & bit_AVX512VBMI2) != 0) found |= kVKCpuAvx512Vbmi2;
   }

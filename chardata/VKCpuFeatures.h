@@ -15,6 +15,7 @@ enum VKCpuFeature : unsigned {
   kVKCpuSsse3Sse41Popcnt = 1u << 0,  // shuffles, blends and bit counts in 16 bytes
   kVKCpuAvx512BwBmi2 = 1u << 1,      // 64-byte byte/word blocks with masks, and BMI2
   kVKCpuAvx512Vbmi2 = 1u << 2,       // byte permutes and compresses across 64 bytes
+  kVKCpuAvx2Bmi2 = 1u << 3,          // 32-byte byte/word blocks, and BMI1 and BMI2
 };
 
 namespace vk_cpu_features {

@@ -592,6 +592,20 @@ class VKString : private TStringFields<TWidth, TStorage>,
   void _InitUnit(Unit unit) requires(kIsWide);
   // Reference kinds: the one character (0: none) inside the record.
   void _InitInline(std::uint32_t codePoint) noexcept requires(kIsReference);
+  // The units from begin up to end.
+  struct TRange {
+    const Unit* begin;
+    const Unit* end;
+  };
+  // Owned kinds: strings[i], each empty as constructed, becomes a copy of
+  // ranges[i] (an empty range leaves it empty), in order, for i below
+  // count; made counts those done. The ranges lie in text whose units
+  // before `readable` may all be read. A caller that makes many strings at
+  // once (the pieces of a split) pays one call for all of them. Should a
+  // block fail (thrown as _AllocateStorage throws), the strings from
+  // `made` on are still empty.
+  static void _InitRanges(VKString* strings, const TRange* ranges, std::size_t count,
+                          const Unit* readable, std::size_t& made) requires(kIsOwned);
 
   // Gives the string a new block of `capacity` characters with a stale length.
   // The old text pointer is overwritten; the old block is neither read nor
@@ -888,12 +902,14 @@ class VKString : private TStringFields<TWidth, TStorage>,
   static std::size_t _BlockBytes(std::int64_t capacity);
   // A new block of `capacity` with a stale length, or null when the
   // allocator yields none; throws the allocator's exceptions. Touches nothing.
-  static Unit* _NewBlock(std::int64_t capacity);
+  // Inline, as _NewCopy (only the core calls them): around a short
+  // string's few bytes a call would be a good part of the cost.
+  static inline Unit* _NewBlock(std::int64_t capacity);
   // As _NewBlock, raising the runtime error where no block came.
   static Unit* _NewBlockOrThrow(std::int64_t capacity);
   // A block of exactly `length` holding a copy of `text`, terminated, its
   // length known; the shared empty text for a length below 1.
-  static Unit* _NewCopy(const Unit* text, int length);
+  static inline Unit* _NewCopy(const Unit* text, int length);
   static void _ReleaseBlock(Unit* text) noexcept;
   // Reference kinds: borrow what `source` borrows (an inline text is copied
   // into this record's own inline buffer).

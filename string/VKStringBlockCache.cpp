@@ -15,21 +15,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <new>
 
 namespace VKStringBlockCache {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kOn = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kOn = false;
-#else
-constexpr bool kOn = true;
-#endif
-#else
-constexpr bool kOn = true;
-#endif
 
 // Every section under a lock is a few stores (no walk, no call but the
 // key's): a spin lock does, and a library that never takes one pays no
@@ -51,24 +40,6 @@ class TSpinLock {
   }
   std::atomic<bool> m_held{false};
 };
-
-// A kept block links to the next one through its first word. The shared
-// lists hold whole chains (batches), so that a thread passes or takes one
-// with a single link: the first block of a batch also holds the link to the
-// next batch and the batch's length (every block has room for three words).
-struct TFreeBlock {
-  TFreeBlock* next;
-  TFreeBlock* nextBatch;
-  std::size_t batchBlocks;
-};
-
-// Index 0 is unused: classes count from 1.
-struct TThreadLists {
-  TFreeBlock* head[kClasses + 1];
-  std::uint32_t count[kClasses + 1];
-  bool handOverArmed;
-};
-constinit thread_local TThreadLists t_lists{};
 
 struct TSharedList {
   TSpinLock lock;
@@ -192,33 +163,35 @@ TFreeBlock* Refill(TThreadLists& lists, std::size_t cls) noexcept {
 
 }  // namespace
 
-bool Enabled() noexcept { return kOn; }
+constinit thread_local TThreadLists t_lists{};
 
-void* Take(std::size_t bytes) noexcept {
-  if (!kOn || bytes > kLargestCached) return nullptr;
-  const std::size_t cls = ClassOf(bytes);
-  TThreadLists& lists = t_lists;
-  TFreeBlock* block = lists.head[cls];
-  if (block == nullptr) {
-    block = Refill(lists, cls);
-    if (block == nullptr) return nullptr;
+void* AllocateSlowly(TThreadLists& lists, std::size_t bytes) {
+  if (kOn && bytes <= kLargestCached) {
+    const std::size_t cls = ClassOf(bytes);
+    if (TFreeBlock* const block = Refill(lists, cls)) {
+      lists.head[cls] = block->next;
+      --lists.count[cls];
+      return block;
+    }
   }
-  lists.head[cls] = block->next;
-  --lists.count[cls];
+  void* const block = std::malloc(AllocationBytes(bytes));
+  if (block == nullptr) throw std::bad_alloc();
   return block;
 }
 
-bool Keep(void* block, std::size_t bytes) noexcept {
-  if (!kOn || bytes > kLargestCached) return false;
-  const std::size_t cls = ClassOf(bytes);
-  TThreadLists& lists = t_lists;
-  if (!lists.handOverArmed && !ArmHandOver(lists)) return false;
-  auto* const kept = static_cast<TFreeBlock*>(block);
-  kept->next = lists.head[cls];
-  lists.head[cls] = kept;
-  if (++lists.count[cls] >= kThreadBlocks) ShareList(lists, cls);
-  return true;
+void ReleaseSlowly(TThreadLists& lists, void* block, std::size_t bytes) noexcept {
+  if (kOn && bytes <= kLargestCached && (lists.handOverArmed || ArmHandOver(lists))) {
+    const std::size_t cls = ClassOf(bytes);
+    auto* const kept = static_cast<TFreeBlock*>(block);
+    kept->next = lists.head[cls];
+    lists.head[cls] = kept;
+    if (++lists.count[cls] >= kThreadBlocks) ShareList(lists, cls);
+    return;
+  }
+  std::free(block);
 }
+
+bool Enabled() noexcept { return kOn; }
 
 std::size_t ThreadBlocksForTesting() noexcept {
   std::size_t blocks = 0;

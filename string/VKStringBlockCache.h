@@ -22,6 +22,7 @@
 #ifndef VK_STRING_VKSTRINGBLOCKCACHE_H
 #define VK_STRING_VKSTRINGBLOCKCACHE_H
 #include <cstddef>
+#include <cstdint>
 
 namespace VKStringBlockCache {
 
@@ -29,6 +30,19 @@ inline constexpr std::size_t kLargestCached = 120;
 inline constexpr std::size_t kClasses = 7;
 inline constexpr std::size_t kThreadBlocks = 1024;
 inline constexpr std::size_t kSharedBytes = std::size_t{4} << 20;
+
+// Whether this build keeps blocks: not under AddressSanitizer.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kOn = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kOn = false;
+#else
+inline constexpr bool kOn = true;
+#endif
+#else
+inline constexpr bool kOn = true;
+#endif
 
 // Whether this build keeps blocks at all.
 bool Enabled() noexcept;
@@ -46,12 +60,67 @@ inline constexpr std::size_t AllocationBytes(std::size_t bytes) noexcept {
   return bytes > kLargestCached ? bytes : ClassBytes(ClassOf(bytes));
 }
 
-// A kept block for a request of `bytes`, or null (none kept, or not small).
-void* Take(std::size_t bytes) noexcept;
+// The thread's own lists, for Allocate and Release below. A kept block
+// links to the next one through its first word. The shared lists hold whole
+// chains (batches), so that a thread passes or takes one with a single
+// link: the first block of a batch also holds the link to the next batch
+// and the batch's length (every block has room for three words). Index 0
+// of the lists is unused: classes count from 1.
+struct TFreeBlock {
+  TFreeBlock* next;
+  TFreeBlock* nextBatch;
+  std::size_t batchBlocks;
+};
+struct TThreadLists {
+  TFreeBlock* head[kClasses + 1];
+  std::uint32_t count[kClasses + 1];
+  bool handOverArmed;
+};
+// Reached through a TLS descriptor: every source that calls Allocate or
+// Release is built so (string/CMakeLists.txt), and no call of
+// __tls_get_addr is made for a string.
+extern constinit thread_local TThreadLists t_lists;
 
-// Keeps a released block of `bytes` (the size it was requested with);
-// false when the caller must free it.
-bool Keep(void* block, std::size_t bytes) noexcept;
+// The long ways of Allocate and Release: an empty list to refill from the
+// shared ones, a block from or for the C library, a thread not yet armed to
+// hand its lists over, a list that is full.
+void* AllocateSlowly(TThreadLists& lists, std::size_t bytes);
+void ReleaseSlowly(TThreadLists& lists, void* block, std::size_t bytes) noexcept;
+
+// A block of `bytes`: a kept one of its class, else a C library block of
+// AllocationBytes(bytes). Throws std::bad_alloc when there is no memory.
+// Inline, as Release: the common case is a few instructions on the
+// thread's own list, and a call would cost as much again.
+inline void* Allocate(std::size_t bytes) {
+  TThreadLists& lists = t_lists;
+  if (kOn && bytes <= kLargestCached) {
+    const std::size_t cls = ClassOf(bytes);
+    if (TFreeBlock* const block = lists.head[cls]) [[likely]] {
+      lists.head[cls] = block->next;
+      --lists.count[cls];
+      return block;
+    }
+  }
+  return AllocateSlowly(lists, bytes);
+}
+
+// Gives back a block of `bytes` (the size it was allocated with): kept for
+// the next request of its class, or freed.
+inline void Release(void* block, std::size_t bytes) noexcept {
+  TThreadLists& lists = t_lists;
+  if (kOn && bytes <= kLargestCached) {
+    const std::size_t cls = ClassOf(bytes);
+    // A list one short of full, or a thread not yet armed, goes the long way.
+    if (lists.handOverArmed && lists.count[cls] + 1 < kThreadBlocks) [[likely]] {
+      auto* const kept = static_cast<TFreeBlock*>(block);
+      kept->next = lists.head[cls];
+      lists.head[cls] = kept;
+      ++lists.count[cls];
+      return;
+    }
+  }
+  ReleaseSlowly(lists, block, bytes);
+}
 
 // The blocks this thread and the shared lists hold, for tests.
 std::size_t ThreadBlocksForTesting() noexcept;

@@ -7,32 +7,8 @@
 
 #include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
+#include "string/VKStringBlockCache.h"
 #include "string/VKStringEdit-inl.h"
-
-// Copies bytes between blocks that do not overlap. Texts of up to 16 bytes
-// (the pieces of a split, most tokens) are the common case of a new string:
-// two overlapping words each way cost less than the call.
-inline void VKCopyShortOrLong(void* to, const void* from, std::size_t bytes) noexcept {
-  auto* const d = static_cast<unsigned char*>(to);
-  const auto* const s = static_cast<const unsigned char*>(from);
-  const auto copy = [&](std::size_t at, auto word) {
-    std::memcpy(&word, s + at, sizeof word);
-    std::memcpy(d + at, &word, sizeof word);
-  };
-  if (bytes > 16) {
-    std::memcpy(d, s, bytes);
-  } else if (bytes >= 8) {
-    copy(0, std::uint64_t{});
-    copy(bytes - 8, std::uint64_t{});
-  } else if (bytes >= 4) {
-    copy(0, std::uint32_t{});
-    copy(bytes - 4, std::uint32_t{});
-  } else if (bytes > 0) {
-    d[0] = s[0];
-    d[bytes / 2] = s[bytes / 2];
-    d[bytes - 1] = s[bytes - 1];
-  }
-}
 
 VK_STRING_MEMBER
 int VK_STRING::_TextCount(const Unit* text, int count, bool inBytes) {
@@ -52,14 +28,7 @@ int VK_STRING::_TextCount(const Unit* text, int count, bool inBytes) {
 
 VK_STRING_MEMBER
 void VK_STRING::_Init(const Unit* text, int count) {
-  if (count <= 0 || text == nullptr) {
-    this->m_text = NullText();
-    return;
-  }
-  this->m_text = _NewBlockOrThrow(count);
-  VKCopyShortOrLong(this->m_text, text, static_cast<std::size_t>(count) * sizeof(Unit));
-  this->m_text[count] = 0;
-  VKStringHeader::StoreLength(this->m_text, count);
+  this->m_text = text == nullptr ? NullText() : _NewCopy(text, count);
 }
 
 VK_STRING_MEMBER
@@ -97,6 +66,37 @@ void VK_STRING::_InitRange(const Unit* begin, const Unit* end) {
     return;
   }
   _Init(begin, VKCheckedLength(end - begin));
+}
+
+VK_STRING_MEMBER
+void VK_STRING::_InitRanges(VKString* strings, const TRange* ranges, std::size_t count,
+                            const Unit* readable, std::size_t& made) requires(kIsOwned) {
+  // A text of up to 16 bytes is copied as one 16-byte word where its source
+  // may be read that far: one copy for every length, where a copy by
+  // length takes branches that the lengths of a split's pieces make hard
+  // to predict. Its block has the room: a short text's size class holds at
+  // least 16 bytes from the text on.
+  constexpr std::ptrdiff_t kWordUnits = 16 / sizeof(Unit);
+  static_assert(VKStringBlockCache::AllocationBytes(VKStringHeader::kShortHeaderBytes + 1) >=
+                VKStringHeader::kShortHeaderBytes + 16);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Unit* const begin = ranges[i].begin;
+    if (ranges[i].end <= begin) continue;
+    made = i;
+    const int length = VKCheckedLength(ranges[i].end - begin);
+    if (length > kWordUnits || readable - begin < kWordUnits) {
+      strings[i].m_text = _NewCopy(begin, length);
+      continue;
+    }
+    Unit* const copy = _NewBlockOrThrow(length);
+    unsigned char word[16];
+    std::memcpy(word, begin, sizeof word);
+    std::memcpy(copy, word, sizeof word);
+    copy[length] = 0;
+    VKStringHeader::StoreLength(copy, length);
+    strings[i].m_text = copy;
+  }
+  made = count;
 }
 
 VK_STRING_MEMBER

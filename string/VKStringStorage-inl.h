@@ -9,6 +9,31 @@
 #define VK_STRING_MEMBER template <class TWidth, class TStorage>
 #define VK_STRING VKString<TWidth, TStorage>
 
+// Copies bytes between blocks that do not overlap. Texts of up to 16 bytes
+// (the pieces of a split, most tokens) are the common case of a new string:
+// two overlapping words each way cost less than the call.
+inline void VKCopyShortOrLong(void* to, const void* from, std::size_t bytes) noexcept {
+  auto* const d = static_cast<unsigned char*>(to);
+  const auto* const s = static_cast<const unsigned char*>(from);
+  const auto copy = [&](std::size_t at, auto word) {
+    std::memcpy(&word, s + at, sizeof word);
+    std::memcpy(d + at, &word, sizeof word);
+  };
+  if (bytes > 16) {
+    std::memcpy(d, s, bytes);
+  } else if (bytes >= 8) {
+    copy(0, std::uint64_t{});
+    copy(bytes - 8, std::uint64_t{});
+  } else if (bytes >= 4) {
+    copy(0, std::uint32_t{});
+    copy(bytes - 4, std::uint32_t{});
+  } else if (bytes > 0) {
+    d[0] = s[0];
+    d[bytes / 2] = s[bytes / 2];
+    d[bytes - 1] = s[bytes - 1];
+  }
+}
+
 VK_STRING_MEMBER
 std::size_t VK_STRING::_BlockBytes(std::int64_t capacity) {
   // Sizes in 64 bits: no capacity can wrap into a short block.
@@ -21,7 +46,7 @@ std::size_t VK_STRING::_BlockBytes(std::int64_t capacity) {
 }
 
 VK_STRING_MEMBER
-typename VK_STRING::Unit* VK_STRING::_NewBlock(std::int64_t capacity) {
+inline typename VK_STRING::Unit* VK_STRING::_NewBlock(std::int64_t capacity) {
   void* block = VKStringAllocateBlock(_BlockBytes(capacity));
   if (block == nullptr) return nullptr;
   return reinterpret_cast<Unit*>(
@@ -36,10 +61,10 @@ typename VK_STRING::Unit* VK_STRING::_NewBlockOrThrow(std::int64_t capacity) {
 }
 
 VK_STRING_MEMBER
-typename VK_STRING::Unit* VK_STRING::_NewCopy(const Unit* text, int length) {
+inline typename VK_STRING::Unit* VK_STRING::_NewCopy(const Unit* text, int length) {
   if (length < 1) return NullText();
   Unit* const copy = _NewBlockOrThrow(length);
-  std::memmove(copy, text, static_cast<std::size_t>(length) * sizeof(Unit));
+  VKCopyShortOrLong(copy, text, static_cast<std::size_t>(length) * sizeof(Unit));
   copy[length] = 0;
   VKStringHeader::StoreLength(copy, length);
   return copy;

@@ -37,8 +37,9 @@ namespace {
 VKStringAllocateFn g_allocate = nullptr;
 
 // Whether the test allocator (if any) grants a block of `bytes`; it fails by
-// throwing or by yielding none.
-bool Granted(std::size_t bytes) {
+// throwing or by yielding none. Out of line: without a test allocator, a
+// block is taken with no call.
+[[gnu::noinline]] bool Granted(std::size_t bytes) {
   if (g_allocate == nullptr) return true;
   void* const granted = g_allocate(bytes);
   if (granted == nullptr) return false;
@@ -48,11 +49,8 @@ bool Granted(std::size_t bytes) {
 }  // namespace
 
 void* VKStringAllocateBlock(std::size_t bytes) {
-  if (!Granted(bytes)) return nullptr;
-  if (void* const kept = VKStringBlockCache::Take(bytes)) return kept;
-  void* const block = std::malloc(VKStringBlockCache::AllocationBytes(bytes));
-  if (block == nullptr) throw std::bad_alloc();
-  return block;
+  if (g_allocate != nullptr && !Granted(bytes)) return nullptr;
+  return VKStringBlockCache::Allocate(bytes);
 }
 
 void* VKStringResizeBlock(void* block, std::size_t bytes) {
@@ -63,7 +61,7 @@ void* VKStringResizeBlock(void* block, std::size_t bytes) {
 }
 
 void VKStringReleaseBlock(void* block, std::size_t bytes) noexcept {
-  if (!VKStringBlockCache::Keep(block, bytes)) std::free(block);
+  VKStringBlockCache::Release(block, bytes);
 }
 
 VKStringAllocateFn VKSetStringAllocatorForTesting(VKStringAllocateFn allocate) noexcept {

@@ -41,16 +41,56 @@ constexpr bool IsBlank(TUnit c) noexcept {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-template <class TUnit, class TString>
-void AddSplitPiece(std::vector<TString>& pieces, const TUnit* begin, const TUnit* end,
-                   bool trimBlanks, bool skipEmpty) {
-  if (trimBlanks) {
-    while (begin < end && IsBlank(*begin)) ++begin;
-    while (end > begin && IsBlank(end[-1])) --end;
+// The pieces of a split, made in batches: the string core makes a batch's
+// strings in one call, where a call per piece would cost more than copying
+// its few bytes. The pieces lie in a text that ends at `end` (its
+// terminator). The caller reserves room for every piece first, so the
+// vector does not grow on the way.
+template <class TString>
+class TPieceBatch {
+ public:
+  using Unit = typename TString::Unit;
+  TPieceBatch(std::vector<TString>& pieces, const Unit* end, bool trimBlanks,
+              bool skipEmpty) noexcept
+      : m_pieces(pieces), m_readable(end + 1), m_trimBlanks(trimBlanks), m_skipEmpty(skipEmpty) {}
+  TPieceBatch(const TPieceBatch&) = delete;
+  TPieceBatch& operator=(const TPieceBatch&) = delete;
+
+  // The piece from begin up to end, trimmed and dropped as the flags say.
+  void Add(const Unit* begin, const Unit* end) {
+    if (m_trimBlanks) {
+      while (begin < end && IsBlank(*begin)) ++begin;
+      while (end > begin && IsBlank(end[-1])) --end;
+    }
+    if (m_skipEmpty && begin == end) return;
+    m_ranges[m_count++] = {begin, end};
+    if (m_count == kBatch) Flush();
   }
-  if (skipEmpty && begin == end) return;
-  pieces.emplace_back(begin, end);
-}
+  // Makes the pieces added so far. Should a block fail, the vector keeps the
+  // pieces made before it and nothing else.
+  void Flush() {
+    const std::size_t old = m_pieces.size();
+    const std::size_t count = m_count;
+    m_count = 0;
+    m_pieces.resize(old + count);
+    std::size_t made = 0;
+    try {
+      TString::_InitRanges(m_pieces.data() + old, m_ranges, count, m_readable, made);
+    } catch (...) {
+      m_pieces.resize(old + made);
+      throw;
+    }
+  }
+
+ private:
+  static constexpr std::size_t kBatch = 64;
+  std::vector<TString>& m_pieces;
+  const Unit* m_readable;
+  bool m_trimBlanks;
+  bool m_skipEmpty;
+  std::size_t m_count = 0;
+  typename TString::TRange m_ranges[kBatch];
+};
 
 // Membership as VKCharSet::Contains decides it, with the common case of one
 // unfolded delimiter tested inline: Split asks once per character.
@@ -171,42 +211,49 @@ void SplitText(const TUnit* text, std::vector<TString>& pieces, const VKCharSet<
     // not decoded character by character. The count reserves room first, as
     // below.
     const TUnit* const end = TextEnd(text);
+    TPieceBatch<TString> batch(pieces, end, trimBlanks, skipEmpty);
     const TSplitCounts counts = CountSplitUnits(text, end, unit);
     pieces.reserve(pieces.size() + counts.pieceBound);
     if (counts.allAscii) {
       // Every unit is a character: the cuts are the units themselves.
       const TUnit* pieceStart = text;
       VKForEachUnit(text, static_cast<std::size_t>(end - text), unit, [&](const TUnit* cut) {
-        AddSplitPiece(pieces, pieceStart, cut, trimBlanks, skipEmpty);
+        batch.Add(pieceStart, cut);
         pieceStart = cut + 1;
       });
-      AddSplitPiece(pieces, pieceStart, end, trimBlanks, skipEmpty);
+      batch.Add(pieceStart, end);
+      batch.Flush();
       return;
     }
     for (const TUnit* pieceStart = text;;) {
       const TUnit* next = nullptr;
       const TUnit* const pieceEnd = FindDelimiterUnit(pieceStart, end, unit, counts.allAscii, next);
-      AddSplitPiece(pieces, pieceStart, pieceEnd, trimBlanks, skipEmpty);
-      if (pieceEnd == end) return;
+      batch.Add(pieceStart, pieceEnd);
+      if (pieceEnd == end) break;
       pieceStart = next;
     }
+    batch.Flush();
+    return;
   }
   // Room for every piece first: the owned kinds' move may copy, so a
   // vector that grows on the way would copy every piece made so far.
   const TMembership<TUnit> isDelimiter(delimiters);
   std::size_t delimiterCount = 0;
-  for (const TUnit* cursor = text; *cursor != 0;) delimiterCount += isDelimiter(NextChar(cursor));
+  const TUnit* end = text;
+  while (*end != 0) delimiterCount += isDelimiter(NextChar(end));
   pieces.reserve(pieces.size() + delimiterCount + 1);
+  TPieceBatch<TString> batch(pieces, end, trimBlanks, skipEmpty);
   const TUnit* pieceStart = text;
   const TUnit* cursor = text;
   while (*cursor != 0) {
     const TUnit* const charStart = cursor;
     if (isDelimiter(NextChar(cursor))) {
-      AddSplitPiece(pieces, pieceStart, charStart, trimBlanks, skipEmpty);
+      batch.Add(pieceStart, charStart);
       pieceStart = cursor;
     }
   }
-  AddSplitPiece(pieces, pieceStart, cursor, trimBlanks, skipEmpty);
+  batch.Add(pieceStart, cursor);
+  batch.Flush();
 }
 
 }  // namespace

@@ -12,12 +12,14 @@
 #define VK_UNIT_SEARCH_SSE2 1
 #endif
 
-// 64-byte blocks where the processor has them, chosen at run time: the
-// build itself assumes no more than SSE2.
+// 64-byte or 32-byte blocks where the processor has them, chosen at run
+// time: the build itself assumes no more than SSE2.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #define VK_UNIT_SEARCH_AVX512 1
 #define VK_TARGET_AVX512 __attribute__((target("avx512f,avx512bw,bmi,bmi2")))
+#define VK_UNIT_SEARCH_AVX2 1
+#define VK_TARGET_AVX2 __attribute__((target("avx2,bmi,bmi2")))
 #endif
 
 namespace {
@@ -372,6 +374,115 @@ VK_TARGET_AVX512 const TUnit* SearchText64(const TUnit* text, std::size_t length
 
 }  // namespace
 #endif
+#if VK_UNIT_SEARCH_AVX2
+namespace {
+
+// 32-byte blocks of bytes. A round is eight blocks from a 32-byte boundary:
+// the loads split no cache line, and one test for 256 bytes leaves the
+// loop to the speed of the loads, where the C library's memchr tests every
+// 128. Nothing here calls out, so no register is saved for a call.
+struct TBlock32 {
+  static constexpr std::ptrdiff_t kUnits = 32;
+  static constexpr std::ptrdiff_t kRound = 8 * kUnits;
+
+  VK_TARGET_AVX2 static __m256i Splat(char unit) noexcept { return _mm256_set1_epi8(unit); }
+  VK_TARGET_AVX2 static std::uint32_t Equal(const char* p, __m256i target) noexcept {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), target)));
+  }
+  VK_TARGET_AVX2 static __m256i EqualAligned(const char* p, __m256i target) noexcept {
+    return _mm256_cmpeq_epi8(_mm256_load_si256(reinterpret_cast<const __m256i*>(p)), target);
+  }
+  // Whether the round at p (on a 32-byte boundary) holds `target`.
+  VK_TARGET_AVX2 static bool AnyInRound(const char* p, __m256i target) noexcept {
+    const __m256i low = _mm256_or_si256(
+        _mm256_or_si256(EqualAligned(p, target), EqualAligned(p + 32, target)),
+        _mm256_or_si256(EqualAligned(p + 64, target), EqualAligned(p + 96, target)));
+    const __m256i high = _mm256_or_si256(
+        _mm256_or_si256(EqualAligned(p + 128, target), EqualAligned(p + 160, target)),
+        _mm256_or_si256(EqualAligned(p + 192, target), EqualAligned(p + 224, target)));
+    return _mm256_movemask_epi8(_mm256_or_si256(low, high)) != 0;
+  }
+};
+
+// The first `target` byte in [text, end), at least a block, or null.
+VK_TARGET_AVX2 inline const char* FindByte32(const char* text, const char* end,
+                                             __m256i target) noexcept {
+  using B = TBlock32;
+  std::uint32_t hits = B::Equal(text, target);
+  if (hits != 0) return text + _tzcnt_u32(hits);
+  // From the next 32-byte boundary, 1 to 32 bytes on.
+  const char* p =
+      text + (B::kUnits - static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(text) &
+                                                      (B::kUnits - 1)));
+  while (end - p >= B::kRound && !B::AnyInRound(p, target)) p += B::kRound;
+  for (; end - p >= B::kUnits; p += B::kUnits) {
+    hits = B::Equal(p, target);
+    if (hits != 0) return p + _tzcnt_u32(hits);
+  }
+  if (p == end) return nullptr;
+  // The last block again: the bytes before p hold no hit.
+  hits = B::Equal(end - B::kUnits, target);
+  return hits != 0 ? end - B::kUnits + _tzcnt_u32(hits) : nullptr;
+}
+
+template <class TUnit>
+const TUnit* SearchByEnds(const TUnit* text, const TUnit* end, const TUnit* pattern,
+                          std::size_t m) noexcept;
+
+// The first match of a word pattern at a start in [p, startsEnd), one start
+// at a time: fewer than a block of them.
+inline const char* FirstByWordsFrom(const char* p, const char* startsEnd, const char* pattern,
+                                    std::size_t m) noexcept {
+  for (; p < startsEnd; ++p) {
+    if (*p == pattern[0] && p[m - 1] == pattern[m - 1] && SameWords(p + 1, pattern + 1, m - 2)) {
+      return p;
+    }
+  }
+  return nullptr;
+}
+
+// Whether the 32-byte blocks are the ones to take: the processor has them
+// (AVX2, with BMI1 and BMI2) and no 64-byte blocks, whose searches are
+// taken where it has those.
+bool UseBlocks32() noexcept { return VKCpuHas(kVKCpuAvx2Bmi2) && !VKCpuHas(kVKCpuAvx512BwBmi2); }
+
+// Whether SearchWords32 applies: a pattern of 2 to 18 bytes (a candidate
+// is compared in the two words after its first byte) and at least a block
+// of starts for it.
+bool IsLongWordSearch(std::size_t length, std::size_t m) noexcept {
+  return m - 2 <= 16 && length >= m + TBlock32::kUnits - 1;
+}
+
+// The first occurrence of such a pattern, in 32-byte blocks: the
+// candidates are checked as they are found, with no call between, where the
+// C library's memchr and the compare after it cost two calls for each. It
+// hops from one first byte to the next while they are rare; when they come
+// thick (a common first letter), both ends a block at a time cost less
+// than a search per stop.
+VK_TARGET_AVX2 const char* SearchWords32(const char* text, std::size_t length, const char* pattern,
+                                         std::size_t m) noexcept {
+  using B = TBlock32;
+  const char* const startsEnd = text + (length - m + 1);
+  const __m256i firsts = B::Splat(pattern[0]);
+  const char* p = text;
+  std::size_t stops = 0;
+  while (startsEnd - p >= B::kUnits) {
+    const char* const hit = FindByte32(p, startsEnd, firsts);
+    if (hit == nullptr) return nullptr;
+    if (hit[m - 1] == pattern[m - 1] && SameWords(hit + 1, pattern + 1, m - 2)) return hit;
+    p = hit + 1;
+    if (++stops > 8 && stops * 64 > static_cast<std::size_t>(p - text)) {
+      return SearchByEnds(p, text + length, pattern, m);
+    }
+  }
+  return FirstByWordsFrom(p, startsEnd, pattern, m);
+}
+
+}  // namespace
+
+#endif
+
 const char* vk_unit_search::SearchByte(const char* text, std::size_t length, char unit) noexcept {
 #if VK_UNIT_SEARCH_AVX512
   if (HasBlocks64()) return SearchByte64(text, length, unit);
@@ -411,9 +522,11 @@ namespace {
 // Candidates by both ends of the pattern, a block at a time; only those are
 // compared in full. Text that keeps matching the ends (runs of one unit,
 // say) would cost m per unit: past a budget the rest goes to two-way.
+// Out of line: the searches that turn to it half-way keep no registers
+// for it.
 template <class TUnit>
-const TUnit* SearchByEnds(const TUnit* text, const TUnit* end, const TUnit* pattern,
-                          std::size_t m) noexcept {
+[[gnu::noinline]] const TUnit* SearchByEnds(const TUnit* text, const TUnit* end,
+                                            const TUnit* pattern, std::size_t m) noexcept {
   const TUnit* p = text;
   const TUnit first = pattern[0];
   const TUnit last = pattern[m - 1];
@@ -480,6 +593,12 @@ const TUnit* vk_unit_search::SearchUnits(const TUnit* text, std::size_t length,
   if (m == 1) return VKSearchUnit(text, length, pattern[0]);
   if (length < m) return nullptr;
   const TUnit* const end = text + length;
+#if VK_UNIT_SEARCH_AVX2
+  if constexpr (std::is_same_v<TUnit, char>) {
+    if (IsLongWordSearch(length, m) && UseBlocks32())
+      return SearchWords32(text, length, pattern, m);
+  }
+#endif
 #if VK_UNIT_SEARCH_AVX512
   if (HasBlocks64()) return SearchText64(text, length, pattern, m);
 #endif

@@ -1,12 +1,17 @@
 // VKStringTokensBench.cpp - splitting a CSV-like text at ',' into a vector
 // of strings, beside absl::StrSplit into std::vector<std::string>.
 //
-// Two sizes of the same kind of text show that the time per byte stays
-// flat: the split is one pass, and each piece one exact-size copy.
+// Both sides make the same pieces from the same text (checked once before
+// the timing) as owned strings, and release them in the timed loop: ours
+// each in a block of exactly its length, the peer's as std::string, which
+// keeps a piece of up to 15 bytes inside itself. Two sizes of the same kind
+// of text show that the time per byte stays flat: the split is one pass,
+// and each piece one exact-size copy.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "string/VKString.h"
@@ -39,6 +44,21 @@ std::string CsvText(std::size_t bytes) {
 void BM_SplitVK(benchmark::State& state) {
   const std::string text = CsvText(static_cast<std::size_t>(state.range(0)));
   const VKCharSet<char> comma(",", false, false);
+#ifdef VK_BENCH_HAVE_ABSL
+  {
+    std::vector<VKUtf8String> ours;
+    Split(text.c_str(), ours, comma, false, false, false);
+    const std::vector<std::string> theirs = absl::StrSplit(text, ',');
+    bool same = ours.size() == theirs.size();
+    for (std::size_t i = 0; same && i < ours.size(); ++i) {
+      same = theirs[i] == std::string_view(ours[i].GetText(), ours[i].GetLength());
+    }
+    if (!same) {
+      state.SkipWithError("the pieces differ from absl::StrSplit's");
+      return;
+    }
+  }
+#endif
   for (auto _ : state) {
     std::vector<VKUtf8String> pieces;
     Split(text.c_str(), pieces, comma, false, false, false);

@@ -1,5 +1,5 @@
 // VKTextOpsAllocationFailureTest.cpp - every allocation of the text edits
-// made to fail in turn, for all six kinds.
+// made to fail in turn, for all six kinds, and of a split's pieces.
 //
 // As the string core's own allocation-failure test: an edit is run once to
 // count the blocks it takes, then again with each block failing in turn,
@@ -18,6 +18,7 @@
 #include "tests/string/VKAllocationFailureFixture.h"
 #include "tests/string/VKFailingStringAllocator.h"
 #include "tests/string/VKStringTestKinds.h"
+#include "textops/VKCharSet.h"
 
 namespace {
 
@@ -86,6 +87,42 @@ void WalkFailures(const TOperation<TString>& op, TState state) {
 TYPED_TEST(TextOpsAllocationFailure, EveryFailureSurfacesAndLeavesTheOldText) {
   WalkEveryOperationAndState<TypeParam>(
       Operations<TypeParam>(), [](const auto& op, TState state) { WalkFailures(op, state); });
+}
+
+template <class T>
+class SplitAllocationFailure : public ::testing::Test {};
+using OwnedKinds = ::testing::Types<VKUtf8String, VKWideString>;
+TYPED_TEST_SUITE(SplitAllocationFailure, OwnedKinds);
+
+// Split makes its pieces several at a time. Whichever piece's block fails,
+// the vector must hold exactly the pieces before it (the empty ones among
+// them need no block), each intact, and no block may be lost.
+TYPED_TEST(SplitAllocationFailure, TheVectorKeepsThePiecesBeforeTheFailure) {
+  using Text = TText<TypeParam>;
+  const Text comma = Lit<TypeParam>(",");
+  std::vector<Text> expected = {Lit<TypeParam>("old")};
+  Text text;
+  for (int i = 0; i < 150; ++i) {
+    // Every fifth piece is empty: no block.
+    const Text piece = i % 5 == 2 ? Text() : Lit<TypeParam>(std::to_string(1000 + i).c_str());
+    expected.push_back(piece);
+    if (i > 0) text += comma;
+    text += piece;
+  }
+  const VKCharSet<typename TypeParam::Unit> set(comma.c_str(), false, false);
+  std::vector<TypeParam> pieces;
+  const int blocks = VKWalkEachFailure(
+      [&] {
+        pieces.clear();
+        pieces.emplace_back(expected[0].c_str(), 3);
+      },
+      [&] { Split(text.c_str(), pieces, set, false, false, true); },
+      [&] {
+        ASSERT_LT(pieces.size(), expected.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(TextOf(pieces[i]), expected[i]);
+        EXPECT_FALSE(expected[pieces.size()].empty()) << "the failing piece needs a block";
+      });
+  EXPECT_EQ(blocks, 120);
 }
 
 template <class T>

@@ -1,15 +1,18 @@
 // VKUnitSearchTest.cpp - the search kernels against the standard
 // string_view's find, at every length around the block sizes and at every
-// alignment of a 64-byte line, in blocks of exactly the text's units.
+// alignment of a 64-byte line, in blocks of exactly the text's units, under
+// every form of the searches that the processor offers.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "chardata/VKChar.h"
+#include "chardata/VKCpuFeatures.h"
 #include "textops/VKUnitSearch.h"
 
 namespace {
@@ -62,20 +65,42 @@ void ExpectSameAsStandard(const std::basic_string<TUnit>& text, std::size_t offs
   }
 }
 
-TYPED_TEST(UnitSearch, AgreesWithStandardFindAtEveryLengthAndAlignment) {
-  using Text = std::basic_string<TypeParam>;
+// Runs body under each form of the searches the processor offers, chosen
+// by setting the processor check's answers: as detected, without the
+// 64-byte blocks, and without the 32-byte ones too.
+template <class TBody>
+void ForEachSearchForm(TBody body) {
+  const unsigned detected = vk_cpu_features::Ask();
+  const unsigned wide = kVKCpuAvx512BwBmi2 | kVKCpuAvx512Vbmi2;
+  const unsigned forms[] = {detected, detected & ~wide, detected & ~(wide | kVKCpuAvx2Bmi2)};
+  for (std::size_t i = 0; i < std::size(forms); ++i) {
+    if (i > 0 && forms[i] == forms[i - 1]) continue;
+    vk_cpu_features::g_answers.store(forms[i]);
+    SCOPED_TRACE(testing::Message() << "processor answers " << forms[i]);
+    body();
+  }
+  vk_cpu_features::g_answers.store(detected);
+}
+
+template <class TUnit>
+void ExpectAgreementAtEveryLengthAndAlignment() {
+  using Text = std::basic_string<TUnit>;
   std::vector<std::size_t> lengths;
   for (std::size_t length = 0; length <= 200; ++length) lengths.push_back(length);
-  for (std::size_t length : {255u, 256u, 257u, 300u, 511u, 513u, 1030u}) lengths.push_back(length);
+  for (std::size_t length :
+       {255u, 256u, 257u, 287u, 288u, 289u, 300u, 511u, 513u, 545u, 800u, 1030u}) {
+    lengths.push_back(length);
+  }
   for (std::size_t length : lengths) {
-    const Text text = Letters<TypeParam>(length, static_cast<unsigned>(length));
+    const Text text = Letters<TUnit>(length, static_cast<unsigned>(length));
     for (std::size_t offset : {0u, 1u, 7u, 31u, 33u, 63u}) {
       for (std::size_t m :
            {1u, 2u, 3u, 5u, 9u, 15u, 16u, 17u, 18u, 19u, 33u, 34u, 35u, 66u, 67u, 70u}) {
         if (m > length + 1) continue;
         // A pattern that is in the text, the same with its last unit
-        // changed (both ends still common, so a near miss), and one whose
-        // first unit never occurs.
+        // changed (both ends still common, so a near miss), one whose
+        // first unit never occurs, and that one planted once in the text
+        // (a rare first unit, found where the scan reaches it).
         const std::size_t at = length >= m ? (length - m) * 3 / 4 : 0;
         Text present = length >= m ? text.substr(at, m) : Text(m, 'a');
         Text nearMiss = present;
@@ -85,24 +110,35 @@ TYPED_TEST(UnitSearch, AgreesWithStandardFindAtEveryLengthAndAlignment) {
         ExpectSameAsStandard(text, offset, present);
         ExpectSameAsStandard(text, offset, nearMiss);
         ExpectSameAsStandard(text, offset, absent);
+        if (length >= m) {
+          Text planted = text;
+          planted[at] = 'z';
+          ExpectSameAsStandard(planted, offset, absent);
+        }
       }
     }
   }
+}
+
+TYPED_TEST(UnitSearch, AgreesWithStandardFindAtEveryLengthAndAlignment) {
+  ForEachSearchForm([] { ExpectAgreementAtEveryLengthAndAlignment<TypeParam>(); });
 }
 
 // The one match at the last start, after every start before it has been a
 // candidate by both ends: the block loops' last blocks and the tail.
 TYPED_TEST(UnitSearch, FindsTheMatchAtTheLastStart) {
   using Text = std::basic_string<TypeParam>;
-  for (std::size_t length : {16u, 63u, 64u, 65u, 127u, 128u, 129u, 300u, 4096u}) {
-    for (std::size_t m : {2u, 4u, 17u, 40u}) {
-      if (m > length) continue;
-      Text text(length, 'a');
-      text[length - 2] = 'b';
-      const Text pattern = text.substr(length - m);
-      for (std::size_t offset : {0u, 5u}) ExpectSameAsStandard(text, offset, pattern);
+  ForEachSearchForm([] {
+    for (std::size_t length : {16u, 63u, 64u, 65u, 127u, 128u, 129u, 300u, 4096u}) {
+      for (std::size_t m : {2u, 4u, 17u, 40u}) {
+        if (m > length) continue;
+        Text text(length, 'a');
+        text[length - 2] = 'b';
+        const Text pattern = text.substr(length - m);
+        for (std::size_t offset : {0u, 5u}) ExpectSameAsStandard(text, offset, pattern);
+      }
     }
-  }
+  });
 }
 
 }  // namespace
