@@ -126,6 +126,17 @@ inline std::uint32_t Utf8DecodeNext(char*& cursor) noexcept {
   return value;
 }
 
+// As Utf8DecodeNext, inside a string's stored text, where a zero unit is a
+// character of its own: the cursor moves past a zero too (the value is 0),
+// so a walk to the stored length goes on after it. A sequence that a zero
+// cuts short stops before the zero, as at the terminator.
+inline std::uint32_t Utf8DecodeStored(const char*& cursor) noexcept {
+  const char* const at = cursor;
+  const std::uint32_t value = Utf8DecodeNext(cursor);
+  cursor += cursor == at;
+  return value;
+}
+
 // The code point that ends just before the cursor, which must lie above
 // begin; moves the cursor back to that code point's first byte. Continuation
 // bytes (10xxxxxx) are taken as they are met, at most three and never the

@@ -62,11 +62,7 @@ bool IsBlankUnit(std::uint32_t c) noexcept {
 int CountIn(const char* text, const char* end, std::uint32_t codePoint) noexcept {
   if (codePoint == 0) return 0;
   int count = 0;
-  while (text < end) {
-    const char* const at = text;
-    count += Utf8DecodeNext(text) == codePoint;
-    if (text == at) ++text;
-  }
+  while (text < end) count += Utf8DecodeStored(text) == codePoint;
   return count;
 }
 
@@ -155,16 +151,19 @@ bool VKStringCompare<TWidth, TStorage>::Equals(const Unit* other,
 template <class TWidth, class TStorage>
 bool VKStringCompare<TWidth, TStorage>::EqualsIgnoring(const Unit* other,
                                                        const Unit* ignoreSet) const noexcept {
-  const Unit* a = Self().GetText();
+  const TString& s = Self();
+  const Unit* a = s.GetText();
   const Unit* b = OrEmpty(other);
-  if (HoldsZero<TWidth>(Self())) return false;
-  if (ignoreSet == nullptr || *ignoreSet == 0) return ExactlyEqual(a, b);
+  if (ignoreSet == nullptr || *ignoreSet == 0) return ExactlyEqual(a, b) && !HoldsZero<TWidth>(s);
+  // The walks end on the string's first zero: equal only if that is the
+  // end of its stored text (HoldsZero, read off where the walk stopped).
+  const Unit* const end = a + s.GetLength();
   if constexpr (Kind::kIsWide) {
     for (;;) {
       while (*a != 0 && InWideSet(ignoreSet, *a)) ++a;
       while (*b != 0 && InWideSet(ignoreSet, *b)) ++b;
       if (*a != *b) return false;
-      if (*a == 0) return true;
+      if (*a == 0) return a == end;
       ++a;
       ++b;
     }
@@ -178,7 +177,7 @@ bool VKStringCompare<TWidth, TStorage>::EqualsIgnoring(const Unit* other,
       // and a set that drops nothing agree with exact equality.
       if (lengthA != lengthB || std::memcmp(a, b, static_cast<std::size_t>(lengthA)) != 0)
         return false;
-      if (lengthA == 0) return true;
+      if (lengthA == 0) return a == end;
       a += lengthA;
       b += lengthB;
     }

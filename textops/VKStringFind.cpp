@@ -63,8 +63,7 @@ auto VKStringFind<TWidth, TStorage>::_FindCharFrom(TChar character,
       const char* const end = from + rest;
       for (const char* p = from; p < end;) {
         const char* const at = p;
-        if (Utf8DecodeNext(p) == codePoint) return at;
-        if (p == at) ++p;
+        if (Utf8DecodeStored(p) == codePoint) return at;
       }
       return nullptr;
     }

@@ -39,9 +39,7 @@ auto VKStringSetScan<TWidth, TStorage>::_FindFirstIf(const Unit* begin, const Un
     if constexpr (Kind::kIsWide) {
       character = *p++;
     } else {
-      // The decoder stops on a zero and stays there: the zero is one unit.
-      character = Utf8DecodeNext(p);
-      if (p == at) ++p;
+      character = Utf8DecodeStored(p);
     }
     if (test(_LookUpInSet(set, character))) return at;
   }

@@ -156,6 +156,38 @@ TEST(Utf8Cursor, DecodeNext) {
   }
 }
 
+// A walk over stored text with zero units inside: each zero is a step of
+// one unit, a sequence that a zero cuts short stops before it, and an
+// overlong zero (C0 80) is two bytes as Utf8DecodeNext reads it.
+TEST(Utf8Cursor, DecodeStoredStepsOverZeros) {
+  struct TStep {
+    std::uint32_t value;
+    int consumed;
+  };
+  struct TCase {
+    std::string bytes;
+    std::vector<TStep> steps;
+  };
+  using namespace std::string_literals;
+  const TCase kCases[] = {
+      {"a\0b"s, {{'a', 1}, {0, 1}, {'b', 1}}},
+      {"\0\0"s, {{0, 1}, {0, 1}}},
+      {"\xC3\0\xC3\xA9"s, {{kUtf8CutShortValue, 1}, {0, 1}, {0xE9, 2}}},
+      {"\xF0\x90\0x"s, {{kUtf8CutShortValue, 2}, {0, 1}, {'x', 1}}},
+      {"\xC0\x80\0"s, {{0, 2}, {0, 1}}},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(Hex(c.bytes));
+    const char* cursor = c.bytes.c_str();
+    for (const TStep& step : c.steps) {
+      const char* const at = cursor;
+      EXPECT_EQ(Utf8DecodeStored(cursor), step.value);
+      EXPECT_EQ(cursor - at, step.consumed);
+    }
+    EXPECT_EQ(cursor, c.bytes.c_str() + c.bytes.size());
+  }
+}
+
 TEST(Utf8Cursor, EncodeCodePoint) {
   struct TCase {
     std::uint32_t codePoint;
