@@ -2,17 +2,14 @@
 // and ScanInt.
 #include "textformat/VKNumberScan.h"
 
-#include <cmath>
+#include <charconv>
 #include <cstdint>
+#include <limits>
+#include <system_error>
 
 #include "textformat/VKMemberBodies.h"
 
 namespace {
-
-// Beyond this divisor further fraction digits no longer change a double;
-// they are taken but not accumulated, so that a long run of digits cannot
-// turn the divisor infinite and the value into NaN.
-constexpr double kLastDivisor = 1e300;
 
 template <class Unit>
 bool IsDigit(Unit c) noexcept {
@@ -37,46 +34,125 @@ int ScanInt(const Unit*& p, Unit groupChar) noexcept {
   return static_cast<int>(negative ? 0u - value : value);
 }
 
-// Digits accumulated as total / divisor.
-template <class Unit>
-double ScanDigitsAsFraction(const Unit*& p) noexcept {
-  double total = 0;
-  double divisor = 1;
-  for (; IsDigit(*p); ++p) {
-    if (divisor >= kLastDivisor) continue;
-    total = total * 10 + static_cast<double>(*p - Unit{'0'});
-    divisor *= 10;
+// A decimal number as its significant digits times a power of ten, read
+// digit by digit and converted once, correctly rounded, by std::from_chars.
+//
+// Only the first kKeptDigits significant digits are kept: a double is told
+// apart from its neighbours by at most 767 of them, so what lies beyond can
+// only decide whether the value sits exactly on a rounding boundary or just
+// above it, and one more non-zero digit says the latter. The exponent is
+// kept in 64 bits and every step saturates, so no text, however long, wraps
+// it.
+class TDecimal {
+ public:
+  // A digit before the decimal character.
+  void AddIntegral(int digit) noexcept {
+    if (m_count == 0 && digit == 0) return;
+    if (m_count < kKeptDigits) {
+      m_digits[m_count++] = static_cast<char>('0' + digit);
+    } else {
+      ++m_exponent;
+      m_inexact |= digit != 0;
+    }
   }
-  return total / divisor;
+
+  // A digit after the decimal character.
+  void AddFraction(int digit) noexcept {
+    if (m_count == 0 && digit == 0) {
+      --m_exponent;
+    } else if (m_count < kKeptDigits) {
+      m_digits[m_count++] = static_cast<char>('0' + digit);
+      --m_exponent;
+    } else {
+      m_inexact |= digit != 0;
+    }
+  }
+
+  // The exponent written after E, already saturated by its reader.
+  void AddExponent(std::int64_t exponent) noexcept { m_exponent += exponent; }
+
+  double Value() noexcept {
+    if (m_count == 0) return 0;
+    if (m_inexact) {
+      m_digits[m_count++] = '1';
+      --m_exponent;
+    }
+    // Beyond these bounds every kept digit count gives infinity or zero, and
+    // the bounded exponent fits the buffer.
+    constexpr std::int64_t kBound = 100000;
+    const std::int64_t exponent =
+        m_exponent > kBound ? kBound : (m_exponent < -kBound ? -kBound : m_exponent);
+    char* end = m_digits + m_count;
+    *end++ = 'e';
+    end = std::to_chars(end, m_digits + sizeof m_digits, exponent).ptr;
+    double value = 0;
+    const std::from_chars_result result = std::from_chars(m_digits, end, value);
+    if (result.ec == std::errc::result_out_of_range) {
+      // The magnitude's power of ten says which end of the range was passed.
+      return exponent + m_count > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return value;
+  }
+
+ private:
+  static constexpr int kKeptDigits = 800;
+  // The kept digits, a final non-zero one for the rest, "e" and the exponent.
+  char m_digits[kKeptDigits + 1 + 8];
+  int m_count = 0;
+  bool m_inexact = false;
+  std::int64_t m_exponent = 0;
+};
+
+// The exponent after E: a sign and digits, as ScanInt reads them without a
+// group character, but saturated far beyond any double's range instead of
+// wrapped.
+template <class Unit>
+std::int64_t ScanExponent(const Unit*& p) noexcept {
+  constexpr std::int64_t kCap = 1000000000;
+  bool negative = false;
+  if (*p == Unit{'-'} || *p == Unit{'+'}) {
+    negative = *p == Unit{'-'};
+    ++p;
+  }
+  std::int64_t value = 0;
+  for (; IsDigit(*p); ++p) {
+    value = value * 10 + (*p - Unit{'0'});
+    if (value > kCap) value = kCap;
+  }
+  return negative ? -value : value;
+}
+
+template <class Unit>
+double ScanFraction(const Unit*& p) noexcept {
+  TDecimal decimal;
+  for (; IsDigit(*p); ++p) decimal.AddFraction(*p - Unit{'0'});
+  return decimal.Value();
 }
 
 template <class Unit>
 double ScanDouble(const Unit*& p, Unit decimalChar, Unit groupChar) noexcept {
-  double sign = 1;
-  if (*p == Unit{'-'}) {
-    sign = -1;
-    ++p;
-  } else if (*p == Unit{'+'}) {
+  bool negative = false;
+  if (*p == Unit{'-'} || *p == Unit{'+'}) {
+    negative = *p == Unit{'-'};
     ++p;
   }
-  double sum = 0;
+  TDecimal decimal;
   for (;; ++p) {
     if (IsDigit(*p)) {
-      sum = sum * 10 + static_cast<double>(*p - Unit{'0'});
+      decimal.AddIntegral(*p - Unit{'0'});
     } else if (groupChar == 0 || *p != groupChar) {
       break;
     }
   }
   if (decimalChar != 0 && *p == decimalChar) {
-    ++p;
-    sum += ScanDigitsAsFraction(p);
+    for (++p; IsDigit(*p); ++p) decimal.AddFraction(*p - Unit{'0'});
   }
-  double multiplier = sign;
   if (*p == Unit{'E'} || *p == Unit{'e'}) {
     ++p;
-    multiplier = sign * std::pow(10.0, ScanInt(p, Unit{0}));
+    decimal.AddExponent(ScanExponent(p));
   }
-  return sum * multiplier;
+  const double value = decimal.Value();
+  return negative ? -value : value;
 }
 
 }  // namespace
@@ -95,9 +171,9 @@ int ScanIntAtW(const VKWChar** cursor, VKWChar groupChar) noexcept {
   return ScanInt(*cursor, groupChar);
 }
 
-double ScanFractionAt(const char** cursor) noexcept { return ScanDigitsAsFraction(*cursor); }
+double ScanFractionAt(const char** cursor) noexcept { return ScanFraction(*cursor); }
 
-double ScanFractionAtW(const VKWChar** cursor) noexcept { return ScanDigitsAsFraction(*cursor); }
+double ScanFractionAtW(const VKWChar** cursor) noexcept { return ScanFraction(*cursor); }
 
 VK_TF_MEMBER
 double VK_TF_STRING::ScanDouble(int* position, Unit decimalChar, Unit groupChar) const {

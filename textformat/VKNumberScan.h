@@ -12,8 +12,12 @@
 
 // A sign, integral digits (group characters skipped), a decimal character
 // and fraction digits (a group character ends them), and an exponent after
-// E or e (an E without digits is exponent 0). A value that overflows is
-// infinite.
+// E or e: a sign and digits (an E without digits is exponent 0). The value
+// is the double nearest to the decimal number read, rounded as strtod
+// rounds it, however many digits the text has; an exponent too large for
+// any double saturates rather than wraps. A value too large is infinite
+// with its sign, one too small a denormal or zero. Nothing but a sign, a
+// decimal character or an exponent reads as zero: "-e5" is -0.
 double ScanDoubleAt(const char** cursor, char decimalChar, char groupChar) noexcept;
 double ScanDoubleAtW(const VKWChar** cursor, VKWChar decimalChar, VKWChar groupChar) noexcept;
 
@@ -22,7 +26,8 @@ double ScanDoubleAtW(const VKWChar** cursor, VKWChar decimalChar, VKWChar groupC
 int ScanIntAt(const char** cursor, char groupChar) noexcept;
 int ScanIntAtW(const VKWChar** cursor, VKWChar groupChar) noexcept;
 
-// The digits at the cursor as a fraction: 25 gives 0.25, no digit 0.
+// The digits at the cursor as a fraction, correctly rounded: 25 gives 0.25,
+// no digit 0.
 double ScanFractionAt(const char** cursor) noexcept;
 double ScanFractionAtW(const VKWChar** cursor) noexcept;
 
