@@ -169,6 +169,10 @@ void VK_STRING::_UnshareAndGrow(int capacity) requires(kIsShared) {
   Unit* const newText = _NewBlockOrThrow(capacity);
   const std::int64_t units = std::min<std::int64_t>(oldCapacity, capacity) + 1;
   std::memcpy(newText, oldText, static_cast<std::size_t>(units) * sizeof(Unit));
+  // The stored length comes along: counted again, a text holding a zero
+  // would end there.
+  const std::int64_t oldLength = VKStringHeader::KnownLength(oldText);
+  if (oldLength >= 0 && oldLength <= capacity) VKStringHeader::StoreLength(newText, oldLength);
   this->m_text = newText;
   _DropShared(oldText);
 }

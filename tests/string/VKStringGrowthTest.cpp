@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,31 @@ TYPED_TEST(Growth, ReserveKeepsTheTextAndOnlyGrows) {
   s.Reserve(10);  // room enough: nothing moves
   EXPECT_EQ(s.GetText(), text);
   EXPECT_EQ(TextOf(s), Lit<TypeParam>("hello"));
+}
+
+// A zero inside the stored length is text like any other: growing or
+// unsharing the storage keeps the whole length, whoever else holds it.
+TYPED_TEST(Growth, ReserveKeepsAStoredLengthPastAZero) {
+  using Text = std::basic_string<typename TypeParam::Unit>;
+  const Text text = Lit<TypeParam>("ab_cd_ab");
+  Text zeros = text;
+  zeros[2] = zeros[5] = 0;
+  const int capacities[] = {3, 8, 45, 0x9000};
+  for (const bool secondHolder : {false, true}) {
+    for (const int capacity : capacities) {
+      SCOPED_TRACE(::testing::Message() << capacity << (secondHolder ? " shared" : ""));
+      TypeParam s(zeros.c_str(), 8);
+      std::optional<TypeParam> other;
+      if (secondHolder) other.emplace(s);
+      s.Reserve(capacity);
+      EXPECT_EQ(TextOf(s), zeros);
+      if (other) {
+        EXPECT_EQ(TextOf(*other), zeros);
+      }
+      s.Append(zeros.c_str(), 3);
+      EXPECT_EQ(TextOf(s), zeros + zeros.substr(0, 3));
+    }
+  }
 }
 
 TYPED_TEST(Growth, ReserveForOverwriteGivesRoomOnly) {
