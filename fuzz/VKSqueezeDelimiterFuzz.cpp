@@ -118,7 +118,11 @@ std::basic_string<TUnit> SqueezeModel(const std::basic_string<TUnit>& text,
         if (d.value == c.value) break;
       }
     } else if (c.value != 0 && runs.count(c.value) != 0) {
-      while (i < chars.size() && chars[i].value != 0 && runs.count(chars[i].value) != 0) ++i;
+      // The run stops before a quote, which opens its stretch next.
+      while (i < chars.size() && chars[i].value != 0 && runs.count(chars[i].value) != 0 &&
+             quotes.count(chars[i].value) == 0) {
+        ++i;
+      }
       if (trim && i == chars.size()) break;
       if (trim && out.empty()) continue;
       out += replacement;

@@ -154,9 +154,11 @@ class TSqueezer {
       return read;
     }
     if (m_runs.Contains(c)) {
+      // A run stops before a quote, which then opens its stretch.
       while (*read != 0) {
         const TUnit* const from = read;
-        if (!m_runs.Contains(VKCharSet<TUnit>::DecodeNext(read))) {
+        const Entry d = VKCharSet<TUnit>::DecodeNext(read);
+        if (!m_runs.Contains(d) || m_quotes.Contains(d)) {
           read = from;
           break;
         }

@@ -29,7 +29,9 @@ class VKStringSqueeze {
   // Replaces every run of characters of runSet by one replacement; a
   // stretch that opens with a character of quotes is copied unchanged up to
   // and including the next equal character (or the end). A character in
-  // both sets acts as a quote; membership is exact, by code point on the
+  // both sets acts as a quote: a run stops before it, so that it opens its
+  // stretch ("x \"a  b\"" squeezed by " \"" with the quote \" gives
+  // x_"a  b"); membership is exact, by code point on the
   // UTF-8 kinds and by unit on the UTF-16 kinds. null or empty texts hold
   // no characters. The replacement is one ASCII byte on the UTF-8 kinds (0
   // and bytes 0x80-0xFF become a space) and one unit on the UTF-16 kinds (0

@@ -32,6 +32,11 @@ TYPED_TEST(Squeeze, Table) {
       {"a,,b;,c", ",;", '-', nullptr, true, "a-b-c"},
       {"a  |b  c", " ", ' ', "|", false, "a |b  c"},   // an unclosed quote runs to the end
       {"a|  |  b", " |", '_', "|", false, "a|  |_b"},  // in both sets: a quote
+      // A run stops before a quote, which opens its stretch.
+      {"x \"a  b\"", " \"", '_', "\"", false, "x_\"a  b\""},
+      {"  \"a  b\"  ", " \"", '_', "\"", true, "\"a  b\""},
+      {"a  \"", " \"", '_', "\"", true, "a_\""},
+      {"a \"b\" \"c\"", " \"", '_', "\"", false, "a_\"b\"_\"c\""},
       {"'a  b' \"c  d\"  e", " ", ' ', "'\"", false, "'a  b' \"c  d\" e"},
       {"'a  \"  b'  ", " ", ' ', "'\"", false, "'a  \"  b' "},  // only the opening quote closes
       {"   ", " ", ' ', nullptr, true, ""},
@@ -177,7 +182,8 @@ TYPED_TEST(Squeeze, SetInsideTheTarget) {
   constexpr TCase kCases[] = {
       {"x  y  z ", 7, -1, "x-y-z-"},
       {"q  r xy", 4, -1, "q-r-"},
-      {"a--b-|c--|--", 1, 5, "a---"},  // '-' opens a quote, 'b' a run to the end
+      // '-' opens a quote, 'b' a run that stops before the next quote.
+      {"a--b-|c--|--", 1, 5, "a----|c--|--"},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(c.text);
