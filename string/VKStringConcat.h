@@ -24,6 +24,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "chardata/VKChar.h"
@@ -231,17 +232,14 @@ VKStringConcat<typename TWidth::Unit> operator+(
   return VKStringConcat<CharT>(left, VKConcatPiece<CharT>(right));
 }
 
-// Equality of the owned kinds: lengths first, then the texts up to the first zero.
+// Equality of the owned kinds: the whole stored texts, zeros inside
+// included, lengths first.
 template <class TWidth>
 bool operator==(const VKString<TWidth, TOwned>& a, const VKString<TWidth, TOwned>& b) noexcept {
-  if (a.GetLength() != b.GetLength()) return false;
-  const auto* p = a.GetText();
-  const auto* q = b.GetText();
-  while (*p != 0 && *p == *q) {
-    ++p;
-    ++q;
-  }
-  return *p == *q;
+  const int length = a.GetLength();
+  if (length != b.GetLength()) return false;
+  return std::memcmp(a.GetText(), b.GetText(),
+                     static_cast<std::size_t>(length) * sizeof(typename TWidth::Unit)) == 0;
 }
 
 #endif

@@ -76,7 +76,13 @@ typename VK_STRING::Unit* VK_STRING::_MakeGap(int count, int pos) {
 
 VK_STRING_MEMBER
 VK_STRING& VK_STRING::_InsertText(const Unit* text, int count, int pos, bool inBytes) {
-  if (text == nullptr || *text == 0 || count <= 0 || pos < 0) return *this;
+  if (text == nullptr || *text == 0) return *this;
+  return _InsertUnits(text, count, pos, inBytes);
+}
+
+VK_STRING_MEMBER
+VK_STRING& VK_STRING::_InsertUnits(const Unit* text, int count, int pos, bool inBytes) {
+  if (text == nullptr || count <= 0 || pos < 0) return *this;
   // A position beyond the end inserts nothing, in code points too (where the
   // conversion alone would stop at the end and append).
   if (pos > _CountFor(inBytes || pos == kToEnd)) return *this;

@@ -34,7 +34,7 @@ template <class TWidth, class TStorage>
 auto VKStringFind<TWidth, TStorage>::FindPtr(const VKStringConcat<Unit>& text,
                                              VKCharIndex start) const -> const Unit* {
   text.Flatten();
-  return FindPtr(text.result.GetText(), start);
+  return FindPtr(text.result, start);
 }
 
 template <class TWidth, class TStorage>

@@ -51,34 +51,22 @@ class VKStringFind {
   }
   const Unit* FindPtr(const Unit* text, VKCharIndex start = 0) const noexcept {
     if (text == nullptr || *text == 0) return nullptr;
-    const auto patternLength = static_cast<std::size_t>(TWidth::CountUnits(text));
-    if (start.index != 0) return _FindTextFrom(text, patternLength, start);
-    const TString& self = Self();
-    const Unit* const own = self.GetText();
-    const auto length = static_cast<std::size_t>(self.GetLength());
-    if constexpr (!Kind::kIsWide) {
-      // After a false candidate the rest is found from this string again,
-      // so that neither the text nor its length has to outlive memchr.
-      if (vk_unit_search::IsShortSearch(length, patternLength)) {
-        return vk_unit_search::SearchShort(own, length, text, patternLength,
-                                           [&](const Unit* candidate) noexcept {
-                                             return _FindTextAfter(candidate, text, patternLength);
-                                           });
-      }
-    }
-    return VKSearchUnits<Unit>(own, length, text, patternLength);
+    return _FindUnits(text, static_cast<std::size_t>(TWidth::CountUnits(text)), start);
   }
-  // Another string of the same width, of any kind: its text up to its first zero.
+  // Another string of the same width, of any kind: its whole stored text,
+  // a zero inside it included, as an operand that is a string always is.
   template <class TOther>
   int Find(const VKString<TWidth, TOther>& text, VKCharIndex start = 0) const noexcept {
-    return Find(text.GetText(), start);
+    return Self()._IndexOfHit(FindPtr(text, start), start.InBytes());
   }
   template <class TOther>
   const Unit* FindPtr(const VKString<TWidth, TOther>& text, VKCharIndex start = 0) const noexcept {
-    return FindPtr(text.GetText(), start);
+    const int patternLength = text.GetLength();
+    if (patternLength == 0) return nullptr;
+    return _FindUnits(text.GetText(), static_cast<std::size_t>(patternLength), start);
   }
-  // A concatenation, rendered first (which may allocate its cached result);
-  // one that renders nothing is never found.
+  // A concatenation, rendered first (which may allocate its cached result),
+  // then its whole rendered text; one that renders nothing is never found.
   int Find(const VKStringConcat<Unit>& text, VKCharIndex start = 0) const;
   const Unit* FindPtr(const VKStringConcat<Unit>& text, VKCharIndex start = 0) const;
   // One character; on the UTF-8 kinds a code point matched by decoding.
@@ -103,7 +91,7 @@ class VKStringFind {
   }
   template <class TOther>
   int FindFirst(const VKString<TWidth, TOther>& text, VKCharIndex start = 0) const noexcept {
-    return Find(text.GetText(), start);
+    return Find(text, start);
   }
   int FindFirst(const VKStringConcat<Unit>& text, VKCharIndex start = 0) const {
     return Find(text, start);
@@ -117,7 +105,7 @@ class VKStringFind {
   template <class TOther>
   const Unit* FindFirstPtr(const VKString<TWidth, TOther>& text,
                            VKCharIndex start = 0) const noexcept {
-    return FindPtr(text.GetText(), start);
+    return FindPtr(text, start);
   }
   const Unit* FindFirstPtr(const VKStringConcat<Unit>& text, VKCharIndex start = 0) const {
     return FindPtr(text, start);
@@ -135,6 +123,26 @@ class VKStringFind {
   const Unit* FindFirstNotOfPtr(const Unit* set, VKCharIndex start = 0) const noexcept;
 
  private:
+  // A pattern of patternLength units (at least one) from start; from the
+  // beginning inline, as the C-text form needs it.
+  const Unit* _FindUnits(const Unit* text, std::size_t patternLength,
+                         VKCharIndex start) const noexcept {
+    if (start.index != 0) return _FindTextFrom(text, patternLength, start);
+    const TString& self = Self();
+    const Unit* const own = self.GetText();
+    const auto length = static_cast<std::size_t>(self.GetLength());
+    if constexpr (!Kind::kIsWide) {
+      // After a false candidate the rest is found from this string again,
+      // so that neither the text nor its length has to outlive memchr.
+      if (vk_unit_search::IsShortSearch(length, patternLength)) {
+        return vk_unit_search::SearchShort(own, length, text, patternLength,
+                                           [&](const Unit* candidate) noexcept {
+                                             return _FindTextAfter(candidate, text, patternLength);
+                                           });
+      }
+    }
+    return VKSearchUnits<Unit>(own, length, text, patternLength);
+  }
   // The searches from any start: the position is converted first.
   const Unit* _FindTextFrom(const Unit* text, std::size_t patternLength,
                             VKCharIndex start) const noexcept;

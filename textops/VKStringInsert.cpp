@@ -26,20 +26,20 @@ template <class TWidth, class TStorage>
 typename VKStringInsert<TWidth, TStorage>::TString& VKStringInsert<TWidth, TStorage>::Insert(
     const typename Kind::Owned& text, VKCharIndex pos) {
   TString& s = Self();
-  if (*text.GetText() == 0) return s;
+  if (text.GetLength() == 0) return s;
   const int at = _InsertionPoint(pos);
   if (at < 0) return s;
-  return s._InsertText(text.GetText(), text.GetLength(), at, true);
+  return s._InsertUnits(text.GetText(), text.GetLength(), at, true);
 }
 
 template <class TWidth, class TStorage>
 typename VKStringInsert<TWidth, TStorage>::TString& VKStringInsert<TWidth, TStorage>::Insert(
     const VKString<TWidth, TShared>& text, VKCharIndex pos) {
   TString& s = Self();
-  if (*text.GetText() == 0) return s;
+  if (text.GetLength() == 0) return s;
   const int at = _InsertionPoint(pos);
   if (at < 0) return s;
-  return s._InsertText(text.GetText(), text.GetLength(), at, true);
+  return s._InsertUnits(text.GetText(), text.GetLength(), at, true);
 }
 
 template <class TWidth, class TStorage>

@@ -28,9 +28,10 @@ class VKStringInsert {
   using Unit = typename Kind::Unit;
 
  public:
-  // A string by its length, a text up to its terminator (null is empty); an
-  // operand whose first character is 0 inserts nothing. The operand may be
-  // this string, or lie in its text.
+  // A string by its whole stored length, a zero inside it included (an
+  // empty one inserts nothing); a text up to its terminator (null or one
+  // whose first character is 0 inserts nothing). The operand may be this
+  // string, or lie in its text.
   TString& Insert(const typename Kind::Owned& text, VKCharIndex pos);
   TString& Insert(const VKString<TWidth, TShared>& text, VKCharIndex pos);
   TString& Insert(const Unit* text, VKCharIndex pos);

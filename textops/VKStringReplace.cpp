@@ -38,7 +38,7 @@ auto VKStringReplace<TWidth, TStorage>::_Replace(const Unit* find, int findLengt
                                                  const Unit* replacement, int replacementLength,
                                                  int maxCount) noexcept -> TString& {
   TString& s = Self();
-  if (find == nullptr || findLength <= 0 || find[0] == 0 || maxCount < 0) return s;
+  if (find == nullptr || findLength <= 0 || maxCount < 0) return s;
   static constexpr Unit kNothing[1] = {0};
   if (replacement == nullptr) {
     replacement = kNothing;  // memcpy takes no null, not even for 0 bytes

@@ -39,9 +39,10 @@ class VKStringReplace {
   // overlapping, by replacement; text a replacement produced is never
   // searched again. maxCount 0 means no limit, a negative one replaces
   // nothing. An empty find changes nothing; a null or empty replacement
-  // deletes. Operands are the owned and shared kinds of the same width, a
-  // concatenation expression (rendered first; that may throw), or a
-  // zero-terminated text (null reads as empty). An operand inside this
+  // deletes. Operands are the owned and shared kinds of the same width (by
+  // their whole stored length, a zero inside included), a concatenation
+  // expression (rendered first; that may throw), or a zero-terminated text
+  // (null reads as empty). An operand inside this
   // string's own storage is read from a copy.
   TString& Replace(const TOwnedText& find, const TOwnedText& replacement, int maxCount) noexcept {
     return _ReplaceWith(_Measure(find), _Measure(replacement), maxCount);
@@ -117,8 +118,8 @@ class VKStringReplace {
   // Internal steps
 
   // The core of Replace over counted texts: findLength and
-  // replacementLength are bytes (UTF-8) or units (UTF-16). A null or
-  // empty find (one whose first unit is 0) or a negative replacementLength
+  // replacementLength are bytes (UTF-8) or units (UTF-16), zeros included.
+  // A null find, a findLength of 0 or less or a negative replacementLength
   // changes nothing; a null replacement is the empty text. A result longer
   // than any string raises std::bad_array_new_length before anything is
   // written, which here ends the program.

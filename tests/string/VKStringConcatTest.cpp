@@ -166,14 +166,16 @@ TEST(ConcatGuard, ThePositionOfTheTerminatorCounts) {
   EXPECT_EQ(unchecked.GetLength(), 5);
 }
 
-TEST(OwnedEquality, LengthsThenTexts) {
+TEST(OwnedEquality, LengthsThenWholeTexts) {
   const VKUtf8String a("abc", 3), b("abc", 3), c("abd", 3), d("ab", 2);
   EXPECT_TRUE(a == b);
   EXPECT_FALSE(a == c);
   EXPECT_FALSE(a == d);
   const char withZero[] = {'a', 0, 'x'};
   const char withOther[] = {'a', 0, 'y'};
-  EXPECT_TRUE(VKUtf8String(withZero, 3) == VKUtf8String(withOther, 3));  // up to the first zero
+  // The whole stored texts, as every member reads a string operand.
+  EXPECT_FALSE(VKUtf8String(withZero, 3) == VKUtf8String(withOther, 3));
+  EXPECT_TRUE(VKUtf8String(withZero, 3) == VKUtf8String(withZero, 3));
   EXPECT_TRUE(VKWideString(u"w", 1) == VKWideString(u"w", 1));
 }
 

@@ -16,7 +16,16 @@
 namespace {
 
 template <class TString>
-class StoredText : public TextOps<TString> {};
+class StoredText : public TextOps<TString> {
+ protected:
+  using TOwned = std::conditional_t<TString::kIsWide, VKWideString, VKUtf8String>;
+  using TShared = std::conditional_t<TString::kIsWide, VKSharedWideString, VKSharedUtf8String>;
+  // A string of exactly these units, zeros included.
+  template <class TKind>
+  static TKind Counted(const typename TextOps<TString>::Text& units) {
+    return TKind(units.data(), static_cast<int>(units.size()));
+  }
+};
 TYPED_TEST_SUITE(StoredText, AllKinds);
 
 // 'äb', a zero, 'cé cd': eight code points or units, ten bytes on the UTF-8
@@ -30,6 +39,8 @@ TYPED_TEST(StoredText, EverySearchAndComparisonReadsPastTheZero) {
   using Unit = typename TypeParam::Unit;
   using TChar = std::conditional_t<TypeParam::kIsWide, VKWChar, int>;
   using Char = std::conditional_t<TypeParam::kIsWide, VKWChar, std::uint32_t>;
+  using TOwned = typename TestFixture::TOwned;
+  using TShared = typename TestFixture::TShared;
   const auto t = [](const char* utf8) { return TestFixture::T(utf8); };
   const Text units = t("\xC3\xA4"
                        "b") +
@@ -59,6 +70,17 @@ TYPED_TEST(StoredText, EverySearchAndComparisonReadsPastTheZero) {
       t("\xC3\xA4"
         "b.c\xC3\xA9 cd");
   const Text pair = t("xx");
+  // String operands are read to their stored length, zeros included.
+  const Text zero(1, Unit{0});
+  const auto counted = [](const Text& units) {
+    return TestFixture::template Counted<TOwned>(units);
+  };
+  const TOwned bZeroC = counted(b + zero + c);
+  const TShared sharedBZeroC = TestFixture::template Counted<TShared>(b + zero + c);
+  const TOwned bZeroD = counted(b + zero + d);
+  const TOwned bZero = counted(b + zero);
+  const TOwned zeroTail = counted(zero + t("c\xC3\xA9 cd"));
+  const TOwned upperZeroTail = counted(zero + t("C\xC3\x89 CD"));
 
   struct TRow {
     const char* what;
@@ -181,6 +203,31 @@ TYPED_TEST(StoredText, EverySearchAndComparisonReadsPastTheZero) {
          return static_cast<int>(x.EndsWithNoCase(upperCD.c_str()));
        },
        0, 0, 1, 1, 1},
+      {"Find a string holding the zero",
+       [&](const TypeParam& x, VKCharIndex at) { return x.Find(bZeroC, at); }, 0, 0, 1, 2, 1},
+      {"FindFirst a shared string holding the zero",
+       [&](const TypeParam& x, VKCharIndex at) { return x.FindFirst(sharedBZeroC, at); }, 0, 0, 1,
+       2, 1},
+      {"FindPtr a string holding the zero",
+       [&](const TypeParam& x, VKCharIndex at) {
+         return static_cast<int>(x.FindPtr(bZeroC, at) - x.GetText());
+       },
+       0, 0, 2, 2, 1},
+      {"Find a string from past where it lies",
+       [&](const TypeParam& x, VKCharIndex at) { return x.Find(bZeroC, at); }, 2, 3, -1, -1, -1},
+      {"Find a string holding the zero: all of it",
+       [&](const TypeParam& x, VKCharIndex at) { return x.Find(bZeroD, at); }, 0, 0, -1, -1, -1},
+      {"Find a concatenation holding the zero",
+       [&](const TypeParam& x, VKCharIndex at) { return x.Find(bZero + cE.c_str(), at); }, 0, 0, 1,
+       2, 1},
+      {"EndsWith a string holding the zero",
+       [&](const TypeParam& x, VKCharIndex) { return static_cast<int>(x.EndsWith(zeroTail)); }, 0,
+       0, 1, 1, 1},
+      {"EndsWithNoCase a string holding the zero",
+       [&](const TypeParam& x, VKCharIndex) {
+         return static_cast<int>(x.EndsWithNoCase(upperZeroTail));
+       },
+       0, 0, 1, 1, 1},
       {"EndsWith character",
        [&](const TypeParam& x, VKCharIndex) { return static_cast<int>(x.EndsWith(Char{'d'})); }, 0,
        0, 1, 1, 1},
@@ -230,6 +277,59 @@ TYPED_TEST(StoredText, PointerFormsLieAfterTheZero) {
   EXPECT_EQ(s.FindFirstNotOfPtr(TestFixture::T("a").c_str()), at - 1);
   EXPECT_EQ(s.FindLastOfPtr(b.c_str()), at);
   EXPECT_EQ(s.FindRegexPtr(b.c_str(), 0, mask), at);
+}
+
+// Every edit that takes a string reads the operand's whole stored text too,
+// a leading zero included, and the owned kinds' == compares whole texts.
+TYPED_TEST(StoredText, EditsReadAStringOperandToItsStoredLength) {
+  using Text = typename TestFixture::Text;
+  using Unit = typename TypeParam::Unit;
+  using TOwned = typename TestFixture::TOwned;
+  using TShared = typename TestFixture::TShared;
+  const auto t = [](const char* utf8) { return TestFixture::T(utf8); };
+  const Text zero(1, Unit{0});
+  const Text units = t("ab") + zero + t("cd");
+  const auto counted = [](const Text& text) { return TestFixture::template Counted<TOwned>(text); };
+  const TOwned zeroC = counted(zero + t("c"));
+  const TShared sharedBZero = TestFixture::template Counted<TShared>(t("b") + zero);
+  const TOwned zeroE = counted(zero + t("e"));
+  const TOwned dash = counted(t("-"));
+  const TOwned d = counted(t("d"));
+  const TOwned twoZeros = counted(zero + zero);
+
+  struct TRow {
+    const char* what;
+    std::function<void(TypeParam&)> edit;
+    Text result;
+  };
+  const TRow rows[] = {
+      {"Insert a leading zero", [&](TypeParam& x) { x.Insert(zeroC, 0); },
+       zero + t("cab") + units.substr(2)},
+      {"Insert a shared string",
+       [&](TypeParam& x) {
+         x.Insert(sharedBZero, {5, true});
+       },
+       units + t("b") + zero},
+      {"Replace a text beginning with the zero", [&](TypeParam& x) { x.Replace(zeroC, dash, 0); },
+       t("ab-d")},
+      {"Replace a shared text ending with the zero",
+       [&](TypeParam& x) { x.Replace(sharedBZero, static_cast<const Unit*>(nullptr), 0); },
+       t("acd")},
+      {"Replace by zeros", [&](TypeParam& x) { x.Replace(d, twoZeros, 0); },
+       t("ab") + zero + t("c") + zero + zero},
+      {"Append", [&](TypeParam& x) { x += zeroE; }, units + zero + t("e")},
+      {"Assign a concatenation", [&](TypeParam& x) { x.AssignConcat(zeroE + zeroE); },
+       zero + t("e") + zero + t("e")},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    TypeParam s(units.data(), static_cast<int>(units.size()));
+    row.edit(s);
+    EXPECT_EQ(this->TextOf(s), row.result);
+  }
+
+  EXPECT_TRUE(counted(units) == counted(units));
+  EXPECT_FALSE(counted(units) == counted(t("ab") + zero + t("xy")));
 }
 
 }  // namespace
