@@ -2,7 +2,10 @@
 //
 // The parsers never fail: a value too large for its type saturates at the
 // type's bound (at the minimum after a minus sign), and a text without digits
-// yields the caller's default, clamped to the type. Each family has one
+// yields the caller's default, clamped to the type. The signed parsers apply
+// a minus sign that has no digits after it to that default: ParseInt32 of
+// "-" with a default of 7 gives -7 (the negation wraps in the type, so a
+// default at the type's minimum stays the minimum). Each family has one
 // member per value type, named by its suffix, and a W twin that reads UTF-16
 // units. A wide unit counts as a digit, blank, sign, '0' or 'x' only when its
 // whole 16-bit value is that character, so U+0130 is not a '0'.
@@ -69,7 +72,12 @@ inline void ParseUInt64(const char* text, std::uint64_t& out,
 inline void ParseUInt64W(const VKWChar* text, std::uint64_t& out,
                          const VKParseOptions& options) noexcept;
 
-// Hexadecimal digits after an optional "0x"; the options are not read.
+// Hexadecimal digits after an optional "0x"; the options are not read, and
+// a text without digits gives 0. The digits are the value's bits: "FF" is
+// -1 to ParseHexInt8. More significant digits than the type holds saturate
+// by the top bit of the leading one (leading zeros skipped): at the minimum
+// when it is set, so ParseHexInt8 of "FFF" gives -128 and of "7FF" 127;
+// the unsigned parsers saturate at their maximum.
 inline void ParseHexInt8(const char* text, std::int8_t& out,
                          const VKParseOptions& options) noexcept;
 inline void ParseHexInt8W(const VKWChar* text, std::int8_t& out,

@@ -95,6 +95,12 @@ struct TOwned {
   static void TakeOver(TString& s, TSource& source);
 };
 // Copy-on-write: the block's flags word counts the holders beyond the first.
+// That count is a plain word, changed without locking by every copy, write
+// and release, so a string and every copy that shares its block are used by
+// one thread at a time: a copy made in one thread and released (or written)
+// in another races on the count, as ThreadSanitizer shows. To hand text to
+// another thread, give it an owned string, or a shared one that shares
+// nothing (MakeUnique first).
 struct TShared {
   static constexpr bool kShares = true;
   static constexpr bool kBorrows = false;
@@ -359,6 +365,11 @@ class VKString : private TStringFields<TWidth, TStorage>,
     for (std::size_t i = 0; i + 1 < sizeof...(TPieces); ++i) chain[i].next = &chain[i + 1];
     return AssignPieces(&chain[0]);
   }
+  // The units from begin to end, and the first count characters of text
+  // (code points on the UTF-8 kinds, or bytes with inBytes); null, an end
+  // before begin or a count of 0 or less empties the string. Otherwise, as
+  // with Assign, a begin or text that is this string's own text pointer
+  // changes nothing, whatever the end or count.
   VKString& AssignRange(const Unit* begin, const Unit* end);
   VKString& AssignText(const Unit* text, int count, bool inBytes);
   // Reference kinds: borrows a zero-terminated text without copying it; null
@@ -408,8 +419,10 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // Room for at least `capacity` characters for a caller that rewrites the
   // whole text: the old text need not survive.
   void ReserveForOverwrite(int capacity);
-  // The first `count` characters of `text` (which may lie inside this
+  // The first `count` units of `text` (which may lie further inside this
   // string's own text); a count of 0 or less, or null, empties the string.
+  // Text that is this string's own text pointer changes nothing, whatever
+  // the count: the string keeps its whole text, neither cut nor lengthened.
   void Assign(const Unit* text, int count);
 
   // Positions and counts: on the UTF-8 kinds code points, or bytes when
@@ -670,8 +683,11 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // the caller to fill; the length grows by count.
   Unit* _MakeGap(int count, int pos);
   // Inserts the first count characters of text at pos; nothing for an empty
-  // text or a pos outside 0..length.
+  // text (one whose first unit is 0) or a pos outside 0..length.
   VKString& _InsertText(const Unit* text, int count, int pos, bool inBytes);
+  // The same for count units that may begin with a zero: a string's stored
+  // text.
+  VKString& _InsertUnits(const Unit* text, int count, int pos, bool inBytes);
   // The whole text becomes one character (a byte 0x80-0xFF is U+0080..U+00FF)
   // or, for 0, empty. The storage must be writable and have room.
   void _SetToChar(char c);
@@ -802,7 +818,8 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // UTF-8 kinds, units on the UTF-16 kinds), stored back after the last
   // character taken; a position outside 0..length gives 0 and is left as it
   // was. A decimal or group character of 0 means none. Integers wrap on
-  // overflow.
+  // overflow; a double is the one nearest to the number read, its exponent
+  // saturated (textformat/VKNumberScan.h).
   double ScanDouble(int* position, Unit decimalChar, Unit groupChar) const;
   double ScanDouble(Unit decimalChar, Unit groupChar) const;
   int ScanInt(int* position, Unit groupChar) const;
@@ -812,7 +829,8 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // string becomes the output, offered room in steps of 1024 characters and
   // then shrunk to its length. A null format formats nothing. A format the
   // formatter refuses (%n, positional arguments, unknown conversions)
-  // leaves the string empty.
+  // leaves the string empty. The text ends at its first zero: a %c of 0
+  // ends it there, and nothing formatted after it is kept.
   VKString& Format(const Unit* format, ...) requires(kIsOwned);
 
   // Line breaks (textformat/VKLineBreaks.cpp). A break is CR LF, a CR not

@@ -160,8 +160,15 @@ TYPED_TEST(Construct, Assignment) {
   EXPECT_EQ(fromEmpty._Capacity(), 1);  // storage even for the zero byte
   const auto text = Lit<TypeParam>("abcdef");
   s.Assign(text.c_str(), 6);
-  s.Assign(s.GetText(), 2);  // its own pointer: unchanged, whatever the count
-  EXPECT_EQ(TextOf(s), text);
+  // Its own pointer: unchanged, whatever the count or end.
+  for (const int count : {2, 6, 100}) {
+    s.Assign(s.GetText(), count);
+    EXPECT_EQ(TextOf(s), text);
+    s.AssignRange(s.GetText(), s.GetText() + count);
+    EXPECT_EQ(TextOf(s), text);
+    s.AssignText(s.GetText(), count, true);
+    EXPECT_EQ(TextOf(s), text);
+  }
   s.Assign(s.GetText() + 2, 3);  // overlapping: moved to the front
   EXPECT_EQ(TextOf(s), Lit<TypeParam>("cde"));
   s.AssignRange(text.c_str() + 3, text.c_str() + 1);

@@ -45,6 +45,17 @@ TEST(Format, IntegerConversions) {
   ExpectLikeTheCLibrary("100%% [%c][%3c][%-3c]", 'x', 'y', 'z');
 }
 
+TEST(Format, ACharacterZeroEndsTheText) {
+  VKUtf8String narrow;
+  narrow.Format("a%cb%d", 0, 5);
+  EXPECT_EQ(narrow.GetLength(), 1);
+  EXPECT_STREQ(narrow.GetText(), "a");
+  VKWideString wide;
+  wide.Format(u"a%cb%d", 0, 5);
+  EXPECT_EQ(wide.GetLength(), 1);
+  EXPECT_EQ(std::u16string(wide.GetText()), u"a");
+}
+
 TEST(Format, FloatingConversions) {
   ExpectLikeTheCLibrary("[%f][%.2f][%10.3f][%-10.1f][%010.2f][%+.1f][% .1f]", 3.14159, 2.675, -1.5,
                         2.25, -3.5, 1.0, 1.0);
