@@ -6,10 +6,14 @@
 // texts without digits give the default clamped to the type. A wide text
 // must read as the narrow text in which every unit above 0x7F is a byte that
 // is no digit, blank, sign, '0' or 'x': a unit counts only by its whole value.
+//
+// The double scanner runs on the same texts, with strtod as its oracle.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -19,6 +23,7 @@
 #include "chardata/VKIntegerFormat.h"
 #include "chardata/VKIntegerParse.h"
 #include "fuzz/VKFuzzSupport.h"
+#include "textformat/VKNumberScan.h"
 
 namespace {
 
@@ -238,6 +243,46 @@ void CheckType(const TParsers<T>& parsers, const VKHeapText<char>& text,
   }
 }
 
+bool SameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The units a double scan took, with the group characters dropped and the
+// decimal character written as a point, are a number that strtod reads to
+// the same bits; without a digit before the exponent the scan is a zero
+// with the sign. The scan never stops on a digit, takes nothing but the
+// number's characters, and the wide form agrees unit for unit.
+void CheckScanDouble(const VKHeapText<char>& text, const VKHeapText<char>& narrowed,
+                     const VKHeapText<VKWChar>& wide, char decimalChar, char groupChar) {
+  for (const VKHeapText<char>* t : {&text, &narrowed}) {
+    const char* cursor = t->Get();
+    const double value = ScanDoubleAt(&cursor, decimalChar, groupChar);
+    VK_FUZZ_CHECK(!std::isnan(value) && !IsDigit(*cursor));
+    std::string number;
+    bool digits = false;
+    bool exponent = false;
+    for (const char* p = t->Get(); p < cursor; ++p) {
+      if (groupChar != 0 && *p == groupChar) {
+        VK_FUZZ_CHECK(!exponent);
+        continue;
+      }
+      if (decimalChar != 0 && *p == decimalChar) {
+        number += '.';
+        continue;
+      }
+      VK_FUZZ_CHECK(IsDigit(*p) || *p == '-' || *p == '+' || *p == 'e' || *p == 'E');
+      exponent = exponent || *p == 'e' || *p == 'E';
+      digits = digits || (IsDigit(*p) && !exponent);
+      number += *p;
+    }
+    const double zero = !number.empty() && number[0] == '-' ? -0.0 : 0.0;
+    VK_FUZZ_CHECK(SameDouble(value, digits ? std::strtod(number.c_str(), nullptr) : zero));
+    if (t != &narrowed) continue;
+    const VKWChar* wideCursor = wide.Get();
+    const double wideValue = ScanDoubleAtW(&wideCursor, static_cast<unsigned char>(decimalChar),
+                                           static_cast<unsigned char>(groupChar));
+    VK_FUZZ_CHECK(SameDouble(wideValue, value) && wideCursor - wide.Get() == cursor - t->Get());
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -266,5 +311,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckType(VK_PARSERS(ULong, VKULong), text, narrowed, wide, options);
   CheckType(VK_PARSERS(Int64, std::int64_t), text, narrowed, wide, options);
   CheckType(VK_PARSERS(UInt64, std::uint64_t), text, narrowed, wide, options);
+
+  // The separators from bits of the default, which the scan does not read.
+  const char separators[] = {0, '.', ',', '\''};
+  const auto bits = static_cast<std::uint64_t>(options.defaultValue);
+  CheckScanDouble(text, narrowed, wide, separators[bits & 3], separators[(bits >> 2) & 3]);
   return 0;
 }

@@ -79,6 +79,7 @@ TYPED_TEST(StoredText, EverySearchAndComparisonReadsPastTheZero) {
   const TShared sharedBZeroC = TestFixture::template Counted<TShared>(b + zero + c);
   const TOwned bZeroD = counted(b + zero + d);
   const TOwned bZero = counted(b + zero);
+  const TOwned zeroC = counted(zero + c);
   const TOwned zeroTail = counted(zero + t("c\xC3\xA9 cd"));
   const TOwned upperZeroTail = counted(zero + t("C\xC3\x89 CD"));
 
@@ -205,6 +206,8 @@ TYPED_TEST(StoredText, EverySearchAndComparisonReadsPastTheZero) {
        0, 0, 1, 1, 1},
       {"Find a string holding the zero",
        [&](const TypeParam& x, VKCharIndex at) { return x.Find(bZeroC, at); }, 0, 0, 1, 2, 1},
+      {"Find a string beginning with the zero",
+       [&](const TypeParam& x, VKCharIndex at) { return x.Find(zeroC, at); }, 0, 0, 2, 3, 2},
       {"FindFirst a shared string holding the zero",
        [&](const TypeParam& x, VKCharIndex at) { return x.FindFirst(sharedBZeroC, at); }, 0, 0, 1,
        2, 1},
