@@ -15,6 +15,7 @@
 // "ll" and "j" read 64. In the narrow form %s and %c take narrow text, %ls
 // and %lc UTF-16 (written as UTF-8); in the UTF-16 form %s, %ls, %c and %lc
 // take UTF-16, %hs UTF-8 text and %hc a byte (the unit of its value).
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
@@ -31,10 +32,13 @@
 
 namespace {
 
-// The output: units beyond the room are counted, not written.
+// The output: units beyond the room are counted, not written. The count
+// stops growing far beyond any string's size, so no format overflows it.
 template <class Unit>
 class TSink {
  public:
+  static constexpr std::int64_t kCountCeiling = std::int64_t{1} << 62;
+
   TSink(Unit* buffer, std::int64_t room) noexcept
       : m_buffer(buffer), m_room(buffer == nullptr ? 0 : room) {}
 
@@ -44,12 +48,21 @@ class TSink {
   }
   void Fill(Unit u, std::int64_t n) noexcept {
     if (n <= 0) return;
-    for (std::int64_t i = m_count; i < m_room && i < m_count + n; ++i) m_buffer[i] = u;
+    if (m_count < m_room) std::fill_n(m_buffer + m_count, std::min(n, m_room - m_count), u);
+    m_count = std::min(m_count + n, kCountCeiling);
+  }
+  void PutRun(const Unit* text, std::int64_t n) noexcept {
+    if (n <= 0) return;
+    if (m_count < m_room) std::copy_n(text, std::min(n, m_room - m_count), m_buffer + m_count);
     m_count += n;
   }
   void PutAscii(const char* text, std::int64_t n) noexcept {
-    for (std::int64_t i = 0; i < n; ++i)
-      Put(static_cast<Unit>(static_cast<unsigned char>(text[i])));
+    if constexpr (sizeof(Unit) == 1) {
+      PutRun(text, n);
+    } else {
+      for (std::int64_t i = 0; i < n; ++i)
+        Put(static_cast<Unit>(static_cast<unsigned char>(text[i])));
+    }
   }
   std::int64_t Count() const noexcept { return m_count; }
   void Finish() noexcept {
@@ -352,9 +365,7 @@ void PutString(TSink<Unit>& out, const TSpec& spec, TArgs& args) {
     static constexpr Unit kNull[] = {'(', 'n', 'u', 'l', 'l', ')', 0};
     if (text == nullptr) text = kNull;
     const std::int64_t length = SameWidthLength(text, spec.precision);
-    PutPadded(out, spec, length, [&] {
-      for (std::int64_t i = 0; i < length; ++i) out.Put(text[i]);
-    });
+    PutPadded(out, spec, length, [&] { out.PutRun(text, length); });
     return;
   }
   if constexpr (sizeof(Unit) == 1) {
@@ -367,9 +378,7 @@ void PutString(TSink<Unit>& out, const TSpec& spec, TArgs& args) {
     if (text == nullptr) text = "(null)";
     const std::u16string units = Utf8ToUtf16(text);
     const std::int64_t length = Utf16Fitting(units, spec.precision);
-    PutPadded(out, spec, length, [&] {
-      for (std::int64_t i = 0; i < length; ++i) out.Put(units[static_cast<std::size_t>(i)]);
-    });
+    PutPadded(out, spec, length, [&] { out.PutRun(units.data(), length); });
   }
 }
 
@@ -410,22 +419,41 @@ void PutPointer(TSink<Unit>& out, const TSpec& spec, TArgs& args) {
   PutInteger(out, hex, reinterpret_cast<std::uintptr_t>(pointer), false);
 }
 
+// Beyond this precision the C library's digits are all zeros: a long
+// double has at most 16,445 digits after the point, fewer significant ones,
+// and a decimal exponent below 4,933. The library is asked for no more, and
+// the zeros beyond are added here, so that a precision as large as an int
+// never makes it build the whole text (it fails on one that large).
+constexpr std::int64_t kLibraryPrecision = 16500;
+
 // One floating conversion by the C library, without width, '-' and '0',
 // which are laid out here; false when the library refuses it.
 template <class Unit>
 bool PutFloat(TSink<Unit>& out, const TSpec& spec, TArgs& args) {
   const bool isLong = spec.length == TLength::kLongDouble;
   const long double value = isLong ? va_arg(args.list, long double) : va_arg(args.list, double);
+  const char conversion = spec.conversion;
+  const bool isHex = conversion == 'a' || conversion == 'A';
+  const bool isGeneral = conversion == 'g' || conversion == 'G';
+  // %g drops its trailing zeros unless '#' keeps them; infinity and NaN
+  // take no precision.
+  std::int64_t extraZeros = 0;
+  std::int64_t precision = spec.precision;
+  if (precision > kLibraryPrecision) {
+    if (std::isfinite(value) && (!isGeneral || spec.alt))
+      extraZeros = precision - kLibraryPrecision;
+    precision = kLibraryPrecision;
+  }
   char format[32];
   int at = 0;
   format[at++] = '%';
   if (spec.plus) format[at++] = '+';
   if (spec.space) format[at++] = ' ';
   if (spec.alt) format[at++] = '#';
-  if (spec.precision >= 0)
-    at += std::snprintf(format + at, sizeof format - at, ".%d", static_cast<int>(spec.precision));
+  if (precision >= 0)
+    at += std::snprintf(format + at, sizeof format - at, ".%d", static_cast<int>(precision));
   if (isLong) format[at++] = 'L';
-  format[at++] = spec.conversion;
+  format[at++] = conversion;
   format[at] = 0;
 
   char local[512];
@@ -443,21 +471,24 @@ bool PutFloat(TSink<Unit>& out, const TSpec& spec, TArgs& args) {
       std::snprintf(text, large.size(), format, static_cast<double>(value));
     }
   }
+  // The added zeros end the digits: before the exponent, if there is one.
+  const char* const exponent = std::strpbrk(text, isHex ? "pP" : "eE");
+  const std::int64_t digitsEnd = exponent != nullptr ? exponent - text : length;
+  const std::int64_t body = length + extraZeros;
   // Zeros go after the sign and the 0x of %a; never into inf or nan.
   std::int64_t zeros = 0;
   int lead = 0;
-  if (spec.zero && !spec.left && std::isfinite(value) && spec.width > length) {
-    zeros = spec.width - length;
+  if (spec.zero && !spec.left && std::isfinite(value) && spec.width > body) {
+    zeros = spec.width - body;
     if (text[0] == '-' || text[0] == '+' || text[0] == ' ') lead = 1;
-    if ((spec.conversion == 'a' || spec.conversion == 'A') && text[lead] == '0' &&
-        (text[lead + 1] == 'x' || text[lead + 1] == 'X')) {
-      lead += 2;
-    }
+    if (isHex && text[lead] == '0' && (text[lead + 1] == 'x' || text[lead + 1] == 'X')) lead += 2;
   }
-  PutPadded(out, spec, length + zeros, [&] {
+  PutPadded(out, spec, body + zeros, [&] {
     out.PutAscii(text, lead);
     out.Fill(Unit{'0'}, zeros);
-    out.PutAscii(text + lead, length - lead);
+    out.PutAscii(text + lead, digitsEnd - lead);
+    out.Fill(Unit{'0'}, extraZeros);
+    out.PutAscii(text + digitsEnd, length - digitsEnd);
   });
   return true;
 }
@@ -470,7 +501,9 @@ std::int64_t FormatWith(Unit* buffer, std::int64_t room, const Unit* format, TAr
   const Unit* p = format;
   while (*p != 0) {
     if (*p != Unit{'%'}) {
-      out.Put(*p++);
+      const Unit* const run = p;
+      while (*p != 0 && *p != Unit{'%'}) ++p;
+      out.PutRun(run, p - run);
       continue;
     }
     ++p;
@@ -581,15 +614,19 @@ bool ReadsOwnStorage(const TString& s, const typename TString::Unit* format, va_
   return found;
 }
 
-// Offers the formatter room in steps of 1024 characters until the output
-// fits; each attempt reads the arguments afresh from its own copy. A format
-// or a text argument inside the string's own storage would be overwritten,
-// or freed, by the first attempt: the text is then formatted into a string
-// of its own first and handed over, as if formatted elsewhere.
+// The first pass writes into a buffer of its own and counts the whole
+// output, so the string is touched only once the output is known to fit it;
+// a longer output is then formatted again into storage of that length (each
+// pass reads the arguments afresh from its own copy). A format or a text
+// argument inside the string's own storage would be overwritten, or freed,
+// by the writing: the text is then formatted into a string of its own first
+// and handed over, as if formatted elsewhere. The text ends at its first
+// zero, and the storage is exactly its length.
 template <class TString>
 void FormatInto(TString& s, const typename TString::Unit* format, va_list list) {
   using Unit = typename TString::Unit;
   static constexpr Unit kEmpty[] = {0};
+  static constexpr int kFirstRoom = 1024;
   if (format == nullptr) format = kEmpty;
   if (!s._IsNullText() && ReadsOwnStorage(s, format, list)) {
     TString fresh;
@@ -597,24 +634,26 @@ void FormatInto(TString& s, const typename TString::Unit* format, va_list list) 
     s = std::move(fresh);
     return;
   }
-  for (std::int64_t step = 1;; ++step) {
-    const std::int64_t room = 1024 * step;
-    if (room > TString::kToEnd) VKThrowBadArrayLength();
-    s.ReserveForOverwrite(static_cast<int>(room));
+  Unit first[kFirstRoom + 1];
+  const std::int64_t length = FormatAttempt(first, kFirstRoom, format, list);
+  if (length < 0) {
+    // Refused: the string is left empty, with room for a first attempt.
+    s.ReserveForOverwrite(kFirstRoom);
     s.Empty();
-    VKStringHeader::MarkLengthStale(s._Text());
-    const std::int64_t capacity = s._Capacity();
-    const std::int64_t length = FormatAttempt(s._Text(), capacity, format, list);
-    if (length < 0) {
-      // Refused: the string is left empty, with this attempt's storage.
-      s._Text()[0] = 0;
-      return;
-    }
-    if (length <= capacity) {
-      s.ShrinkToLength();
-      return;
-    }
+    return;
   }
+  if (length > TString::kToEnd) VKThrowBadArrayLength();
+  if (length <= kFirstRoom) {
+    const auto units = static_cast<int>(SameWidthLength(first, length));
+    s.ReserveForOverwrite(units);
+    if (units > 0) std::copy_n(first, units, s._Text());
+    s._SetStringEnd(units);
+  } else {
+    s.ReserveForOverwrite(static_cast<int>(length));
+    FormatAttempt(s._Text(), s._Capacity(), format, list);
+    VKStringHeader::MarkLengthStale(s._Text());
+  }
+  s.ShrinkToLength();
 }
 
 }  // namespace

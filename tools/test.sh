@@ -2,37 +2,47 @@
 # Sets up, then builds and runs every test: a normal build, an AddressSanitizer
 # and UndefinedBehaviorSanitizer build (any report fails), a ThreadSanitizer
 # build that runs the concurrency tests, the fuzz targets for a bounded time,
-# and the 32-bit layout compile. Exits non-zero on the first failure.
+# and the 32-bit layout compile. Exits non-zero on the first failure. Each
+# stage's wall time is printed as it ends ("-- stage: time"), the total last.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+source "$root/tools/stages.sh"
+trap stages_on_exit EXIT
+
+stage "set-up"
 bash "$root/tools/setup.sh"
 
-echo "== format check"
+stage "format check"
 bash "$root/tools/check_format.sh"
 
-echo "== CMake check"
+stage "CMake check"
 bash "$root/tools/check_cmake.sh"
 
-echo "== generated tables check"
+stage "generated tables check"
 bash "$root/tools/check_tables.sh"
 
 # A prefix for the commands that run test programs: the build (whose test
 # discovery runs them) and ctest.
 run_with=()
 
+# Only the targets named by build_targets are built, when it is set.
+build_targets=()
+
 build_suite() {  # name, extra cmake arguments...
   local name=$1
   shift
-  echo "== $name build"
+  stage "$name build"
   cmake -S "$root" -B "$root/build-$name" -G Ninja -DVK_WERROR=ON "$@" >/dev/null
-  "${run_with[@]}" cmake --build "$root/build-$name" -j "$jobs"
+  local targets=()
+  if ((${#build_targets[@]})); then targets=(--target "${build_targets[@]}"); fi
+  "${run_with[@]}" cmake --build "$root/build-$name" -j "$jobs" "${targets[@]}"
 }
 
 test_suite() {  # name, extra ctest arguments...
   local name=$1
   shift
-  echo "== $name tests"
+  stage "$name tests"
   "${run_with[@]}" ctest --test-dir "$root/build-$name" -j "$jobs" --output-on-failure \
     --no-tests=error "$@"
 }
@@ -41,7 +51,7 @@ build_suite release -DCMAKE_BUILD_TYPE=Release
 test_suite release
 
 # The release build installed into a temporary prefix and used from outside.
-echo "== install and consumer check"
+stage "install and consumer check"
 bash "$root/tools/check_install.sh" "$root/build-release"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -51,19 +61,41 @@ test_suite asan
 
 # ThreadSanitizer runs only the tests whose names hold "Concurrent" (the
 # suite or the test name, e.g. TEST(KeyIndexConcurrent, ...)); the others gain
-# nothing from it. Address randomisation is off where the machine allows:
-# ThreadSanitizer's fixed memory layout can clash with the wider
-# randomisation of newer kernels.
+# nothing from it, and only the test programs that hold them are built: the
+# release build, whose tests all ran, names them. Its list of those tests
+# must then be the list the ThreadSanitizer build finds. Address
+# randomisation is off where the machine allows: ThreadSanitizer's fixed
+# memory layout can clash with the wider randomisation of newer kernels.
+concurrent_tests() {  # build folder -> the names of its Concurrent tests, sorted
+  ctest --test-dir "$1" -N -R Concurrent | sed -n 's/^ *Test *#[0-9]*: //p' | sort
+}
+mapfile -t build_targets < <(ctest --test-dir "$root/build-release" -N -R Concurrent \
+  --show-only=json-v1 | python3 -c '
+import json, os, sys
+print("\n".join(sorted({os.path.basename(t["command"][0]) for t in json.load(sys.stdin)["tests"]})))')
+if ((${#build_targets[@]} == 0)) || [[ -z ${build_targets[0]} ]]; then
+  echo "test: the release build holds no Concurrent tests" >&2
+  exit 1
+fi
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 if setarch "$(uname -m)" -R true 2>/dev/null; then run_with=(setarch "$(uname -m)" -R); fi
 build_suite tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_SANITIZE=thread
+if ! diff <(concurrent_tests "$root/build-release") <(concurrent_tests "$root/build-tsan"); then
+  echo "test: the ThreadSanitizer build of ${build_targets[*]} does not list the" \
+    "release build's Concurrent tests" >&2
+  exit 1
+fi
+build_targets=()
 test_suite tsan -R Concurrent
 run_with=()
 
-# Each fuzz target for 40 seconds (tools/fuzz.sh builds them with Clang).
+# Each fuzz target for 40 seconds, side by side (tools/fuzz.sh builds them
+# with Clang and prints its own stages).
+stage "fuzz build and runs"
 bash "$root/tools/fuzz.sh" 40
 
-echo "== 32-bit layout compile"
+stage "32-bit layout compile"
 g++ -m32 -std=c++20 -Wall -Wextra -Werror -I"$root" -fsyntax-only \
   "$root/catalogues/ResourceStringLibrary.cpp"
+stage_end
 echo "== all tests passed"

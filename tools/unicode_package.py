@@ -26,31 +26,44 @@ def fail(script, message):
     sys.exit("%s: %s" % (script, message))
 
 
+def _manifest(package_dir):
+    """The package.json of package_dir, read."""
+    with open(os.path.join(package_dir, "package.json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
 def check_package(script, package_dir, name=PACKAGE_NAME, version=PACKAGE_VERSION):
     """Stops unless package_dir holds exactly the pinned package (by default the Unicode one)."""
-    manifest = os.path.join(package_dir, "package.json")
     try:
-        with open(manifest, encoding="utf-8") as f:
-            info = json.load(f)
+        info = _manifest(package_dir)
     except OSError as error:
-        fail(script, "cannot read %s: %s" % (manifest, error))
+        fail(script, "cannot read %s: %s" % (os.path.join(package_dir, "package.json"), error))
     if info.get("name") != name or info.get("version") != version:
         fail(script, "%s holds %s %s; this script reads only %s %s"
              % (package_dir, info.get("name"), info.get("version"), name, version))
 
 
 def install_packages(prefix, packages):
-    """Installs the pinned (name, version) packages below prefix (once, in one
-    npm run: a later run would remove what an earlier one installed) and
-    returns their folders."""
+    """Installs the pinned (name, version) packages below prefix (in one npm
+    run: a later run would remove what an earlier one installed) unless it
+    holds them at those versions already, and returns their folders."""
     folders = [os.path.join(prefix, "node_modules", *name.split("/")) for name, _ in packages]
-    if not all(os.path.isfile(os.path.join(folder, "package.json")) for folder in folders):
+    if not all(_holds(folder, name, version) for folder, (name, version) in zip(folders, packages)):
         os.makedirs(prefix, exist_ok=True)
         subprocess.run(["npm", "install", "--no-save", "--no-audit", "--no-fund",
                         "--prefix", prefix]
                        + ["%s@%s" % (name, version) for name, version in packages],
                        check=True)
     return folders
+
+
+def _holds(folder, name, version):
+    """Whether folder holds the package name at exactly version."""
+    try:
+        info = _manifest(folder)
+    except (OSError, ValueError):
+        return False
+    return info.get("name") == name and info.get("version") == version
 
 
 def install_package(prefix):

@@ -1,8 +1,10 @@
 // VKPrintfTest.cpp - printf-style formatting of the owned kinds.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "string/VKString.h"
@@ -117,8 +119,8 @@ const typename TString::Unit* Percent(const char* format) {
   return text.c_str();
 }
 
-TYPED_TEST(FormatGrowth, RoomInStepsOf1024ThenTheExactLength) {
-  for (int length : {1, 1023, 1024, 1025, 2048, 2049, 5000}) {
+TYPED_TEST(FormatGrowth, TheStorageIsExactlyTheLength) {
+  for (int length : {1, 1023, 1024, 1025, 2048, 2049, 5000, 300000}) {
     SCOPED_TRACE(length);
     TypeParam s;
     s.Format(Percent<TypeParam>("%*d"), length, 7);
@@ -126,6 +128,105 @@ TYPED_TEST(FormatGrowth, RoomInStepsOf1024ThenTheExactLength) {
     EXPECT_EQ(s._Capacity(), length);  // shrunk after the last attempt
     EXPECT_EQ(s.GetText()[length - 1], '7');
   }
+}
+
+// The C library's text for a format and its arguments, however long.
+template <class... TArgs>
+std::string CText(const char* format, TArgs... args) {
+  const int n = std::snprintf(nullptr, 0, format, args...);
+  EXPECT_GE(n, 0) << format;
+  std::string text(static_cast<std::size_t>(n < 0 ? 0 : n), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, args...);
+  return text;
+}
+
+TYPED_TEST(FormatGrowth, ALongOutputIsTheCLibrarysText) {
+  const std::string longText(1000000, 'x');
+  const auto arg = Lit<TypeParam>(longText.c_str());
+  const char* const ctext = longText.c_str();
+  struct TCase {
+    const char* format;
+    std::string expected;
+    void (*formatWith)(TypeParam&, const typename TypeParam::Unit*, const void*);
+  };
+  using Unit = typename TypeParam::Unit;
+  const TCase cases[] = {
+      {"%*d", CText("%*d", 1000000, 1),
+       [](TypeParam& s, const Unit* f, const void*) { s.Format(f, 1000000, 1); }},
+      {"%-*d|%.*x", CText("%-*d|%.*x", 700000, -1, 300000, 255u),
+       [](TypeParam& s, const Unit* f, const void*) { s.Format(f, 700000, -1, 300000, 255u); }},
+      {"[%s]%1000001s", CText("[%s]%1000001s", ctext, ctext),
+       [](TypeParam& s, const Unit* f, const void* t) {
+         s.Format(f, static_cast<const Unit*>(t), static_cast<const Unit*>(t));
+       }},
+      // Precisions past what the C library is asked for: its zeros are
+      // added here, before an exponent, and %g still drops them.
+      {"%.20000f|%.20000e|%.20000a", CText("%.20000f|%.20000e|%.20000a", 0.1, 1.0 / 3, 1.5),
+       [](TypeParam& s, const Unit* f, const void*) { s.Format(f, 0.1, 1.0 / 3, 1.5); }},
+      {"%#.20000g|%.20000G|%#.20000G", CText("%#.20000g|%.20000G|%#.20000G", 1e-300, 0.1, 2.0),
+       [](TypeParam& s, const Unit* f, const void*) { s.Format(f, 1e-300, 0.1, 2.0); }},
+      {"%030000.20000f|%-25000.18000E|", CText("%030000.20000f|%-25000.18000E|", -2.5, 7.0),
+       [](TypeParam& s, const Unit* f, const void*) { s.Format(f, -2.5, 7.0); }},
+      {"%.20000Le|%.20000Lf|%#.20000La",
+       CText("%.20000Le|%.20000Lf|%#.20000La", 3e-4950L, 1e4000L, 0.75L),
+       [](TypeParam& s, const Unit* f, const void*) { s.Format(f, 3e-4950L, 1e4000L, 0.75L); }},
+      {"%.20000f|%020000.20000e", CText("%.20000f|%020000.20000e", 1.0 / 0.0, -(0.0 / 0.0)),
+       [](TypeParam& s, const Unit* f, const void*) { s.Format(f, 1.0 / 0.0, -(0.0 / 0.0)); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.format);
+    TypeParam s = MakeAscii<TypeParam>("old");
+    c.formatWith(s, Percent<TypeParam>(c.format), arg.c_str());
+    ASSERT_EQ(s.GetLength(), static_cast<int>(c.expected.size()));
+    EXPECT_EQ(s._Capacity(), s.GetLength());
+    EXPECT_TRUE(TextOf(s) == Lit<TypeParam>(c.expected.c_str()));
+  }
+}
+
+// Outputs of more than 0x7FFFFFFF units, by a width, a precision or their
+// sum, on every conversion that takes them.
+TYPED_TEST(FormatGrowth, AnOutputPastTheLargestStringThrowsBeforeAnythingIsWritten) {
+  using Unit = typename TypeParam::Unit;
+  const auto a = Lit<TypeParam>("a");
+  struct TCase {
+    const char* format;
+    void (*formatWith)(TypeParam&, const Unit*, const Unit*);
+  };
+  const TCase cases[] = {
+      {"%*d", [](TypeParam& s, const Unit* f, const Unit*) { s.Format(f, INT_MIN, 1); }},
+      {"%2147483647d%2147483647d",
+       [](TypeParam& s, const Unit* f, const Unit*) { s.Format(f, 1, 2); }},
+      {"x%2147483647u", [](TypeParam& s, const Unit* f, const Unit*) { s.Format(f, 1u); }},
+      {"%.2147483647d%x", [](TypeParam& s, const Unit* f, const Unit*) { s.Format(f, 1, 2u); }},
+      {"%#.*o%X", [](TypeParam& s, const Unit* f, const Unit*) { s.Format(f, INT_MAX, 1u, 2u); }},
+      {"%2147483647s%s", [](TypeParam& s, const Unit* f, const Unit* t) { s.Format(f, t, t); }},
+      {"%-2147483647c%c", [](TypeParam& s, const Unit* f, const Unit*) { s.Format(f, 'a', 'b'); }},
+      {"%2147483647p%p", [](TypeParam& s, const Unit* f,
+                            const Unit* t) { s.Format(f, t, static_cast<const void*>(nullptr)); }},
+      {"%.2147483647f", [](TypeParam& s, const Unit* f, const Unit*) { s.Format(f, 1.0); }},
+      {"%.*e", [](TypeParam& s, const Unit* f, const Unit*) { s.Format(f, INT_MAX, 1.0); }},
+      {"%#.2147483647g", [](TypeParam& s, const Unit* f, const Unit*) { s.Format(f, 1.0); }},
+      {"%.2147483647A", [](TypeParam& s, const Unit* f, const Unit*) { s.Format(f, 1.0); }},
+      {"%.2147483647Lf", [](TypeParam& s, const Unit* f, const Unit*) { s.Format(f, 1.0L); }},
+      {"%2147483647f%f",
+       [](TypeParam& s, const Unit* f, const Unit*) { s.Format(f, 1.0 / 0.0, 1.0); }},
+      {"%*.*G", [](TypeParam& s, const Unit* f, const Unit*) { s.Format(f, INT_MIN, 5, 1.0); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.format);
+    TypeParam s = MakeAscii<TypeParam>("old");
+    const auto* const text = s.GetText();
+    const std::int64_t capacity = s._Capacity();
+    EXPECT_THROW(c.formatWith(s, Percent<TypeParam>(c.format), a.c_str()),
+                 std::bad_array_new_length);
+    EXPECT_EQ(TextOf(s), Lit<TypeParam>("old"));
+    EXPECT_EQ(s.GetText(), text);
+    EXPECT_EQ(s._Capacity(), capacity);
+  }
+  // Whereas a huge precision that %g drops, or one on a text, is no output.
+  TypeParam s;
+  s.Format(Percent<TypeParam>("%.2147483647g|%.2147483647s"), 1.0, a.c_str());
+  EXPECT_EQ(TextOf(s), Lit<TypeParam>("1|a"));
 }
 
 TYPED_TEST(FormatGrowth, ARoomierStringOffersAllOfIt) {
