@@ -112,8 +112,8 @@ constexpr TCatalogueEntry kApplicationShell[] = {
     {u"AIAssistantOptionsGetModelsFailed",
      u"Die Liste der verfügbaren AI-Modelle konnte nicht abgerufen werden.", ""},
     {u"AIAssistantOptionsAzureTestFailed",
-     u"Der Test der Verbindung zu Azure OpenAI ist fehlgeschlagen. Prüfen Sie bitte den Endpunkt, "
-     u"die Bereitstellungs-ID und den API-Schlüssel.",
+     u"Der Test der Verbindung zu Azure OpenAI ist fehlgeschlagen. Prüfen Sie bitte den Endpoint, "
+     u"die Deployment-ID und den API-Schlüssel.",
      ""},
     {},
 };

@@ -125,7 +125,7 @@ constexpr TCatalogueEntry kMappingEngine[] = {
     {u"ConceptNotFound", u"Das Konzept {concept} im Namespace {namespacename} wurde nicht gefunden.", "{concept}{namespacename}"},
     {u"DimensionAspectNotFound", u"Der Dimensionsaspekt {dimension} im Namespace {namespacename} wurde nicht gefunden.", "{dimension}{namespacename}"},
     {u"PreferredLabelNotFound", u"Das bevorzugte Label '{label}' wurde nicht gefunden.", "{label}"},
-    {u"RollupNodeNotFound", u"Der Zusammenfassungsknoten wurde nicht gefunden.", ""},
+    {u"RollupNodeNotFound", u"Der Summenknoten wurde nicht gefunden.", ""},
     {u"StructuralNodeIsNotOpen", u"Der Strukturknoten '{xpointer}' ist kein offener Knoten.", "{xpointer}"},
     {u"NoOpenConceptAspect", u"Der Knoten '{xpointer}' hat keinen offenen Konzeptaspekt.", "{xpointer}"},
     {u"MissingIdentifierSchemeAttribute", u"Bei der Unternehmenskennung fehlt das Attribut 'scheme'.", ""},
