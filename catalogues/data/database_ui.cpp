@@ -409,7 +409,7 @@ constexpr TCatalogueEntry kDatabaseUi[] = {
     {u"Hidden", u"Ausgeblendet", ""},
     {u"InLineLength", u"Inline-Länge", ""},
     {u"Generated", u"Generiert", ""},
-    {u"Text", u"Beschreibungstext", ""},
+    {u"Text", u"Textinhalt", ""},
     {u"SubCount", u"Anzahl der Unterelemente", ""},
     {u"SubDelimCount", u"Anzahl der Trennzeichen zwischen Unterelementen", ""},
     {u"XMLElement", u"XML-Element", ""},
