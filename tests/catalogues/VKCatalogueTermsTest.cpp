@@ -26,9 +26,9 @@ namespace {
 // keyword, an element, an arcrole) is written in quotes or in its own
 // lower-case notation, and so is not met here.
 const char16_t* const kEnglishWords[] = {
-    u"Breakpoint", u"Footnote",     u"Identifier", u"Introspection", u"Pattern",
-    u"Popup",      u"Presentation", u"Request",    u"Response",      u"Script",
-    u"Shares",     u"Trace",        u"Tracepoint", u"Validation",
+    u"Breakpoint",    u"Enum",    u"Fallback", u"Footnote",     u"Identifier", u"Interface",
+    u"Introspection", u"Pattern", u"Popup",    u"Presentation", u"Request",    u"Response",
+    u"Rollup",        u"Script",  u"Shares",   u"Trace",        u"Tracepoint", u"Validation",
 };
 
 // The words of German requirement texts written in capitals ("MUSS", "DARF
