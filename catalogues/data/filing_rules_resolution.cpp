@@ -26,7 +26,7 @@ constexpr TCatalogueEntry kFilingRulesResolution[] = {
     {u"inappropriateDecimalsValue_integer", u"Das Attribut 'decimals' des ganzzahligen Fakts {fact} hat den unzulässigen Wert {decimals}.", "{fact}{decimals}"},
     {u"inappropriateDecimalsValue_hint", u"Für monetäre Fakten MUSS das Attribut 'decimals' mindestens den Wert -3 haben, für ganzzahlige Fakten den Wert 0.", ""},
     {u"inappropriateDecimalsValue_percent_hint", u"Für Prozent-Fakten MUSS das Attribut 'decimals' mindestens den Wert 4 haben.", ""},
-    {u"leadingOrTrailingSpacesInText_fact", u"Der Wert {value} des Fakts {fact} beginnt oder endet mit Leerzeichen.", "{value}{fact}"},
+    {u"leadingOrTrailingSpacesInText_fact", u"Der Wert '{value}' des Fakts {fact} beginnt oder endet mit Leerzeichen.", "{value}{fact}"},
     {u"leadingOrTrailingSpacesInText_typedDomain", u"Der Wert '{value}' der typisierten Domain {domain} beginnt oder endet mit Leerzeichen.", "{value}{domain}"},
     {u"leadingOrTrailingSpacesInText_hint", u"Textwerte SOLLTEN KEINE führenden oder nachgestellten Leerzeichen enthalten.", ""},
     {u"excessiveStringLength_fact", u"Der Textwert des Fakts {fact} überschreitet die zulässige Länge.", "{fact}"},
