@@ -24,7 +24,7 @@ constexpr TCatalogueEntry kAiService[] = {
     {u"ExecutionConflict",
      u"\"Es wird bereits eine Anfrage ausgeführt. Bitte warten Sie, bis sie abgeschlossen ist.\"", ""},
     {u"AIModelRequired", u"\"Bitte geben Sie das AI-Modell an.\"", ""},
-    {u"AIDeploymentIdRequired", u"\"Bitte geben Sie die Deployment-ID für Azure OpenAI an.\"", ""},
+    {u"AIDeploymentIdRequired", u"\"Bitte geben Sie die Bereitstellungs-ID für Azure OpenAI an.\"", ""},
     {u"OpenAIErrorMessage", u"Der OpenAI-Server hat einen Fehler gemeldet: {message}", "{message}"},
     {u"UnexpectedResultStructure", u"Das Ergebnis des AI-Servers hat eine unerwartete Struktur.", ""},
     {u"NoTokenCounts", u"Die Antwort des AI-Servers enthält keine Angaben zur Anzahl der Token.", ""},
