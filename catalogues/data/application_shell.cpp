@@ -113,7 +113,7 @@ constexpr TCatalogueEntry kApplicationShell[] = {
      u"Die Liste der verfügbaren AI-Modelle konnte nicht abgerufen werden.", ""},
     {u"AIAssistantOptionsAzureTestFailed",
      u"Der Test der Verbindung zu Azure OpenAI ist fehlgeschlagen. Prüfen Sie bitte den Endpoint, "
-     u"die Deployment-ID und den API-Schlüssel.",
+     u"die Bereitstellungs-ID und den API-Schlüssel.",
      ""},
     {},
 };
