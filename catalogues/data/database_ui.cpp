@@ -434,7 +434,7 @@ constexpr TCatalogueEntry kDatabaseUi[] = {
     {u"IsColumnSet", u"Spaltensatz", ""},
     {u"AlwaysShowInOnlineBrowser", u"Immer im Online-Browser anzeigen", ""},
     {u"GlobalResource", u"Globale Ressource", ""},
-    {u"Status", u"Aktueller Status", ""},
+    {u"Status", u"Zustand", ""},
     {u"LastUpdated", u"Zuletzt aktualisiert", ""},
     {u"FavoriteDescription", u"Beschreibung des Favoriten", ""},
     {u"Encoding", u"Kodierung", ""},
