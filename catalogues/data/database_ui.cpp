@@ -363,7 +363,7 @@ constexpr TCatalogueEntry kDatabaseUi[] = {
     {u"Collation", u"Kollation", ""},
     {u"CharacterSet", u"Zeichensatz", ""},
     {u"Local", u"Lokal", ""},
-    {u"XMLSchemaName", u"Name des XML Schemas", ""},
+    {u"XMLSchemaName", u"Name des XML-Schemas", ""},
     {u"IsSystem", u"Systemobjekt", ""},
     {u"OID", u"Objekt-ID (OID)", ""},
     {u"ACL", u"Zugriffssteuerungsliste (ACL)", ""},
