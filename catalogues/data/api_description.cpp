@@ -6,7 +6,7 @@ namespace {
 constexpr TCatalogueEntry kApiDescription[] = {
     {u"MissingProperty", u"Fehlende obligatorische Eigenschaft bei '{jpointer}'.", "{jpointer}"},
     {u"TypeMismatch",
-     u"Die Eigenschaft bei '{jpointer}' hat den falschen Typ; erwartet wird '{type}'.",
+     u"Die Eigenschaft bei '{jpointer}' hat den falschen Typ; erwartet wird der Typ {type}.",
      "{jpointer}{type}"},
     {u"InvalidPropertyValue", u"Ungültiger Eigenschaftswert bei '{jpointer}'.", "{jpointer}"},
     {u"FailedToResolveReference",

@@ -77,7 +77,7 @@ constexpr TCatalogueEntry kApplicationShell[] = {
     {u"PackageUIProgress", u"Fortschritt: {info}", "{info}"},
     {u"PackageUIOptionsCaption", u"Optionen", ""},
     {u"NoMatchingPackages", u"Es wurden keine passenden Pakete gefunden.", ""},
-    {u"PleaseChooseLeafNode", u"Bitte wählen Sie einen Blattknoten aus.", ""},
+    {u"PleaseChooseLeafNode", u"Wählen Sie bitte einen Blattknoten aus.", ""},
     {u"NamespaceInvalidPrefix", u"Das Namespace-Präfix ist ungültig.", ""},
     {u"EncodedBinaryErrorInvalidElementName",
      u"Der Elementname für die kodierten Binärdaten ist ungültig.", ""},
@@ -112,8 +112,8 @@ constexpr TCatalogueEntry kApplicationShell[] = {
     {u"AIAssistantOptionsGetModelsFailed",
      u"Die Liste der verfügbaren AI-Modelle konnte nicht abgerufen werden.", ""},
     {u"AIAssistantOptionsAzureTestFailed",
-     u"Der Test der Verbindung zu Azure OpenAI ist fehlgeschlagen. Bitte überprüfen Sie den Endpoint, "
-     u"die Deployment-ID und den API-Schlüssel.",
+     u"Der Test der Verbindung zu Azure OpenAI ist fehlgeschlagen. Prüfen Sie bitte den Endpoint, "
+     u"die Bereitstellungs-ID und den API-Schlüssel.",
      ""},
     {},
 };

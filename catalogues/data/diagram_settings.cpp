@@ -82,7 +82,7 @@ constexpr TCatalogueEntry kDiagramSettings[] = {
     {u"XMLDESCRIPTION_MINVAL", u"Minimalwert", ""},
     {u"XMLDESCRIPTION_MAXVAL", u"Maximalwert", ""},
     {u"XMLDESCRIPTION_MINANGLE", u"Winkel des Minimalwerts", ""},
-    {u"XMLDESCRIPTION_SHOWVALUEANGLE", u"Winkel der Wertanzeige", ""},
+    {u"XMLDESCRIPTION_SHOWVALUEANGLE", u"Winkel der Wertbeschriftung", ""},
     {u"XMLDESCRIPTION_EXTRALABELANGLE", u"Winkel der Zusatzbeschriftung", ""},
     {u"XMLDESCRIPTION_DTVALUEANGLE", u"Winkel in Grad, an dem der Wert angezeigt wird", ""},
     {u"XMLDESCRIPTION_DTMINANGLE", u"Winkel in Grad, an dem die Skala beginnt", ""},

@@ -67,7 +67,7 @@ constexpr TCatalogueEntry kDialogControls[] = {
     {u"ButtonNextResult", u"&Nächster Treffer", ""},
     {u"FadeOutPassedStart", u"Die Suche hat den Anfang des Dokuments überschritten.", ""},
     {u"FadeOutPassedEnd", u"Die Suche hat das Ende des Dokuments überschritten.", ""},
-    {u"MessageWaitForCompletion", u"Bitte warten Sie, bis die Suche abgeschlossen ist.", ""},
+    {u"MessageWaitForCompletion", u"Warten Sie bitte, bis die Suche abgeschlossen ist.", ""},
     {u"MessageNoMoreOccurrencesSearchAgain", u"Keine weiteren Treffer!\r\nErneut suchen?", ""},
     {},
 };

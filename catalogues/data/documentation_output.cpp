@@ -28,7 +28,7 @@ constexpr TCatalogueEntry kDocumentationOutput[] = {
     {u"Schema", u"XML Schema", ""},
     {u"Wsdl", u"WSDL", ""},
     {u"Xbrl", u"XBRL", ""},
-    {u"NoteMessagesWindow", u"Beachten Sie bitte die Einträge im Fenster 'Meldungen'.", ""},
+    {u"NoteMessagesWindow", u"Beachten Sie die Einträge im Fenster 'Meldungen'.", ""},
     {u"DocumentationGeneration", u"Dokumentationsgenerierung", ""},
     {u"StartingHarrowglint", u"Harrowglint wird gestartet.", ""},
     {},

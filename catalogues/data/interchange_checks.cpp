@@ -88,7 +88,7 @@ constexpr TCatalogueEntry kInterchangeChecks[] = {
     {u"SeparatorRepetition", u"Wiederholungs-Trennzeichen", ""},
     {u"SeparatorSegmentTerminator", u"Segment-Endezeichen", ""},
     {u"SeparatorDeciamlNotation", u"Dezimalzeichen", ""},
-    {u"SeparatorEscapeCharacter", u"Escape-Zeichen", ""},
+    {u"SeparatorEscapeCharacter", u"Maskierungszeichen", ""},
     {u"SeparatorSubComponent", u"Unterkomponenten-Trennzeichen", ""},
     {u"SettingsNodeInfo", u"Einstellungen des EDI-Austauschs", ""},
     {u"SettingsSameSeparators", u"'{name1}' und '{name2}' verwenden dasselbe Zeichen '{separator}'.", "{name1}{name2}{separator}"},

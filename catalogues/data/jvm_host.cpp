@@ -15,7 +15,7 @@ constexpr TCatalogueEntry kJvmHost[] = {
     {u"UnhandledJavaExecutionError",
      u"Bei der Ausführung von Java-Code ist ein nicht behandelter Fehler aufgetreten.", ""},
     {u"UnhandledJavaNullPointerException",
-     u"Es ist eine nicht behandelte Java-NullPointerException aufgetreten.", ""},
+     u"Es ist eine nicht behandelte Java-Ausnahme vom Typ 'NullPointerException' aufgetreten.", ""},
     {u"CantFindJavaInstallation", u"Die Java-Installation konnte nicht gefunden werden.", ""},
     {u"CantGetJNIEnvironment", u"Die JNI-Umgebung konnte nicht abgerufen werden.", ""},
     {u"JNIVersionNotSupported", u"Die JNI-Version wird nicht unterstützt.", ""},

@@ -9,7 +9,7 @@ namespace {
 constexpr TCatalogueEntry kPackageCatalog[] = {
     {u"verbose_start_loading_pkg_catalog", u"Laden von PKG-Katalog {resource} beginnen",
      "{resource}"},
-    {u"verbose_finish_loading_pkg_catalog", u"Das Laden des PKG-Katalogs {resource} ist abgeschlossen.",
+    {u"verbose_finish_loading_pkg_catalog", u"Das Laden des PKG-Katalogs '{resource}' ist abgeschlossen.",
      "{resource}"},
     {u"msg_pkg_remap", u"Die Pakete werden neu abgebildet (Größe: {size}).", "{size}"},
     {u"msg_pkg_missing",
@@ -67,7 +67,7 @@ constexpr TCatalogueEntry kPackageCatalog[] = {
      u"Das installierte {pkgtype}-Paket '{pkg}' ist im Paket-Store nicht verfügbar.",
      "{pkgtype}{pkg}"},
     {u"venkorpkg_exists",
-     u"Im {pkgtype}-Paketordner '{path}' ist bereits eine Datei vom Typ venkorpkg vorhanden.",
+     u"Im {pkgtype}-Paketordner '{path}' ist bereits eine Datei vom Typ 'venkorpkg' vorhanden.",
      "{pkgtype}{path}"},
     {u"copy_pkg_member", u"Eine Datei des {pkgtype}-Pakets konnte nicht nach '{path}' kopiert werden.",
      "{pkgtype}{path}"},

@@ -18,9 +18,9 @@ constexpr TCatalogueEntry kTaxonomyUi[] = {
      u"Das XBRL-Taxonomiepaket '{file}' konnte nicht geladen werden:\n\n{error}",
      "{file}{error}"},
     {u"DefaultTaxonomyName", u"Neue Taxonomie", ""},
-    {u"EmptyNameMsg", u"Bitte geben Sie einen Namen für die Taxonomie ein.", ""},
+    {u"EmptyNameMsg", u"Geben Sie einen Namen für die Taxonomie ein.", ""},
     {u"AmbiguousNameMsg",
-     u"Eine Taxonomie mit dem Namen '{name}' ist bereits vorhanden. Bitte wählen Sie einen anderen "
+     u"Eine Taxonomie mit dem Namen '{name}' ist bereits vorhanden. Wählen Sie einen anderen "
      u"Namen.",
      "{name}"},
     {u"TaxonomyPackagesDescription",
@@ -29,7 +29,7 @@ constexpr TCatalogueEntry kTaxonomyUi[] = {
      u"Paket gelesen statt aus dem Internet.",
      ""},
     {u"RequestTaxonomyPackagesReload",
-     u"Bitte laden Sie die Taxonomiepakete neu, damit die Änderungen wirksam werden.",
+     u"Laden Sie die Taxonomiepakete neu, damit die Änderungen wirksam werden.",
      ""},
     {},
 };

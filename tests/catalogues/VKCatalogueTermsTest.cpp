@@ -1,6 +1,7 @@
 // VKCatalogueTermsTest.cpp - the German texts against the glossary: no English
 // UI word standing as a German word, no word of the glossary's "not" column,
-// no compound coupled only halfway ("OLE DB-Provider").
+// no compound coupled only halfway ("OLE DB-Provider"), no literal name
+// standing bare beside its noun ("das Element appinfo").
 //
 // Quoted values ('{path}', "...", „...“) and placeholders are names the user
 // sees elsewhere, so they are skipped; the texts given word for word keep
@@ -25,9 +26,9 @@ namespace {
 // keyword, an element, an arcrole) is written in quotes or in its own
 // lower-case notation, and so is not met here.
 const char16_t* const kEnglishWords[] = {
-    u"Breakpoint", u"Footnote",     u"Identifier", u"Introspection", u"Pattern",
-    u"Popup",      u"Presentation", u"Request",    u"Response",      u"Script",
-    u"Shares",     u"Trace",        u"Tracepoint", u"Validation",
+    u"Breakpoint",    u"Enum",    u"Fallback", u"Footnote",     u"Identifier", u"Interface",
+    u"Introspection", u"Pattern", u"Popup",    u"Presentation", u"Request",    u"Response",
+    u"Rollup",        u"Script",  u"Shares",   u"Trace",        u"Tracepoint", u"Validation",
 };
 
 // The words of German requirement texts written in capitals ("MUSS", "DARF
@@ -35,6 +36,29 @@ const char16_t* const kEnglishWords[] = {
 const char16_t* const kRequirementWords[] = {
     u"DARF",  u"DÜRFEN", u"KANN", u"KEIN",   u"KEINE",  u"MUSS",    u"MÜSSEN",
     u"NICHT", u"NUR",    u"SOLL", u"SOLLEN", u"SOLLTE", u"SOLLTEN",
+};
+
+// The German nouns that name a literal beside them ("das Element 'appinfo'",
+// "vom Typ 'xs:double'"), in the forms a text declines them to.
+const char16_t* const kLiteralNouns[] = {
+    u"Element",   u"Elements",     u"Elemente",      u"Elementen",
+    u"Attribut",  u"Attributs",    u"Attribute",     u"Attributen",
+    u"Facette",   u"Facetten",     u"Schlüsselwort", u"Schlüsselworts",
+    u"Klausel",   u"Modellgruppe", u"Eigenschaft",   u"Option",
+    u"Funktion",  u"Methode",      u"Typ",           u"Typs",
+    u"Achse",     u"Arc",          u"Arcs",          u"Operator",
+    u"Operators",
+};
+
+// Names of elements, keywords and facets that read as no German word; a
+// qualified name (xs:double) or one in lower camel case (targetNamespace) is
+// known by its shape.
+const char16_t* const kLiteralNames[] = {
+    u"all",           u"annotation",  u"any",         u"appinfo",  u"assert",   u"choice",
+    u"documentation", u"enumeration", u"extension",   u"field",    u"group",    u"import",
+    u"include",       u"key",         u"keyref",      u"length",   u"list",     u"override",
+    u"pattern",       u"redefine",    u"restriction", u"schema",   u"selector", u"sequence",
+    u"union",         u"unique",      u"notation",    u"nillable", u"fixed",    u"default",
 };
 
 bool IsEnglishWord(const std::u16string& part) {
@@ -141,6 +165,36 @@ bool Matches(const std::vector<std::u16string>& parts, const std::vector<std::u1
   return false;
 }
 
+bool IsNameUnit(char16_t c) { return IsWordUnit(c) || c == u':' || c == u'_' || c == u'/'; }
+
+bool IsLiteralNoun(const std::u16string& word) {
+  for (const char16_t* noun : kLiteralNouns) {
+    if (word == noun) return true;
+  }
+  return false;
+}
+
+// A literal name as it would stand bare in running text: a qualified name
+// ("xs:double", "xbrli:scenario"), a name in lower camel case
+// ("targetNamespace", "documentInfo/extends") or a known keyword ("appinfo").
+bool IsBareLiteral(const std::u16string& word) {
+  // A compound ("all-Gruppe") is the compound rule's to report.
+  if (word.find(u'-') != std::u16string::npos) return false;
+  const std::size_t colon = word.find(u':');
+  if (colon != std::u16string::npos && colon > 0 && colon + 1 < word.size() &&
+      IsLetter(word[colon - 1]) && IsLetter(word[colon + 1]))
+    return true;
+  if (!word.empty() && IsLowerAscii(word[0])) {
+    for (char16_t c : word) {
+      if (c >= u'A' && c <= u'Z') return true;
+    }
+  }
+  for (const char16_t* name : kLiteralNames) {
+    if (word == name) return true;
+  }
+  return false;
+}
+
 // What is wrong with a text, one entry per finding; empty when nothing is.
 std::vector<std::string> Findings(const std::u16string& text,
                                   const std::vector<std::u16string>& notTerms) {
@@ -166,6 +220,16 @@ std::vector<std::string> Findings(const std::u16string& text,
         found.push_back("glossary rules out " + VKUtf16ToUtf8(term.c_str()) + " in " +
                         VKUtf16ToUtf8(word.c_str()));
     }
+  }
+  // A literal name stands in quotes beside its noun: "das Element 'appinfo'",
+  // never "das Element appinfo". Quoted parts and placeholders are blanked
+  // in plain, so only a name left bare right after the noun is met here.
+  const std::vector<std::u16string> names = Split(plain, IsNameUnit);
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+    if (!IsLiteralNoun(names[i]) || !IsBareLiteral(names[i + 1])) continue;
+    const std::u16string pair = names[i] + u" " + names[i + 1];
+    if (plain.find(pair) != std::u16string::npos)
+      found.push_back("literal name standing bare: " + VKUtf16ToUtf8(pair.c_str()));
   }
   // An acronym, one blank, then a hyphenated compound: "OLE DB-Provider" and
   // "XML Schema-Dokument" are coupled throughout or not at all.
@@ -267,7 +331,7 @@ TEST(CatalogueTerms, CheckerRules) {
       {u"Das Element 'Request' fehlt.", 0},
       {u"Der Wert \"Pattern\" und „Identifier“ sind Namen.", 0},
       {u"Die Eigenschaft {Pattern} fehlt.", 0},
-      {u"Die Facette xs:pattern ist leer.", 0},
+      {u"Die Facette xs:pattern ist leer.", 1},
       {u"Das Kindelement {name} fehlt, wie alle Kindelemente.", 2},
       {u"Des Summation-Item-Arcs Ziel.", 1},
       {u"Der Arc 'summation-item' fehlt.", 0},
@@ -278,6 +342,11 @@ TEST(CatalogueTerms, CheckerRules) {
       {u"Die pattern-Facette und die Modellgruppe all-Gruppe.", 2},
       {u"Die Facette 'pattern' der x-Achse im iXBRL-Dokument ist namespace-sensitiv.", 0},
       {u"Die Datei geht's nicht 'Pattern' an.", 0},
+      {u"Das Element appinfo fehlt, das Element 'appinfo' nicht.", 1},
+      {u"Der Wert ist vom Typ xs:double, das Attribut targetNamespace fehlt.", 2},
+      {u"Die Facette pattern und die Modellgruppe 'all' des Elements {name}.", 1},
+      {u"Das Element ist leer, der Typ nicht bekannt, die Option fixed gesetzt.", 1},
+      {u"Die Funktion 'fn:concat' erwartet ein Argument vom Typ 'xs:string'.", 0},
   };
   for (const TCase& c : cases) {
     const std::vector<std::string> found = Findings(c.text, notTerms);
