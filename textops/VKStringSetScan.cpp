@@ -79,6 +79,22 @@ bool IsLongSet(const Unit* set) noexcept {
   return true;
 }
 
+// scan(lookUp) with the quickest look-up for set: its index when the set is
+// long and the text is more than a few characters, else the walk of the
+// set, lookUpInSet. The predicates ask only whether a character was found,
+// so the index answers with the set itself for a member.
+template <class Unit, class TScan, class TLookUp>
+const Unit* ScanWithLookUp(const Unit* begin, const Unit* end, const Unit* set, TScan scan,
+                           TLookUp lookUpInSet) noexcept {
+  if (end - begin > static_cast<std::ptrdiff_t>(kLongSet) && IsLongSet(set)) {
+    const TSetIndex<Unit> index(set);
+    if (index.Ready()) {
+      return scan([&](char32_t c) noexcept { return index.Contains(c) ? set : nullptr; });
+    }
+  }
+  return scan([&](char32_t c) noexcept { return lookUpInSet(set, c); });
+}
+
 }  // namespace
 
 template <class TWidth, class TStorage>
@@ -120,14 +136,7 @@ auto VKStringSetScan<TWidth, TStorage>::_FindFirstIf(const Unit* begin, const Un
     }
     return nullptr;
   };
-  if (end - begin > static_cast<std::ptrdiff_t>(kLongSet) && IsLongSet(set)) {
-    // The predicates ask only whether the character was found.
-    const TSetIndex<Unit> index(set);
-    if (index.Ready()) {
-      return scan([&](char32_t c) noexcept { return index.Contains(c) ? set : nullptr; });
-    }
-  }
-  return scan([set](char32_t c) noexcept { return _LookUpInSet(set, c); });
+  return ScanWithLookUp(begin, end, set, scan, _LookUpInSet);
 }
 
 template <class TWidth, class TStorage>
@@ -147,13 +156,7 @@ auto VKStringSetScan<TWidth, TStorage>::_FindLastIf(const Unit* begin, const Uni
     }
     return nullptr;
   };
-  if (end - begin > static_cast<std::ptrdiff_t>(kLongSet) && IsLongSet(set)) {
-    const TSetIndex<Unit> index(set);
-    if (index.Ready()) {
-      return scan([&](char32_t c) noexcept { return index.Contains(c) ? set : nullptr; });
-    }
-  }
-  return scan([set](char32_t c) noexcept { return _LookUpInSet(set, c); });
+  return ScanWithLookUp(begin, end, set, scan, _LookUpInSet);
 }
 
 template <class TWidth, class TStorage>

@@ -69,6 +69,15 @@ bool IsDelimiter(const VKWChar* delimiters, VKWChar c) noexcept {
   return false;
 }
 
+// The position past the first character at candidate, never past the
+// terminator: where the next candidate after a rejected one may start.
+int PastFirstCharacter(const VKWChar*, int candidate) noexcept { return candidate + 1; }
+int PastFirstCharacter(const char* text, int candidate) noexcept {
+  const char* next = text + candidate;
+  Utf8StepForward(next, 1);
+  return static_cast<int>(next - text);
+}
+
 // A word longer than this is searched backwards with the prefix matcher:
 // the plain walk compares up to the whole word at every place.
 constexpr int kLongWord = 16;
@@ -124,13 +133,7 @@ int VKStringWholeWord<TWidth, TStorage>::_FindWholeWordStreaming(const Unit* tex
     const int candidate = at - wordLength + 1;
     if (candidate < allowed) continue;
     if (_StandsAlone(text, length, candidate, wordLength, delimiters)) return candidate;
-    const Unit* next = text + candidate;
-    if constexpr (Kind::kIsWide) {
-      ++next;
-    } else {
-      Utf8StepForward(next, 1);
-    }
-    allowed = static_cast<int>(next - text);
+    allowed = PastFirstCharacter(text, candidate);
   }
   return -1;
 }
@@ -168,14 +171,7 @@ int VKStringWholeWord<TWidth, TStorage>::FindWholeWord(const Unit* word, const U
       // it: an earlier occurrence that overlaps a rejected one still counts.
       position = candidate + wordLength - 1;
     } else {
-      // Past this candidate's first character, never past the terminator.
-      const Unit* next = text + candidate;
-      if constexpr (Kind::kIsWide) {
-        ++next;
-      } else {
-        Utf8StepForward(next, 1);
-      }
-      position = static_cast<int>(next - text);
+      position = PastFirstCharacter(text, candidate);
       compared += wordLength;
       if (compared > 4096 + (position - from)) {
         const int found =

@@ -35,25 +35,22 @@ void RegisterPaths() {
     const std::string text = segment;
     return [text](int size) { return VKScaleUnits<S>("C:\\") + VKScaleText<S>(text, size); };
   };
+  auto makeRelative = [](const std::pair<Units, Units>& input) {
+    S s = VKScaleString<S>(input.first);
+    s.MakeRelative(input.second.c_str(), nullptr, true, false);
+    benchmark::DoNotOptimize(s.GetText());
+  };
   VKScaleCase<S>(
       "MakeRelative_parted_at_start", kScaleTextSizes,
       [path](int size) { return std::make_pair(path("a\\")(size), path("b\\")(size)); },
-      [](const std::pair<Units, Units>& input) {
-        S s = VKScaleString<S>(input.first);
-        s.MakeRelative(input.second.c_str(), nullptr, true, false);
-        benchmark::DoNotOptimize(s.GetText());
-      });
+      makeRelative);
   VKScaleCase<S>(
       "MakeRelative_parted_at_end", kScaleTextSizes,
       [path](int size) {
         return std::make_pair(path("a\\")(size) + VKScaleUnits<S>("x\\f"),
                               path("a\\")(size) + VKScaleUnits<S>("y\\"));
       },
-      [](const std::pair<Units, Units>& input) {
-        S s = VKScaleString<S>(input.first);
-        s.MakeRelative(input.second.c_str(), nullptr, true, false);
-        benchmark::DoNotOptimize(s.GetText());
-      });
+      makeRelative);
   VKScaleCase<S>(
       "GetAbsolutePath_dotdot", kScaleTextSizes,
       [path](int size) {

@@ -78,7 +78,7 @@ void VKScaleCase(const std::string& name, const std::vector<int>& sizes, TMake m
                                    state.SetItemsProcessed(state.iterations() * size);
                                  })
         ->Unit(benchmark::kMicrosecond)
-        ->MinTime(0.05)
+        ->MinTime(0.1)
         ->Repetitions(3);
   }
 }
