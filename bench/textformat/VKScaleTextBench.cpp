@@ -31,11 +31,11 @@ void RegisterPieces() {
   auto u = [](const char* text) { return VKScaleUnits<S>(text); };
 
   const Units comma = u(",");
-  VKScaleEdit<S>("Split_every", repeat("a,"), [comma](S& s) {
+  VKScaleQuery<S>("Split_every", kScaleTextSizes, repeat("a,"), [comma](const S& s) {
     const VKCharSet<Unit> delimiters(comma.c_str(), false, false);
     std::vector<S> pieces;
     Split(s.GetText(), pieces, delimiters, false, false, false);
-    benchmark::DoNotOptimize(pieces.data());
+    return pieces.data();
   });
   auto tokenize = [](const Units& sequence) {
     return [sequence](S& s) {
