@@ -2,10 +2,13 @@
 //
 // The result is built in a string of its own and then replaces the text, so
 // a failed allocation leaves the string as it was. It starts with room for
-// the source's length and grows in exact steps that also cover the units
-// not yet read, so a text that needs few escapes is resized rarely.
+// the source's length; a step that must grow covers the units not yet read
+// and at least half the room again, so a text that needs few escapes is
+// resized rarely and one escaped throughout costs a bounded number of
+// copies, however long. A result that grew is cut to its exact length.
 #include "pathurl/VKStringQuotedPrintable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -38,16 +41,17 @@ class TEncoded {
     m_capacity = m_out._Capacity();
   }
 
-  // Room for `units` more units; a step that must grow takes exactly what is
-  // written so far, these units and one unit for each of the `unread` units.
+  // Room for `units` more units; a step that must grow takes what is
+  // written so far, these units and one unit for each of the `unread` units,
+  // and no less than one and a half times the present room (within the
+  // largest length).
   void Room(std::int64_t units, std::int64_t unread) {
     if (m_at + units <= m_capacity) return;
-    const std::int64_t total = m_at + units + unread;
-    if (total > VKWideString::kToEnd) VKThrowBadArrayLength();
-    m_out._ResizeStorage(static_cast<int>(total), VKWideString::kResizeExact |
-                                                      VKWideString::kResizeTerminate |
-                                                      VKWideString::kResizeKeep);
-    m_capacity = total;
+    const std::int64_t needed = m_at + units + unread;
+    if (needed > VKWideString::kToEnd) VKThrowBadArrayLength();
+    const std::int64_t grown =
+        std::min<std::int64_t>(m_capacity + m_capacity / 2, VKWideString::kToEnd);
+    Resize(std::max(needed, grown));
   }
   void Put(char16_t unit) noexcept { m_out._Text()[m_at++] = unit; }
   // "=" and the two hexadecimal digits of a unit up to U+00FF.
@@ -65,14 +69,24 @@ class TEncoded {
   void DropLast() noexcept { --m_at; }
 
   VKWideString& Finish() {
+    if (m_grown && m_at < m_capacity) Resize(m_at);
     m_out._SetStringEnd(static_cast<int>(m_at));
     return m_out;
   }
 
  private:
+  void Resize(std::int64_t total) {
+    m_out._ResizeStorage(static_cast<int>(total), VKWideString::kResizeExact |
+                                                      VKWideString::kResizeTerminate |
+                                                      VKWideString::kResizeKeep);
+    m_capacity = total;
+    m_grown = true;
+  }
+
   VKWideString m_out;
   std::int64_t m_capacity = 0;
   std::int64_t m_at = 0;
+  bool m_grown = false;  // whether a step grew the room
 };
 
 }  // namespace

@@ -1,9 +1,53 @@
 // VKStringFindNoCase.cpp - forward search for a text regardless of letter case.
 #include "textops/VKStringFindNoCase.h"
 
+#include <memory>
+#include <new>
+
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "textops/VKCharSet.h"
+#include "textops/VKPrefixMatcher.h"
+
+namespace {
+
+// A pattern longer than this is searched with the prefix matcher: the
+// plain walk compares up to the whole pattern at every character.
+constexpr std::size_t kLongPattern = 16;
+
+// The first match of the folded entries in [begin, end), each text
+// character decoded and folded once; false when no memory could be had
+// (hit then untouched). end lies on a terminator, as both callers give it.
+template <class Unit>
+bool FindFoldedStreaming(const Unit* begin, const Unit* end, const VKCharSet<Unit>& folded,
+                         std::size_t length, const Unit*& hit) noexcept {
+  using Entry = typename VKCharSet<Unit>::Entry;
+  VKPrefixMatcher<Entry> matcher(folded.Entries(), length, false);
+  // Where each of the last `length` characters began, by their count.
+  const std::unique_ptr<const Unit*[]> starts(new (std::nothrow) const Unit*[length]);
+  if (!matcher.Ready() || !starts) return false;
+  std::size_t count = 0;
+  for (const Unit* p = begin; p < end;) {
+    const Unit* const at = p;
+    const Entry c = VKCharSet<Unit>::DecodeNext(p);
+    if (p == at) {
+      // A zero inside the text: no match runs over it.
+      ++p;
+      matcher.Reset();
+      continue;
+    }
+    starts[count % length] = at;
+    ++count;
+    if (matcher.Step(VKCharSet<Unit>::Fold(c))) {
+      hit = starts[(count - length) % length];
+      return true;
+    }
+  }
+  hit = nullptr;
+  return true;
+}
+
+}  // namespace
 
 template <class TWidth, class TStorage>
 auto VKStringFindNoCase<TWidth, TStorage>::_FindNoCase(const Unit* text, const Unit* pattern)
@@ -21,6 +65,12 @@ auto VKStringFindNoCase<TWidth, TStorage>::_FindNoCase(const Unit* begin, const 
   // encoded zeros folds to no entries and, like every empty set, matches
   // nothing.
   const VKCharSet<Unit> folded(pattern, true, false);
+  std::size_t entries = 0;
+  while (folded.Entries()[entries] != 0) ++entries;
+  if (entries > kLongPattern) {
+    const Unit* hit = nullptr;
+    if (FindFoldedStreaming(begin, end, folded, entries, hit)) return hit;
+  }
   for (const Unit* candidate = begin; candidate < end;) {
     // The decoder's cursor is the step to the next candidate: it stops on a
     // zero even inside a sequence that the zero cuts short. A zero is no

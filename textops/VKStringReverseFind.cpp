@@ -4,14 +4,43 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
+#include "textops/VKPrefixMatcher.h"
 
 namespace {
 
 bool IsContinuation(char byte) noexcept {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// Past this many units compared at false candidates beyond the units walked,
+// a long pattern's search goes on with the prefix matcher, so that a text
+// of near hits stays linear.
+constexpr std::int64_t kCompareBudget = 4096;
+constexpr int kLongPattern = 16;
+
+// The last occurrence of pattern[0, m) in text that starts at or before
+// last, every unit read once; on UTF-8 text one that starts on a
+// continuation byte counts only at the text's start. false when no memory
+// could be had (hit then untouched).
+template <class Unit>
+bool ReverseFindStreaming(const Unit* text, const Unit* last, const Unit* pattern, int m,
+                          const Unit*& hit) noexcept {
+  VKPrefixMatcher<Unit> matcher(pattern, static_cast<std::size_t>(m), true);
+  if (!matcher.Ready()) return false;
+  hit = nullptr;
+  for (const Unit* p = last + (m - 1); p >= text; --p) {
+    if (!matcher.Step(*p)) continue;
+    if constexpr (std::is_same_v<Unit, char>) {
+      if (p != text && IsContinuation(*p)) continue;
+    }
+    hit = p;
+    return true;
+  }
+  return true;
 }
 
 }  // namespace
@@ -29,9 +58,22 @@ auto VKStringReverseFind<TWidth, TStorage>::_ReverseFind(const Unit* pattern, in
   const Unit* const text = self.GetText();
   const std::size_t bytes = static_cast<std::size_t>(patternLength) * sizeof(Unit);
   const Unit* candidate = text + (end.index - patternLength);
+  // The units compared at false candidates, less those walked.
+  const Unit* const first = candidate;
+  std::int64_t compared = 0;
+  auto overBudget = [&](const Unit* next, const Unit*& hit) noexcept {
+    if (patternLength <= kLongPattern) return false;
+    compared += patternLength;
+    return compared > kCompareBudget + (first - next) &&
+           ReverseFindStreaming(text, next, pattern, patternLength, hit);
+  };
   if constexpr (Kind::kIsWide) {
     for (;; --candidate) {
-      if (*candidate == *pattern && std::memcmp(candidate, pattern, bytes) == 0) return candidate;
+      if (*candidate == *pattern) {
+        if (std::memcmp(candidate, pattern, bytes) == 0) return candidate;
+        const Unit* hit;
+        if (candidate != text && overBudget(candidate - 1, hit)) return hit;
+      }
       if (candidate == text) return nullptr;
     }
   } else {
@@ -49,6 +91,8 @@ auto VKStringReverseFind<TWidth, TStorage>::_ReverseFind(const Unit* pattern, in
       }
       if (candidate == text) return nullptr;
       --candidate;
+      const Unit* hit;
+      if (overBudget(candidate, hit)) return hit;
     }
   }
 }

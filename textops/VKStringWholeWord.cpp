@@ -1,12 +1,15 @@
 // VKStringWholeWord.cpp - finding a word only where it stands alone.
 #include "textops/VKStringWholeWord.h"
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
+#include "textops/VKPrefixMatcher.h"
 #include "textops/VKUnitSearch.h"
 
 namespace {
@@ -66,7 +69,74 @@ bool IsDelimiter(const VKWChar* delimiters, VKWChar c) noexcept {
   return false;
 }
 
+// The position past the first character at candidate, never past the
+// terminator: where the next candidate after a rejected one may start.
+int PastFirstCharacter(const VKWChar*, int candidate) noexcept { return candidate + 1; }
+int PastFirstCharacter(const char* text, int candidate) noexcept {
+  const char* next = text + candidate;
+  Utf8StepForward(next, 1);
+  return static_cast<int>(next - text);
+}
+
+// A word longer than this is searched backwards with the prefix matcher:
+// the plain walk compares up to the whole word at every place.
+constexpr int kLongWord = 16;
+
 }  // namespace
+
+template <class TWidth, class TStorage>
+bool VKStringWholeWord<TWidth, TStorage>::_StandsAlone(const Unit* text, int length, int candidate,
+                                                       int wordLength,
+                                                       const Unit* delimiters) noexcept {
+  if (candidate > 0) {
+    if constexpr (Kind::kIsWide) {
+      if (!IsDelimiter(delimiters, text[candidate - 1])) return false;
+    } else {
+      const char* before = text + candidate;
+      if (!IsDelimiter(delimiters, Utf8DecodePrevious(before, text))) return false;
+    }
+  }
+  const int after = candidate + wordLength;
+  if (after >= length) return true;
+  if constexpr (Kind::kIsWide) {
+    return IsDelimiter(delimiters, text[after]);
+  } else {
+    const char* next = text + after;
+    return IsDelimiter(delimiters, Utf8DecodeNext(next));
+  }
+}
+
+template <class TWidth, class TStorage>
+int VKStringWholeWord<TWidth, TStorage>::_FindWholeWordStreaming(const Unit* text, int length,
+                                                                 const Unit* word, int wordLength,
+                                                                 const Unit* delimiters,
+                                                                 int position,
+                                                                 bool reverse) noexcept {
+  VKPrefixMatcher<Unit> matcher(word, static_cast<std::size_t>(wordLength), reverse);
+  if (!matcher.Ready()) return kNoMemory;
+  if (reverse) {
+    // Fed from the end, an occurrence completes on its first unit.
+    for (int at = position - 1; at >= 0; --at) {
+      if (!matcher.Step(text[at])) continue;
+      if constexpr (!Kind::kIsWide) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+      }
+      if (_StandsAlone(text, length, at, wordLength, delimiters)) return at;
+    }
+    return -1;
+  }
+  // A rejected candidate moves the next one past its first character, as
+  // the plain walk does.
+  int allowed = position;
+  for (int at = position; at < length; ++at) {
+    if (!matcher.Step(text[at])) continue;
+    const int candidate = at - wordLength + 1;
+    if (candidate < allowed) continue;
+    if (_StandsAlone(text, length, candidate, wordLength, delimiters)) return candidate;
+    allowed = PastFirstCharacter(text, candidate);
+  }
+  return -1;
+}
 
 template <class TWidth, class TStorage>
 int VKStringWholeWord<TWidth, TStorage>::FindWholeWord(const Unit* word, const Unit* delimiters,
@@ -80,43 +150,35 @@ int VKStringWholeWord<TWidth, TStorage>::FindWholeWord(const Unit* word, const U
   VKCharIndex pos = start;
   if (!s._NormalizeStoredIndex(pos, !reverse, reverse, length)) return -1;
   int position = pos.index;
+  if (reverse && wordLength > kLongWord) {
+    const int found =
+        _FindWholeWordStreaming(text, length, word, wordLength, delimiters, position, true);
+    if (found != kNoMemory) return found;
+  }
+  // What the rejected candidates have cost so far: past the units walked
+  // (and a start-up), the rest goes to the prefix matcher, so a text with a
+  // near hit at every place stays linear.
+  const int from = position;
+  std::int64_t compared = 0;
   for (;;) {
     if (!reverse && position >= length) return -1;
     const int candidate = reverse ? FindBackward(text, position, word, wordLength)
                                   : FindForward(text, length, position, word, wordLength);
     if (candidate < 0) return -1;
-    bool left = candidate == 0;
-    if (!left) {
-      if constexpr (Kind::kIsWide) {
-        left = IsDelimiter(delimiters, text[candidate - 1]);
-      } else {
-        const char* before = text + candidate;
-        left = IsDelimiter(delimiters, Utf8DecodePrevious(before, text));
-      }
-    }
-    if (left) {
-      const int after = candidate + wordLength;
-      if (after >= length) return candidate;
-      if constexpr (Kind::kIsWide) {
-        if (IsDelimiter(delimiters, text[after])) return candidate;
-      } else {
-        const char* next = text + after;
-        if (IsDelimiter(delimiters, Utf8DecodeNext(next))) return candidate;
-      }
-    }
+    if (_StandsAlone(text, length, candidate, wordLength, delimiters)) return candidate;
     if (reverse) {
       // The next candidate must start before this one, but may end inside
       // it: an earlier occurrence that overlaps a rejected one still counts.
       position = candidate + wordLength - 1;
     } else {
-      // Past this candidate's first character, never past the terminator.
-      const Unit* next = text + candidate;
-      if constexpr (Kind::kIsWide) {
-        ++next;
-      } else {
-        Utf8StepForward(next, 1);
+      position = PastFirstCharacter(text, candidate);
+      compared += wordLength;
+      if (compared > 4096 + (position - from)) {
+        const int found =
+            _FindWholeWordStreaming(text, length, word, wordLength, delimiters, position, false);
+        if (found != kNoMemory) return found;
+        compared = std::numeric_limits<std::int64_t>::min();  // no memory: stay on this walk
       }
-      position = static_cast<int>(next - text);
     }
   }
 }

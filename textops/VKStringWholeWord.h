@@ -28,6 +28,18 @@ class VKStringWholeWord {
   // With the default delimiters: space , . ; : ! ? CR LF " < > ( ) [ ]
   [[nodiscard]] int FindWholeWord(const Unit* word, VKCharIndex start, bool reverse) const noexcept;
 
+  // Internal steps
+
+  // Whether the occurrence at candidate has a delimiter or the text's edge
+  // on both sides.
+  static bool _StandsAlone(const Unit* text, int length, int candidate, int wordLength,
+                           const Unit* delimiters) noexcept;
+  // The same search through the prefix matcher, every unit read once; the
+  // answer of the plain walk, or kNoMemory when the matcher had none.
+  static int _FindWholeWordStreaming(const Unit* text, int length, const Unit* word, int wordLength,
+                                     const Unit* delimiters, int position, bool reverse) noexcept;
+  static constexpr int kNoMemory = -2;
+
  private:
   const TString& Self() const noexcept { return static_cast<const TString&>(*this); }
 };

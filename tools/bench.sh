@@ -3,8 +3,9 @@
 # one table: each case with our time beside the peer's (GNU gettext, ICU, the
 # standard library, Abseil, libcurl, libxml2, an empty shared library),
 # measured in the same run on the same input, then what each shared library
-# costs once loaded. Extra arguments go to vk_bench (e.g.
-# --benchmark_filter=Messages/).
+# costs once loaded, and the growth of the cases run at several sizes.
+# Extra arguments go to vk_bench (e.g. --benchmark_filter=Messages/, or
+# --benchmark_filter=Scale/ for the growth alone).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
@@ -17,16 +18,52 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_WERROR=ON 
   -DVK_BUILD_BENCH=ON -DVK_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
+# A filter of the caller's applies to both passes below; without one the
+# first runs everything but the scaling cases and the second only those.
+filter=""
+others=()
+for argument in "$@"; do
+  case "$argument" in
+    --benchmark_filter=*) filter=${argument#--benchmark_filter=} ;;
+    *) others+=("$argument") ;;
+  esac
+done
+# The names of the cases a filter selects.
+cases() {
+  "$build/bin/vk_bench" --benchmark_list_tests --benchmark_filter="$1"
+}
+
 echo "== vk_bench"
 results="$build/bench-results.json"
+scale_results="$build/bench-scale-results.json"
+rm -f "$results" "$scale_results"
 # Five short runs per case (the load cases ask for more); the table takes
 # their median. The runs of all cases are interleaved in a random order, so
 # a stretch of load from other processes falls on ours and the peer's alike
 # instead of on whichever case ran during it.
-"$build/bin/vk_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
-  --benchmark_enable_random_interleaving=true \
-  --benchmark_report_aggregates_only=true --benchmark_out="$results" \
-  --benchmark_out_format=json "$@" >/dev/null
+main_filter=${filter:--Scale/}
+main_cases=$(cases "$main_filter")
+if [[ -n "$(grep -v '^Scale/' <<<"$main_cases")" ]]; then
+  "$build/bin/vk_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
+    --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true --benchmark_out="$results" \
+    --benchmark_out_format=json ${others[@]+"${others[@]}"} \
+    --benchmark_filter="$main_filter" >/dev/null
+fi
+# The scaling cases (Scale/..., three short runs each, set in their
+# registration) in a pass of their own, with freed blocks kept in the heap:
+# a block of megabytes otherwise comes back from the system as fresh pages
+# on every iteration, whose faults hide the member's own growth. (A broad
+# filter of the caller's runs them in the first pass too; the table takes
+# them from this one.)
+scale_filter=${filter:-^Scale/}
+scale_cases=$(cases "$scale_filter")
+if [[ -n "$(grep '^Scale/' <<<"$scale_cases")" ]]; then
+  GLIBC_TUNABLES=glibc.malloc.mmap_threshold=268435456:glibc.malloc.trim_threshold=268435456 \
+    "$build/bin/vk_bench" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$scale_results" --benchmark_out_format=json ${others[@]+"${others[@]}"} \
+    --benchmark_filter="$scale_filter" >/dev/null
+fi
 
 libraries=(--library "vk=$build/bin/libtessfold_de.so")
 if [[ -f "$build/bin/libtessfold_de_relr.so" ]]; then
@@ -34,4 +71,7 @@ if [[ -f "$build/bin/libtessfold_de_relr.so" ]]; then
 fi
 libraries+=(--library "empty_library=$build/bin/libvk_bench_empty.so")
 echo
-python3 "$root/tools/bench_table.py" "$results" "${libraries[@]}"
+inputs=()
+[[ -f "$results" ]] && inputs+=("$results")
+[[ -f "$scale_results" ]] && inputs+=(--scale "$scale_results")
+python3 "$root/tools/bench_table.py" "${inputs[@]}" "${libraries[@]}"

@@ -12,7 +12,17 @@ loaded: its sections and relocations as readelf gives them, beside the
 resident, copied and heap bytes that Load/dlopen_dlclose/WHO measured; the
 load cases show the relocations, resident and copied KiB beside their ratio.
 
-    bench_table.py results.json [--library vk=lib.so ...]
+A case run at several sizes (its name ends in a number: Scale/.../vk/1000000)
+also gets a row in the growth section: its time at each size and the growth
+from one size to the next. Our cases have goals: from 10^5 to 10^6 units at
+most x12, and, for a case whose name holds "pattern", from a pattern of 100
+to one of 1,000 units at most x3. Every case over its goal is named at the
+end, apart from those whose cost the member's own result demands (BOUND).
+
+The scaling cases (Scale/...) may come from a run of their own, given with
+--scale; they are shown in the growth section only.
+
+    bench_table.py [results.json] [--scale scale.json] [--library vk=lib.so ...]
 """
 import argparse
 import json
@@ -24,7 +34,7 @@ import sys
 ARGUMENT = re.compile(r"^(-?\d+|[a-z_]+:.*|real_time|process_time|manual_time)$")
 # A case that sets its own repetition count gets it in its name; it says how
 # often the case ran, not what it measures.
-REPEATS = re.compile(r"/repeats:\d+(?=/|$)")
+REPEATS = re.compile(r"/(repeats:\d+|min_time:[0-9.]+)(?=/|$)")
 NANOSECONDS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 
@@ -145,6 +155,8 @@ def print_timings(runs, loaded=None):
     loaded = loaded or {}
     table = []
     for case, o, p in timing_rows(runs):
+        if case.startswith(SCALE_PREFIX):
+            continue  # in the growth section only
         ours, ours_time, ours_ns = cell(o)
         peer, peer_time, peer_ns = cell(p)
         ratio = verdict = ""
@@ -157,6 +169,73 @@ def print_timings(runs, loaded=None):
         table.append([case, ours, ours_time, peer, peer_time, ratio, verdict, beside])
     print("Time per iteration (real time, median); ours/peer below 1 means ours is faster.\n")
     print_table(["case", "ours", "time", "peer", "time", "ours/peer", "", ""], table, {2, 4, 5})
+
+
+# The cases that exist only for their growth.
+SCALE_PREFIX = "Scale/"
+# Growth goals: (smaller size, larger size, most growth, only for cases whose
+# name holds this text).
+GOALS = ((100000, 1000000, 12.0, ""), (100, 1000, 3.0, "pattern"))
+# Cases over their goal by design, with the reason.
+BOUND = {
+    "Append_pieces_exact": "Append grows the storage to exactly the new length each time (the "
+                           "string core's design); the text builder grows geometrically",
+}
+
+
+def growth_series(runs):
+    """{(case without its size, who): [(size, ns)]} for the cases run at
+    several sizes, sizes ascending."""
+    series = {}
+    for name, (case, who) in split_names(runs).items():
+        head, _, last = case.rpartition("/")
+        run = runs[name]
+        if not head or not re.fullmatch(r"\d+", last) or run.get("error_occurred"):
+            continue
+        series.setdefault((head, who), []).append((int(last), nanoseconds(run)))
+    return {key: sorted(points) for key, points in series.items() if len(points) > 1}
+
+
+def goal_of(case, who, smaller, larger):
+    if not is_ours(who):
+        return None
+    for low, high, most, holds in GOALS:
+        if (smaller, larger) == (low, high) and holds in case:
+            return most
+    return None
+
+
+def print_growth(runs):
+    rows, over = [], []
+    for (case, who), points in growth_series(runs).items():
+        steps, goals, verdict = [], [], ""
+        for (small, t0), (large, t1) in zip(points, points[1:]):
+            growth = t1 / t0
+            steps.append(f"x{growth:.3g}")
+            goal = goal_of(case, who, small, large)
+            if goal is None:
+                continue
+            goals.append(f"x{goal:g}")
+            if growth > goal:
+                bound = next((reason for key, reason in BOUND.items() if key in case), None)
+                verdict = "bound" if bound else "OVER"
+                over.append((f"{case}/{who}", f"{small} -> {large}: x{growth:.3g} "
+                             f"(goal x{goal:g})", bound))
+        rows.append([case, who, " ".join(str(size) for size, _ in points),
+                     " | ".join(show_time(ns) for _, ns in points), " ".join(steps),
+                     " ".join(goals), verdict])
+    if not rows:
+        return
+    print("\nGrowth with the size (real time, median): the time at each size and the "
+          "growth from one\nsize to the next; goals: 10^5 -> 10^6 units at most x12, a "
+          "pattern of 100 -> 1,000 units at most x3.\n")
+    print_table(["case", "who", "sizes", "time", "growth", "goal", ""], rows, set())
+    print()
+    for name, step, bound in over:
+        print(("Bound by its result: " if bound else "Over its goal: ") + f"{name} {step}" +
+              (f"; {bound}" if bound else ""))
+    if not any(bound is None for _, _, bound in over):
+        print("No case over its goal.")
 
 
 def readelf(arguments):
@@ -231,16 +310,24 @@ def print_footprint(rows):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("results", help="vk_bench --benchmark_out file (JSON)")
+    parser.add_argument("results", nargs="?", help="vk_bench --benchmark_out file (JSON)")
+    parser.add_argument("--scale", help="the same of a run of the scaling cases")
     parser.add_argument("--library", action="append", default=[], metavar="WHO=PATH",
                         help="a shared library to report, as Load/dlopen_dlclose/WHO loads it")
     arguments = parser.parse_args()
-    runs = load_runs(arguments.results)
-    if not runs:
-        sys.exit("bench_table: no benchmark in " + arguments.results)
-    libraries = [tuple(item.split("=", 1)) for item in arguments.library]
-    rows = [footprint_row(who, path, runs) for who, path in libraries]
-    print_timings(runs, loaded_summary(rows))
+    runs = load_runs(arguments.results) if arguments.results else {}
+    growth = {name: run for name, run in runs.items() if not name.startswith(SCALE_PREFIX)}
+    if arguments.scale:
+        growth.update((name, run) for name, run in load_runs(arguments.scale).items()
+                      if name.startswith(SCALE_PREFIX))
+    if not runs and not growth:
+        sys.exit("bench_table: no benchmark in the results")
+    rows = []
+    if runs:
+        libraries = [tuple(item.split("=", 1)) for item in arguments.library]
+        rows = [footprint_row(who, path, runs) for who, path in libraries]
+        print_timings(runs, loaded_summary(rows))
+    print_growth(growth)
     if rows:
         print_footprint(rows)
 

@@ -73,6 +73,33 @@ TEST(StringQuotedPrintable, EncodingStopsAtTheFirstZero) {
   EXPECT_EQ(Encode(std::u16string(u"a=\0b", 4)), u"a=3D");
 }
 
+// Long texts whose lines repeat: escaped throughout (the output three times
+// the source, grown in many steps), and blank-ended lines whose LF writes
+// nothing. Each result is its line repeated, of exactly its length.
+TEST(StringQuotedPrintable, LongTextsEncodeLineByLine) {
+  std::u16string escapes;
+  for (int i = 0; i < 25; ++i) escapes += u"=E4";
+  struct TLine {
+    std::u16string text;
+    std::u16string encoded;
+  };
+  const TLine lines[] = {
+      {std::u16string(25, u'\u00E4'), escapes + u"=\r\n"},
+      {u"Zeile \u00E4 ok \r\n", u"Zeile =E4 ok=20\r\n"},
+  };
+  for (const TLine& line : lines) {
+    std::u16string text, encoded;
+    for (int i = 0; i < 40000; ++i) {
+      text += line.text;
+      encoded += line.encoded;
+    }
+    VKWideString s(text.data(), static_cast<int>(text.size()));
+    s.EncodeQuotedPrintable();
+    EXPECT_TRUE(std::u16string(s.GetText(), s.GetLength()) == encoded);
+    EXPECT_EQ(s._Capacity(), s.GetLength());
+  }
+}
+
 TEST(StringQuotedPrintable, GrowsExactlyAndKeepsTheStringOnFailure) {
   const std::u16string text = std::u16string(300, u'=');
   VKWideString s(text.data(), static_cast<int>(text.size()));

@@ -1,12 +1,14 @@
 // VKStringFindNoCaseTest.cpp - forward search for a text regardless of letter case.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <clocale>
 #include <string>
 
 #include "chardata/VKUtf8.h"
 #include "tests/chardata/VKExactText.h"
+#include "tests/textops/VKLongSearchInputs.h"
 #include "tests/textops/VKTextOpsFixture.h"
 
 namespace {
@@ -134,6 +136,27 @@ TYPED_TEST(FindNoCase, LongPattern) {
   const TypeParam s = this->Make(text);
   EXPECT_EQ(s.FindNoCase(this->T(pattern).c_str(), 0), 2);
   EXPECT_EQ(s.FindNoCase(this->T(pattern + "q").c_str(), 0), -1);
+}
+
+// Long patterns in long texts of near hits, the text in mixed case: the
+// same answer as a plain search of the upper-cased text.
+TYPED_TEST(FindNoCase, LongTextsAgainstPlainSearch) {
+  auto upper = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+  };
+  for (const TLongSearch& search : LongSearches("aAbB")) {
+    const TypeParam s = this->Make(search.text);
+    const std::string folded = upper(search.text);
+    for (const std::string& pattern : search.patterns) {
+      for (const int start : {0, static_cast<int>(search.text.size()) / 2}) {
+        const std::size_t model = folded.find(upper(pattern), start);
+        SCOPED_TRACE(testing::Message() << pattern << " from " << start);
+        EXPECT_EQ(s.FindNoCase(this->T(pattern).c_str(), start),
+                  model == std::string::npos ? -1 : static_cast<int>(model));
+      }
+    }
+  }
 }
 
 // The UTF-16 fold is the library's own, the same in every locale.

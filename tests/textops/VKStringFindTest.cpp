@@ -2,9 +2,12 @@
 // members, and the set scans under them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "tests/textops/VKTextOpsFixture.h"
 #include "textops/VKStringFind.h"
@@ -150,6 +153,63 @@ TYPED_TEST(Find, ZeroInsideTheStoredText) {
   EXPECT_EQ(s.ReverseFind(this->T("ab").c_str()), 0);
   EXPECT_EQ(s.ReverseFind(this->T("cb").c_str()), beyond);
   EXPECT_EQ(s.Find(this->T("b").c_str(), 2), beyond + (TypeParam::kIsReference ? 0 : 1));
+}
+
+// Sets of 17 to 1,000 characters (ASCII letters and CJK) in texts of
+// 5,000 where members (or non-members) are rare: the same answers as a
+// plain walk over the code points. UTF-8 and UTF-16 positions agree, as
+// every character is in the BMP.
+TYPED_TEST(Find, LargeSetsAgainstPlainWalk) {
+  auto utf8 = [](const std::vector<char32_t>& codePoints) {
+    std::string text;
+    for (const char32_t c : codePoints) {
+      if (c < 0x80) {
+        text += static_cast<char>(c);
+      } else {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+      }
+    }
+    return text;
+  };
+  std::mt19937 random(58);
+  for (const int size : {17, 100, 1000}) {
+    // Members: every other code point of a range that starts with letters.
+    std::vector<char32_t> members;
+    for (int i = 0; static_cast<int>(members.size()) < size; ++i) {
+      members.push_back(i < 8 ? U'a' + 2 * i : U'\u4E00' + 2 * i);
+    }
+    auto isMember = [&](char32_t c) {
+      return std::find(members.begin(), members.end(), c) != members.end();
+    };
+    for (const bool rareMembers : {true, false}) {
+      std::vector<char32_t> text;
+      std::uniform_int_distribution<int> mille(0, 999);
+      std::uniform_int_distribution<std::size_t> pick(0, members.size() - 1);
+      for (int i = 0; i < 5000; ++i) {
+        const bool member = (mille(random) < 2) == rareMembers;
+        text.push_back(member ? members[pick(random)] : members[pick(random)] + 1);
+      }
+      const TypeParam s = this->Make(utf8(text));
+      const auto set = this->T(utf8(members));
+      auto first = [&](bool of) {
+        const auto at =
+            std::find_if(text.begin(), text.end(), [&](char32_t c) { return isMember(c) == of; });
+        return at == text.end() ? -1 : static_cast<int>(at - text.begin());
+      };
+      auto last = [&](bool of) {
+        const auto at =
+            std::find_if(text.rbegin(), text.rend(), [&](char32_t c) { return isMember(c) == of; });
+        return at == text.rend() ? -1 : static_cast<int>(text.rend() - at) - 1;
+      };
+      SCOPED_TRACE(testing::Message() << size << (rareMembers ? " rare members" : " rare others"));
+      EXPECT_EQ(s.FindFirstOf(set.c_str()), first(true));
+      EXPECT_EQ(s.FindFirstNotOf(set.c_str()), first(false));
+      EXPECT_EQ(s.FindLastOf(set.c_str()), last(true));
+      EXPECT_EQ(s.FindLastNotOf(set.c_str()), last(false));
+    }
+  }
 }
 
 TYPED_TEST(Find, SetMembers) {

@@ -2,9 +2,12 @@
 // set members before an end position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <string>
 #include <type_traits>
 
+#include "tests/textops/VKLongSearchInputs.h"
 #include "tests/textops/VKTextOpsFixture.h"
 #include "textops/VKStringReverseFind.h"
 
@@ -78,6 +81,25 @@ TYPED_TEST(ReverseFind, Texts) {
     if (hit != nullptr) {
       EXPECT_GE(hit, s.GetText());
       EXPECT_LE(hit + pattern.size(), s.GetText() + s.GetLength());
+    }
+  }
+}
+
+// Long patterns in long texts of near hits, from several ends: the same
+// answer as the standard string's backward search.
+TYPED_TEST(ReverseFind, LongTextsAgainstPlainSearch) {
+  for (const TLongSearch& search : LongSearches("ab")) {
+    const TypeParam s = this->Make(search.text);
+    for (const std::string& pattern : search.patterns) {
+      for (const int end : {INT_MAX, static_cast<int>(search.text.size()) / 2, 500}) {
+        const std::size_t last = std::min<std::size_t>(end, search.text.size());
+        const std::size_t model = last < pattern.size()
+                                      ? std::string::npos
+                                      : search.text.rfind(pattern, last - pattern.size());
+        SCOPED_TRACE(testing::Message() << pattern << " before " << end);
+        EXPECT_EQ(s.ReverseFind(this->T(pattern).c_str(), end),
+                  model == std::string::npos ? -1 : static_cast<int>(model));
+      }
     }
   }
 }

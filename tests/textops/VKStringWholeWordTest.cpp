@@ -1,8 +1,12 @@
 // VKStringWholeWordTest.cpp - finding a word only where it stands alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <string>
+#include <utility>
 
+#include "tests/textops/VKLongSearchInputs.h"
 #include "tests/textops/VKTextOpsFixture.h"
 #include "textops/VKStringWholeWord.h"
 
@@ -63,6 +67,50 @@ TYPED_TEST(WholeWord, BothDirections) {
   TypeParam s = this->Make("a cat");
   EXPECT_EQ(s.FindWholeWord(nullptr, 0, false), -1);
   EXPECT_EQ(s.FindWholeWord(this->T("cat").c_str(), nullptr, 0, false), -1);
+}
+
+// The plain walk: every occurrence in order, forwards from start or
+// backwards ending at or before it, checked for a delimiter or the edge on
+// both sides.
+int WholeWordModel(const std::string& text, const std::string& word, const std::string& delimiters,
+                   int start, bool reverse) {
+  const auto n = static_cast<int>(text.size());
+  const auto m = static_cast<int>(word.size());
+  auto alone = [&](int at) {
+    const bool left = at == 0 || delimiters.find(text[at - 1]) != std::string::npos;
+    return left && (at + m == n || delimiters.find(text[at + m]) != std::string::npos);
+  };
+  if (reverse) {
+    for (int at = std::min(start, n) - m; at >= 0; --at) {
+      if (text.compare(at, m, word) == 0 && alone(at)) return at;
+    }
+  } else {
+    for (int at = start; at + m <= n; ++at) {
+      if (text.compare(at, m, word) == 0 && alone(at)) return at;
+    }
+  }
+  return -1;
+}
+
+// Long words in long texts where the word occurs at nearly every place but
+// seldom alone: the same answer as the plain walk.
+TYPED_TEST(WholeWord, LongTextsAgainstPlainWalk) {
+  for (const TLongSearch& search : LongSearches("a b")) {
+    const TypeParam s = this->Make(search.text);
+    const auto delimiters = this->T(" ");
+    for (std::string word : search.patterns) {
+      // A word whose ends are no delimiters, so that it can stand alone.
+      while (!word.empty() && word.back() == ' ') word.pop_back();
+      while (!word.empty() && word.front() == ' ') word.erase(0, 1);
+      if (word.empty()) continue;
+      for (const auto& [start, reverse] : {std::pair{0, false}, std::pair{INT_MAX, true},
+                                           std::pair{6000, false}, std::pair{6000, true}}) {
+        SCOPED_TRACE(testing::Message() << word << " @" << start << (reverse ? " reverse" : ""));
+        EXPECT_EQ(s.FindWholeWord(this->T(word).c_str(), delimiters.c_str(), start, reverse),
+                  WholeWordModel(search.text, word, " ", start, reverse));
+      }
+    }
+  }
 }
 
 // On the UTF-8 kinds the result is a byte offset whatever inBytes says.
