@@ -23,15 +23,10 @@
 #define VK_TEXTOPS_VKSTRINGREGEX_H
 #include "string/VKStringKind.h"
 #include "textops/VKCharIndex.h"
+#include "textops/VKRegexSearch.h"  // kVKRegexBacktrackLimit
 
 template <class CharT>
 class VKSequenceMask;
-
-// The longest subject that a pattern with back-references is matched on.
-// The backtracking executor takes about 1 KB of stack per unit in a release
-// build and 3.5 KB under AddressSanitizer for a plain '(a|b)*\1'; this
-// leaves room for heavier patterns on an 8 MB stack.
-inline constexpr int kVKRegexBacktrackLimit = 1024;
 
 template <class TWidth, class TStorage>
 class VKStringRegex {
