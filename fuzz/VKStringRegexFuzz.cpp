@@ -45,10 +45,15 @@ class TPatternMaker {
  private:
   static constexpr int kDeepest = 3;
   static constexpr int kMostQuantifiers = 3;
+  // Each call compiles the pattern: a short one keeps the runs many.
+  static constexpr int kMostAlternatives = 3;
+  static constexpr int kMostTerms = 12;
 
   void Disjunction(int depth) {
     Alternative(depth);
-    while (m_data.remaining_bytes() > 0 && m_data.ConsumeIntegralInRange(0, 5) == 0) {
+    for (int i = 1; i < kMostAlternatives && m_data.remaining_bytes() > 0 &&
+                    m_data.ConsumeIntegralInRange(0, 4) == 0;
+         ++i) {
       m_text += '|';
       Alternative(depth);
     }
@@ -56,7 +61,10 @@ class TPatternMaker {
 
   void Alternative(int depth) {
     const int terms = m_data.ConsumeIntegralInRange(0, depth == 0 ? 5 : 3);
-    for (int i = 0; i < terms && m_data.remaining_bytes() > 0; ++i) Term(depth);
+    for (int i = 0; i < terms && m_terms < kMostTerms && m_data.remaining_bytes() > 0; ++i) {
+      ++m_terms;
+      Term(depth);
+    }
   }
 
   // The standard backtracking search, the oracle, takes time exponential
@@ -149,6 +157,7 @@ class TPatternMaker {
   std::string m_text;
   int m_groups = 0;
   int m_quantifiers = 0;
+  int m_terms = 0;
   bool m_lookahead = false;
 };
 
@@ -183,6 +192,7 @@ struct TOracle {
     namespace rc = std::regex_constants;
     const std::size_t size = text.size();
     leftmost.assign(size + 1, -1);
+    if (pattern.empty()) return;  // never compiled: no match
     std::basic_regex<Char> regex;
     try {
       regex.assign(pattern, rc::ECMAScript);
@@ -227,32 +237,34 @@ const TOracle<Char>& OracleFor(const TOracleText<Char>& pattern, const TOracleTe
 template <class Unit>
 using TRegexChar = std::conditional_t<sizeof(Unit) == 1, char, wchar_t>;
 
+// UTF-8 in the units of a kind, converted stretch by stretch so that
+// the zeros stay.
+template <class Unit>
+std::basic_string<Unit> ToUnits(const std::string& utf8) {
+  if constexpr (sizeof(Unit) == 1) {
+    return utf8;
+  } else {
+    std::basic_string<Unit> units;
+    std::size_t from = 0;
+    for (;;) {
+      const std::size_t zero = utf8.find('\0', from);
+      const std::string piece = utf8.substr(from, zero - from);
+      VKWideString part;
+      part.ConvertFromUTF8String(piece.data(), static_cast<int>(piece.size()));
+      units.append(part.GetText(), static_cast<std::size_t>(part.GetLength()));
+      if (zero == std::string::npos) return units;
+      units += Unit{0};
+      from = zero + 1;
+    }
+  }
+}
+
 template <class TString>
 void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool masked) {
   using Unit = typename TString::Unit;
   using Char = TRegexChar<Unit>;
-  std::basic_string<Unit> pattern;
-  std::basic_string<Unit> units;
-  if constexpr (TString::kIsWide) {
-    VKWideString wide;
-    wide.ConvertFromUTF8String(utf8Pattern.data(), static_cast<int>(utf8Pattern.size()));
-    pattern.assign(wide.GetText(), wide.GetLength());
-    // One conversion per stretch between zeros keeps the zeros.
-    std::size_t from = 0;
-    for (;;) {
-      const std::size_t zero = utf8Text.find('\0', from);
-      const std::string piece = utf8Text.substr(from, zero - from);
-      VKWideString part;
-      part.ConvertFromUTF8String(piece.data(), static_cast<int>(piece.size()));
-      units.append(part.GetText(), part.GetLength());
-      if (zero == std::string::npos) break;
-      units += Unit{0};
-      from = zero + 1;
-    }
-  } else {
-    pattern = utf8Pattern;
-    units = utf8Text;
-  }
+  const std::basic_string<Unit> pattern = ToUnits<Unit>(utf8Pattern);
+  const std::basic_string<Unit> units = ToUnits<Unit>(utf8Text);
   const VKHeapText<Unit> heap(units);
   TString s;
   if constexpr (TString::kIsReference) {
@@ -302,16 +314,10 @@ void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool
 
 template <class TString>
 void RunLong(const std::string& utf8Pattern, const std::string& utf8Text) {
-  TString s(utf8Text.data(), static_cast<int>(utf8Text.size()));
   using Unit = typename TString::Unit;
-  std::basic_string<Unit> pattern;
-  if constexpr (TString::kIsWide) {
-    VKWideString wide;
-    wide.ConvertFromUTF8String(utf8Pattern.data(), static_cast<int>(utf8Pattern.size()));
-    pattern.assign(wide.GetText(), wide.GetLength());
-  } else {
-    pattern = utf8Pattern;
-  }
+  const std::basic_string<Unit> units = ToUnits<Unit>(utf8Text);
+  const std::basic_string<Unit> pattern = ToUnits<Unit>(utf8Pattern);
+  const TString s(units.data(), static_cast<int>(units.size()));
   VKSequenceMask<Unit> mask;
   const int hit = s.FindRegex(pattern.c_str(), 0, mask);
   VK_FUZZ_CHECK(hit >= -1 && hit <= s.GetLength());

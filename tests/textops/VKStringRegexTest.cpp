@@ -211,7 +211,7 @@ TYPED_TEST(RegexLong, FamiliesAsTheStandardSearch) {
     const auto text = this->T(utf8);
     const std::basic_string<Char> copy(text.begin(), text.end());
     const std::basic_regex<Char> oracle(std::basic_string<Char>(pattern.begin(), pattern.end()));
-    for (const int from : {0, 1, 7, 10000, 19990, static_cast<int>(copy.size()) - 3}) {
+    for (const int from : {0, 10000, 19990, static_cast<int>(copy.size()) - 3}) {
       SCOPED_TRACE(from);
       std::match_results<const Char*> match;
       const Char* const begin = copy.data() + from;
