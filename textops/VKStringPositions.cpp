@@ -8,14 +8,17 @@
 namespace {
 
 // The bytes taken by the first n code points of text[0, length), a zero
-// byte inside it counting as one. Utf8ByteOffset walks each stretch up to
-// a zero; only where it stopped on one inside the text are the code points
-// it passed counted, to go on after the zero with what is left of n.
+// byte inside it counting as one, or kVKToEnd when it holds fewer than n.
+// Utf8ByteOffset walks each stretch up to a zero; only where it stopped on
+// one are the code points it passed counted: inside the text to go on
+// after the zero with what is left of n, at the end to tell whether n ran
+// past it.
 int StoredByteOffset(const char* text, int length, int n) noexcept {
   const char* const end = text + length;
   for (const char* from = text;;) {
     const char* const at = from + Utf8ByteOffset(from, n);
-    if (at >= end || *at != 0) return static_cast<int>(at - text);
+    if (at >= end) return n > Utf8CountCodePointsBetween(from, at) ? kVKToEnd : length;
+    if (*at != 0) return static_cast<int>(at - text);
     n -= Utf8CountCodePointsBetween(from, at);
     if (n == 0) return static_cast<int>(at - text);
     --n;

@@ -37,7 +37,9 @@ class VKStringPositions {
                        int length) const noexcept;
   // The same for the searches and comparisons, which read the whole stored
   // text: a code-point index walks on past a zero inside it, counting the
-  // zero as one code point, as the index of a hit counts it.
+  // zero as one code point, as the index of a hit counts it; an index past
+  // the last code point lies past the length (so it gives false unless
+  // clamped), as a byte index there does.
   bool _NormalizeStoredIndex(VKCharIndex& pos, bool resultIfNegative, bool clampToLength,
                              int length) const noexcept;
   // Whether pos, converted as _NormalizeIndex converts it, lies within the
@@ -47,7 +49,8 @@ class VKStringPositions {
   // A position's index in bytes or units, converted from code points on the
   // UTF-8 kinds (kVKToEnd and negative values stay); no clamping.
   int _ToByteIndex(VKCharIndex pos) const noexcept;
-  // The same over the whole stored text, as _NormalizeStoredIndex walks it.
+  // The same over the whole stored text, as _NormalizeStoredIndex walks it;
+  // kVKToEnd for a code-point index past the last code point.
   int _ToStoredByteIndex(VKCharIndex pos) const noexcept;
 
  private:

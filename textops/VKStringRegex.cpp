@@ -3,11 +3,11 @@
 
 #include <cstring>
 #include <exception>
-#include <regex>
 #include <string>
 
 #include "string/VKSequenceMask.h"
 #include "string/VKString.h"
+#include "textops/VKRegexSearch.h"
 
 namespace {
 
@@ -29,31 +29,10 @@ const Unit* EndOf(const Unit* text) noexcept {
 
 enum class TRegexMode { kSearch, kMatch };
 
-// Matches [begin, end) and gives the offset of the match from begin, or -1.
-// libstdc++'s default executor backtracks by recursion, one level per state
-// it passes, so its stack grows with the length of what it consumes and a
-// subject of some ten thousand units ends the process. Its breadth-first
-// executor (the library's __polynomial option) keeps no recursion that
-// grows with the subject and finds the same leftmost match start and the
-// same full-match answer; it refuses only back-references, which then fall
-// back to backtracking within a bounded subject.
 template <class Char>
 std::ptrdiff_t RunRegex(const Char* pattern, const Char* begin, const Char* end, TRegexMode mode) {
-  using TRegex = std::basic_regex<Char>;
-  TRegex re;
-  bool backtracking = false;
-  try {
-    re.assign(pattern, std::regex_constants::ECMAScript | std::regex_constants::__polynomial);
-  } catch (const std::regex_error& error) {
-    if (error.code() != std::regex_constants::error_complexity) throw;
-    re.assign(pattern, std::regex_constants::ECMAScript);
-    backtracking = true;
-  }
-  if (backtracking && end - begin > kVKRegexBacktrackLimit) return -1;
-  if (mode == TRegexMode::kMatch) return std::regex_match(begin, end, re) ? 0 : -1;
-  std::match_results<const Char*> match;
-  if (!std::regex_search(begin, end, match, re)) return -1;
-  return match.position(0);
+  if (mode == TRegexMode::kMatch) return VKRegexMatch(pattern, begin, end) ? 0 : -1;
+  return VKRegexSearch(pattern, begin, end);
 }
 
 // The offset of the first match in masked[from, length) (a unit offset

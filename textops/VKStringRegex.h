@@ -11,27 +11,27 @@
 // (textops/VKStringFind.h): a zero inside it is one more unit to the
 // pattern.
 //
-// No match, a null or empty pattern, a start past the end and any error of
-// the standard hierarchy (a bad pattern, memory exhaustion) all read as no
-// match; other exceptions pass to the caller. However long the subject, a
-// call ends: patterns are matched by the standard library's breadth-first
-// executor, whose depth of recursion depends on the pattern alone. A
-// pattern with back-references needs the backtracking executor, whose
-// recursion grows with the text; it is run only on subjects of at most
-// kVKRegexBacktrackLimit units, and a longer subject reads as no match.
+// No match, a null or empty pattern, a start past the end (in code points
+// as in bytes) and any error of the standard hierarchy (a bad pattern,
+// memory exhaustion) all read as no match; other exceptions pass to the
+// caller. However long the subject, a call ends, in time that grows with
+// the subject's length times the pattern's size: patterns are matched by
+// the standard library's breadth-first executor, whose depth of recursion
+// depends on the pattern alone, in one pass over the subject that finds
+// the leftmost start the standard search finds (textops/VKRegexSearch.h).
+// A lookahead costs, at each position the search reaches it, as much as
+// matching its contents from there. A pattern with back-references needs
+// the backtracking executor, whose recursion grows with the text; it is
+// run only on subjects of at most kVKRegexBacktrackLimit units, and a
+// longer subject reads as no match.
 #ifndef VK_TEXTOPS_VKSTRINGREGEX_H
 #define VK_TEXTOPS_VKSTRINGREGEX_H
 #include "string/VKStringKind.h"
 #include "textops/VKCharIndex.h"
+#include "textops/VKRegexSearch.h"  // kVKRegexBacktrackLimit
 
 template <class CharT>
 class VKSequenceMask;
-
-// The longest subject that a pattern with back-references is matched on.
-// The backtracking executor takes about 1 KB of stack per unit in a release
-// build and 3.5 KB under AddressSanitizer for a plain '(a|b)*\1'; this
-// leaves room for heavier patterns on an 8 MB stack.
-inline constexpr int kVKRegexBacktrackLimit = 1024;
 
 template <class TWidth, class TStorage>
 class VKStringRegex {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds Release with the benchmarks, runs vk_bench once and prints
 # one table: each case with our time beside the peer's (GNU gettext, ICU, the
-# standard library, Abseil, libcurl, libxml2, an empty shared library),
+# standard library, Abseil, libcurl, libxml2, RE2, an empty shared library),
 # measured in the same run on the same input, then what each shared library
 # costs once loaded, and the growth of the cases run at several sizes.
 # Extra arguments go to vk_bench (e.g. --benchmark_filter=Messages/, or
@@ -11,7 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
 # The peers and the tools that read the library: only the benchmarks need them.
 bash "$root/tools/setup.sh" gettext libicu-dev libabsl-dev libxml2-dev libcurl4-openssl-dev \
-  binutils python3
+  libre2-dev binutils python3
 
 echo "== bench build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_WERROR=ON \

@@ -3,9 +3,11 @@
 
 #include <climits>
 
+#include "string/VKSequenceMask.h"
 #include "tests/textops/VKTextOpsFixture.h"
 #include "textops/VKStringPos.h"
 #include "textops/VKStringPositions.h"
+#include "textops/VKStringRegex.h"
 
 namespace {
 
@@ -70,9 +72,13 @@ TYPED_TEST(PositionsUtf8, StoredIndexWalksPastZeros) {
   // 61 | 00 | F0 (cut short by the next zero) | 00 | C3 A9 | 62: six code
   // points, starting at bytes 0, 1, 2, 3, 4 and 6.
   constexpr TCase kCases[] = {
-      {"the first zero", 1, 1, 1}, {"the cut sequence", 2, 2, 1}, {"the second zero", 3, 3, 1},
-      {"after it", 4, 4, 1},       {"the last", 5, 6, 1},         {"the end", 6, 7, 1},
-      {"past the end", 9, 7, 1},
+      {"the first zero", 1, 1, 1},
+      {"the cut sequence", 2, 2, 1},
+      {"the second zero", 3, 3, 1},
+      {"after it", 4, 4, 1},
+      {"the last", 5, 6, 1},
+      {"the end", 6, 7, 1},
+      {"past the end", 9, kVKToEnd, 1},
   };
   const char units[] = {'a', 0, '\xF0', 0, '\xC3', '\xA9', 'b'};
   const TypeParam s(units, 7);
@@ -82,7 +88,7 @@ TYPED_TEST(PositionsUtf8, StoredIndexWalksPastZeros) {
     EXPECT_EQ(s._ToStoredByteIndex(c.index), c.stored);
     EXPECT_EQ(s._ToByteIndex(c.index), c.plain);
     VKCharIndex pos{c.index, false};
-    EXPECT_TRUE(s._NormalizeStoredIndex(pos, false, false, -1));
+    EXPECT_EQ(s._NormalizeStoredIndex(pos, false, false, -1), c.stored != kVKToEnd);
     EXPECT_EQ(pos.index, c.stored);
   }
 }
@@ -146,6 +152,77 @@ TYPED_TEST(Positions, FixtureShowsSharingAndBorrowing) {
   t += this->T("d").c_str();
   EXPECT_EQ(this->Holders(s), 1);
   EXPECT_FALSE(this->Borrows(t));
+}
+
+// A code-point start one past the last code point is past the end, as a
+// byte start there is, for every member that takes a start: the searches
+// and comparisons find nothing, a substring from there is empty, and an
+// insertion there appends (as the inserting members document).
+TYPED_TEST(Positions, StartPastTheEnd) {
+  using Unit = typename TypeParam::Unit;
+  struct TCase {
+    const char* what;
+    int (*run)(const TypeParam& s, VKCharIndex start);
+    int atEnd;    // start 3, the end of "a\u00e9c"
+    int pastEnd;  // start 4
+    int units;    // start one byte or unit past the end
+  };
+  static const auto t = [](const char* utf8) { return TestFixture::T(utf8); };
+  static const auto regex = [](const TypeParam& s, const char* pattern, VKCharIndex start) {
+    VKSequenceMask<Unit> mask;
+    return s.FindRegex(t(pattern).c_str(), start, mask);
+  };
+  const TCase kCases[] = {
+      {"Find(0)", [](const TypeParam& s, VKCharIndex at) { return s.Find(Unit{0}, at); }, 3, -1,
+       -1},
+      {"Find(text)", [](const TypeParam& s, VKCharIndex at) { return s.Find(t("c").c_str(), at); },
+       -1, -1, -1},
+      {"FindFirstNotOf",
+       [](const TypeParam& s, VKCharIndex at) { return s.FindFirstNotOf(t("a").c_str(), at); }, -1,
+       -1, -1},
+      {"FindNoCase",
+       [](const TypeParam& s, VKCharIndex at) { return s.FindNoCase(t("C").c_str(), at); }, -1, -1,
+       -1},
+      {"FindWholeWord",
+       [](const TypeParam& s, VKCharIndex at) {
+         return s.FindWholeWord(t("c").c_str(), at, false);
+       },
+       -1, -1, -1},
+      {"FindRegex(x*)", [](const TypeParam& s, VKCharIndex at) { return regex(s, "x*", at); }, 3,
+       -1, -1},
+      {"FindRegex($)", [](const TypeParam& s, VKCharIndex at) { return regex(s, "$", at); }, 3, -1,
+       -1},
+      {"FindRegexPtr",
+       [](const TypeParam& s, VKCharIndex at) {
+         VKSequenceMask<Unit> mask;
+         return s.FindRegexPtr(t("x*").c_str(), at, mask) == nullptr ? -1 : 0;
+       },
+       0, -1, -1},
+      {"StartsWith",
+       [](const TypeParam& s, VKCharIndex at) { return int{s.StartsWith(t("c").c_str(), at)}; }, 0,
+       0, 0},
+      {"Count", [](const TypeParam& s, VKCharIndex at) { return s.Count(Unit{'c'}, at); }, 0, 0, 0},
+      {"Mid", [](const TypeParam& s, VKCharIndex at) { return s.Mid(at).GetLength(); }, 0, 0, 0},
+      {"GetPointerAt",
+       [](const TypeParam& s, VKCharIndex at) { return s.GetPointerAt(at) == nullptr ? -1 : 0; }, 0,
+       -1, -1},
+      {"Insert",
+       [](const TypeParam& s, VKCharIndex at) {
+         TypeParam copy(s);
+         copy.Insert(t("x").c_str(), at);
+         return copy.Find(t("x").c_str());
+       },
+       3, TypeParam::kIsWide ? -1 : 3, -1},
+  };
+  TypeParam s = this->Make(
+      "a\xC3\xA9"
+      "c");
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.run(s, 3), c.atEnd);
+    EXPECT_EQ(c.run(s, 4), c.pastEnd);
+    EXPECT_EQ(c.run(s, VKCharIndex(s.GetLength() + 1, true)), c.units);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <regex>
 #include <string>
+#include <type_traits>
 
 #include "string/VKSequenceMask.h"
 #include "tests/textops/VKTextOpsFixture.h"
@@ -42,7 +44,7 @@ TYPED_TEST(Regex, SearchFromAStart) {
       {"abc", "c", INT_MAX, false, -1, -1},
       {"a\xC3\xA9"
        "c",
-       "x*", 9, false, 3, -1},        // a code-point start past the end is the end
+       "x*", 9, false, -1, -1},       // a code-point start past the end
       {"abc", "^b", 1, false, 1, 1},  // the start is the subject's beginning
       {"abc", "(", 0, false, -1, -1},
       {"abc", "", 0, false, -1, -1},
@@ -174,6 +176,51 @@ TYPED_TEST(RegexLong, MillionUnitSubjectEnds) {
   // subject reads as no match, within it the match is found.
   EXPECT_EQ(s.FindRegex(this->T("(a|b)*\\1").c_str(), 0, mask), -1);
   EXPECT_EQ(s.FindRegex(this->T("(ab)\\1$").c_str(), 1000000 - 1000, mask), 1000000 - 4);
+}
+
+// Each family of patterns on a subject of 20,000 units, from several
+// starts, gives the start that the standard search finds on a copy. The
+// subjects keep the standard backtracking search's recursion short (no
+// run of more than 60 units that one attempt could read).
+TYPED_TEST(RegexLong, FamiliesAsTheStandardSearch) {
+  using Char = std::conditional_t<TypeParam::kIsWide, wchar_t, char>;
+  struct TCase {
+    const char* pattern;
+    const char* piece;  // repeated up to 20,000 units
+    const char* tail;   // then this, at the end
+  };
+  constexpr TCase kCases[] = {
+      {"Rechnung", "Der Kunde bestellt drei Kisten und zahlt bar. ", "Rechnung"},
+      {"[0-9]+-[0-9]+", "Lieferung 4711 vom 12.03.2024 mit 99 Teilen. ", "Nr. 2024-0815."},
+      {".*x", "Eine Zeile ohne jenes Zeichen, dann ein Umbruch.\n", "fertig x"},
+      {".*x", "Eine Zeile ohne jenes Zeichen, dann ein Umbruch.\n", ""},
+      {"a*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa ", "aab"},
+      {"(a|b)*c", "abababababababababababababababababababababab ", "abc"},
+      {"a{2,50}b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa ", "aaab"},
+      {"\\bwort\\b", "Das Schwert, die Worte und ein Antwortbrief. ", "ein wort."},
+      {"(?:ab|b)c*d", "abccc bcc ab b ", "bccd"},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(c.pattern);
+    std::string utf8;
+    while (utf8.size() < 20000) utf8 += c.piece;
+    utf8 += c.tail;
+    TypeParam s = this->Make(utf8);
+    VKSequenceMask<typename TypeParam::Unit> mask;
+    const auto pattern = this->T(c.pattern);
+    const auto text = this->T(utf8);
+    const std::basic_string<Char> copy(text.begin(), text.end());
+    const std::basic_regex<Char> oracle(std::basic_string<Char>(pattern.begin(), pattern.end()));
+    for (const int from : {0, 10000, 19990, static_cast<int>(copy.size()) - 3}) {
+      SCOPED_TRACE(from);
+      std::match_results<const Char*> match;
+      const Char* const begin = copy.data() + from;
+      const int expected = std::regex_search(begin, copy.data() + copy.size(), match, oracle)
+                               ? from + static_cast<int>(match.position(0))
+                               : -1;
+      EXPECT_EQ(s.FindRegex(pattern.c_str(), {from, true}, mask), expected);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,349 @@
+// VKStringRegexFuzz.cpp - FindRegex, FindRegexPtr and MatchesRegex against
+// the standard library's own search and full match.
+//
+// The input builds a pattern from the grammar the members document
+// (literals, classes and their negations, '.', '^' and '$', \b and \B, the
+// class escapes, groups, alternation, every quantifier and its lazy form,
+// lookahead and back-references; now and then a stray unit, so that bad
+// patterns come too), a subject of up to 64 units over a small alphabet
+// with zeros and the mask's trigger in it, and whether the mask is set.
+// On every kind, the masked text is given to std::regex_search and
+// std::regex_match with the default executor, and every start is compared:
+// units, and on the UTF-8 kinds bytes and code points. A second step runs
+// the pattern on a long subject of up to 64 KiB, so that a search that is
+// not linear shows as a slow unit; a lookahead, which runs a matcher of
+// its own at each position it is tried, is left out of that step.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fuzz/VKFuzzSupport.h"
+#include "string/VKSequenceMask.h"
+#include "string/VKString.h"
+#include "textops/VKStringRegex.h"
+
+namespace {
+
+constexpr std::size_t kLongestSubject = 64;
+constexpr std::size_t kLongestLong = 64 * 1024;
+
+// A pattern as UTF-8 bytes: one unit for each character the grammar uses.
+class TPatternMaker {
+ public:
+  explicit TPatternMaker(FuzzedDataProvider& data) : m_data(data) {}
+
+  std::string Make() {
+    Disjunction(0);
+    return m_text;
+  }
+  bool HasLookahead() const noexcept { return m_lookahead; }
+
+ private:
+  static constexpr int kDeepest = 3;
+  static constexpr int kMostQuantifiers = 3;
+  // Each call compiles the pattern: a short one keeps the runs many.
+  static constexpr int kMostAlternatives = 3;
+  static constexpr int kMostTerms = 12;
+
+  void Disjunction(int depth) {
+    Alternative(depth);
+    for (int i = 1; i < kMostAlternatives && m_data.remaining_bytes() > 0 &&
+                    m_data.ConsumeIntegralInRange(0, 4) == 0;
+         ++i) {
+      m_text += '|';
+      Alternative(depth);
+    }
+  }
+
+  void Alternative(int depth) {
+    const int terms = m_data.ConsumeIntegralInRange(0, depth == 0 ? 5 : 3);
+    for (int i = 0; i < terms && m_terms < kMostTerms && m_data.remaining_bytes() > 0; ++i) {
+      ++m_terms;
+      Term(depth);
+    }
+  }
+
+  // The standard backtracking search, the oracle, takes time exponential
+  // in nested or ambiguous repetitions: a repeated group holds only
+  // distinct literals as alternatives, and a pattern has at most three
+  // quantifiers.
+  void Term(int depth) {
+    const bool quantify =
+        m_quantifiers < kMostQuantifiers && m_data.ConsumeIntegralInRange(0, 2) == 0;
+    if (quantify && m_data.ConsumeIntegralInRange(0, 3) == 0) {
+      RepeatedGroup();
+    } else if (!Atom(depth) || !quantify) {
+      return;
+    }
+    ++m_quantifiers;
+    static const char* const kQuantifiers[] = {"*", "+", "?", "{2}", "{1,}", "{0,3}", "{2,4}"};
+    m_text += m_data.PickValueInArray(kQuantifiers);
+    if (m_data.ConsumeBool()) m_text += '?';
+  }
+
+  void RepeatedGroup() {
+    static const char* const kLiterals[] = {"a", "b", "c", "-"};
+    const int count = m_data.ConsumeIntegralInRange(1, 4);
+    const bool capturing = m_data.ConsumeBool();
+    m_text += capturing ? "(" : "(?:";
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) m_text += '|';
+      m_text += kLiterals[i];
+    }
+    m_text += ')';
+    if (capturing) ++m_groups;
+  }
+
+  // Appends an atom; false for an assertion or a group that holds a
+  // quantifier, which take none.
+  bool Atom(int depth) {
+    static const char* const kLiterals[] = {"a", "b", "c", " ", "-", "0", "\xC3\xA9", "_"};
+    static const char* const kClasses[] = {"[ab]",   "[^a]",   "[a-c]", "[^ -]", "[0-9]", ".",
+                                           "\\d",    "\\w",    "\\s",   "\\D",   "\\W",   "\\S",
+                                           "[\\w-]", "[^\\s]", "\\-",   "\\."};
+    static const char* const kAssertions[] = {"^", "$", "\\b", "\\B"};
+    switch (m_data.ConsumeIntegralInRange(0, 9)) {
+      case 0:
+      case 1:
+      case 2:
+        m_text += m_data.PickValueInArray(kLiterals);
+        return true;
+      case 3:
+      case 4:
+        m_text += m_data.PickValueInArray(kClasses);
+        return true;
+      case 5:
+        m_text += m_data.PickValueInArray(kAssertions);
+        return false;
+      case 6:
+      case 7: {
+        if (depth >= kDeepest) {
+          m_text += 'a';
+          return true;
+        }
+        static const char* const kOpen[] = {"(", "(?:", "(?=", "(?!"};
+        const char* open = m_data.PickValueInArray(kOpen);
+        const bool lookahead = open[1] == '?' && open[2] != ':';
+        m_lookahead = m_lookahead || lookahead;
+        m_text += open;
+        const int quantifiers = m_quantifiers;
+        Disjunction(depth + 1);
+        m_text += ')';
+        if (open[1] != '?') ++m_groups;  // a back-reference inside it is to an earlier group
+        return !lookahead && quantifiers == m_quantifiers;
+      }
+      case 8:
+        if (m_groups > 0) {
+          m_text += '\\';
+          m_text += static_cast<char>('1' + m_data.ConsumeIntegralInRange(0, m_groups - 1));
+          return true;
+        }
+        m_text += 'b';
+        return true;
+      default: {
+        // A stray character: often a pattern that does not compile.
+        static const char kStray[] = {'(', ')', '[', ']', '{', '}', '*', '\\', '|', '?', 'x'};
+        m_text += m_data.PickValueInArray(kStray);
+        return true;
+      }
+    }
+  }
+
+  FuzzedDataProvider& m_data;
+  std::string m_text;
+  int m_groups = 0;
+  int m_quantifiers = 0;
+  int m_terms = 0;
+  bool m_lookahead = false;
+};
+
+std::string MakeSubject(FuzzedDataProvider& data, std::size_t longest) {
+  static const char* const kPieces[] = {"a", "b", "c", " ", "-", "0", "\n", "\\", "\xC3\xA9", "x"};
+  std::string text;
+  const std::size_t size = data.ConsumeIntegralInRange<std::size_t>(0, longest);
+  while (text.size() < size && data.remaining_bytes() > 0) {
+    if (data.ConsumeIntegralInRange(0, 15) == 0) {
+      text += '\0';
+    } else {
+      text += data.PickValueInArray(kPieces);
+    }
+  }
+  return text;
+}
+
+template <class Char>
+using TOracleText = std::basic_string<Char>;
+
+// The standard library's answers on one masked text: the leftmost start
+// from every unit offset (-1: none), and the full match. A search from
+// `from` tries `from` as the subject's beginning, then each later start
+// with the unit before it in view: both kinds of try are made once per
+// start (the search from 0 checks that they add up to it).
+template <class Char>
+struct TOracle {
+  std::vector<int> leftmost;
+  bool whole = false;
+
+  TOracle(const TOracleText<Char>& pattern, const TOracleText<Char>& text) {
+    namespace rc = std::regex_constants;
+    const std::size_t size = text.size();
+    leftmost.assign(size + 1, -1);
+    if (pattern.empty()) return;  // never compiled: no match
+    std::basic_regex<Char> regex;
+    try {
+      regex.assign(pattern, rc::ECMAScript);
+    } catch (const std::regex_error&) {
+      return;
+    }
+    const Char* const begin = text.data();
+    const Char* const end = begin + size;
+    int later = -1;  // the first start after `from` that matches with a unit before it
+    for (std::size_t from = size + 1; from-- > 0;) {
+      const bool first = std::regex_search(begin + from, end, regex, rc::match_continuous);
+      leftmost[from] = first ? static_cast<int>(from) : later;
+      if (from > 0 && std::regex_search(begin + from, end, regex,
+                                        rc::match_continuous | rc::match_prev_avail)) {
+        later = static_cast<int>(from);
+      }
+    }
+    std::match_results<const Char*> match;
+    const int direct =
+        std::regex_search(begin, end, match, regex) ? static_cast<int>(match.position(0)) : -1;
+    VK_FUZZ_CHECK(direct == leftmost[0]);
+    whole = std::regex_match(begin, end, regex);
+  }
+};
+
+// The oracle of each masked text, made once for the kinds that share it.
+template <class Char>
+const TOracle<Char>& OracleFor(const TOracleText<Char>& pattern, const TOracleText<Char>& text) {
+  static std::vector<std::pair<TOracleText<Char>, TOracle<Char>>> made;
+  static TOracleText<Char> madeFor;
+  if (madeFor != pattern) {
+    made.clear();
+    madeFor = pattern;
+  }
+  for (const auto& entry : made) {
+    if (entry.first == text) return entry.second;
+  }
+  made.emplace_back(text, TOracle<Char>(pattern, text));
+  return made.back().second;
+}
+
+template <class Unit>
+using TRegexChar = std::conditional_t<sizeof(Unit) == 1, char, wchar_t>;
+
+// UTF-8 in the units of a kind, converted stretch by stretch so that
+// the zeros stay.
+template <class Unit>
+std::basic_string<Unit> ToUnits(const std::string& utf8) {
+  if constexpr (sizeof(Unit) == 1) {
+    return utf8;
+  } else {
+    std::basic_string<Unit> units;
+    std::size_t from = 0;
+    for (;;) {
+      const std::size_t zero = utf8.find('\0', from);
+      const std::string piece = utf8.substr(from, zero - from);
+      VKWideString part;
+      part.ConvertFromUTF8String(piece.data(), static_cast<int>(piece.size()));
+      units.append(part.GetText(), static_cast<std::size_t>(part.GetLength()));
+      if (zero == std::string::npos) return units;
+      units += Unit{0};
+      from = zero + 1;
+    }
+  }
+}
+
+template <class TString>
+void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool masked) {
+  using Unit = typename TString::Unit;
+  using Char = TRegexChar<Unit>;
+  const std::basic_string<Unit> pattern = ToUnits<Unit>(utf8Pattern);
+  const std::basic_string<Unit> units = ToUnits<Unit>(utf8Text);
+  const VKHeapText<Unit> heap(units);
+  TString s;
+  if constexpr (TString::kIsReference) {
+    s = heap.Get();
+  } else {
+    s = TString(heap.Get(), static_cast<int>(heap.Size()));
+  }
+  const int length = s.GetLength();
+  VKSequenceMask<Unit> mask;
+  static const Unit kPair[] = {'_', '_', 0};
+  if (masked) mask.Set('\\', kPair);
+  const Unit* const view = mask.Apply(s);
+  const TOracleText<Char> maskedText(view, view + length);
+  const TOracle<Char>& oracle =
+      OracleFor(TOracleText<Char>(pattern.begin(), pattern.end()), maskedText);
+
+  for (int from = 0; from <= length + 1; ++from) {
+    const int expected = from > length ? -1 : oracle.leftmost[static_cast<std::size_t>(from)];
+    VK_FUZZ_CHECK(s.FindRegex(pattern.c_str(), {from, true}, mask) == expected);
+    const Unit* hit = s.FindRegexPtr(pattern.c_str(), {from, true}, mask);
+    VK_FUZZ_CHECK(expected < 0 ? hit == nullptr : hit == s.GetText() + expected);
+  }
+  VK_FUZZ_CHECK(s.MatchesRegex(pattern.c_str(), mask) == oracle.whole);
+  if constexpr (!TString::kIsWide) {
+    // Code points: every byte but a continuation byte begins one (the
+    // alphabet is well-formed), and a zero inside is one too.
+    std::vector<int> starts;
+    for (int i = 0; i < length; ++i) {
+      if ((static_cast<unsigned char>(units[static_cast<std::size_t>(i)]) & 0xC0) != 0x80) {
+        starts.push_back(i);
+      }
+    }
+    starts.push_back(length);
+    for (std::size_t point = 0; point <= starts.size(); ++point) {
+      int expected = -1;
+      if (point < starts.size()) {
+        const int byte = oracle.leftmost[static_cast<std::size_t>(starts[point])];
+        if (byte >= 0) {
+          expected = 0;
+          while (starts[static_cast<std::size_t>(expected)] < byte) ++expected;
+        }
+      }
+      VK_FUZZ_CHECK(s.FindRegex(pattern.c_str(), static_cast<int>(point), mask) == expected);
+    }
+  }
+}
+
+template <class TString>
+void RunLong(const std::string& utf8Pattern, const std::string& utf8Text) {
+  using Unit = typename TString::Unit;
+  const std::basic_string<Unit> units = ToUnits<Unit>(utf8Text);
+  const std::basic_string<Unit> pattern = ToUnits<Unit>(utf8Pattern);
+  const TString s(units.data(), static_cast<int>(units.size()));
+  VKSequenceMask<Unit> mask;
+  const int hit = s.FindRegex(pattern.c_str(), 0, mask);
+  VK_FUZZ_CHECK(hit >= -1 && hit <= s.GetLength());
+  (void)s.MatchesRegex(pattern.c_str(), mask);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  FuzzedDataProvider data(bytes, size);
+  TPatternMaker maker(data);
+  const std::string pattern = maker.Make();
+  const bool masked = data.ConsumeBool();
+  const std::string text = MakeSubject(data, kLongestSubject);
+  CheckKind<VKUtf8String>(pattern, text, masked);
+  CheckKind<VKSharedUtf8String>(pattern, text, masked);
+  CheckKind<VKUtf8StringRef>(pattern, text, masked);
+  CheckKind<VKWideString>(pattern, text, masked);
+  CheckKind<VKSharedWideString>(pattern, text, masked);
+  CheckKind<VKWideStringRef>(pattern, text, masked);
+
+  if (maker.HasLookahead() || text.empty()) return 0;
+  const std::size_t longSize = data.ConsumeIntegralInRange<std::size_t>(0, kLongestLong);
+  std::string longText;
+  while (longText.size() < longSize) longText += text;
+  RunLong<VKUtf8String>(pattern, longText);
+  RunLong<VKWideString>(pattern, longText);
+  return 0;
+}

@@ -1,0 +1,668 @@
+// VKRegexSearch.cpp - the search behind FindRegex and MatchesRegex.
+//
+// One pass. libstdc++'s breadth-first executor (its __polynomial option)
+// keeps at most one thread per state of the automaton and position, in
+// the order of their priority; where two threads reach one state at one
+// position, the first keeps it. Behind a lazy prefix, `[\s\S]*?(` pattern
+// `)`, the threads of an earlier start come before those of every later
+// start, so the thread that survives in a state is the one of the earliest
+// start. How the executor reports decides how its answer is read:
+// - Matching the whole subject it accepts only at the end, and there takes
+//   the first thread that accepts: with a tail `[\s\S]*` after the group,
+//   that is the thread of the leftmost start, and group 1 begins there.
+// - Searching, it runs until no thread is left, and reports the first
+//   thread that accepts at the last position where any accepts. That
+//   thread may have begun after the leftmost start, but the thread of the
+//   leftmost start accepted at that position or before it.
+// So a search (A) runs `[\s\S]*?(pattern)` as a search: no answer means no
+// match; else it gives a start s and the end r of that match. Unless s is
+// the first position, (B) matches `[\s\S]*?(pattern)[\s\S]+` on the
+// subject cut at r: the tail keeps every part of a match before the cut,
+// where each assertion reads what it reads in the whole subject. The
+// earlier of the two starts is the answer. A reads up to where its last
+// thread ends, B up to r: each once.
+//
+// A lookahead runs a matcher of its own from where it stands to the
+// subject's end, so with one B runs on the whole subject. That matcher
+// also starts as if at the subject's beginning unless told that a unit
+// lies before it, as the standard search tells it from its second start
+// on: the first position is tried alone, then the pass runs from the next.
+//
+// The prefilter. A reading of the pattern (TPatternReader) gives the
+// units a match may begin with, or the text it begins with; a unit class
+// of which every match holds one; and whether the pattern begins with an
+// unbounded run of one unit class. Without a lookahead and unless the
+// pattern may match the empty text, the candidate starts are tried one by
+// one, anchored, on a window that grows from 8 to 64 units (the pattern
+// with a tail of one more unit, so that the window decides as the whole
+// subject would). A try that cannot decide within 64 units, or tries that
+// have together read more than twice the stretch passed, hand over to the
+// single pass from that candidate. After a failed try at the start of a
+// run, no start inside the run or right after it can match either.
+#include "textops/VKRegexSearch.h"
+
+#include <bitset>
+#include <cstdint>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace rc = std::regex_constants;
+
+template <class Char>
+using TRegex = std::basic_regex<Char>;
+template <class Char>
+using TText = std::basic_string<Char>;
+
+template <class Char>
+std::uint32_t UnitOf(Char c) noexcept {
+  if constexpr (sizeof(Char) == 1) {
+    return static_cast<unsigned char>(c);
+  } else {
+    return static_cast<std::uint32_t>(c);
+  }
+}
+
+// A set of units: those below 256 one by one, all others as one.
+struct TUnitSet {
+  std::bitset<256> low;
+  bool high = false;
+
+  void AddAll() noexcept {
+    low.set();
+    high = true;
+  }
+  void Add(std::uint32_t unit) noexcept {
+    if (unit < 256) {
+      low.set(unit);
+    } else {
+      high = true;
+    }
+  }
+  void AddRange(std::uint32_t first, std::uint32_t last) noexcept {
+    for (std::uint32_t unit = first; unit <= last && unit < 256; ++unit) low.set(unit);
+    if (last >= 256) high = true;
+  }
+  // What the locale decides: the classes \d, \w and \s may hold any unit
+  // past ASCII under some global locale.
+  void AddNonAscii() noexcept {
+    AddRange(0x80, 0xFF);
+    high = true;
+  }
+  void Merge(const TUnitSet& other) noexcept {
+    low |= other.low;
+    high = high || other.high;
+  }
+  [[nodiscard]] bool Has(std::uint32_t unit) const noexcept {
+    return unit < 256 ? low.test(unit) : high;
+  }
+};
+
+inline constexpr int kUnbounded = -1;
+
+// What the prefilter knows about a pattern. Each field errs towards more
+// candidates: a unit that no match begins with may be in `first`, never
+// the other way round.
+template <class Char>
+struct TPatternFacts {
+  bool known = false;      // the reading understood the whole pattern
+  bool nullable = true;    // may match the empty text
+  bool lookahead = false;  // holds a lookahead (also when not known)
+  TUnitSet first;          // units a match may begin with
+  TText<Char> prefix;      // a text every match begins with
+  bool run = false;        // begins with an unbounded run of runSet
+  TUnitSet runSet;         // of at least runLeast units,
+  int runLeast = 0;
+  bool restNullable = true;  // after which comes what may be empty or
+  TUnitSet restFirst;        // begins with one of these
+  // Every match holds a unit of each of these classes.
+  std::vector<TUnitSet> required;
+};
+
+// Reads a pattern that compiled, in the ECMAScript grammar; anything it
+// does not know (back-references, \x, \u, \c, \0, POSIX classes) leaves
+// the facts unknown.
+template <class Char>
+class TPatternReader {
+ public:
+  explicit TPatternReader(const Char* pattern) noexcept : m_at(pattern) {}
+
+  TPatternFacts<Char> Read() {
+    TUnitSet first;
+    bool nullable = true;
+    m_facts.known = Disjunction(0, first, nullable) && *m_at == 0;
+    m_facts.first = first;
+    m_facts.nullable = nullable;
+    return m_facts;
+  }
+
+ private:
+  struct TTerm {
+    TUnitSet first;
+    bool nullable = false;
+    bool zeroWidth = false;
+    bool single = false;  // one unit of the class `first`
+    bool exact = false;   // `first` holds no unit that the term does not take
+    bool literal = false;
+    Char unit = 0;
+  };
+
+  static constexpr int kDeepest = 200;
+  static constexpr std::size_t kMostRequired = 4;
+
+  bool Disjunction(int depth, TUnitSet& first, bool& nullable) {
+    if (depth > kDeepest) return false;
+    nullable = false;
+    int alternatives = 0;
+    for (;;) {
+      TUnitSet branch;
+      bool branchNullable = true;
+      if (!Alternative(depth, branch, branchNullable)) return false;
+      ++alternatives;
+      first.Merge(branch);
+      nullable = nullable || branchNullable;
+      if (*m_at != '|') break;
+      ++m_at;
+    }
+    if (depth == 0 && alternatives > 1) {
+      m_facts.prefix.clear();
+      m_facts.run = false;
+      m_facts.required.clear();
+    }
+    return true;
+  }
+
+  bool Alternative(int depth, TUnitSet& first, bool& nullable) {
+    const bool top = depth == 0;
+    bool prefixOpen = top && m_facts.prefix.empty();
+    bool atStart = true;
+    nullable = true;
+    while (*m_at != 0 && *m_at != '|' && *m_at != ')') {
+      TTerm term;
+      if (!Atom(depth, term)) return false;
+      int least = 1;
+      int most = 1;
+      bool quantified = false;
+      if (!Quantifier(least, most, quantified)) return false;
+      if (least == 0) term.nullable = true;
+      if (nullable) first.Merge(term.first);
+      nullable = nullable && term.nullable;
+      if (!top) continue;
+      if (atStart && term.single && term.exact && most == kUnbounded) {
+        m_facts.run = true;
+        m_facts.runSet = term.first;
+        m_facts.runLeast = least;
+      } else if (!atStart && m_facts.restNullable) {
+        m_facts.restFirst.Merge(term.first);
+        m_facts.restNullable = term.nullable;
+      }
+      atStart = false;
+      if (term.single && least >= 1 && m_facts.required.size() < kMostRequired) {
+        m_facts.required.push_back(term.first);
+      }
+      if (prefixOpen && !(term.zeroWidth && !quantified)) {
+        if (term.literal && !quantified) {
+          m_facts.prefix += term.unit;
+        } else {
+          prefixOpen = false;
+        }
+      }
+    }
+    return true;
+  }
+
+  bool Atom(int depth, TTerm& term) {
+    const Char c = *m_at;
+    switch (c) {
+      case '^':
+      case '$':
+        ++m_at;
+        term.zeroWidth = term.nullable = true;
+        return true;
+      case '.':
+        ++m_at;
+        term.first.AddAll();
+        term.single = true;
+        return true;
+      case '[':
+        ++m_at;
+        term.single = true;
+        return Class(term.first, term.exact);
+      case '(':
+        return Group(depth, term);
+      case '\\':
+        return Escape(term);
+      case '*':
+      case '+':
+      case '?':
+      case '{':
+      case '}':
+      case ']':
+        return false;
+      default:
+        ++m_at;
+        SetLiteral(term, c);
+        return true;
+    }
+  }
+
+  static void SetLiteral(TTerm& term, Char unit) noexcept {
+    term.first.Add(UnitOf(unit));
+    term.single = term.exact = term.literal = true;
+    term.unit = unit;
+  }
+
+  bool Group(int depth, TTerm& term) {
+    ++m_at;
+    bool lookahead = false;
+    if (*m_at == '?') {
+      if (m_at[1] == '=' || m_at[1] == '!') {
+        lookahead = true;
+      } else if (m_at[1] != ':') {
+        return false;
+      }
+      m_at += 2;
+    }
+    TUnitSet inner;
+    bool innerNullable = true;
+    if (!Disjunction(depth + 1, inner, innerNullable) || *m_at != ')') return false;
+    ++m_at;
+    if (lookahead) {
+      m_facts.lookahead = true;
+      term.zeroWidth = term.nullable = true;
+    } else {
+      term.first = inner;
+      term.nullable = innerNullable;
+    }
+    return true;
+  }
+
+  static bool IsAsciiAlnum(Char c) noexcept {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  }
+
+  // \d \w \s and their capitals, into set.
+  static bool ClassEscape(Char c, TUnitSet& set) noexcept {
+    switch (c) {
+      case 'd':
+        set.AddRange('0', '9');
+        set.AddNonAscii();
+        return true;
+      case 'w':
+        set.AddRange('0', '9');
+        set.AddRange('A', 'Z');
+        set.AddRange('a', 'z');
+        set.Add('_');
+        set.AddNonAscii();
+        return true;
+      case 's':
+        set.AddRange('\t', '\r');
+        set.Add(' ');
+        set.AddNonAscii();
+        return true;
+      case 'D':
+      case 'W':
+      case 'S':
+        set.AddAll();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  // \n \r \t \f \v, and an escaped character that is no letter or digit.
+  static bool UnitEscape(Char c, Char& unit) noexcept {
+    switch (c) {
+      case 'n':
+        unit = '\n';
+        return true;
+      case 'r':
+        unit = '\r';
+        return true;
+      case 't':
+        unit = '\t';
+        return true;
+      case 'f':
+        unit = '\f';
+        return true;
+      case 'v':
+        unit = '\v';
+        return true;
+      default:
+        unit = c;
+        return c != 0 && !IsAsciiAlnum(c);
+    }
+  }
+
+  bool Escape(TTerm& term) {
+    const Char c = m_at[1];
+    if (c == 0) return false;
+    m_at += 2;
+    if (c == 'b' || c == 'B') {
+      term.zeroWidth = term.nullable = true;
+      return true;
+    }
+    if (ClassEscape(c, term.first)) {
+      term.single = true;
+      return true;
+    }
+    Char unit = 0;
+    if (!UnitEscape(c, unit)) return false;
+    SetLiteral(term, unit);
+    return true;
+  }
+
+  // One member of a class: a unit (isUnit) or a class escape, added to set.
+  bool ClassMember(TUnitSet& set, std::uint32_t& unit, bool& isUnit) {
+    const Char c = *m_at;
+    if (c == 0 || c == '[') return false;
+    isUnit = true;
+    if (c != '\\') {
+      ++m_at;
+      unit = UnitOf(c);
+      return true;
+    }
+    const Char escaped = m_at[1];
+    m_at += 2;
+    if (escaped == 'b') return false;  // a backspace here; rare enough not to read
+    if (ClassEscape(escaped, set)) {
+      isUnit = false;
+      return true;
+    }
+    Char value = 0;
+    if (!UnitEscape(escaped, value)) return false;
+    unit = UnitOf(value);
+    return true;
+  }
+
+  bool Class(TUnitSet& set, bool& exact) {
+    const bool negated = *m_at == '^';
+    exact = !negated;
+    if (negated) ++m_at;
+    if (*m_at == ']') return false;  // the empty class
+    TUnitSet members;
+    while (*m_at != ']') {
+      std::uint32_t low = 0;
+      bool lowIsUnit = false;
+      if (!ClassMember(members, low, lowIsUnit)) return false;
+      if (*m_at == '-' && m_at[1] != ']' && m_at[1] != 0) {
+        ++m_at;
+        std::uint32_t high = 0;
+        bool highIsUnit = false;
+        if (!ClassMember(members, high, highIsUnit)) return false;
+        // A range compares units as the character type does: a signed char
+        // orders the bytes past ASCII below it.
+        if (!lowIsUnit || !highIsUnit || low > high || (sizeof(Char) == 1 && high >= 0x80)) {
+          members.AddAll();
+          exact = false;
+        } else {
+          members.AddRange(low, high);
+        }
+      } else if (lowIsUnit) {
+        members.Add(low);
+      } else {
+        exact = false;
+      }
+    }
+    ++m_at;
+    if (negated) {
+      set.AddAll();
+    } else {
+      set.Merge(members);
+    }
+    return true;
+  }
+
+  bool Number(int& value) {
+    if (*m_at < '0' || *m_at > '9') return false;
+    value = 0;
+    for (; *m_at >= '0' && *m_at <= '9'; ++m_at) {
+      if (value < 100000000) value = value * 10 + static_cast<int>(*m_at - '0');
+    }
+    return true;
+  }
+
+  bool Quantifier(int& least, int& most, bool& quantified) {
+    quantified = true;
+    switch (*m_at) {
+      case '*':
+        least = 0;
+        most = kUnbounded;
+        ++m_at;
+        break;
+      case '+':
+        least = 1;
+        most = kUnbounded;
+        ++m_at;
+        break;
+      case '?':
+        least = 0;
+        most = 1;
+        ++m_at;
+        break;
+      case '{':
+        ++m_at;
+        if (!Number(least)) return false;
+        most = least;
+        if (*m_at == ',') {
+          ++m_at;
+          most = kUnbounded;
+          if (*m_at != '}' && !Number(most)) return false;
+        }
+        if (*m_at != '}') return false;
+        ++m_at;
+        break;
+      default:
+        quantified = false;
+        return true;
+    }
+    if (*m_at == '?') ++m_at;  // lazy: the same set of matches
+    return true;
+  }
+
+  const Char* m_at;
+  TPatternFacts<Char> m_facts;
+};
+
+template <class Char>
+bool HasLookaheadText(const Char* pattern) noexcept {
+  for (; *pattern != 0; ++pattern) {
+    if (pattern[0] == '(' && pattern[1] == '?' && (pattern[2] == '=' || pattern[2] == '!')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+template <class Char>
+TText<Char> Wrapped(const char* before, const Char* pattern, const char* after) {
+  TText<Char> text;
+  for (; *before != 0; ++before) text += static_cast<Char>(*before);
+  text += pattern;
+  for (; *after != 0; ++after) text += static_cast<Char>(*after);
+  return text;
+}
+
+constexpr auto kLinear = rc::ECMAScript | rc::__polynomial;
+
+template <class Char>
+class TSearch {
+ public:
+  TSearch(const Char* pattern, const TRegex<Char>& regex, const Char* begin, const Char* end)
+      : m_pattern(pattern), m_regex(regex), m_begin(begin), m_end(end) {
+    m_facts = TPatternReader<Char>(pattern).Read();
+    if (!m_facts.known) m_facts.lookahead = HasLookaheadText(pattern);
+  }
+
+  std::ptrdiff_t Run() {
+    if (m_facts.lookahead) {
+      if (std::regex_search(m_begin, m_end, m_regex, rc::match_continuous)) return 0;
+      return m_begin == m_end ? -1 : Pass(m_begin + 1);
+    }
+    if (!m_facts.known || m_facts.nullable) return Pass(m_begin);
+    // A match holds a unit of each required class: none starts past the
+    // last unit of any of them.
+    const Char* last = m_end;
+    for (const TUnitSet& required : m_facts.required) {
+      const Char* after = m_end;
+      while (after != m_begin && !required.Has(UnitOf(after[-1]))) --after;
+      if (after == m_begin) return -1;
+      if (after < last) last = after;
+    }
+    std::ptrdiff_t read = 0;
+    for (const Char* at = Candidate(m_begin); at != nullptr && at < last;) {
+      if (RunCannotGoOn(at)) {
+        at = Candidate(Skip(at));
+        continue;
+      }
+      if (read > 2 * (at - m_begin) + kSlack) return Pass(at);
+      switch (Try(at, read)) {
+        case TTry::kMatch:
+          return at - m_begin;
+        case TTry::kUnsure:
+          return Pass(at);
+        case TTry::kNone:
+          break;
+      }
+      at = Candidate(Skip(at));
+    }
+    return -1;
+  }
+
+ private:
+  enum class TTry { kMatch, kNone, kUnsure };
+  static constexpr std::ptrdiff_t kFirstWindow = 8;
+  static constexpr std::ptrdiff_t kLastWindow = 64;
+  static constexpr std::ptrdiff_t kSlack = 256;
+
+  // The standard search tells the matcher from its second start on that a
+  // unit lies before it.
+  rc::match_flag_type FlagsAt(const Char* at) const noexcept {
+    return at == m_begin ? rc::match_default : rc::match_prev_avail;
+  }
+
+  const Char* Candidate(const Char* from) const {
+    if (from >= m_end) return nullptr;
+    if (!m_facts.prefix.empty()) {
+      const std::basic_string_view<Char> rest(from, static_cast<std::size_t>(m_end - from));
+      const std::size_t hit = rest.find(m_facts.prefix);
+      return hit == rest.npos ? nullptr : from + hit;
+    }
+    for (; from < m_end; ++from) {
+      if (m_facts.first.Has(UnitOf(*from))) return from;
+    }
+    return nullptr;
+  }
+
+  // Whether a match from `at`, where the leading run begins, cannot go on
+  // after it: what follows the run must begin within it or right after.
+  bool RunCannotGoOn(const Char* at) const noexcept {
+    if (!m_facts.run || m_facts.restNullable || !m_facts.runSet.Has(UnitOf(*at))) return false;
+    const Char* past = at + 1;
+    while (past < m_end && m_facts.runSet.Has(UnitOf(*past))) ++past;
+    const Char* const stop = past < m_end ? past + 1 : m_end;
+    for (const Char* next = at + m_facts.runLeast; next < stop; ++next) {
+      if (m_facts.restFirst.Has(UnitOf(*next))) return false;
+    }
+    return true;
+  }
+
+  // Where the candidates go on after a failed try at `at`: a match that
+  // begins after a unit of the leading run would also begin one unit
+  // earlier, so none begins inside the run or right after it.
+  const Char* Skip(const Char* at) const noexcept {
+    if (!m_facts.run || !m_facts.runSet.Has(UnitOf(*at))) return at + 1;
+    const Char* past = at + 1;
+    while (past < m_end && m_facts.runSet.Has(UnitOf(*past))) ++past;
+    return past < m_end ? past + 1 : m_end;
+  }
+
+  TTry Try(const Char* at, std::ptrdiff_t& read) {
+    const auto flags = FlagsAt(at) | rc::match_continuous;
+    for (std::ptrdiff_t window = kFirstWindow;; window *= 2) {
+      if (m_end - at <= window) {
+        read += m_end - at;
+        return std::regex_search(at, m_end, m_regex, flags) ? TTry::kMatch : TTry::kNone;
+      }
+      read += window;
+      if (m_windowText.empty()) {
+        m_windowText = Wrapped("(?:", m_pattern, ")[\\s\\S]");
+        m_window.assign(m_windowText, kLinear);
+      }
+      if (std::regex_search(at, at + window, m_window, flags)) return TTry::kMatch;
+      if (window >= kLastWindow) return TTry::kUnsure;
+    }
+  }
+
+  // The single pass from `from`, as the header of this file describes.
+  std::ptrdiff_t Pass(const Char* from) const {
+    const auto flags = FlagsAt(from);
+    std::match_results<const Char*> match;
+    const TRegex<Char> search(Wrapped("[\\s\\S]*?(", m_pattern, ")"), kLinear);
+    if (!std::regex_search(from, m_end, match, search, flags | rc::match_continuous)) return -1;
+    const Char* start = match[1].first;
+    const Char* const stop = match[1].second;
+    if (start == from) return start - m_begin;
+    const bool cut = !m_facts.lookahead && stop != m_end;
+    const TRegex<Char> earliest(
+        Wrapped("[\\s\\S]*?(", m_pattern, cut ? ")[\\s\\S]+" : ")[\\s\\S]*"), kLinear);
+    if (std::regex_match(from, cut ? stop : m_end, match, earliest, flags) &&
+        match[1].first < start) {
+      start = match[1].first;
+    }
+    return start - m_begin;
+  }
+
+  const Char* m_pattern;
+  const TRegex<Char>& m_regex;
+  const Char* m_begin;
+  const Char* m_end;
+  TPatternFacts<Char> m_facts;
+  TText<Char> m_windowText;
+  TRegex<Char> m_window;
+};
+
+// Compiles pattern for the breadth-first executor, or, for a pattern with
+// back-references, which only the backtracking one takes, as it is
+// (backtracking set).
+template <class Char>
+TRegex<Char> Compile(const Char* pattern, bool& backtracking) {
+  backtracking = false;
+  try {
+    return TRegex<Char>(pattern, kLinear);
+  } catch (const std::regex_error& error) {
+    if (error.code() != rc::error_complexity) throw;
+  }
+  backtracking = true;
+  return TRegex<Char>(pattern, rc::ECMAScript);
+}
+
+}  // namespace
+
+template <class Char>
+std::ptrdiff_t VKRegexSearch(const Char* pattern, const Char* begin, const Char* end) {
+  bool backtracking = false;
+  const TRegex<Char> regex = Compile(pattern, backtracking);
+  if (backtracking) {
+    if (end - begin > kVKRegexBacktrackLimit) return -1;
+    std::match_results<const Char*> match;
+    return std::regex_search(begin, end, match, regex) ? match.position(0) : -1;
+  }
+  return TSearch<Char>(pattern, regex, begin, end).Run();
+}
+
+template <class Char>
+bool VKRegexMatch(const Char* pattern, const Char* begin, const Char* end) {
+  bool backtracking = false;
+  const TRegex<Char> regex = Compile(pattern, backtracking);
+  if (backtracking && end - begin > kVKRegexBacktrackLimit) return false;
+  return std::regex_match(begin, end, regex);
+}
+
+template std::ptrdiff_t VKRegexSearch(const char*, const char*, const char*);
+template std::ptrdiff_t VKRegexSearch(const wchar_t*, const wchar_t*, const wchar_t*);
+template bool VKRegexMatch(const char*, const char*, const char*);
+template bool VKRegexMatch(const wchar_t*, const wchar_t*, const wchar_t*);
