@@ -259,8 +259,16 @@ std::basic_string<Unit> ToUnits(const std::string& utf8) {
   }
 }
 
+// Whether a start is checked when every stride-th one is: the ends always.
+bool Checked(int start, int last, int stride) { return start % stride == 0 || start >= last - 1; }
+
+// The owned kinds are asked from every start; the shared and reference
+// kinds, whose text only their storage tells apart, from every fourth start
+// and the ends, so that an input stays well under a second under the
+// sanitizers (every call compiles the pattern).
 template <class TString>
 void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool masked) {
+  const int stride = TString::kIsOwned ? 1 : 4;
   using Unit = typename TString::Unit;
   using Char = TRegexChar<Unit>;
   const std::basic_string<Unit> pattern = ToUnits<Unit>(utf8Pattern);
@@ -282,6 +290,7 @@ void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool
       OracleFor(TOracleText<Char>(pattern.begin(), pattern.end()), maskedText);
 
   for (int from = 0; from <= length + 1; ++from) {
+    if (!Checked(from, length + 1, stride)) continue;
     const int expected = from > length ? -1 : oracle.leftmost[static_cast<std::size_t>(from)];
     VK_FUZZ_CHECK(s.FindRegex(pattern.c_str(), {from, true}, mask) == expected);
     const Unit* hit = s.FindRegexPtr(pattern.c_str(), {from, true}, mask);
@@ -299,6 +308,7 @@ void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool
     }
     starts.push_back(length);
     for (std::size_t point = 0; point <= starts.size(); ++point) {
+      if (!Checked(static_cast<int>(point), static_cast<int>(starts.size()), stride)) continue;
       int expected = -1;
       if (point < starts.size()) {
         const int byte = oracle.leftmost[static_cast<std::size_t>(starts[point])];
