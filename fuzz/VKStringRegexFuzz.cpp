@@ -8,9 +8,11 @@
 // patterns come too), a subject of up to 64 units over a small alphabet
 // with zeros and the mask's trigger in it, and whether the mask is set.
 // On every kind, the masked text is given to std::regex_search and
-// std::regex_match with the default executor, and every start is compared:
+// std::regex_match with the default executor, and starts are compared
+// (every one on the owned kinds, every fourth and the ends on the others):
 // units, and on the UTF-8 kinds bytes and code points. A second step runs
-// the pattern on a long subject of up to 64 KiB, so that a search that is
+// the pattern on a long subject of up to 64 KiB (32 Ki units on the wide
+// kinds), in one width chosen by the input, so that a search that is
 // not linear shows as a slow unit; a lookahead, which runs a matcher of
 // its own at each position it is tried, is left out of that step.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -350,10 +352,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   CheckKind<VKWideStringRef>(pattern, text, masked);
 
   if (maker.HasLookahead() || text.empty()) return 0;
-  const std::size_t longSize = data.ConsumeIntegralInRange<std::size_t>(0, kLongestLong);
+  // One width per input, at most 64 KiB of it (half as many units wide): a
+  // pass over that takes the better part of a second under the sanitizers,
+  // and both widths share the search.
+  const bool wide = data.ConsumeBool();
+  const std::size_t longSize =
+      data.ConsumeIntegralInRange<std::size_t>(0, wide ? kLongestLong / 2 : kLongestLong);
   std::string longText;
   while (longText.size() < longSize) longText += text;
-  RunLong<VKUtf8String>(pattern, longText);
-  RunLong<VKWideString>(pattern, longText);
+  if (wide) {
+    RunLong<VKWideString>(pattern, longText);
+  } else {
+    RunLong<VKUtf8String>(pattern, longText);
+  }
   return 0;
 }
