@@ -13,12 +13,19 @@ command -v "$tool" >/dev/null || tool=clang-format
   echo "check_format: clang-format $version is needed, found: $("$tool" --version)" >&2
   exit 1
 }
-bad=0
-while IFS= read -r file; do
-  head -n 1 "$file" | grep -q '^// GENERATED' && continue
-  if ! "$tool" --dry-run --Werror "$file" >/dev/null 2>&1; then
-    echo "check_format: $file is not formatted ($tool -i $file)" >&2
-    bad=1
+# The files go to clang-format in batches, as many side by side as the
+# machine has cores; it names each place that differs.
+mapfile -t files < <(git ls-files -z '*.cpp' '*.h' |
+  xargs -0 awk 'FNR == 1 && !/^\/\/ GENERATED/ { print FILENAME } { nextfile }')
+report=$(printf '%s\0' "${files[@]}" |
+  xargs -0 -P "$(nproc)" -n 24 "$tool" --dry-run --Werror 2>&1 >/dev/null) || true
+if [[ -n $report ]]; then
+  named=$(grep -o '^[^:]*:[0-9]*:[0-9]*: error' <<<"$report" | cut -d: -f1 | sort -u || true)
+  if [[ -z $named ]]; then
+    echo "$report" >&2
   fi
-done < <(git ls-files '*.cpp' '*.h')
-exit $bad
+  while IFS= read -r file; do
+    [[ -n $file ]] && echo "check_format: $file is not formatted ($tool -i $file)" >&2
+  done <<<"$named"
+  exit 1
+fi
