@@ -596,12 +596,9 @@ class TEditRun {
         break;
       }
       case 19: {  // room that keeps the text
+        // Every kind keeps its whole text, zeros inside included.
         const int capacity = m_input.ConsumeIntegralInRange<int>(-1, length + 8);
-        // A shared string grows into a block whose length is counted again:
-        // a text with a zero inside reads as a C text from then on.
-        const bool recounts = TString::kIsShared && capacity > m_s._Capacity();
         m_s.Reserve(capacity);
-        if (recounts) m_model = UpToZero(m_model);
         break;
       }
       case 20: {  // += one code point (UTF-8) or unit (UTF-16)

@@ -150,10 +150,10 @@ void CheckUtf8Decoded(const TString& s, const std::string& text, const std::stri
                                        starts.begin());
   };
 
-  // A code-point start past the last code point is the end of the text;
-  // kVKToEnd is never converted and finds nothing.
+  // A code-point start at the end is the end of the text; one past it, like
+  // kVKToEnd, lies past the end and finds nothing.
   const int start = std::max(position, 0);
-  const bool inText = position != kVKToEnd;
+  const bool inText = position != kVKToEnd && start <= count;
   const int from = inText ? starts[std::min(start, count)] : 0;
   int expected = pattern.empty() || !inText ? kAbsent : toIndex(FromPos(text.find(pattern, from)));
   VK_FUZZ_CHECK(s.Find(pattern.c_str(), position) == expected);
