@@ -56,7 +56,9 @@ bash "$root/tools/check_install.sh" "$root/build-release"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-build_suite asan -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=address,undefined
+# Its test programs each run as eight shards: a process of theirs takes about
+# half a second to start under the sanitizers, more than most tests take.
+build_suite asan -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=address,undefined -DVK_TEST_SHARDS=8
 test_suite asan
 
 # ThreadSanitizer runs only the tests whose names hold "Concurrent" (the
