@@ -47,14 +47,28 @@ struct TSharedList {
   std::size_t count = 0;
 };
 constinit TSharedList g_shared[kClasses + 1];
+// The bytes of all classes' shared lists, counted in class sizes. A list
+// claims its bytes here before it joins a shared list and gives them back
+// after it leaves one, so the count never falls below what the lists hold.
+constinit std::atomic<std::size_t> g_sharedBytes{0};
 
 enum class TKeyState { kNone, kMade, kClosed };
 constinit TSpinLock g_keyLock;
 TKeyState g_keyState = TKeyState::kNone;  // under g_keyLock
 pthread_key_t g_key;
 
-constexpr std::size_t SharedLimit(std::size_t cls) noexcept {
-  return kSharedBytes / ClassBytes(cls);
+// Claims `bytes` of the shared lists' room; false when they would hold
+// more than kSharedBytes.
+bool ClaimSharedBytes(std::size_t bytes) noexcept {
+  std::size_t held = g_sharedBytes.load(std::memory_order_relaxed);
+  do {
+    if (bytes > kSharedBytes - held) return false;
+  } while (!g_sharedBytes.compare_exchange_weak(held, held + bytes, std::memory_order_relaxed));
+  return true;
+}
+
+void ReturnSharedBytes(std::size_t bytes) noexcept {
+  g_sharedBytes.fetch_sub(bytes, std::memory_order_relaxed);
 }
 
 void FreeChain(TFreeBlock* block) noexcept {
@@ -73,18 +87,16 @@ void ShareList(TThreadLists& lists, std::size_t cls) noexcept {
   lists.head[cls] = nullptr;
   lists.count[cls] = 0;
   if (first == nullptr) return;
-  {
-    TSharedList& shared = g_shared[cls];
-    const std::lock_guard<TSpinLock> hold(shared.lock);
-    if (shared.count + count <= SharedLimit(cls)) {
-      first->nextBatch = shared.batches;
-      first->batchBlocks = count;
-      shared.batches = first;
-      shared.count += count;
-      return;
-    }
+  if (!ClaimSharedBytes(count * ClassBytes(cls))) {
+    FreeChain(first);
+    return;
   }
-  FreeChain(first);
+  TSharedList& shared = g_shared[cls];
+  const std::lock_guard<TSpinLock> hold(shared.lock);
+  first->nextBatch = shared.batches;
+  first->batchBlocks = count;
+  shared.batches = first;
+  shared.count += count;
 }
 
 extern "C" void VKStringBlockCacheThreadEnd(void* lists) {
@@ -112,6 +124,7 @@ void Close() noexcept {
     {
       const std::lock_guard<TSpinLock> hold(shared.lock);
       batch = shared.batches;
+      ReturnSharedBytes(shared.count * ClassBytes(cls));
       shared.batches = nullptr;
       shared.count = 0;
     }
@@ -151,11 +164,15 @@ bool ArmHandOver(TThreadLists& lists) noexcept {
 TFreeBlock* Refill(TThreadLists& lists, std::size_t cls) noexcept {
   if (!lists.handOverArmed && !ArmHandOver(lists)) return nullptr;
   TSharedList& shared = g_shared[cls];
-  const std::lock_guard<TSpinLock> hold(shared.lock);
-  TFreeBlock* const batch = shared.batches;
-  if (batch == nullptr) return nullptr;
-  shared.batches = batch->nextBatch;
-  shared.count -= batch->batchBlocks;
+  TFreeBlock* batch = nullptr;
+  {
+    const std::lock_guard<TSpinLock> hold(shared.lock);
+    batch = shared.batches;
+    if (batch == nullptr) return nullptr;
+    shared.batches = batch->nextBatch;
+    shared.count -= batch->batchBlocks;
+  }
+  ReturnSharedBytes(batch->batchBlocks * ClassBytes(cls));
   lists.head[cls] = batch;
   lists.count[cls] = static_cast<std::uint32_t>(batch->batchBlocks);
   return batch;

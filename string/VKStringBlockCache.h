@@ -10,8 +10,11 @@
 //
 // A thread keeps fewer than kThreadBlocks blocks per class; when its list
 // reaches that, the list moves as a whole to a list shared by all threads,
-// which holds up to kSharedBytes per class (beyond that a list is freed),
-// and a thread whose list is empty takes one from there. A thread's list
+// and a thread whose list is empty takes one from there. The shared lists
+// hold up to kSharedBytes in all, of whichever classes (beyond that a list
+// is freed): work that makes a bulk of strings of one size at a time, such
+// as the pieces of a split, finds them all kept the next time, while the
+// memory held stays bounded whatever the mix of sizes. A thread's list
 // passes to the shared one when the thread ends. Every cached block is a
 // plain malloc block of its class size, so a cached block can be resized by
 // realloc or freed like any other.
@@ -29,7 +32,7 @@ namespace VKStringBlockCache {
 inline constexpr std::size_t kLargestCached = 120;
 inline constexpr std::size_t kClasses = 7;
 inline constexpr std::size_t kThreadBlocks = 1024;
-inline constexpr std::size_t kSharedBytes = std::size_t{4} << 20;
+inline constexpr std::size_t kSharedBytes = std::size_t{32} << 20;
 
 // Whether this build keeps blocks: not under AddressSanitizer.
 #if defined(__SANITIZE_ADDRESS__)

@@ -67,7 +67,10 @@ typename VK_STRING::Unit* VK_STRING::_MakeGap(int count, int pos) {
   const std::int64_t total = std::int64_t{length} + count;
   if (total > kToEnd) VKThrowBadArrayLength();
   const int newLength = static_cast<int>(total);
-  _MakeWritable(newLength, kWritableKeep | kWritableRoom);
+  // A block of its own grows where it lies when the C library can extend
+  // it, so that only the tail moves; a shared, borrowed or in-object text
+  // is first copied to storage of its own.
+  if (!_GrowOwnBlock(newLength)) _MakeWritable(newLength, kWritableKeep | kWritableRoom);
   Unit* const gap = this->m_text + pos;
   std::memmove(gap + count, gap, (static_cast<std::size_t>(length - pos) + 1) * sizeof(Unit));
   _SetLength(newLength);

@@ -65,9 +65,22 @@ typename VKStringSplice<TWidth, TStorage>::TString& VKStringSplice<TWidth, TStor
   const std::size_t tail = static_cast<std::size_t>(oldLength - at - removed + 1);
 
   if (length > removed) {
-    // A growing splice builds the new text once in new storage, reading the
-    // old text (and an operand inside it) where it lies; the old storage
-    // goes only when the new text is complete.
+    // A block of our own that is too short is extended to exactly the new
+    // length, where it lies if the C library can: the tail moves once, and
+    // the operand (copied first if it lies in that block, which may move)
+    // fills the room.
+    const VKTextAliasGuard<Unit> source(s, text, static_cast<std::size_t>(length));
+    if (s._Capacity() < newLength && s._GrowOwnBlock(newLength)) {
+      Unit* const base = s._Text();
+      std::memmove(base + at + length, base + at + removed, tail * sizeof(Unit));
+      std::memcpy(base + at, source.Get(), static_cast<std::size_t>(length) * sizeof(Unit));
+      s._SetLength(static_cast<int>(newLength));
+      return s;
+    }
+    // Any other text, or one with room to spare: the new text is built once
+    // in new storage of exactly its length, reading the old text (and an
+    // operand inside it) where it lies; the old storage goes only when the
+    // new text is complete.
     typename Kind::Owned fresh;
     fresh._ResizeStorage(static_cast<int>(newLength), 0);
     Unit* const out = fresh._Text();

@@ -68,7 +68,8 @@ class VKStringSplice {
 
   // Splice of `length` characters at text (which may lie in this string's
   // own storage); a length below 1 changes nothing. A string that grows
-  // always moves to new storage of exactly its new length.
+  // always ends in storage of exactly its new length: its own block
+  // extended, when that is too short, or else new storage.
   TString& _Splice(VKCharIndex pos, int count, const Unit* text, int length) noexcept;
   // Fill of `length` characters at text (which may lie in this string's
   // own storage).

@@ -32,9 +32,10 @@ import subprocess
 import sys
 
 ARGUMENT = re.compile(r"^(-?\d+|[a-z_]+:.*|real_time|process_time|manual_time)$")
-# A case that sets its own repetition count gets it in its name; it says how
-# often the case ran, not what it measures.
-REPEATS = re.compile(r"/(repeats:\d+|min_time:[0-9.]+)(?=/|$)")
+# A case that sets its own repetition count, or times itself, gets that in
+# its name; it says how often the case ran and how it was timed, not what it
+# measures.
+REPEATS = re.compile(r"/(repeats:\d+|min_time:[0-9.]+|manual_time)(?=/|$)")
 NANOSECONDS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 

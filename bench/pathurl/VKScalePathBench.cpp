@@ -35,30 +35,33 @@ void RegisterPaths() {
     const std::string text = segment;
     return [text](int size) { return VKScaleUnits<S>("C:\\") + VKScaleText<S>(text, size); };
   };
-  auto makeRelative = [](const std::pair<Units, Units>& input) {
-    S s = VKScaleString<S>(input.first);
+  // The path to edit is copied outside the time, as in VKScaleEdit.
+  auto pathCopy = [](const std::pair<Units, Units>& input) {
+    return VKScaleString<S>(input.first);
+  };
+  auto makeRelative = [](S& s, const std::pair<Units, Units>& input) {
     s.MakeRelative(input.second.c_str(), nullptr, true, false);
     benchmark::DoNotOptimize(s.GetText());
   };
-  VKScaleCase<S>(
+  VKScaleTimedCase<S>(
       "MakeRelative_parted_at_start", kScaleTextSizes,
-      [path](int size) { return std::make_pair(path("a\\")(size), path("b\\")(size)); },
+      [path](int size) { return std::make_pair(path("a\\")(size), path("b\\")(size)); }, pathCopy,
       makeRelative);
-  VKScaleCase<S>(
+  VKScaleTimedCase<S>(
       "MakeRelative_parted_at_end", kScaleTextSizes,
       [path](int size) {
         return std::make_pair(path("a\\")(size) + VKScaleUnits<S>("x\\f"),
                               path("a\\")(size) + VKScaleUnits<S>("y\\"));
       },
-      makeRelative);
-  VKScaleCase<S>(
+      pathCopy, makeRelative);
+  VKScaleTimedCase<S>(
       "GetAbsolutePath_dotdot", kScaleTextSizes,
       [path](int size) {
         return std::make_pair(VKScaleText<S>("../", size / 2) + VKScaleUnits<S>("f"),
                               path("a/")(size / 2) + VKScaleUnits<S>("doc"));
       },
-      [](const std::pair<Units, Units>& input) {
-        const S s = VKScaleString<S>(input.first);
+      pathCopy,
+      [](const S& s, const std::pair<Units, Units>& input) {
         benchmark::DoNotOptimize(s.GetAbsolutePath(input.second.c_str(), nullptr, true, true));
       });
 

@@ -7,12 +7,15 @@
 // patterns (or sets) of 10, 100 and 1,000 units searched in a text of 10^6
 // units. tools/bench_table.py prints the growth of every case with several
 // sizes. The input is built once per run, outside the timing; a member that
-// edits its string works on a fresh copy in each iteration, and the copy is
-// part of the time (it is linear, so it hides no growth).
+// edits its string works on a fresh copy in each iteration, made (and
+// destroyed after the edit) outside the time, which covers the member
+// alone: a copy of 10^6 units no longer fits the processor's second-level
+// cache where one of 10^5 does, and would add a growth of its own.
 #ifndef VK_BENCH_SUPPORT_VKSCALECASE_H
 #define VK_BENCH_SUPPORT_VKSCALECASE_H
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -83,16 +86,47 @@ void VKScaleCase(const std::string& name, const std::vector<int>& sizes, TMake m
   }
 }
 
+// Registers Scale/<width>/<name>/vk/<size> for each size as VKScaleCase
+// does, timing only run: each iteration, prepare(input) makes what run
+// works on (a fresh copy of a text to edit) outside the time, and
+// run(prepared, input) is timed.
+template <class S, class TMake, class TPrepare, class TRun>
+void VKScaleTimedCase(const std::string& name, const std::vector<int>& sizes, TMake make,
+                      TPrepare prepare, TRun run) {
+  for (const int size : sizes) {
+    const std::string full =
+        "Scale/" + std::string(VKScaleWidth<S>()) + "/" + name + "/vk/" + std::to_string(size);
+    benchmark::RegisterBenchmark(
+        full.c_str(),
+        [=](benchmark::State& state) {
+          const auto input = make(size);
+          for (auto _ : state) {
+            auto prepared = prepare(input);
+            const auto start = std::chrono::steady_clock::now();
+            run(prepared, input);
+            const auto stop = std::chrono::steady_clock::now();
+            state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+          }
+          state.SetItemsProcessed(state.iterations() * size);
+        })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.1)
+        ->Repetitions(3);
+  }
+}
+
 // A text case: make(size) gives the text (units of S's width) and
 // edit(string) runs the member on a fresh string of it.
 template <class S, class TMake, class TEdit>
 void VKScaleEdit(const std::string& name, TMake make, TEdit edit) {
-  VKScaleCase<S>(name, kScaleTextSizes, make,
-                 [edit](const std::basic_string<typename S::Unit>& text) {
-                   S s = VKScaleString<S>(text);
-                   edit(s);
-                   benchmark::DoNotOptimize(s.GetText());
-                 });
+  using Units = std::basic_string<typename S::Unit>;
+  VKScaleTimedCase<S>(
+      name, kScaleTextSizes, make, [](const Units& text) { return VKScaleString<S>(text); },
+      [edit](S& s, const Units&) {
+        edit(s);
+        benchmark::DoNotOptimize(s.GetText());
+      });
 }
 
 // A read-only text case: ask(string) returns what the member found.

@@ -113,6 +113,29 @@ TEST(StringBlockCache, ListsPassThroughTheSharedLists) {
   });
 }
 
+// The shared lists keep a bulk of blocks of one class far beyond an even
+// share of their room (the pieces of one large split), and never hold more
+// than kSharedBytes of all classes together.
+TEST(StringBlockCache, SharedRoomServesABulkOfOneClassAndStaysBounded) {
+  if (!cache::Enabled()) GTEST_SKIP() << "blocks are not kept in this build";
+  constexpr std::size_t kBulk = 300000;  // 7.2 MB of 24-byte blocks
+  constexpr std::size_t kMost = cache::kSharedBytes / cache::ClassBytes(1);
+  auto makeAndDrop = [](std::size_t count) {
+    std::vector<VKUtf8String> pieces;
+    pieces.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) pieces.emplace_back("a", 1);
+  };
+  std::size_t sharedBefore = 0;
+  InFreshThread([&] {
+    sharedBefore = cache::SharedBlocksForTesting();
+    makeAndDrop(kBulk);
+  });
+  EXPECT_GE(cache::SharedBlocksForTesting(), sharedBefore + kBulk - cache::kThreadBlocks);
+  InFreshThread([&] { makeAndDrop(kMost + kBulk); });
+  // Every block counts at least the smallest class's bytes.
+  EXPECT_LE(cache::SharedBlocksForTesting() * cache::ClassBytes(1), cache::kSharedBytes);
+}
+
 // Strings made on some threads and destroyed on others keep their texts:
 // no block is handed out twice.
 TEST(StringBlockCacheConcurrent, StringsDestroyedOnOtherThreads) {

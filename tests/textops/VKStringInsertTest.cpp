@@ -124,6 +124,31 @@ TYPED_TEST(Insert, StringOperands) {
   EXPECT_EQ(this->TextOf(t), this->T("abcdbcd"));
 }
 
+// A long text grown again and again, in units: the same text as
+// std::basic_string's insert, whether its block grows where it lies or moves,
+// and with an operand from its own storage.
+TYPED_TEST(Insert, LongTextGrownRepeatedlyAsTheModel) {
+  std::string utf8;
+  for (int i = 0; i < 20000; ++i) utf8 += "a\xC3\xA4\xE2\x82\xAC";
+  auto model = this->T(utf8);
+  const auto piece = this->T("Zuordnung");
+  TypeParam s = this->MakeUnits(model);
+  for (int step = 0; step < 24; ++step) {
+    SCOPED_TRACE(step);
+    const int pos = static_cast<int>((std::size_t{7919} * step) % (model.size() + 1));
+    if (step % 3 == 2) {
+      const int from = static_cast<int>(model.size() / 3);
+      model.insert(static_cast<std::size_t>(pos), model.substr(static_cast<std::size_t>(from), 5));
+      s._InsertUnits(s.GetText() + from, 5, pos, true);
+    } else {
+      model.insert(static_cast<std::size_t>(pos), piece);
+      s.Insert(piece.c_str(), {pos, true});
+    }
+    ASSERT_EQ(this->TextOf(s), model);
+    ASSERT_EQ(s.GetText()[s.GetLength()], 0);
+  }
+}
+
 TYPED_TEST(Insert, Expressions) {
   // One that refers to the string itself is rendered before the text moves.
   TypeParam s = this->Make("ab");

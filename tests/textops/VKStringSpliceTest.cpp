@@ -117,6 +117,34 @@ TYPED_TEST(Splice, GrowingTakesNewStorageAndShrinkingWorksInPlace) {
   EXPECT_EQ(s.GetLength(), 5);
 }
 
+// A long text grown by splices again and again, in units: the same text as
+// std::basic_string's replace, with the new length as capacity, whether its
+// block grows where it lies or moves, and with an operand from its own
+// storage.
+TYPED_TEST(Splice, LongTextGrownRepeatedlyAsTheModel) {
+  std::string utf8;
+  for (int i = 0; i < 20000; ++i) utf8 += "a\xC3\xA4\xE2\x82\xAC";
+  auto model = this->T(utf8);
+  const auto piece = this->T("Zuordnung");
+  TypeParam s = this->MakeUnits(model);
+  for (int step = 0; step < 24; ++step) {
+    SCOPED_TRACE(step);
+    const auto pos = (std::size_t{7919} * step) % model.size();
+    const int removed = step % 4;
+    if (step % 3 == 2) {
+      const auto from = model.size() / 3;
+      model.replace(pos, static_cast<std::size_t>(removed), model.substr(from, 6));
+      s._Splice({static_cast<int>(pos), true}, removed, s.GetText() + from, 6);
+    } else {
+      model.replace(pos, static_cast<std::size_t>(removed), piece);
+      s.Splice({static_cast<int>(pos), true}, removed, piece.c_str());
+    }
+    ASSERT_EQ(this->TextOf(s), model);
+    ASSERT_EQ(s.GetText()[s.GetLength()], 0);
+    EXPECT_EQ(s._Capacity(), s.GetLength());
+  }
+}
+
 // Operands read from the string's own text, before and while it changes.
 TYPED_TEST(Splice, OperandInsideTheString) {
   struct TCase {
