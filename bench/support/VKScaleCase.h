@@ -86,16 +86,16 @@ void VKScaleCase(const std::string& name, const std::vector<int>& sizes, TMake m
   }
 }
 
-// Registers Scale/<width>/<name>/vk/<size> for each size as VKScaleCase
+// Registers Scale/<width>/<name>/<who>/<size> for each size as VKScaleCase
 // does, timing only run: each iteration, prepare(input) makes what run
 // works on (a fresh copy of a text to edit) outside the time, and
 // run(prepared, input) is timed.
 template <class S, class TMake, class TPrepare, class TRun>
 void VKScaleTimedCase(const std::string& name, const std::vector<int>& sizes, TMake make,
-                      TPrepare prepare, TRun run) {
+                      TPrepare prepare, TRun run, const std::string& who = "vk") {
   for (const int size : sizes) {
-    const std::string full =
-        "Scale/" + std::string(VKScaleWidth<S>()) + "/" + name + "/vk/" + std::to_string(size);
+    const std::string full = "Scale/" + std::string(VKScaleWidth<S>()) + "/" + name + "/" + who +
+                             "/" + std::to_string(size);
     benchmark::RegisterBenchmark(
         full.c_str(),
         [=](benchmark::State& state) {
@@ -127,6 +127,22 @@ void VKScaleEdit(const std::string& name, TMake make, TEdit edit) {
         edit(s);
         benchmark::DoNotOptimize(s.GetText());
       });
+}
+
+// The standard string's same edit on the same units, as the peer of the
+// case `name`: edit(text) works on a fresh std::basic_string. Where the two
+// grow alike from one size to the next, the machine's memory sets the
+// growth, not the member's work.
+template <class S, class TMake, class TEdit>
+void VKScaleStdEdit(const std::string& name, TMake make, TEdit edit) {
+  using Units = std::basic_string<typename S::Unit>;
+  VKScaleTimedCase<S>(
+      name, kScaleTextSizes, make, [](const Units& text) { return Units(text); },
+      [edit](Units& text, const Units&) {
+        edit(text);
+        benchmark::DoNotOptimize(text.data());
+      },
+      "std");
 }
 
 // A read-only text case: ask(string) returns what the member found.

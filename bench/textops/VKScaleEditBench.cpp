@@ -45,6 +45,15 @@ void RegisterEdits() {
   VKScaleEdit<S>("Splice_middle_multibyte", repeat("\xC3\xA4"), [piece](S& s) {
     s.Splice(VKCharIndex(s.GetLength() / 4), s.GetLength() / 8, piece.c_str());
   });
+  // The same edits by the standard string, at the unit where ours lands
+  // (an 'ä' is two UTF-8 units, one UTF-16 unit): one move of the text's
+  // tail each, as ours makes.
+  constexpr std::size_t kUmlautUnits = S::kIsWide ? 1 : 2;
+  VKScaleStdEdit<S>("Insert_middle_multibyte", repeat("\xC3\xA4"),
+                    [piece](Units& text) { text.insert(text.size() / 4 * kUmlautUnits, piece); });
+  VKScaleStdEdit<S>("Splice_middle_multibyte", repeat("\xC3\xA4"), [piece](Units& text) {
+    text.replace(text.size() / 4 * kUmlautUnits, text.size() / 8 * kUmlautUnits, piece);
+  });
 
   auto blanks = [](int size) {
     return VKScaleText<S>(" \t", size / 2) + VKScaleUnits<S>("x") + VKScaleText<S>("\t ", size / 2);
