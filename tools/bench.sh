@@ -50,8 +50,10 @@ if [[ -n "$(grep -v '^Scale/' <<<"$main_cases")" ]]; then
     --benchmark_out_format=json ${others[@]+"${others[@]}"} \
     --benchmark_filter="$main_filter" >/dev/null
 fi
-# The scaling cases (Scale/..., three short runs each, set in their
-# registration) in a pass of their own, with freed blocks kept in the heap:
+# The scaling cases (Scale/..., five short runs each, set in their
+# registration, in a random order so that a stretch of load does not fall on
+# one size; the table reads the fastest) in a pass of their own, with freed
+# blocks kept in the heap:
 # a block of megabytes otherwise comes back from the system as fresh pages
 # on every iteration, whose faults hide the member's own growth. (A broad
 # filter of the caller's runs them in the first pass too; the table takes
@@ -61,7 +63,7 @@ scale_cases=$(cases "$scale_filter")
 if [[ -n "$(grep '^Scale/' <<<"$scale_cases")" ]]; then
   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=268435456:glibc.malloc.trim_threshold=268435456 \
     "$build/bin/vk_bench" --benchmark_report_aggregates_only=true \
-    --benchmark_out="$scale_results" --benchmark_out_format=json ${others[@]+"${others[@]}"} \
+    --benchmark_enable_random_interleaving=true --benchmark_out="$scale_results" --benchmark_out_format=json ${others[@]+"${others[@]}"} \
     --benchmark_filter="$scale_filter" >/dev/null
 fi
 

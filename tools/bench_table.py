@@ -75,8 +75,9 @@ def is_ours(who):
     return who == "vk" or who.startswith("vk_")
 
 
-def load_runs(path):
-    """Ordered {run name: run} with the median of repeated runs, else the run."""
+def load_runs(path, statistic="median"):
+    """Ordered {run name: run} with the given statistic of repeated runs (the
+    median where a run has not that one), else the run."""
     with open(path, encoding="utf-8") as file:
         benchmarks = json.load(file)["benchmarks"]
     def run_name(b):
@@ -87,8 +88,10 @@ def load_runs(path):
     for b in benchmarks:
         name = run_name(b)
         if b.get("run_type") == "aggregate":
-            if b.get("aggregate_name") == "median":
+            if b.get("aggregate_name") == statistic:
                 medians[name] = b
+            elif b.get("aggregate_name") == "median":
+                medians.setdefault(name, b)
         else:
             singles.setdefault(name, b)
     runs = {}
@@ -246,9 +249,10 @@ def print_growth(runs):
                      " ".join(goals), verdict])
     if not rows:
         return
-    print("\nGrowth with the size (real time, median): the time at each size and the "
-          "growth from one\nsize to the next; goals: 10^5 -> 10^6 units at most x12, a "
-          "pattern of 100 -> 1,000 units at most x3.\n")
+    print("\nGrowth with the size (real time: the fastest run of a Scale/ case, the median "
+          "of the others):\nthe time at each size and the growth from one size to the next; "
+          "goals: 10^5 -> 10^6 units\nat most x12, a pattern of 100 -> 1,000 units at most "
+          "x3.\n")
     print_table(["case", "who", "sizes", "time", "growth", "goal", ""], rows, set())
     print()
     for name, step, bound, label in over:
@@ -338,7 +342,7 @@ def main():
     runs = load_runs(arguments.results) if arguments.results else {}
     growth = {name: run for name, run in runs.items() if not name.startswith(SCALE_PREFIX)}
     if arguments.scale:
-        growth.update((name, run) for name, run in load_runs(arguments.scale).items()
+        growth.update((name, run) for name, run in load_runs(arguments.scale, "min").items()
                       if name.startswith(SCALE_PREFIX))
     if not runs and not growth:
         sys.exit("bench_table: no benchmark in the results")

@@ -15,6 +15,7 @@
 #define VK_BENCH_SUPPORT_VKSCALECASE_H
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -66,23 +67,32 @@ const char* VKScaleWidth() {
   return S::kIsWide ? "utf16" : "utf8";
 }
 
+// Each size runs five short times; the growth is read from the fastest of
+// the five (the "min" statistic): load from other processes only ever adds
+// time, and a burst of it on one size would read as growth. The growth needs
+// the shape, not the last percent.
+template <class TBenchmark>
+TBenchmark* VKScaleRuns(TBenchmark* b) {
+  return b->Unit(benchmark::kMicrosecond)
+      ->MinTime(0.1)
+      ->Repetitions(5)
+      ->ComputeStatistics("min", [](const std::vector<double>& times) {
+        return *std::min_element(times.begin(), times.end());
+      });
+}
+
 // Registers Scale/<width>/<name>/vk/<size> for each size: make(size) builds
-// the input, run(input) is one iteration. Three short runs per size: the
-// growth needs the shape, not the last percent.
+// the input, run(input) is one iteration.
 template <class S, class TMake, class TRun>
 void VKScaleCase(const std::string& name, const std::vector<int>& sizes, TMake make, TRun run) {
   for (const int size : sizes) {
     const std::string full =
         "Scale/" + std::string(VKScaleWidth<S>()) + "/" + name + "/vk/" + std::to_string(size);
-    benchmark::RegisterBenchmark(full.c_str(),
-                                 [=](benchmark::State& state) {
-                                   const auto input = make(size);
-                                   for (auto _ : state) run(input);
-                                   state.SetItemsProcessed(state.iterations() * size);
-                                 })
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(0.1)
-        ->Repetitions(3);
+    VKScaleRuns(benchmark::RegisterBenchmark(full.c_str(), [=](benchmark::State& state) {
+      const auto input = make(size);
+      for (auto _ : state) run(input);
+      state.SetItemsProcessed(state.iterations() * size);
+    }));
   }
 }
 
@@ -96,23 +106,17 @@ void VKScaleTimedCase(const std::string& name, const std::vector<int>& sizes, TM
   for (const int size : sizes) {
     const std::string full = "Scale/" + std::string(VKScaleWidth<S>()) + "/" + name + "/" + who +
                              "/" + std::to_string(size);
-    benchmark::RegisterBenchmark(
-        full.c_str(),
-        [=](benchmark::State& state) {
-          const auto input = make(size);
-          for (auto _ : state) {
-            auto prepared = prepare(input);
-            const auto start = std::chrono::steady_clock::now();
-            run(prepared, input);
-            const auto stop = std::chrono::steady_clock::now();
-            state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
-          }
-          state.SetItemsProcessed(state.iterations() * size);
-        })
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(0.1)
-        ->Repetitions(3);
+    VKScaleRuns(benchmark::RegisterBenchmark(full.c_str(), [=](benchmark::State& state) {
+      const auto input = make(size);
+      for (auto _ : state) {
+        auto prepared = prepare(input);
+        const auto start = std::chrono::steady_clock::now();
+        run(prepared, input);
+        const auto stop = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+      }
+      state.SetItemsProcessed(state.iterations() * size);
+    }))->UseManualTime();
   }
 }
 
