@@ -70,7 +70,8 @@ typename VKStringSplice<TWidth, TStorage>::TString& VKStringSplice<TWidth, TStor
     // the operand (copied first if it lies in that block, which may move)
     // fills the room.
     const VKTextAliasGuard<Unit> source(s, text, static_cast<std::size_t>(length));
-    if (s._Capacity() < newLength && s._GrowOwnBlock(newLength)) {
+    if (!s._IsNullText() && s._OwnsText() && s._Capacity() < newLength &&
+        s._GrowOwnBlock(newLength)) {
       Unit* const base = s._Text();
       std::memmove(base + at + length, base + at + removed, tail * sizeof(Unit));
       std::memcpy(base + at, source.Get(), static_cast<std::size_t>(length) * sizeof(Unit));
