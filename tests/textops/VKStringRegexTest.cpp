@@ -147,6 +147,59 @@ TYPED_TEST(Regex, ZeroTriggerStopsAtTheEnd) {
   EXPECT_TRUE(s.MatchesRegex(this->T("ab").c_str(), mask));
 }
 
+// From every start, on a text with a surrogate pair, a unit past Latin-1,
+// zeros (not on the reference kinds, which end at the first) and an escape
+// that the mask hides, each pattern finds the start that the standard
+// search finds on the masked text. The text is long enough that the search
+// from its beginning hands over from tries at single starts to the pass.
+TYPED_TEST(Regex, EveryStartAsTheStandardSearch) {
+  using Unit = typename TypeParam::Unit;
+  using Char = std::conditional_t<TypeParam::kIsWide, wchar_t, char>;
+  typename TestFixture::Text units;
+  for (int i = 0; i < 6; ++i) {
+    units += this->T(
+        "ab a\\\"b \xF0\x9F\x98\x80"
+        "c\xE2\x82\xAC_d");
+    if (!TypeParam::kIsReference) units += Unit{0};
+    units += this->T(" bb\xC3\xA9-");
+  }
+  TypeParam s = this->MakeUnits(units);
+  typename TestFixture::Mask mask;
+  const auto pair = this->T("__");
+  constexpr const char* kPatterns[] = {
+      "b*",      "a\\B",     ".\\b",   "c$",       "[^ab ]+",   "\\w+\\s",    "\\x00.",
+      "\\uD83D", "\\uDE00c", "(?!a)b", "b(?=\\W)", "[\\s\\S]_", "(?:ab|b)\"", "[\\uD800-\\uDFFF]",
+      "__b",     "^.",       "",       "x",
+  };
+  for (const bool masked : {false, true}) {
+    if (masked) mask.Set('\\', pair.c_str());
+    const Unit* const view = mask.Apply(s);
+    const std::basic_string<Char> copy(view, view + s.GetLength());
+    for (const char* patternText : kPatterns) {
+      SCOPED_TRACE(testing::Message() << patternText << (masked ? " masked" : ""));
+      const auto pattern = this->T(patternText);
+      std::basic_regex<Char> oracle;
+      bool compiled = !pattern.empty();
+      try {
+        if (compiled) oracle.assign(std::basic_string<Char>(pattern.begin(), pattern.end()));
+      } catch (const std::regex_error&) {
+        compiled = false;
+      }
+      for (int from = 0; from <= s.GetLength(); ++from) {
+        std::match_results<const Char*> match;
+        const Char* const begin = copy.data() + from;
+        const int expected =
+            compiled && std::regex_search(begin, copy.data() + copy.size(), match, oracle)
+                ? from + static_cast<int>(match.position(0))
+                : -1;
+        ASSERT_EQ(s.FindRegex(pattern.c_str(), {from, true}, mask), expected) << "from " << from;
+      }
+      EXPECT_EQ(s.MatchesRegex(pattern.c_str(), mask),
+                compiled && std::regex_match(copy.data(), copy.data() + copy.size(), oracle));
+    }
+  }
+}
+
 // Only errors of the standard hierarchy read as no match.
 TEST(RegexErrors, OnlyStandardExceptionsAreCaught) {
   VKUtf8String s("abc", 3);
