@@ -28,6 +28,14 @@
 // lies before it, as the standard search tells it from its second start
 // on: the first position is tried alone, then the pass runs from the next.
 //
+// Short rests. The pattern as it is, which is compiled anyway to tell
+// whether it is valid, is first tried anchored at each start, as the
+// standard search tries it, for as long as the rests of the subject these
+// tries may read add up to at most 4,096 units; the pass takes over from
+// the first start beyond that. On a short subject the tries cost less than
+// compiling the wrapped patterns of the pass, and they are what a call on
+// a short text does: one compile.
+//
 // The prefilter. A reading of the pattern (TPatternReader) gives the
 // units a match may begin with, or the text it begins with; a unit class
 // of which every match holds one; and whether the pattern begins with an
@@ -38,7 +46,8 @@
 // subject would). A try that cannot decide within 64 units, or tries that
 // have together read more than twice the stretch passed, hand over to the
 // single pass from that candidate. After a failed try at the start of a
-// run, no start inside the run or right after it can match either.
+// run, no start inside the run or right after it can match either. A
+// candidate whose rest is short is tried on that rest, as above.
 #include "textops/VKRegexSearch.h"
 
 #include <bitset>
@@ -572,9 +581,9 @@ class TSearch {
   std::ptrdiff_t Run() {
     if (m_facts.lookahead) {
       if (Search(m_begin, m_end, m_regex, rc::match_continuous)) return 0;
-      return m_begin == m_end ? -1 : Pass(m_begin + 1);
+      return m_begin == m_end ? -1 : EveryStart(m_begin + 1);
     }
-    if (!m_facts.known || m_facts.nullable) return Pass(m_begin);
+    if (!m_facts.known || m_facts.nullable) return EveryStart(m_begin);
     // A match holds a unit of each required class: none starts past the
     // last unit of any of them.
     const Unit* last = m_end;
@@ -609,6 +618,7 @@ class TSearch {
   static constexpr std::ptrdiff_t kFirstWindow = 8;
   static constexpr std::ptrdiff_t kLastWindow = 64;
   static constexpr std::ptrdiff_t kSlack = 256;
+  static constexpr std::ptrdiff_t kShortBudget = 4096;
 
   static bool Search(const Unit* from, const Unit* to, const TRegex<Char>& regex,
                      rc::match_flag_type flags) {
@@ -657,8 +667,30 @@ class TSearch {
     return past < m_end ? past + 1 : m_end;
   }
 
+  // Whether the plain pattern may be tried anchored at `at` on the rest of
+  // the subject, as the standard search tries it: while the rests tried so
+  // far add up to at most kShortBudget units. On a short subject such tries
+  // cost less than compiling the wrapped patterns of the pass or the window.
+  bool Affordable(const Unit* at) noexcept {
+    const std::ptrdiff_t cost = m_end - at + 1;
+    if (cost > m_shortLeft) return false;
+    m_shortLeft -= cost;
+    return true;
+  }
+
+  // The leftmost match from `from` on: tries at each start while they are
+  // affordable, then the pass.
+  std::ptrdiff_t EveryStart(const Unit* from) {
+    for (const Unit* at = from;; ++at) {
+      if (!Affordable(at)) return Pass(at);
+      if (Search(at, m_end, m_regex, FlagsAt(at) | rc::match_continuous)) return at - m_begin;
+      if (at == m_end) return -1;
+    }
+  }
+
   TTry Try(const Unit* at, std::ptrdiff_t& read) {
     const auto flags = FlagsAt(at) | rc::match_continuous;
+    if (Affordable(at)) return Search(at, m_end, m_regex, flags) ? TTry::kMatch : TTry::kNone;
     for (std::ptrdiff_t window = kFirstWindow;; window *= 2) {
       if (m_end - at <= window) {
         read += m_end - at;
@@ -703,6 +735,7 @@ class TSearch {
   const Unit* m_end;
   TPatternFacts<Char> m_facts;
   std::basic_string<Unit> m_prefix;
+  std::ptrdiff_t m_shortLeft = kShortBudget;
   TText<Char> m_windowText;
   TRegex<Char> m_window;
 };

@@ -167,9 +167,10 @@ TYPED_TEST(Regex, EveryStartAsTheStandardSearch) {
   typename TestFixture::Mask mask;
   const auto pair = this->T("__");
   constexpr const char* kPatterns[] = {
-      "b*",      "a\\B",     ".\\b",   "c$",       "[^ab ]+",   "\\w+\\s",    "\\x00.",
-      "\\uD83D", "\\uDE00c", "(?!a)b", "b(?=\\W)", "[\\s\\S]_", "(?:ab|b)\"", "[\\uD800-\\uDFFF]",
-      "__b",     "^.",       "",       "x",
+      "b*",       "a\\B",     ".\\b",   "c$",       "[^ab ]+",   "\\w+\\s",    "\\x00.",
+      "\\uD83D",  "\\uDE00c", "(?!a)b", "b(?=\\W)", "[\\s\\S]_", "(?:ab|b)\"", "[\\uD800-\\uDFFF]",
+      "__b",      "^.",       "^b|c",   "\\bb",     "\\Bb",      "^\\x62|c",   "\\b\\x62",
+      "\\B\\x62", "",         "x",
   };
   for (const bool masked : {false, true}) {
     if (masked) mask.Set('\\', pair.c_str());
@@ -196,6 +197,27 @@ TYPED_TEST(Regex, EveryStartAsTheStandardSearch) {
       }
       EXPECT_EQ(s.MatchesRegex(pattern.c_str(), mask),
                 compiled && std::regex_match(copy.data(), copy.data() + copy.size(), oracle));
+    }
+  }
+}
+
+// A pattern that does not compile matches nothing, also where wrapping it
+// in a group would make a pattern that compiles; on a short subject and on
+// one long enough for the single pass.
+TYPED_TEST(Regex, BrokenPatternsMatchNothing) {
+  constexpr const char* kPatterns[] = {"a)(b",          ")(",    "b|a)(?:a", "?:a", "*a",
+                                       "a)[\\s\\S]*(b", "[b-a]", "a{2,1}",   "(a",  "a\\"};
+  std::string longText;
+  while (longText.size() < 5000) longText += "ab ba ";
+  for (const std::string& text : {std::string("ab ba"), longText}) {
+    TypeParam s = this->Make(text);
+    typename TestFixture::Mask mask;
+    for (const char* pattern : kPatterns) {
+      SCOPED_TRACE(testing::Message() << pattern << " on " << text.size() << " units");
+      const auto units = this->T(pattern);
+      EXPECT_EQ(s.FindRegex(units.c_str(), 0, mask), -1);
+      EXPECT_EQ(s.FindRegex(units.c_str(), 3, mask), -1);
+      EXPECT_FALSE(s.MatchesRegex(units.c_str(), mask));
     }
   }
 }
