@@ -553,12 +553,44 @@ bool HasLookaheadText(const Char* pattern) noexcept {
   return false;
 }
 
+// Whether the pattern certainly holds a back-reference: an escape of a
+// digit from 1 to 9. Read as a token, that is a back-reference; where it is
+// not (inside a class, a brace or a class name) the pattern does not
+// compile. The escapes of more than one unit (\cX, \xHH, \uHHHH) are
+// stepped over whole.
 template <class Char>
-TText<Char> Wrapped(const char* before, const Char* pattern, const char* after) {
-  TText<Char> text;
-  for (; *before != 0; ++before) text += static_cast<Char>(*before);
+bool HasBackReference(const Char* pattern) noexcept {
+  for (const Char* at = pattern; *at != 0; ++at) {
+    if (*at != '\\') continue;
+    const Char escaped = at[1];
+    if (escaped >= '1' && escaped <= '9') return true;
+    if (escaped == 0) return false;
+    int more = escaped == 'c' ? 1 : escaped == 'x' ? 2 : escaped == 'u' ? 4 : 0;
+    for (++at; more > 0 && at[1] != 0; --more) ++at;
+  }
+  return false;
+}
+
+// A class of every unit a subject holds, as one range. [\s\S] would do
+// the same, but a class of classes asks the locale about each unit it
+// tests (and, compiled for bytes, about each of the 256 up front), which
+// was most of what compiling a wrapped pattern cost.
+template <class Char>
+std::string AnyUnit() {
+  if constexpr (sizeof(Char) > 1) {
+    return "[\\x00-\\uffff]";  // the UTF-16 units
+  } else if constexpr (std::is_signed_v<Char>) {
+    return "[\\x80-\\x7f]";
+  } else {
+    return "[\\x00-\\xff]";
+  }
+}
+
+template <class Char>
+TText<Char> Wrapped(const std::string& before, const Char* pattern, const std::string& after) {
+  TText<Char> text(before.begin(), before.end());
   text += pattern;
-  for (; *after != 0; ++after) text += static_cast<Char>(*after);
+  text.append(after.begin(), after.end());
   return text;
 }
 
@@ -698,7 +730,7 @@ class TSearch {
       }
       read += window;
       if (m_windowText.empty()) {
-        m_windowText = Wrapped("(?:", m_pattern, ")[\\s\\S]");
+        m_windowText = Wrapped("(?:", m_pattern, ")" + AnyUnit<Char>());
         m_window.assign(m_windowText, kLinear);
       }
       if (Search(at, at + window, m_window, flags)) return TTry::kMatch;
@@ -710,7 +742,8 @@ class TSearch {
   std::ptrdiff_t Pass(const Unit* from) const {
     const auto flags = FlagsAt(from);
     std::match_results<Iter> match;
-    const TRegex<Char> search(Wrapped("[\\s\\S]*?(", m_pattern, ")"), kLinear);
+    const std::string any = AnyUnit<Char>();
+    const TRegex<Char> search(Wrapped(any + "*?(", m_pattern, ")"), kLinear);
     if (!std::regex_search(TMatched<Unit>::In(from), TMatched<Unit>::In(m_end), match, search,
                            flags | rc::match_continuous)) {
       return -1;
@@ -719,8 +752,8 @@ class TSearch {
     const Unit* const stop = TMatched<Unit>::Out(match[1].second);
     if (start == from) return start - m_begin;
     const bool cut = !m_facts.lookahead && stop != m_end;
-    const TRegex<Char> earliest(
-        Wrapped("[\\s\\S]*?(", m_pattern, cut ? ")[\\s\\S]+" : ")[\\s\\S]*"), kLinear);
+    const TRegex<Char> earliest(Wrapped(any + "*?(", m_pattern, ")" + any + (cut ? "+" : "*")),
+                                kLinear);
     if (std::regex_match(TMatched<Unit>::In(from), TMatched<Unit>::In(cut ? stop : m_end), match,
                          earliest, flags) &&
         TMatched<Unit>::Out(match[1].first) < start) {
@@ -742,16 +775,20 @@ class TSearch {
 
 // Compiles pattern for the breadth-first executor, or, for a pattern with
 // back-references, which only the backtracking one takes, as it is
-// (backtracking set).
+// (backtracking set). A back-reference that the text shows is compiled
+// for the backtracking one at once; another one shows as the error the
+// breadth-first compile gives for it.
 template <class Char>
 TRegex<Char> Compile(const Char* pattern, bool& backtracking) {
-  backtracking = false;
-  try {
-    return TRegex<Char>(pattern, kLinear);
-  } catch (const std::regex_error& error) {
-    if (error.code() != rc::error_complexity) throw;
+  backtracking = HasBackReference(pattern);
+  if (!backtracking) {
+    try {
+      return TRegex<Char>(pattern, kLinear);
+    } catch (const std::regex_error& error) {
+      if (error.code() != rc::error_complexity) throw;
+    }
+    backtracking = true;
   }
-  backtracking = true;
   return TRegex<Char>(pattern, rc::ECMAScript);
 }
 

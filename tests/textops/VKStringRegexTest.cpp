@@ -274,6 +274,11 @@ TYPED_TEST(RegexLong, FamiliesAsTheStandardSearch) {
       {"a{2,50}b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa ", "aaab"},
       {"\\bwort\\b", "Das Schwert, die Worte und ein Antwortbrief. ", "ein wort."},
       {"(?:ab|b)c*d", "abccc bcc ab b ", "bccd"},
+      // A backslash before a digit that is no back-reference: the search
+      // is not bound to the backtracking matcher's short subjects.
+      {"\\u00411", "ab A2 ", "A1\\1x"},
+      {"\\\\1", "ab \\2 ", "A1\\1x"},
+      {"\\c\\1", "ab \\2 ", "A1\\1x"},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(c.pattern);
