@@ -48,6 +48,9 @@
 // single pass from that candidate. After a failed try at the start of a
 // run, no start inside the run or right after it can match either. A
 // candidate whose rest is short is tried on that rest, as above.
+//
+// Where this file writes [\s\S], the compiled patterns hold a range of
+// every unit instead (AnyUnit), which matches the same units.
 #include "textops/VKRegexSearch.h"
 
 #include <bitset>
