@@ -384,9 +384,19 @@ class TPatternReader {
         return true;
       case 'D':
       case 'W':
-      case 'S':
-        set.AddAll();
+      case 'S': {
+        // Every unit but the ASCII members of the class, which belong to it
+        // under every locale.
+        TUnitSet ascii;
+        ClassEscape(static_cast<Char>(c - 'A' + 'a'), ascii);
+        TUnitSet others;
+        others.AddAll();
+        for (std::uint32_t unit = 0; unit < 0x80; ++unit) {
+          if (ascii.Has(unit)) others.low.reset(unit);
+        }
+        set.Merge(others);
         return true;
+      }
       default:
         return false;
     }

@@ -274,6 +274,7 @@ TYPED_TEST(RegexLong, FamiliesAsTheStandardSearch) {
       {"a{2,50}b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa ", "aaab"},
       {"\\bwort\\b", "Das Schwert, die Worte und ein Antwortbrief. ", "ein wort."},
       {"(?:ab|b)c*d", "abccc bcc ab b ", "bccd"},
+      {"\\S\\D+\\W", "1 2 3 a1 b2 c-d_e f ", "xy-"},
       // A backslash before a digit that is no back-reference: the search
       // is not bound to the backtracking matcher's short subjects.
       {"\\u00411", "ab A2 ", "A1\\1x"},
