@@ -28,6 +28,14 @@
 // lies before it, as the standard search tells it from its second start
 // on: the first position is tried alone, then the pass runs from the next.
 //
+// Short rests. The pattern as it is, which is compiled anyway to tell
+// whether it is valid, is first tried anchored at each start, as the
+// standard search tries it, for as long as the rests of the subject these
+// tries may read add up to at most 4,096 units; the pass takes over from
+// the first start beyond that. On a short subject the tries cost less than
+// compiling the wrapped patterns of the pass, and they are what a call on
+// a short text does: one compile.
+//
 // The prefilter. A reading of the pattern (TPatternReader) gives the
 // units a match may begin with, or the text it begins with; a unit class
 // of which every match holds one; and whether the pattern begins with an
@@ -38,14 +46,21 @@
 // subject would). A try that cannot decide within 64 units, or tries that
 // have together read more than twice the stretch passed, hand over to the
 // single pass from that candidate. After a failed try at the start of a
-// run, no start inside the run or right after it can match either.
+// run, no start inside the run or right after it can match either. A
+// candidate whose rest is short is tried on that rest, as above.
+//
+// Where this file writes [\s\S], the compiled patterns hold a range of
+// every unit instead (AnyUnit), which matches the same units.
 #include "textops/VKRegexSearch.h"
 
 #include <bitset>
+#include <compare>
 #include <cstdint>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -56,6 +71,70 @@ template <class Char>
 using TRegex = std::basic_regex<Char>;
 template <class Char>
 using TText = std::basic_string<Char>;
+
+// The standard library's regular expressions have no char16_t form: this
+// iterator reads UTF-16 units as wchar_t, unit for unit, so that the
+// subject is matched where it lies instead of in a widened copy.
+class TWideUnits {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = wchar_t;
+  using difference_type = std::ptrdiff_t;
+  using pointer = void;
+  using reference = wchar_t;
+
+  TWideUnits() noexcept = default;
+  explicit TWideUnits(const char16_t* at) noexcept : m_at(at) {}
+
+  wchar_t operator*() const noexcept { return static_cast<wchar_t>(*m_at); }
+  wchar_t operator[](difference_type n) const noexcept { return static_cast<wchar_t>(m_at[n]); }
+  TWideUnits& operator++() noexcept {
+    ++m_at;
+    return *this;
+  }
+  TWideUnits operator++(int) noexcept { return TWideUnits(m_at++); }
+  TWideUnits& operator--() noexcept {
+    --m_at;
+    return *this;
+  }
+  TWideUnits operator--(int) noexcept { return TWideUnits(m_at--); }
+  TWideUnits& operator+=(difference_type n) noexcept {
+    m_at += n;
+    return *this;
+  }
+  TWideUnits& operator-=(difference_type n) noexcept {
+    m_at -= n;
+    return *this;
+  }
+  TWideUnits operator+(difference_type n) const noexcept { return TWideUnits(m_at + n); }
+  TWideUnits operator-(difference_type n) const noexcept { return TWideUnits(m_at - n); }
+  difference_type operator-(TWideUnits other) const noexcept { return m_at - other.m_at; }
+  bool operator==(const TWideUnits&) const noexcept = default;
+  auto operator<=>(const TWideUnits&) const noexcept = default;
+
+  [[nodiscard]] const char16_t* Base() const noexcept { return m_at; }
+
+ private:
+  const char16_t* m_at = nullptr;
+};
+
+// What the standard library matches a unit type as: its character type and
+// the iterator over the subject.
+template <class Unit>
+struct TMatched {
+  using Char = Unit;
+  using Iter = const Unit*;
+  static Iter In(const Unit* at) noexcept { return at; }
+  static const Unit* Out(Iter at) noexcept { return at; }
+};
+
+template <>
+struct TMatched<char16_t> {
+  using Char = wchar_t;
+  using Iter = TWideUnits;
+  static Iter In(const char16_t* at) noexcept { return TWideUnits(at); }
+  static const char16_t* Out(Iter at) noexcept { return at.Base(); }
+};
 
 template <class Char>
 std::uint32_t UnitOf(Char c) noexcept {
@@ -305,9 +384,19 @@ class TPatternReader {
         return true;
       case 'D':
       case 'W':
-      case 'S':
-        set.AddAll();
+      case 'S': {
+        // Every unit but the ASCII members of the class, which belong to it
+        // under every locale.
+        TUnitSet ascii;
+        ClassEscape(static_cast<Char>(c - 'A' + 'a'), ascii);
+        TUnitSet others;
+        others.AddAll();
+        for (std::uint32_t unit = 0; unit < 0x80; ++unit) {
+          if (ascii.Has(unit)) others.low.reset(unit);
+        }
+        set.Merge(others);
         return true;
+      }
       default:
         return false;
     }
@@ -477,43 +566,80 @@ bool HasLookaheadText(const Char* pattern) noexcept {
   return false;
 }
 
+// Whether the pattern certainly holds a back-reference: an escape of a
+// digit from 1 to 9. Read as a token, that is a back-reference; where it is
+// not (inside a class, a brace or a class name) the pattern does not
+// compile. The escapes of more than one unit (\cX, \xHH, \uHHHH) are
+// stepped over whole.
 template <class Char>
-TText<Char> Wrapped(const char* before, const Char* pattern, const char* after) {
-  TText<Char> text;
-  for (; *before != 0; ++before) text += static_cast<Char>(*before);
+bool HasBackReference(const Char* pattern) noexcept {
+  for (const Char* at = pattern; *at != 0; ++at) {
+    if (*at != '\\') continue;
+    const Char escaped = at[1];
+    if (escaped >= '1' && escaped <= '9') return true;
+    if (escaped == 0) return false;
+    int more = escaped == 'c' ? 1 : escaped == 'x' ? 2 : escaped == 'u' ? 4 : 0;
+    for (++at; more > 0 && at[1] != 0; --more) ++at;
+  }
+  return false;
+}
+
+// A class of every unit a subject holds, as one range. [\s\S] would do
+// the same, but a class of classes asks the locale about each unit it
+// tests (and, compiled for bytes, about each of the 256 up front), which
+// was most of what compiling a wrapped pattern cost.
+template <class Char>
+std::string AnyUnit() {
+  if constexpr (sizeof(Char) > 1) {
+    return "[\\x00-\\uffff]";  // the UTF-16 units
+  } else if constexpr (std::is_signed_v<Char>) {
+    return "[\\x80-\\x7f]";
+  } else {
+    return "[\\x00-\\xff]";
+  }
+}
+
+template <class Char>
+TText<Char> Wrapped(const std::string& before, const Char* pattern, const std::string& after) {
+  TText<Char> text(before.begin(), before.end());
   text += pattern;
-  for (; *after != 0; ++after) text += static_cast<Char>(*after);
+  text.append(after.begin(), after.end());
   return text;
 }
 
 constexpr auto kLinear = rc::ECMAScript | rc::__polynomial;
 
-template <class Char>
+template <class Unit>
 class TSearch {
+  using Char = typename TMatched<Unit>::Char;
+  using Iter = typename TMatched<Unit>::Iter;
+
  public:
-  TSearch(const Char* pattern, const TRegex<Char>& regex, const Char* begin, const Char* end)
+  TSearch(const Char* pattern, const TRegex<Char>& regex, const Unit* begin, const Unit* end)
       : m_pattern(pattern), m_regex(regex), m_begin(begin), m_end(end) {
     m_facts = TPatternReader<Char>(pattern).Read();
     if (!m_facts.known) m_facts.lookahead = HasLookaheadText(pattern);
+    // The pattern's units came from Unit: they fit it.
+    m_prefix.assign(m_facts.prefix.begin(), m_facts.prefix.end());
   }
 
   std::ptrdiff_t Run() {
     if (m_facts.lookahead) {
-      if (std::regex_search(m_begin, m_end, m_regex, rc::match_continuous)) return 0;
-      return m_begin == m_end ? -1 : Pass(m_begin + 1);
+      if (Search(m_begin, m_end, m_regex, rc::match_continuous)) return 0;
+      return m_begin == m_end ? -1 : EveryStart(m_begin + 1);
     }
-    if (!m_facts.known || m_facts.nullable) return Pass(m_begin);
+    if (!m_facts.known || m_facts.nullable) return EveryStart(m_begin);
     // A match holds a unit of each required class: none starts past the
     // last unit of any of them.
-    const Char* last = m_end;
+    const Unit* last = m_end;
     for (const TUnitSet& required : m_facts.required) {
-      const Char* after = m_end;
+      const Unit* after = m_end;
       while (after != m_begin && !required.Has(UnitOf(after[-1]))) --after;
       if (after == m_begin) return -1;
       if (after < last) last = after;
     }
     std::ptrdiff_t read = 0;
-    for (const Char* at = Candidate(m_begin); at != nullptr && at < last;) {
+    for (const Unit* at = Candidate(m_begin); at != nullptr && at < last;) {
       if (RunCannotGoOn(at)) {
         at = Candidate(Skip(at));
         continue;
@@ -537,18 +663,24 @@ class TSearch {
   static constexpr std::ptrdiff_t kFirstWindow = 8;
   static constexpr std::ptrdiff_t kLastWindow = 64;
   static constexpr std::ptrdiff_t kSlack = 256;
+  static constexpr std::ptrdiff_t kShortBudget = 4096;
+
+  static bool Search(const Unit* from, const Unit* to, const TRegex<Char>& regex,
+                     rc::match_flag_type flags) {
+    return std::regex_search(TMatched<Unit>::In(from), TMatched<Unit>::In(to), regex, flags);
+  }
 
   // The standard search tells the matcher from its second start on that a
   // unit lies before it.
-  rc::match_flag_type FlagsAt(const Char* at) const noexcept {
+  rc::match_flag_type FlagsAt(const Unit* at) const noexcept {
     return at == m_begin ? rc::match_default : rc::match_prev_avail;
   }
 
-  const Char* Candidate(const Char* from) const {
+  const Unit* Candidate(const Unit* from) const {
     if (from >= m_end) return nullptr;
-    if (!m_facts.prefix.empty()) {
-      const std::basic_string_view<Char> rest(from, static_cast<std::size_t>(m_end - from));
-      const std::size_t hit = rest.find(m_facts.prefix);
+    if (!m_prefix.empty()) {
+      const std::basic_string_view<Unit> rest(from, static_cast<std::size_t>(m_end - from));
+      const std::size_t hit = rest.find(m_prefix);
       return hit == rest.npos ? nullptr : from + hit;
     }
     for (; from < m_end; ++from) {
@@ -559,12 +691,12 @@ class TSearch {
 
   // Whether a match from `at`, where the leading run begins, cannot go on
   // after it: what follows the run must begin within it or right after.
-  bool RunCannotGoOn(const Char* at) const noexcept {
+  bool RunCannotGoOn(const Unit* at) const noexcept {
     if (!m_facts.run || m_facts.restNullable || !m_facts.runSet.Has(UnitOf(*at))) return false;
-    const Char* past = at + 1;
+    const Unit* past = at + 1;
     while (past < m_end && m_facts.runSet.Has(UnitOf(*past))) ++past;
-    const Char* const stop = past < m_end ? past + 1 : m_end;
-    for (const Char* next = at + m_facts.runLeast; next < stop; ++next) {
+    const Unit* const stop = past < m_end ? past + 1 : m_end;
+    for (const Unit* next = at + m_facts.runLeast; next < stop; ++next) {
       if (m_facts.restFirst.Has(UnitOf(*next))) return false;
     }
     return true;
@@ -573,96 +705,158 @@ class TSearch {
   // Where the candidates go on after a failed try at `at`: a match that
   // begins after a unit of the leading run would also begin one unit
   // earlier, so none begins inside the run or right after it.
-  const Char* Skip(const Char* at) const noexcept {
+  const Unit* Skip(const Unit* at) const noexcept {
     if (!m_facts.run || !m_facts.runSet.Has(UnitOf(*at))) return at + 1;
-    const Char* past = at + 1;
+    const Unit* past = at + 1;
     while (past < m_end && m_facts.runSet.Has(UnitOf(*past))) ++past;
     return past < m_end ? past + 1 : m_end;
   }
 
-  TTry Try(const Char* at, std::ptrdiff_t& read) {
+  // Whether the plain pattern may be tried anchored at `at` on the rest of
+  // the subject, as the standard search tries it: while the rests tried so
+  // far add up to at most kShortBudget units. On a short subject such tries
+  // cost less than compiling the wrapped patterns of the pass or the window.
+  bool Affordable(const Unit* at) noexcept {
+    const std::ptrdiff_t cost = m_end - at + 1;
+    if (cost > m_shortLeft) return false;
+    m_shortLeft -= cost;
+    return true;
+  }
+
+  // The leftmost match from `from` on: tries at each start while they are
+  // affordable, then the pass.
+  std::ptrdiff_t EveryStart(const Unit* from) {
+    for (const Unit* at = from;; ++at) {
+      if (!Affordable(at)) return Pass(at);
+      if (Search(at, m_end, m_regex, FlagsAt(at) | rc::match_continuous)) return at - m_begin;
+      if (at == m_end) return -1;
+    }
+  }
+
+  TTry Try(const Unit* at, std::ptrdiff_t& read) {
     const auto flags = FlagsAt(at) | rc::match_continuous;
+    if (Affordable(at)) return Search(at, m_end, m_regex, flags) ? TTry::kMatch : TTry::kNone;
     for (std::ptrdiff_t window = kFirstWindow;; window *= 2) {
       if (m_end - at <= window) {
         read += m_end - at;
-        return std::regex_search(at, m_end, m_regex, flags) ? TTry::kMatch : TTry::kNone;
+        return Search(at, m_end, m_regex, flags) ? TTry::kMatch : TTry::kNone;
       }
       read += window;
       if (m_windowText.empty()) {
-        m_windowText = Wrapped("(?:", m_pattern, ")[\\s\\S]");
+        m_windowText = Wrapped("(?:", m_pattern, ")" + AnyUnit<Char>());
         m_window.assign(m_windowText, kLinear);
       }
-      if (std::regex_search(at, at + window, m_window, flags)) return TTry::kMatch;
+      if (Search(at, at + window, m_window, flags)) return TTry::kMatch;
       if (window >= kLastWindow) return TTry::kUnsure;
     }
   }
 
   // The single pass from `from`, as the header of this file describes.
-  std::ptrdiff_t Pass(const Char* from) const {
+  std::ptrdiff_t Pass(const Unit* from) const {
     const auto flags = FlagsAt(from);
-    std::match_results<const Char*> match;
-    const TRegex<Char> search(Wrapped("[\\s\\S]*?(", m_pattern, ")"), kLinear);
-    if (!std::regex_search(from, m_end, match, search, flags | rc::match_continuous)) return -1;
-    const Char* start = match[1].first;
-    const Char* const stop = match[1].second;
+    std::match_results<Iter> match;
+    const std::string any = AnyUnit<Char>();
+    const TRegex<Char> search(Wrapped(any + "*?(", m_pattern, ")"), kLinear);
+    if (!std::regex_search(TMatched<Unit>::In(from), TMatched<Unit>::In(m_end), match, search,
+                           flags | rc::match_continuous)) {
+      return -1;
+    }
+    const Unit* start = TMatched<Unit>::Out(match[1].first);
+    const Unit* const stop = TMatched<Unit>::Out(match[1].second);
     if (start == from) return start - m_begin;
     const bool cut = !m_facts.lookahead && stop != m_end;
-    const TRegex<Char> earliest(
-        Wrapped("[\\s\\S]*?(", m_pattern, cut ? ")[\\s\\S]+" : ")[\\s\\S]*"), kLinear);
-    if (std::regex_match(from, cut ? stop : m_end, match, earliest, flags) &&
-        match[1].first < start) {
-      start = match[1].first;
+    const TRegex<Char> earliest(Wrapped(any + "*?(", m_pattern, ")" + any + (cut ? "+" : "*")),
+                                kLinear);
+    if (std::regex_match(TMatched<Unit>::In(from), TMatched<Unit>::In(cut ? stop : m_end), match,
+                         earliest, flags) &&
+        TMatched<Unit>::Out(match[1].first) < start) {
+      start = TMatched<Unit>::Out(match[1].first);
     }
     return start - m_begin;
   }
 
   const Char* m_pattern;
   const TRegex<Char>& m_regex;
-  const Char* m_begin;
-  const Char* m_end;
+  const Unit* m_begin;
+  const Unit* m_end;
   TPatternFacts<Char> m_facts;
+  std::basic_string<Unit> m_prefix;
+  std::ptrdiff_t m_shortLeft = kShortBudget;
   TText<Char> m_windowText;
   TRegex<Char> m_window;
 };
 
 // Compiles pattern for the breadth-first executor, or, for a pattern with
 // back-references, which only the backtracking one takes, as it is
-// (backtracking set).
+// (backtracking set). A back-reference that the text shows is compiled
+// for the backtracking one at once; another one shows as the error the
+// breadth-first compile gives for it.
 template <class Char>
 TRegex<Char> Compile(const Char* pattern, bool& backtracking) {
-  backtracking = false;
-  try {
-    return TRegex<Char>(pattern, kLinear);
-  } catch (const std::regex_error& error) {
-    if (error.code() != rc::error_complexity) throw;
+  backtracking = HasBackReference(pattern);
+  if (!backtracking) {
+    try {
+      return TRegex<Char>(pattern, kLinear);
+    } catch (const std::regex_error& error) {
+      if (error.code() != rc::error_complexity) throw;
+    }
+    backtracking = true;
   }
-  backtracking = true;
   return TRegex<Char>(pattern, rc::ECMAScript);
 }
 
+// The pattern in the character type it is compiled as: UTF-16 units
+// widened to wchar_t, bytes as they are.
+template <class Unit>
+class TPatternText {
+  using Char = typename TMatched<Unit>::Char;
+
+ public:
+  explicit TPatternText(const Unit* pattern) {
+    if constexpr (std::is_same_v<Unit, Char>) {
+      m_pattern = pattern;
+    } else {
+      const Unit* end = pattern;
+      while (*end != 0) ++end;
+      m_wide.assign(pattern, end);
+      m_pattern = m_wide.c_str();
+    }
+  }
+  [[nodiscard]] const Char* Get() const noexcept { return m_pattern; }
+
+ private:
+  TText<Char> m_wide;
+  const Char* m_pattern = nullptr;
+};
+
 }  // namespace
 
-template <class Char>
-std::ptrdiff_t VKRegexSearch(const Char* pattern, const Char* begin, const Char* end) {
+template <class Unit>
+std::ptrdiff_t VKRegexSearch(const Unit* patternUnits, const Unit* begin, const Unit* end) {
+  using Char = typename TMatched<Unit>::Char;
+  const TPatternText<Unit> pattern(patternUnits);
   bool backtracking = false;
-  const TRegex<Char> regex = Compile(pattern, backtracking);
+  const TRegex<Char> regex = Compile(pattern.Get(), backtracking);
   if (backtracking) {
     if (end - begin > kVKRegexBacktrackLimit) return -1;
-    std::match_results<const Char*> match;
-    return std::regex_search(begin, end, match, regex) ? match.position(0) : -1;
+    std::match_results<typename TMatched<Unit>::Iter> match;
+    return std::regex_search(TMatched<Unit>::In(begin), TMatched<Unit>::In(end), match, regex)
+               ? match.position(0)
+               : -1;
   }
-  return TSearch<Char>(pattern, regex, begin, end).Run();
+  return TSearch<Unit>(pattern.Get(), regex, begin, end).Run();
 }
 
-template <class Char>
-bool VKRegexMatch(const Char* pattern, const Char* begin, const Char* end) {
+template <class Unit>
+bool VKRegexMatch(const Unit* patternUnits, const Unit* begin, const Unit* end) {
+  const TPatternText<Unit> pattern(patternUnits);
   bool backtracking = false;
-  const TRegex<Char> regex = Compile(pattern, backtracking);
+  const auto regex = Compile(pattern.Get(), backtracking);
   if (backtracking && end - begin > kVKRegexBacktrackLimit) return false;
-  return std::regex_match(begin, end, regex);
+  return std::regex_match(TMatched<Unit>::In(begin), TMatched<Unit>::In(end), regex);
 }
 
 template std::ptrdiff_t VKRegexSearch(const char*, const char*, const char*);
-template std::ptrdiff_t VKRegexSearch(const wchar_t*, const wchar_t*, const wchar_t*);
+template std::ptrdiff_t VKRegexSearch(const char16_t*, const char16_t*, const char16_t*);
 template bool VKRegexMatch(const char*, const char*, const char*);
-template bool VKRegexMatch(const wchar_t*, const wchar_t*, const wchar_t*);
+template bool VKRegexMatch(const char16_t*, const char16_t*, const char16_t*);

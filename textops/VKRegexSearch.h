@@ -1,7 +1,9 @@
 // VKRegexSearch.h - the search behind FindRegex and MatchesRegex.
 //
 // Both compile the pattern with the standard library's ECMAScript grammar
-// on every call and take char or wchar_t units. The search finds the
+// on every call and take char units, matched as char, or char16_t units,
+// matched in place as wchar_t, unit for unit (the standard library has no
+// char16_t form). The search finds the
 // leftmost start that std::regex_search finds on [begin, end), in time
 // proportional to the subject's length times the pattern's size: the
 // breadth-first executor runs once over the subject behind a lazy prefix,
@@ -22,11 +24,11 @@ inline constexpr int kVKRegexBacktrackLimit = 1024;
 
 // The offset from begin of the leftmost match in [begin, end), or -1. begin
 // is the subject's beginning: '^' holds there and '\b' sees no unit before.
-template <class Char>
-std::ptrdiff_t VKRegexSearch(const Char* pattern, const Char* begin, const Char* end);
+template <class Unit>
+std::ptrdiff_t VKRegexSearch(const Unit* pattern, const Unit* begin, const Unit* end);
 
 // Whether the whole of [begin, end) matches the pattern.
-template <class Char>
-bool VKRegexMatch(const Char* pattern, const Char* begin, const Char* end);
+template <class Unit>
+bool VKRegexMatch(const Unit* pattern, const Unit* begin, const Unit* end);
 
 #endif  // VK_TEXTOPS_VKREGEXSEARCH_H

@@ -1,9 +1,7 @@
 // VKStringRegex.cpp - searching and fully matching by regular expression.
 #include "textops/VKStringRegex.h"
 
-#include <cstring>
 #include <exception>
-#include <string>
 
 #include "string/VKSequenceMask.h"
 #include "string/VKString.h"
@@ -11,26 +9,10 @@
 
 namespace {
 
-// The standard library's regular expressions have no char16_t form: UTF-16
-// text is widened unit for unit into wchar_t.
-template <class Unit>
-using TRegexChar = std::conditional_t<std::is_same_v<Unit, char>, char, wchar_t>;
-
-template <class Unit>
-std::basic_string<TRegexChar<Unit>> Widen(const Unit* begin, const Unit* end) {
-  return std::basic_string<TRegexChar<Unit>>(begin, end);
-}
-
-template <class Unit>
-const Unit* EndOf(const Unit* text) noexcept {
-  while (*text != 0) ++text;
-  return text;
-}
-
 enum class TRegexMode { kSearch, kMatch };
 
-template <class Char>
-std::ptrdiff_t RunRegex(const Char* pattern, const Char* begin, const Char* end, TRegexMode mode) {
+template <class Unit>
+std::ptrdiff_t RunRegex(const Unit* pattern, const Unit* begin, const Unit* end, TRegexMode mode) {
   if (mode == TRegexMode::kMatch) return VKRegexMatch(pattern, begin, end) ? 0 : -1;
   return VKRegexSearch(pattern, begin, end);
 }
@@ -43,14 +25,7 @@ std::ptrdiff_t SearchMasked(const Unit* pattern, const Unit* masked, int from, i
                             TRegexMode mode) {
   const Unit* const begin = masked + from;
   const Unit* const end = masked + length;
-  std::ptrdiff_t offset;
-  if constexpr (std::is_same_v<Unit, char>) {
-    offset = RunRegex(pattern, begin, end, mode);
-  } else {
-    const auto widePattern = Widen(pattern, EndOf(pattern));
-    const auto subject = Widen(begin, end);
-    offset = RunRegex(widePattern.c_str(), subject.data(), subject.data() + subject.size(), mode);
-  }
+  const std::ptrdiff_t offset = RunRegex(pattern, begin, end, mode);
   return offset < 0 ? -1 : (begin - masked) + offset;
 }
 

@@ -4,8 +4,8 @@
 // bodied in textops/VKStringRegex.cpp. The pattern is compiled on every
 // call with the standard library's ECMAScript grammar and no further
 // option, and matched against the text as a sequence of code units: bytes
-// on the UTF-8 kinds, UTF-16 units on the others (widened unit for unit to
-// wchar_t, so offsets map one to one). The text first passes through the
+// on the UTF-8 kinds, UTF-16 units on the others (read in place unit for unit
+// as wchar_t, so offsets map one to one). The text first passes through the
 // caller's VKSequenceMask (string/VKSequenceMask.h), which keeps every
 // offset. The subject is the whole stored text, as for the other searches
 // (textops/VKStringFind.h): a zero inside it is one more unit to the

@@ -14,7 +14,7 @@
 // match's byte offset, as RE2 does. RE2 searches UTF-8 only: on the UTF-16
 // cases it gets the same text in UTF-8, made before the timing. The
 // standard search gets the UTF-16 text widened to wchar_t before the
-// timing too, which our member does on each call.
+// timing too; our member reads the UTF-16 units in place.
 //   vk_bench --benchmark_filter=Regex/
 #include <benchmark/benchmark.h>
 #include <re2/re2.h>

@@ -147,6 +147,81 @@ TYPED_TEST(Regex, ZeroTriggerStopsAtTheEnd) {
   EXPECT_TRUE(s.MatchesRegex(this->T("ab").c_str(), mask));
 }
 
+// From every start, on a text with a surrogate pair, a unit past Latin-1,
+// zeros (not on the reference kinds, which end at the first) and an escape
+// that the mask hides, each pattern finds the start that the standard
+// search finds on the masked text. The text is long enough that the search
+// from its beginning hands over from tries at single starts to the pass.
+TYPED_TEST(Regex, EveryStartAsTheStandardSearch) {
+  using Unit = typename TypeParam::Unit;
+  using Char = std::conditional_t<TypeParam::kIsWide, wchar_t, char>;
+  typename TestFixture::Text units;
+  for (int i = 0; i < 6; ++i) {
+    units += this->T(
+        "ab a\\\"b \xF0\x9F\x98\x80"
+        "c\xE2\x82\xAC_d");
+    if (!TypeParam::kIsReference) units += Unit{0};
+    units += this->T(" bb\xC3\xA9-");
+  }
+  TypeParam s = this->MakeUnits(units);
+  typename TestFixture::Mask mask;
+  const auto pair = this->T("__");
+  constexpr const char* kPatterns[] = {
+      "b*",       "a\\B",     ".\\b",   "c$",       "[^ab ]+",   "\\w+\\s",    "\\x00.",
+      "\\uD83D",  "\\uDE00c", "(?!a)b", "b(?=\\W)", "[\\s\\S]_", "(?:ab|b)\"", "[\\uD800-\\uDFFF]",
+      "__b",      "^.",       "^b|c",   "\\bb",     "\\Bb",      "^\\x62|c",   "\\b\\x62",
+      "\\B\\x62", "",         "x",
+  };
+  for (const bool masked : {false, true}) {
+    if (masked) mask.Set('\\', pair.c_str());
+    const Unit* const view = mask.Apply(s);
+    const std::basic_string<Char> copy(view, view + s.GetLength());
+    for (const char* patternText : kPatterns) {
+      SCOPED_TRACE(testing::Message() << patternText << (masked ? " masked" : ""));
+      const auto pattern = this->T(patternText);
+      std::basic_regex<Char> oracle;
+      bool compiled = !pattern.empty();
+      try {
+        if (compiled) oracle.assign(std::basic_string<Char>(pattern.begin(), pattern.end()));
+      } catch (const std::regex_error&) {
+        compiled = false;
+      }
+      for (int from = 0; from <= s.GetLength(); ++from) {
+        std::match_results<const Char*> match;
+        const Char* const begin = copy.data() + from;
+        const int expected =
+            compiled && std::regex_search(begin, copy.data() + copy.size(), match, oracle)
+                ? from + static_cast<int>(match.position(0))
+                : -1;
+        ASSERT_EQ(s.FindRegex(pattern.c_str(), {from, true}, mask), expected) << "from " << from;
+      }
+      EXPECT_EQ(s.MatchesRegex(pattern.c_str(), mask),
+                compiled && std::regex_match(copy.data(), copy.data() + copy.size(), oracle));
+    }
+  }
+}
+
+// A pattern that does not compile matches nothing, also where wrapping it
+// in a group would make a pattern that compiles; on a short subject and on
+// one long enough for the single pass.
+TYPED_TEST(Regex, BrokenPatternsMatchNothing) {
+  constexpr const char* kPatterns[] = {"a)(b",          ")(",    "b|a)(?:a", "?:a", "*a",
+                                       "a)[\\s\\S]*(b", "[b-a]", "a{2,1}",   "(a",  "a\\"};
+  std::string longText;
+  while (longText.size() < 5000) longText += "ab ba ";
+  for (const std::string& text : {std::string("ab ba"), longText}) {
+    TypeParam s = this->Make(text);
+    typename TestFixture::Mask mask;
+    for (const char* pattern : kPatterns) {
+      SCOPED_TRACE(testing::Message() << pattern << " on " << text.size() << " units");
+      const auto units = this->T(pattern);
+      EXPECT_EQ(s.FindRegex(units.c_str(), 0, mask), -1);
+      EXPECT_EQ(s.FindRegex(units.c_str(), 3, mask), -1);
+      EXPECT_FALSE(s.MatchesRegex(units.c_str(), mask));
+    }
+  }
+}
+
 // Only errors of the standard hierarchy read as no match.
 TEST(RegexErrors, OnlyStandardExceptionsAreCaught) {
   VKUtf8String s("abc", 3);
@@ -199,6 +274,12 @@ TYPED_TEST(RegexLong, FamiliesAsTheStandardSearch) {
       {"a{2,50}b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa ", "aaab"},
       {"\\bwort\\b", "Das Schwert, die Worte und ein Antwortbrief. ", "ein wort."},
       {"(?:ab|b)c*d", "abccc bcc ab b ", "bccd"},
+      {"\\S\\D+\\W", "1 2 3 a1 b2 c-d_e f ", "xy-"},
+      // A backslash before a digit that is no back-reference: the search
+      // is not bound to the backtracking matcher's short subjects.
+      {"\\u00411", "ab A2 ", "A1\\1x"},
+      {"\\\\1", "ab \\2 ", "A1\\1x"},
+      {"\\c\\1", "ab \\2 ", "A1\\1x"},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(c.pattern);
