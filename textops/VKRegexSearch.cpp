@@ -28,14 +28,18 @@
 // lies before it, as the standard search tells it from its second start
 // on: the first position is tried alone, then the pass runs from the next.
 //
-// Short rests. The pattern as it is, which is compiled anyway to tell
-// whether it is valid, is first tried anchored at each start, as the
-// standard search tries it, for as long as the rests of the subject these
-// tries may read add up to at most 4,096 units; the pass takes over from
-// the first start beyond that. On a short subject the tries cost less than
-// compiling the wrapped patterns of the pass, and they are what a call on
-// a short text does: one compile.
-//
+// Short subjects. A subject of at most 256 units is first searched (or
+// matched) by the standard backtracking executor, as the standard search
+// runs it, within a room of steps (16 for each unit of the pattern and each
+// unit the tries from every start may read, those being at most 4,096) and
+// of 256 KiB of stack. On such a subject that try costs less than compiling
+// the breadth-first form, let alone the wrapped patterns of the pass, and
+// it nearly always decides: one compile for the call. A try that runs out
+// of room hands over to the breadth-first route below, whose answer is the
+// same. There the pattern is first tried anchored at each start, for as
+// long as the rests of the subject these tries may read add up to at most
+// 4,096 units; the pass takes over from the first start beyond that.
+
 // The prefilter. A reading of the pattern (TPatternReader) gives the
 // units a match may begin with, or the text it begins with; a unit class
 // of which every match holds one; and whether the pattern begins with an
@@ -53,6 +57,7 @@
 // every unit instead (AnyUnit), which matches the same units.
 #include "textops/VKRegexSearch.h"
 
+#include <algorithm>
 #include <bitset>
 #include <compare>
 #include <cstdint>
@@ -67,8 +72,51 @@ namespace {
 
 namespace rc = std::regex_constants;
 
+// The standard traits, but for the primary collation key of a character
+// in the classic locale. The compiled bracket expressions ask for that key
+// of every character they test that their sets do not already hold: for
+// each of the 256 bytes when one is compiled, for each unit read when one
+// matches UTF-16. The standard form builds it through a vector and the
+// collate facet's transform, two allocations a call; in the classic locale
+// that transform is the identity, so the key is the character lowered by
+// the ctype facet, as the standard form lowers it.
 template <class Char>
-using TRegex = std::basic_regex<Char>;
+class TTraits : public std::regex_traits<Char> {
+  using Base = std::regex_traits<Char>;
+
+ public:
+  using typename Base::locale_type;
+  using typename Base::string_type;
+
+  TTraits() { Learn(); }
+
+  locale_type imbue(locale_type locale) {
+    locale_type was = Base::imbue(locale);
+    Learn();
+    return was;
+  }
+
+  template <class Iter>
+  string_type transform_primary(Iter first, Iter last) const {
+    if (!m_classic) return Base::transform_primary(first, last);
+    string_type key(first, last);
+    m_ctype->tolower(key.data(), key.data() + key.size());
+    return key;
+  }
+
+ private:
+  void Learn() {
+    const locale_type locale = this->getloc();
+    m_classic = locale == std::locale::classic();
+    m_ctype = &std::use_facet<std::ctype<Char>>(locale);
+  }
+
+  bool m_classic = false;
+  const std::ctype<Char>* m_ctype = nullptr;
+};
+
+template <class Char>
+using TRegex = std::basic_regex<Char, TTraits<Char>>;
 template <class Char>
 using TText = std::basic_string<Char>;
 
@@ -134,6 +182,83 @@ struct TMatched<char16_t> {
   using Iter = TWideUnits;
   static Iter In(const char16_t* at) noexcept { return TWideUnits(at); }
   static const char16_t* Out(Iter at) noexcept { return at.Base(); }
+};
+
+// The room a backtracking try is given: steps over the subject, and stack
+// below the frame that began it. The standard library's backtracking
+// executor recurses once for each unit it reads and tries every way the
+// pattern can match before it gives up; bounded so, a try that would take
+// longer or reach deeper hands over to the breadth-first executor. The
+// room of the thread's running try is found through t_room, so that the
+// iterator stays as small as a pointer: the executor keeps one of them
+// for each state of the automaton.
+struct TRoom {
+  std::ptrdiff_t steps;
+  std::uintptr_t stackTop;
+};
+thread_local TRoom* t_room = nullptr;
+
+// Thrown from the subject's iterator when a try has used its room.
+struct TOutOfRoom {};
+
+// The stack a backtracking try may use: a quarter of a small thread's.
+inline constexpr std::intptr_t kBacktrackStack = 256 * 1024;
+
+// An iterator over the subject that counts each read, move and comparison
+// against the running try's room.
+template <class Base>
+class TCounted {
+ public:
+  using iterator_category = std::bidirectional_iterator_tag;
+  using value_type = typename std::iterator_traits<Base>::value_type;
+  using difference_type = std::ptrdiff_t;
+  using pointer = void;
+  using reference = value_type;
+
+  TCounted() noexcept = default;
+  explicit TCounted(Base at) noexcept : m_at(at) {}
+
+  value_type operator*() const {
+    Step();
+    return *m_at;
+  }
+  TCounted& operator++() {
+    Step();
+    ++m_at;
+    return *this;
+  }
+  TCounted operator++(int) {
+    const TCounted was = *this;
+    ++*this;
+    return was;
+  }
+  TCounted& operator--() {
+    Step();
+    --m_at;
+    return *this;
+  }
+  TCounted operator--(int) {
+    const TCounted was = *this;
+    --*this;
+    return was;
+  }
+  friend bool operator==(const TCounted& a, const TCounted& b) {
+    Step();
+    return a.m_at == b.m_at;
+  }
+
+  [[nodiscard]] Base Get() const noexcept { return m_at; }
+
+ private:
+  static void Step() {
+    TRoom* const room = t_room;
+    if (room == nullptr) return;
+    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    const auto depth = static_cast<std::intptr_t>(room->stackTop - here);
+    if (--room->steps < 0 || depth > kBacktrackStack) throw TOutOfRoom{};
+  }
+
+  Base m_at{};
 };
 
 template <class Char>
@@ -609,14 +734,106 @@ TText<Char> Wrapped(const std::string& before, const Char* pattern, const std::s
 
 constexpr auto kLinear = rc::ECMAScript | rc::__polynomial;
 
+// A subject of at most this many units is first searched or matched by
+// the backtracking executor, within kStepsPerUnit steps for each unit of
+// the pattern and each unit that the tries from every start may read
+// (those of the breadth-first tries at most: kShortRests).
+inline constexpr std::ptrdiff_t kBoundedSubject = 256;
+inline constexpr std::ptrdiff_t kStepsPerUnit = 16;
+inline constexpr std::ptrdiff_t kShortRests = 4096;
+// What Backtracked() gives when the try ran out of room.
+inline constexpr std::ptrdiff_t kNoRoom = -2;
+
+// The pattern compiled for the executors that try it. A pattern with
+// back-references, which only the backtracking executor takes, is compiled
+// for it alone (Backtracking()): one whose text shows the back-reference
+// at once, another one after the error the breadth-first compile gives for
+// it. Otherwise a short subject is tried first by the backtracking executor
+// within its room (Plain()), and the breadth-first form (Linear()) is
+// compiled when that does not decide; a long subject begins with it.
+template <class Char>
+class TCompiled {
+ public:
+  TCompiled(const Char* pattern, bool shortSubject) : m_pattern(pattern) {
+    m_backtracking = HasBackReference(pattern);
+    if (m_backtracking || shortSubject) {
+      m_plain.assign(pattern, rc::ECMAScript);
+      m_hasPlain = true;
+      return;
+    }
+    try {
+      m_linear.assign(pattern, kLinear);
+      m_hasLinear = true;
+    } catch (const std::regex_error& error) {
+      if (error.code() != rc::error_complexity) throw;
+      m_backtracking = true;
+      m_plain.assign(pattern, rc::ECMAScript);
+      m_hasPlain = true;
+    }
+  }
+
+  [[nodiscard]] bool Backtracking() const noexcept { return m_backtracking; }
+  // The form for the backtracking executor, or null when none was compiled.
+  [[nodiscard]] const TRegex<Char>* Plain() const noexcept {
+    return m_hasPlain ? &m_plain : nullptr;
+  }
+  const TRegex<Char>& Linear() {
+    if (!m_hasLinear) {
+      m_linear.assign(m_pattern, kLinear);
+      m_hasLinear = true;
+    }
+    return m_linear;
+  }
+
+ private:
+  const Char* m_pattern;
+  TRegex<Char> m_plain;
+  TRegex<Char> m_linear;
+  bool m_backtracking = false;
+  bool m_hasPlain = false;
+  bool m_hasLinear = false;
+};
+
+// The offset from `from` of the leftmost match in [from, to), or -1 (or,
+// whole, 0 when all of it matches), found by the backtracking executor
+// within the room above; kNoRoom when it ran out of room first.
+template <class Unit, class Char>
+std::ptrdiff_t Backtracked(const TRegex<Char>& regex, std::size_t patternSize, const Unit* from,
+                           const Unit* to, bool whole) {
+  using Iter = TCounted<typename TMatched<Unit>::Iter>;
+  const std::ptrdiff_t units = to - from + 1;
+  const std::ptrdiff_t read = whole ? units : std::min(units * (units + 1) / 2, kShortRests);
+  TRoom room{kStepsPerUnit * read * static_cast<std::ptrdiff_t>(patternSize + 1),
+             reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0))};
+  t_room = &room;
+  const Iter first(TMatched<Unit>::In(from));
+  const Iter last(TMatched<Unit>::In(to));
+  std::ptrdiff_t answer = -1;
+  try {
+    if (whole) {
+      if (std::regex_match(first, last, regex)) answer = 0;
+    } else {
+      std::match_results<Iter> match;
+      if (std::regex_search(first, last, match, regex)) {
+        answer = TMatched<Unit>::Out(match[0].first.Get()) - from;
+      }
+    }
+  } catch (const TOutOfRoom&) {
+    answer = kNoRoom;
+  }
+  t_room = nullptr;
+  return answer;
+}
+
 template <class Unit>
 class TSearch {
   using Char = typename TMatched<Unit>::Char;
   using Iter = typename TMatched<Unit>::Iter;
 
  public:
-  TSearch(const Char* pattern, const TRegex<Char>& regex, const Unit* begin, const Unit* end)
-      : m_pattern(pattern), m_regex(regex), m_begin(begin), m_end(end) {
+  TSearch(const Char* pattern, TCompiled<Char>& compiled, const Unit* begin, const Unit* end)
+      : m_pattern(pattern), m_compiled(compiled), m_begin(begin), m_end(end) {
+    m_patternSize = std::char_traits<Char>::length(pattern);
     m_facts = TPatternReader<Char>(pattern).Read();
     if (!m_facts.known) m_facts.lookahead = HasLookaheadText(pattern);
     // The pattern's units came from Unit: they fit it.
@@ -624,8 +841,12 @@ class TSearch {
   }
 
   std::ptrdiff_t Run() {
+    if (const TRegex<Char>* plain = m_compiled.Plain()) {
+      const std::ptrdiff_t hit = Backtracked(*plain, m_patternSize, m_begin, m_end, false);
+      if (hit != kNoRoom) return hit;
+    }
     if (m_facts.lookahead) {
-      if (Search(m_begin, m_end, m_regex, rc::match_continuous)) return 0;
+      if (Anchored(m_begin, rc::match_default)) return 0;
       return m_begin == m_end ? -1 : EveryStart(m_begin + 1);
     }
     if (!m_facts.known || m_facts.nullable) return EveryStart(m_begin);
@@ -663,7 +884,6 @@ class TSearch {
   static constexpr std::ptrdiff_t kFirstWindow = 8;
   static constexpr std::ptrdiff_t kLastWindow = 64;
   static constexpr std::ptrdiff_t kSlack = 256;
-  static constexpr std::ptrdiff_t kShortBudget = 4096;
 
   static bool Search(const Unit* from, const Unit* to, const TRegex<Char>& regex,
                      rc::match_flag_type flags) {
@@ -714,7 +934,7 @@ class TSearch {
 
   // Whether the plain pattern may be tried anchored at `at` on the rest of
   // the subject, as the standard search tries it: while the rests tried so
-  // far add up to at most kShortBudget units. On a short subject such tries
+  // far add up to at most kShortRests units. On a short subject such tries
   // cost less than compiling the wrapped patterns of the pass or the window.
   bool Affordable(const Unit* at) noexcept {
     const std::ptrdiff_t cost = m_end - at + 1;
@@ -723,23 +943,28 @@ class TSearch {
     return true;
   }
 
+  // Whether the pattern matches anchored at `at` on the rest of the subject.
+  bool Anchored(const Unit* at, rc::match_flag_type flags) {
+    return Search(at, m_end, m_compiled.Linear(), flags | rc::match_continuous);
+  }
+
   // The leftmost match from `from` on: tries at each start while they are
   // affordable, then the pass.
   std::ptrdiff_t EveryStart(const Unit* from) {
     for (const Unit* at = from;; ++at) {
       if (!Affordable(at)) return Pass(at);
-      if (Search(at, m_end, m_regex, FlagsAt(at) | rc::match_continuous)) return at - m_begin;
+      if (Anchored(at, FlagsAt(at))) return at - m_begin;
       if (at == m_end) return -1;
     }
   }
 
   TTry Try(const Unit* at, std::ptrdiff_t& read) {
+    if (Affordable(at)) return Anchored(at, FlagsAt(at)) ? TTry::kMatch : TTry::kNone;
     const auto flags = FlagsAt(at) | rc::match_continuous;
-    if (Affordable(at)) return Search(at, m_end, m_regex, flags) ? TTry::kMatch : TTry::kNone;
     for (std::ptrdiff_t window = kFirstWindow;; window *= 2) {
       if (m_end - at <= window) {
         read += m_end - at;
-        return Search(at, m_end, m_regex, flags) ? TTry::kMatch : TTry::kNone;
+        return Anchored(at, FlagsAt(at)) ? TTry::kMatch : TTry::kNone;
       }
       read += window;
       if (m_windowText.empty()) {
@@ -776,34 +1001,16 @@ class TSearch {
   }
 
   const Char* m_pattern;
-  const TRegex<Char>& m_regex;
+  TCompiled<Char>& m_compiled;
+  std::size_t m_patternSize = 0;
   const Unit* m_begin;
   const Unit* m_end;
   TPatternFacts<Char> m_facts;
   std::basic_string<Unit> m_prefix;
-  std::ptrdiff_t m_shortLeft = kShortBudget;
+  std::ptrdiff_t m_shortLeft = kShortRests;
   TText<Char> m_windowText;
   TRegex<Char> m_window;
 };
-
-// Compiles pattern for the breadth-first executor, or, for a pattern with
-// back-references, which only the backtracking one takes, as it is
-// (backtracking set). A back-reference that the text shows is compiled
-// for the backtracking one at once; another one shows as the error the
-// breadth-first compile gives for it.
-template <class Char>
-TRegex<Char> Compile(const Char* pattern, bool& backtracking) {
-  backtracking = HasBackReference(pattern);
-  if (!backtracking) {
-    try {
-      return TRegex<Char>(pattern, kLinear);
-    } catch (const std::regex_error& error) {
-      if (error.code() != rc::error_complexity) throw;
-    }
-    backtracking = true;
-  }
-  return TRegex<Char>(pattern, rc::ECMAScript);
-}
 
 // The pattern in the character type it is compiled as: UTF-16 units
 // widened to wchar_t, bytes as they are.
@@ -835,25 +1042,33 @@ template <class Unit>
 std::ptrdiff_t VKRegexSearch(const Unit* patternUnits, const Unit* begin, const Unit* end) {
   using Char = typename TMatched<Unit>::Char;
   const TPatternText<Unit> pattern(patternUnits);
-  bool backtracking = false;
-  const TRegex<Char> regex = Compile(pattern.Get(), backtracking);
-  if (backtracking) {
+  TCompiled<Char> compiled(pattern.Get(), end - begin <= kBoundedSubject);
+  if (compiled.Backtracking()) {
     if (end - begin > kVKRegexBacktrackLimit) return -1;
     std::match_results<typename TMatched<Unit>::Iter> match;
-    return std::regex_search(TMatched<Unit>::In(begin), TMatched<Unit>::In(end), match, regex)
+    return std::regex_search(TMatched<Unit>::In(begin), TMatched<Unit>::In(end), match,
+                             *compiled.Plain())
                ? match.position(0)
                : -1;
   }
-  return TSearch<Unit>(pattern.Get(), regex, begin, end).Run();
+  return TSearch<Unit>(pattern.Get(), compiled, begin, end).Run();
 }
 
 template <class Unit>
 bool VKRegexMatch(const Unit* patternUnits, const Unit* begin, const Unit* end) {
+  using Char = typename TMatched<Unit>::Char;
   const TPatternText<Unit> pattern(patternUnits);
-  bool backtracking = false;
-  const auto regex = Compile(pattern.Get(), backtracking);
-  if (backtracking && end - begin > kVKRegexBacktrackLimit) return false;
-  return std::regex_match(TMatched<Unit>::In(begin), TMatched<Unit>::In(end), regex);
+  TCompiled<Char> compiled(pattern.Get(), end - begin <= kBoundedSubject);
+  if (compiled.Backtracking()) {
+    if (end - begin > kVKRegexBacktrackLimit) return false;
+    return std::regex_match(TMatched<Unit>::In(begin), TMatched<Unit>::In(end), *compiled.Plain());
+  }
+  if (const TRegex<Char>* plain = compiled.Plain()) {
+    const std::size_t size = std::char_traits<Char>::length(pattern.Get());
+    const std::ptrdiff_t whole = Backtracked(*plain, size, begin, end, true);
+    if (whole != kNoRoom) return whole == 0;
+  }
+  return std::regex_match(TMatched<Unit>::In(begin), TMatched<Unit>::In(end), compiled.Linear());
 }
 
 template std::ptrdiff_t VKRegexSearch(const char*, const char*, const char*);
