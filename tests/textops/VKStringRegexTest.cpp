@@ -222,6 +222,34 @@ TYPED_TEST(Regex, BrokenPatternsMatchNothing) {
   }
 }
 
+// On a short subject, patterns that would backtrack for ages give the
+// answer of the breadth-first matcher (the standard search would not end).
+TYPED_TEST(Regex, ShortSubjectsThatBacktrackWithoutEnd) {
+  struct TCase {
+    const char* pattern;
+    std::string text;
+    int found;
+    bool whole;
+  };
+  const std::string run(200, 'a');
+  const TCase kCases[] = {
+      {"(a|aa)*c", run, -1, false},
+      {"(a*)*b", run, -1, false},
+      {"(a*)*b", run + "b", 0, true},
+      {"x(a|aa)*b", "x" + run + "b", 0, true},
+      {"(x+x+)+y", std::string(100, 'x'), -1, false},
+      {"(a?){30}a{30}$", run, 140, false},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(c.pattern);
+    TypeParam s = this->Make(c.text);
+    typename TestFixture::Mask mask;
+    const auto pattern = this->T(c.pattern);
+    EXPECT_EQ(s.FindRegex(pattern.c_str(), 0, mask), c.found);
+    EXPECT_EQ(s.MatchesRegex(pattern.c_str(), mask), c.whole);
+  }
+}
+
 // Only errors of the standard hierarchy read as no match.
 TEST(RegexErrors, OnlyStandardExceptionsAreCaught) {
   VKUtf8String s("abc", 3);
