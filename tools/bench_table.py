@@ -19,10 +19,14 @@ most x12, and, for a case whose name holds "pattern", from a pattern of 100
 to one of 1,000 units at most x3. Every case over its goal is named at the
 end, apart from those whose cost the member's own result demands (BOUND).
 
-The scaling cases (Scale/...) may come from a run of their own, given with
---scale; they are shown in the growth section only.
+The scaling cases (Scale/...) may come from runs of their own, each given
+with --scale; they are shown in the growth section only, each size with its
+fastest time over all those runs. With --over-goal, only the cases over
+their goal are printed, one per line (Scale/utf8/Find_nearmiss/), for
+tools/bench.sh to run them again.
 
-    bench_table.py [results.json] [--scale scale.json] [--library vk=lib.so ...]
+    bench_table.py [results.json] [--scale scale.json ...] [--library vk=lib.so ...]
+    bench_table.py --scale scale.json ... --over-goal
 """
 import argparse
 import json
@@ -218,7 +222,9 @@ def peer_growth(series, case, small, large):
     return None
 
 
-def print_growth(runs):
+def growth_verdicts(runs):
+    """(the rows of the growth table, [(case/who, step, bound reason or None,
+    label)] for each step over its goal)."""
     rows, over = [], []
     series = growth_series(runs)
     for (case, who), points in series.items():
@@ -247,6 +253,23 @@ def print_growth(runs):
         rows.append([case, who, " ".join(str(size) for size, _ in points),
                      " | ".join(show_time(ns) for _, ns in points), " ".join(steps),
                      " ".join(goals), verdict])
+    return rows, over
+
+
+def print_over_goal(runs):
+    """The cases over their goal and not bound, as name prefixes."""
+    _, over = growth_verdicts(runs)
+    cases = []
+    for name, _, bound, _ in over:
+        case = name.rpartition("/")[0] + "/"
+        if not bound and case not in cases:
+            cases.append(case)
+    for case in cases:
+        print(case)
+
+
+def print_growth(runs):
+    rows, over = growth_verdicts(runs)
     if not rows:
         return
     print("\nGrowth with the size (real time: the fastest run of a Scale/ case, the median "
@@ -335,15 +358,25 @@ def print_footprint(rows):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("results", nargs="?", help="vk_bench --benchmark_out file (JSON)")
-    parser.add_argument("--scale", help="the same of a run of the scaling cases")
+    parser.add_argument("--scale", action="append", default=[],
+                        help="the same of a run of the scaling cases (repeatable)")
+    parser.add_argument("--over-goal", action="store_true",
+                        help="print only the cases over their goal")
     parser.add_argument("--library", action="append", default=[], metavar="WHO=PATH",
                         help="a shared library to report, as Load/dlopen_dlclose/WHO loads it")
     arguments = parser.parse_args()
     runs = load_runs(arguments.results) if arguments.results else {}
     growth = {name: run for name, run in runs.items() if not name.startswith(SCALE_PREFIX)}
-    if arguments.scale:
-        growth.update((name, run) for name, run in load_runs(arguments.scale, "min").items()
-                      if name.startswith(SCALE_PREFIX))
+    for path in arguments.scale:
+        for name, run in load_runs(path, "min").items():
+            if not name.startswith(SCALE_PREFIX):
+                continue
+            # The fastest over the runs: load from other processes only adds.
+            if name not in growth or nanoseconds(run) < nanoseconds(growth[name]):
+                growth[name] = run
+    if arguments.over_goal:
+        print_over_goal(growth)
+        return
     if not runs and not growth:
         sys.exit("bench_table: no benchmark in the results")
     rows = []
