@@ -10,14 +10,18 @@
 // On every kind, the masked text is given to std::regex_search and
 // std::regex_match with the default executor, and starts are compared
 // (every one on the owned kinds, every fourth and the ends on the others):
-// units, and on the UTF-8 kinds bytes and code points. A second step runs
+// units, and on the UTF-8 kinds bytes and code points. Where the standard
+// search would take too long to answer (its steps are counted), the
+// members need only end with an answer in range. A second step runs
 // the pattern on a long subject of up to 64 KiB (32 Ki units on the wide
 // kinds), in one width chosen by the input, so that a search that is
 // not linear shows as a slow unit; a lookahead, which runs a matcher of
 // its own at each position it is tried, is left out of that step.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <utility>
@@ -180,43 +184,118 @@ std::string MakeSubject(FuzzedDataProvider& data, std::size_t longest) {
 template <class Char>
 using TOracleText = std::basic_string<Char>;
 
+// The steps the standard library's searches of one oracle may take. Its
+// backtracking executor tries every way a pattern can match, which for some
+// patterns (`(a|aa)*c`) takes time exponential in the subject even at 64
+// units; such a text gets no oracle, and the members are only asked to
+// end with an answer in range.
+constexpr long kOracleSteps = 2000000;
+
+struct TOracleGaveUp {};
+
+// A pointer into the oracle's text that counts each read, move and
+// comparison against the steps left.
+template <class Char>
+class TOracleIter {
+ public:
+  using iterator_category = std::bidirectional_iterator_tag;
+  using value_type = Char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = void;
+  using reference = Char;
+
+  TOracleIter() = default;
+  TOracleIter(const Char* at, long* left) : m_at(at), m_left(left) {}
+
+  Char operator*() const {
+    Step();
+    return *m_at;
+  }
+  TOracleIter& operator++() {
+    Step();
+    ++m_at;
+    return *this;
+  }
+  TOracleIter operator++(int) {
+    const TOracleIter was = *this;
+    ++*this;
+    return was;
+  }
+  TOracleIter& operator--() {
+    Step();
+    --m_at;
+    return *this;
+  }
+  TOracleIter operator--(int) {
+    const TOracleIter was = *this;
+    --*this;
+    return was;
+  }
+  friend bool operator==(const TOracleIter& a, const TOracleIter& b) {
+    a.Step();
+    return a.m_at == b.m_at;
+  }
+
+ private:
+  void Step() const {
+    if (m_left != nullptr && --*m_left < 0) throw TOracleGaveUp{};
+  }
+
+  const Char* m_at = nullptr;
+  long* m_left = nullptr;
+};
+
 // The standard library's answers on one masked text: the leftmost start
-// from every unit offset (-1: none), and the full match. A search from
-// `from` tries `from` as the subject's beginning, then each later start
-// with the unit before it in view: both kinds of try are made once per
-// start (the search from 0 checks that they add up to it).
+// from every unit offset (-1: none), and the full match; none of them
+// (decided false) when its searches take more than kOracleSteps. A search
+// from `from` tries `from` as the subject's beginning, then each later
+// start with the unit before it in view: both kinds of try are made once
+// per start (the search from 0 checks that they add up to it).
 template <class Char>
 struct TOracle {
   std::vector<int> leftmost;
   bool whole = false;
+  bool decided = true;
 
   TOracle(const TOracleText<Char>& pattern, const TOracleText<Char>& text) {
-    namespace rc = std::regex_constants;
     const std::size_t size = text.size();
     leftmost.assign(size + 1, -1);
     if (pattern.empty()) return;  // never compiled: no match
     std::basic_regex<Char> regex;
     try {
-      regex.assign(pattern, rc::ECMAScript);
+      regex.assign(pattern, std::regex_constants::ECMAScript);
     } catch (const std::regex_error&) {
       return;
     }
-    const Char* const begin = text.data();
-    const Char* const end = begin + size;
+    try {
+      Ask(regex, text);
+    } catch (const TOracleGaveUp&) {
+      decided = false;
+    }
+  }
+
+ private:
+  void Ask(const std::basic_regex<Char>& regex, const TOracleText<Char>& text) {
+    namespace rc = std::regex_constants;
+    using Iter = TOracleIter<Char>;
+    long left = kOracleSteps;
+    const std::size_t size = text.size();
+    const auto at = [&](std::size_t offset) { return Iter(text.data() + offset, &left); };
+    const Iter end = at(size);
     int later = -1;  // the first start after `from` that matches with a unit before it
     for (std::size_t from = size + 1; from-- > 0;) {
-      const bool first = std::regex_search(begin + from, end, regex, rc::match_continuous);
+      const bool first = std::regex_search(at(from), end, regex, rc::match_continuous);
       leftmost[from] = first ? static_cast<int>(from) : later;
-      if (from > 0 && std::regex_search(begin + from, end, regex,
-                                        rc::match_continuous | rc::match_prev_avail)) {
+      if (from > 0 &&
+          std::regex_search(at(from), end, regex, rc::match_continuous | rc::match_prev_avail)) {
         later = static_cast<int>(from);
       }
     }
-    std::match_results<const Char*> match;
+    std::match_results<Iter> match;
     const int direct =
-        std::regex_search(begin, end, match, regex) ? static_cast<int>(match.position(0)) : -1;
+        std::regex_search(at(0), end, match, regex) ? static_cast<int>(match.position(0)) : -1;
     VK_FUZZ_CHECK(direct == leftmost[0]);
-    whole = std::regex_match(begin, end, regex);
+    whole = std::regex_match(at(0), end, regex);
   }
 };
 
@@ -291,6 +370,15 @@ void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool
   const TOracle<Char>& oracle =
       OracleFor(TOracleText<Char>(pattern.begin(), pattern.end()), maskedText);
 
+  if (!oracle.decided) {
+    // No answers to compare with: each member must still end, in range.
+    for (const int from : {0, length / 2, length}) {
+      const int hit = s.FindRegex(pattern.c_str(), {from, true}, mask);
+      VK_FUZZ_CHECK(hit == -1 || (hit >= from && hit <= length));
+    }
+    (void)s.MatchesRegex(pattern.c_str(), mask);
+    return;
+  }
   for (int from = 0; from <= length + 1; ++from) {
     if (!Checked(from, length + 1, stride)) continue;
     const int expected = from > length ? -1 : oracle.leftmost[static_cast<std::size_t>(from)];

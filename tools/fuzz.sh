@@ -24,7 +24,11 @@ cmake --build "$build" --target vk_fuzzers -j "$(nproc)"
 targets=("$@")
 if ((${#targets[@]} == 0)); then mapfile -t targets <"$build/fuzz/targets.txt"; fi
 
-export ASAN_OPTIONS=detect_leaks=1
+# A smaller quarantine of freed blocks than the default 256 MiB: a run of
+# minutes otherwise leaves the allocator's regions of every block size at
+# the quarantine's size, and the leak check at exit, which reads every block
+# of them, takes the process past its memory limit.
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=64
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 symbolizer=/usr/lib/llvm-16/bin/llvm-symbolizer
 if [[ -x $symbolizer ]]; then export ASAN_SYMBOLIZER_PATH=$symbolizer; fi
