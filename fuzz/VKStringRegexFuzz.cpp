@@ -9,8 +9,8 @@
 // with zeros and the mask's trigger in it, and whether the mask is set.
 // On every kind, the masked text is given to std::regex_search and
 // std::regex_match with the default executor, and starts are compared
-// (every one on the owned kinds, every fourth and the ends on the others):
-// units, and on the UTF-8 kinds bytes and code points. Where the standard
+// (nearly every one on the owned kinds, every fourth and the ends on the
+// others): units, and on the UTF-8 kinds bytes and code points. Where the standard
 // search would take too long to answer (its steps are counted), the
 // members need only end with an answer in range. A second step runs
 // the pattern on a long subject of up to 64 KiB (32 Ki units on the wide
@@ -188,13 +188,20 @@ using TOracleText = std::basic_string<Char>;
 // backtracking executor tries every way a pattern can match, which for some
 // patterns (`(a|aa)*c`) takes time exponential in the subject even at 64
 // units; such a text gets no oracle, and the members are only asked to
-// end with an answer in range.
-constexpr long kOracleSteps = 2000000;
+// end with an answer in range. Making or copying an iterator counts as a
+// step too: the executor copies them with every set of groups it saves,
+// and a lookahead builds an executor of its own, with an iterator for each
+// state, each time it is tried. The oracles of the fuzz corpus take at
+// most about 160,000.
+constexpr long kOracleSteps = 500000;
 
 struct TOracleGaveUp {};
 
-// A pointer into the oracle's text that counts each read, move and
-// comparison against the steps left.
+// The steps left to the running oracle, or null outside one.
+long* g_oracleLeft = nullptr;
+
+// A pointer into the oracle's text that counts each read, move, copy,
+// comparison and construction against the steps left.
 template <class Char>
 class TOracleIter {
  public:
@@ -204,8 +211,17 @@ class TOracleIter {
   using pointer = void;
   using reference = Char;
 
-  TOracleIter() = default;
-  TOracleIter(const Char* at, long* left) : m_at(at), m_left(left) {}
+  // Making or copying one only counts: the executor does it in places
+  // that must not throw, and the next read or move throws instead.
+  TOracleIter() noexcept { Count(); }
+  explicit TOracleIter(const Char* at) noexcept : m_at(at) { Count(); }
+  TOracleIter(const TOracleIter& other) noexcept : m_at(other.m_at) { Count(); }
+  TOracleIter& operator=(const TOracleIter& other) noexcept {
+    m_at = other.m_at;
+    Count();
+    return *this;
+  }
+  ~TOracleIter() = default;
 
   Char operator*() const {
     Step();
@@ -232,17 +248,20 @@ class TOracleIter {
     return was;
   }
   friend bool operator==(const TOracleIter& a, const TOracleIter& b) {
-    a.Step();
+    Step();
     return a.m_at == b.m_at;
   }
 
  private:
-  void Step() const {
-    if (m_left != nullptr && --*m_left < 0) throw TOracleGaveUp{};
+  static void Count() noexcept {
+    if (g_oracleLeft != nullptr) --*g_oracleLeft;
+  }
+
+  static void Step() {
+    if (g_oracleLeft != nullptr && --*g_oracleLeft < 0) throw TOracleGaveUp{};
   }
 
   const Char* m_at = nullptr;
-  long* m_left = nullptr;
 };
 
 // The standard library's answers on one masked text: the leftmost start
@@ -267,20 +286,22 @@ struct TOracle {
     } catch (const std::regex_error&) {
       return;
     }
+    long left = kOracleSteps;
+    g_oracleLeft = &left;
     try {
       Ask(regex, text);
     } catch (const TOracleGaveUp&) {
       decided = false;
     }
+    g_oracleLeft = nullptr;
   }
 
  private:
   void Ask(const std::basic_regex<Char>& regex, const TOracleText<Char>& text) {
     namespace rc = std::regex_constants;
     using Iter = TOracleIter<Char>;
-    long left = kOracleSteps;
     const std::size_t size = text.size();
-    const auto at = [&](std::size_t offset) { return Iter(text.data() + offset, &left); };
+    const auto at = [&](std::size_t offset) { return Iter(text.data() + offset); };
     const Iter end = at(size);
     int later = -1;  // the first start after `from` that matches with a unit before it
     for (std::size_t from = size + 1; from-- > 0;) {
@@ -343,13 +364,17 @@ std::basic_string<Unit> ToUnits(const std::string& utf8) {
 // Whether a start is checked when every stride-th one is: the ends always.
 bool Checked(int start, int last, int stride) { return start % stride == 0 || start >= last - 1; }
 
-// The owned kinds are asked from every start; the shared and reference
-// kinds, whose text only their storage tells apart, from every fourth start
-// and the ends, so that an input stays well under a second under the
-// sanitizers (every call compiles the pattern).
+// The owned kinds are asked FindRegex from every unit start and every
+// other code point; the shared and reference kinds, whose text only their
+// storage tells apart, from every fourth start and the ends, as is
+// FindRegexPtr, which only turns FindRegex's index into a pointer. So an
+// input stays under a second under the sanitizers (every call compiles
+// the pattern).
 template <class TString>
 void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool masked) {
   const int stride = TString::kIsOwned ? 1 : 4;
+  const int pointStride = TString::kIsOwned ? 2 : 4;
+  constexpr int kPointerStride = 4;
   using Unit = typename TString::Unit;
   using Char = TRegexChar<Unit>;
   const std::basic_string<Unit> pattern = ToUnits<Unit>(utf8Pattern);
@@ -383,6 +408,7 @@ void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool
     if (!Checked(from, length + 1, stride)) continue;
     const int expected = from > length ? -1 : oracle.leftmost[static_cast<std::size_t>(from)];
     VK_FUZZ_CHECK(s.FindRegex(pattern.c_str(), {from, true}, mask) == expected);
+    if (!Checked(from, length + 1, kPointerStride)) continue;
     const Unit* hit = s.FindRegexPtr(pattern.c_str(), {from, true}, mask);
     VK_FUZZ_CHECK(expected < 0 ? hit == nullptr : hit == s.GetText() + expected);
   }
@@ -398,7 +424,9 @@ void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool
     }
     starts.push_back(length);
     for (std::size_t point = 0; point <= starts.size(); ++point) {
-      if (!Checked(static_cast<int>(point), static_cast<int>(starts.size()), stride)) continue;
+      if (!Checked(static_cast<int>(point), static_cast<int>(starts.size()), pointStride)) {
+        continue;
+      }
       int expected = -1;
       if (point < starts.size()) {
         const int byte = oracle.leftmost[static_cast<std::size_t>(starts[point])];

@@ -204,8 +204,11 @@ struct TOutOfRoom {};
 // The stack a backtracking try may use: a quarter of a small thread's.
 inline constexpr std::intptr_t kBacktrackStack = 256 * 1024;
 
-// An iterator over the subject that counts each read, move and comparison
-// against the running try's room.
+// An iterator over the subject that counts each read, move, comparison,
+// copy and construction against the running try's room: the executor
+// copies iterators with every set of groups it saves, and a lookahead
+// builds an executor of its own, with an iterator for each state, each time
+// it is tried.
 template <class Base>
 class TCounted {
  public:
@@ -215,8 +218,17 @@ class TCounted {
   using pointer = void;
   using reference = value_type;
 
-  TCounted() noexcept = default;
-  explicit TCounted(Base at) noexcept : m_at(at) {}
+  // Making or copying one only counts: the executor does it in places
+  // that must not throw, and the next read or move throws instead.
+  TCounted() noexcept { Count(); }
+  explicit TCounted(Base at) noexcept : m_at(at) { Count(); }
+  TCounted(const TCounted& other) noexcept : m_at(other.m_at) { Count(); }
+  TCounted& operator=(const TCounted& other) noexcept {
+    m_at = other.m_at;
+    Count();
+    return *this;
+  }
+  ~TCounted() = default;
 
   value_type operator*() const {
     Step();
@@ -250,6 +262,10 @@ class TCounted {
   [[nodiscard]] Base Get() const noexcept { return m_at; }
 
  private:
+  static void Count() noexcept {
+    if (TRoom* const room = t_room) --room->steps;
+  }
+
   static void Step() {
     TRoom* const room = t_room;
     if (room == nullptr) return;

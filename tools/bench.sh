@@ -36,19 +36,23 @@ cases() {
 echo "== vk_bench"
 results="$build/bench-results.json"
 scale_results="$build/bench-scale-results.json"
-rm -f "$results" "$scale_results" "$build"/bench-scale-results-*.json
+rm -f "$results" "$scale_results" "$build"/bench-results-*.json \
+  "$build"/bench-scale-results-*.json
 # Five short runs per case (the load cases ask for more); the table takes
 # their median. The runs of all cases are interleaved in a random order, so
 # a stretch of load from other processes falls on ours and the peer's alike
 # instead of on whichever case ran during it.
 main_filter=${filter:--Scale/}
 main_cases=$(cases "$main_filter")
-if [[ -n "$(grep -v '^Scale/' <<<"$main_cases")" ]]; then
+run_main() {  # results file, filter
   "$build/bin/vk_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
     --benchmark_enable_random_interleaving=true \
-    --benchmark_report_aggregates_only=true --benchmark_out="$results" \
+    --benchmark_report_aggregates_only=true --benchmark_out="$1" \
     --benchmark_out_format=json ${others[@]+"${others[@]}"} \
-    --benchmark_filter="$main_filter" >/dev/null
+    --benchmark_filter="$2" >/dev/null
+}
+if [[ -n "$(grep -v '^Scale/' <<<"$main_cases")" ]]; then
+  run_main "$results" "$main_filter"
 fi
 # The scaling cases (Scale/..., five short runs each, set in their
 # registration, in a random order so that a stretch of load does not fall on
@@ -69,21 +73,31 @@ run_scale() {  # results file, filter
 if [[ -n "$(grep '^Scale/' <<<"$scale_cases")" ]]; then
   run_scale "$scale_results" "$scale_filter"
 fi
-# A case over its goal runs again, all its sizes and peers, up to twice; the
-# table reads each size's fastest run over the passes. A burst of load on
-# one size reads as growth, and it seldom falls on the same size again; a
-# cost that really grows faster than the work stays over its goal.
+# A case over its goal runs again, all its sizes and peers, up to twice, in
+# the way of its first pass; the table reads each case's fastest result over
+# the passes. A burst of load on one size reads as growth, and it seldom
+# falls on the same size again; a cost that really grows faster than the
+# work stays over its goal.
+main_inputs=()
+[[ -f "$results" ]] && main_inputs+=("$results")
 scale_inputs=()
 [[ -f "$scale_results" ]] && scale_inputs+=(--scale "$scale_results")
 for pass in 2 3; do
-  ((${#scale_inputs[@]})) || break
-  mapfile -t over < <(python3 "$root/tools/bench_table.py" "${scale_inputs[@]}" --over-goal)
+  ((${#main_inputs[@]} + ${#scale_inputs[@]})) || break
+  mapfile -t over < <(python3 "$root/tools/bench_table.py" \
+    ${main_inputs[@]+"${main_inputs[@]}"} ${scale_inputs[@]+"${scale_inputs[@]}"} --over-goal)
   ((${#over[@]})) || break
-  again=$(printf '%s|' "${over[@]}")
   echo "== vk_bench: ${#over[@]} case(s) over their goal, run again (pass $pass)"
-  rerun="$build/bench-scale-results-$pass.json"
-  run_scale "$rerun" "^(${again%|})"
-  scale_inputs+=(--scale "$rerun")
+  again_main=$(printf '%s\n' "${over[@]}" | grep -v '^Scale/' | paste -sd '|' || true)
+  again_scale=$(printf '%s\n' "${over[@]}" | grep '^Scale/' | paste -sd '|' || true)
+  if [[ -n $again_main ]]; then
+    run_main "$build/bench-results-$pass.json" "^($again_main)"
+    main_inputs+=("$build/bench-results-$pass.json")
+  fi
+  if [[ -n $again_scale ]]; then
+    run_scale "$build/bench-scale-results-$pass.json" "^($again_scale)"
+    scale_inputs+=(--scale "$build/bench-scale-results-$pass.json")
+  fi
 done
 
 libraries=(--library "vk=$build/bin/libtessfold_de.so")
@@ -92,7 +106,5 @@ if [[ -f "$build/bin/libtessfold_de_relr.so" ]]; then
 fi
 libraries+=(--library "empty_library=$build/bin/libvk_bench_empty.so")
 echo
-inputs=()
-[[ -f "$results" ]] && inputs+=("$results")
-inputs+=(${scale_inputs[@]+"${scale_inputs[@]}"})
-python3 "$root/tools/bench_table.py" "${inputs[@]}" "${libraries[@]}"
+python3 "$root/tools/bench_table.py" ${main_inputs[@]+"${main_inputs[@]}"} \
+  ${scale_inputs[@]+"${scale_inputs[@]}"} "${libraries[@]}"

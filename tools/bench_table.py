@@ -21,11 +21,13 @@ end, apart from those whose cost the member's own result demands (BOUND).
 
 The scaling cases (Scale/...) may come from runs of their own, each given
 with --scale; they are shown in the growth section only, each size with its
-fastest time over all those runs. With --over-goal, only the cases over
-their goal are printed, one per line (Scale/utf8/Find_nearmiss/), for
-tools/bench.sh to run them again.
+fastest time over all those runs. Further results files after the first
+hold passes that ran some of its cases again; each case reads its fastest
+result over them. With --over-goal, only the cases over their goal are
+printed, one per line (Scale/utf8/Find_nearmiss/), for tools/bench.sh to
+run them again.
 
-    bench_table.py [results.json] [--scale scale.json ...] [--library vk=lib.so ...]
+    bench_table.py [results.json ...] [--scale scale.json ...] [--library vk=lib.so ...]
     bench_table.py --scale scale.json ... --over-goal
 """
 import argparse
@@ -357,7 +359,9 @@ def print_footprint(rows):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("results", nargs="?", help="vk_bench --benchmark_out file (JSON)")
+    parser.add_argument("results", nargs="*",
+                        help="vk_bench --benchmark_out files (JSON): a first pass, then passes "
+                             "that ran some of its cases again")
     parser.add_argument("--scale", action="append", default=[],
                         help="the same of a run of the scaling cases (repeatable)")
     parser.add_argument("--over-goal", action="store_true",
@@ -365,7 +369,12 @@ def main():
     parser.add_argument("--library", action="append", default=[], metavar="WHO=PATH",
                         help="a shared library to report, as Load/dlopen_dlclose/WHO loads it")
     arguments = parser.parse_args()
-    runs = load_runs(arguments.results) if arguments.results else {}
+    runs = {}
+    for path in arguments.results:
+        for name, run in load_runs(path).items():
+            # The fastest over the passes: load from other processes only adds.
+            if name not in runs or nanoseconds(run) < nanoseconds(runs[name]):
+                runs[name] = run
     growth = {name: run for name, run in runs.items() if not name.startswith(SCALE_PREFIX)}
     for path in arguments.scale:
         for name, run in load_runs(path, "min").items():
