@@ -320,20 +320,28 @@ struct TOracle {
   }
 };
 
-// The oracle of each masked text, made once for the kinds that share it.
+// The oracles of one input, each made once for the kinds that share its
+// masked text, and dropped when the input is done: libFuzzer runs an input
+// again, looking for a leak, when it leaves more blocks than it found.
+template <class Char>
+std::vector<std::pair<TOracleText<Char>, TOracle<Char>>>& Oracles() {
+  static std::vector<std::pair<TOracleText<Char>, TOracle<Char>>> made;
+  return made;
+}
+
 template <class Char>
 const TOracle<Char>& OracleFor(const TOracleText<Char>& pattern, const TOracleText<Char>& text) {
-  static std::vector<std::pair<TOracleText<Char>, TOracle<Char>>> made;
-  static TOracleText<Char> madeFor;
-  if (madeFor != pattern) {
-    made.clear();
-    madeFor = pattern;
-  }
+  auto& made = Oracles<Char>();
   for (const auto& entry : made) {
     if (entry.first == text) return entry.second;
   }
   made.emplace_back(text, TOracle<Char>(pattern, text));
   return made.back().second;
+}
+
+void ForgetOracles() {
+  std::vector<std::pair<TOracleText<char>, TOracle<char>>>().swap(Oracles<char>());
+  std::vector<std::pair<TOracleText<wchar_t>, TOracle<wchar_t>>>().swap(Oracles<wchar_t>());
 }
 
 template <class Unit>
@@ -466,6 +474,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   CheckKind<VKWideString>(pattern, text, masked);
   CheckKind<VKSharedWideString>(pattern, text, masked);
   CheckKind<VKWideStringRef>(pattern, text, masked);
+  ForgetOracles();
 
   if (maker.HasLookahead() || text.empty()) return 0;
   // One width per input, at most 64 KiB of it (half as many units wide): a
