@@ -36,7 +36,8 @@
 // the breadth-first form, let alone the wrapped patterns of the pass, and
 // it nearly always decides: one compile for the call. A try that runs out
 // of room hands over to the breadth-first route below, whose answer is the
-// same. There the pattern is first tried anchored at each start, for as
+// same, and skips the tries below at single starts on their whole rest.
+// Otherwise the pattern is first tried anchored at each start, for as
 // long as the rests of the subject these tries may read add up to at most
 // 4,096 units; the pass takes over from the first start beyond that.
 
@@ -860,6 +861,9 @@ class TSearch {
     if (const TRegex<Char>* plain = m_compiled.Plain()) {
       const std::ptrdiff_t hit = Backtracked(*plain, m_patternSize, m_begin, m_end, false);
       if (hit != kNoRoom) return hit;
+      // A pattern that ran out of room would cost as much again tried at
+      // each start: the pass reads the subject once.
+      m_shortLeft = 0;
     }
     if (m_facts.lookahead) {
       if (Anchored(m_begin, rc::match_default)) return 0;
