@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds Release with the benchmarks, runs vk_bench once and prints
 # one table: each case with our time beside the peer's (GNU gettext, ICU, the
-# standard library, Abseil, libcurl, libxml2, RE2, an empty shared library),
+# standard library, the C library's printf family, Abseil, libcurl, libxml2,
+# RE2, an empty shared library),
 # measured in the same run on the same input, then what each shared library
 # costs once loaded, and the growth of the cases run at several sizes.
 # Extra arguments go to vk_bench (e.g. --benchmark_filter=Messages/, or
