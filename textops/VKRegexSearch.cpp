@@ -63,6 +63,8 @@
 #include <compare>
 #include <cstdint>
 #include <iterator>
+#include <limits>
+#include <new>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -184,6 +186,114 @@ struct TMatched<char16_t> {
   static Iter In(const char16_t* at) noexcept { return TWideUnits(at); }
   static const char16_t* Out(Iter at) noexcept { return at.Base(); }
 };
+
+// Blocks for the sets of groups that the breadth-first executor copies
+// for each thread it moves, at each position: one allocation each from the
+// heap, a free list here. Blocks of a few sizes are kept until the search
+// ends (one size in practice: the pattern's groups); others go to the heap.
+class TBlockPool {
+ public:
+  TBlockPool() = default;
+  TBlockPool(const TBlockPool&) = delete;
+  TBlockPool& operator=(const TBlockPool&) = delete;
+  ~TBlockPool() {
+    for (TList& list : m_lists) {
+      while (list.head != nullptr) {
+        TFree* const next = list.head->next;
+        ::operator delete(list.head);
+        list.head = next;
+      }
+    }
+  }
+
+  void* Get(std::size_t bytes) {
+    if (TList* const list = ListOf(bytes, false); list != nullptr && list->head != nullptr) {
+      TFree* const block = list->head;
+      list->head = block->next;
+      return block;
+    }
+    return ::operator new(std::max(bytes, sizeof(TFree)));
+  }
+
+  void Put(void* block, std::size_t bytes) noexcept {
+    TList* const list = ListOf(bytes, true);
+    if (list == nullptr) {
+      ::operator delete(block);
+      return;
+    }
+    auto* const free = static_cast<TFree*>(block);
+    free->next = list->head;
+    list->head = free;
+  }
+
+ private:
+  struct TFree {
+    TFree* next;
+  };
+  struct TList {
+    std::size_t bytes = 0;
+    TFree* head = nullptr;
+  };
+
+  TList* ListOf(std::size_t bytes, bool add) noexcept {
+    for (TList& list : m_lists) {
+      if (list.bytes == bytes) return &list;
+      if (list.bytes == 0) {
+        if (!add) return nullptr;
+        list.bytes = bytes;
+        return &list;
+      }
+    }
+    return nullptr;
+  }
+
+  TList m_lists[4];
+};
+
+// An allocator from a TBlockPool; one made without a pool (the executor
+// makes some) takes from the heap. It goes with the blocks it gave when a
+// container is assigned or swapped, so that each block returns to where it
+// came from.
+template <class T>
+class TPooled {
+ public:
+  using value_type = T;
+  using propagate_on_container_copy_assignment = std::true_type;
+  using propagate_on_container_move_assignment = std::true_type;
+  using propagate_on_container_swap = std::true_type;
+
+  TPooled() noexcept = default;
+  explicit TPooled(TBlockPool& pool) noexcept : m_pool(&pool) {}
+  template <class U>
+  TPooled(const TPooled<U>& other) noexcept : m_pool(other.Pool()) {}
+
+  T* allocate(std::size_t n) {
+    if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) {
+      throw std::bad_array_new_length();
+    }
+    if (m_pool == nullptr) return static_cast<T*>(::operator new(n * sizeof(T)));
+    return static_cast<T*>(m_pool->Get(n * sizeof(T)));
+  }
+  void deallocate(T* block, std::size_t n) noexcept {
+    if (m_pool == nullptr) {
+      ::operator delete(block);
+    } else {
+      m_pool->Put(block, n * sizeof(T));
+    }
+  }
+
+  [[nodiscard]] TBlockPool* Pool() const noexcept { return m_pool; }
+  friend bool operator==(const TPooled& a, const TPooled& b) noexcept {
+    return a.m_pool == b.m_pool;
+  }
+
+ private:
+  TBlockPool* m_pool = nullptr;
+};
+
+// The results of a match whose sets of groups come from a pool.
+template <class Iter>
+using TPooledMatch = std::match_results<Iter, TPooled<std::sub_match<Iter>>>;
 
 // The room a backtracking try is given: steps over the subject, and stack
 // below the frame that began it. The standard library's backtracking
@@ -905,9 +1015,10 @@ class TSearch {
   static constexpr std::ptrdiff_t kLastWindow = 64;
   static constexpr std::ptrdiff_t kSlack = 256;
 
-  static bool Search(const Unit* from, const Unit* to, const TRegex<Char>& regex,
-                     rc::match_flag_type flags) {
-    return std::regex_search(TMatched<Unit>::In(from), TMatched<Unit>::In(to), regex, flags);
+  bool Search(const Unit* from, const Unit* to, const TRegex<Char>& regex,
+              rc::match_flag_type flags) const {
+    TPooledMatch<Iter> match{TPooled<std::sub_match<Iter>>(m_pool)};
+    return std::regex_search(TMatched<Unit>::In(from), TMatched<Unit>::In(to), match, regex, flags);
   }
 
   // The standard search tells the matcher from its second start on that a
@@ -999,7 +1110,7 @@ class TSearch {
   // The single pass from `from`, as the header of this file describes.
   std::ptrdiff_t Pass(const Unit* from) const {
     const auto flags = FlagsAt(from);
-    std::match_results<Iter> match;
+    TPooledMatch<Iter> match{TPooled<std::sub_match<Iter>>(m_pool)};
     const std::string any = AnyUnit<Char>();
     const TRegex<Char> search(Wrapped(any + "*?(", m_pattern, ")"), kLinear);
     if (!std::regex_search(TMatched<Unit>::In(from), TMatched<Unit>::In(m_end), match, search,
@@ -1030,6 +1141,7 @@ class TSearch {
   std::ptrdiff_t m_shortLeft = kShortRests;
   TText<Char> m_windowText;
   TRegex<Char> m_window;
+  mutable TBlockPool m_pool;
 };
 
 // The pattern in the character type it is compiled as: UTF-16 units
@@ -1088,7 +1200,11 @@ bool VKRegexMatch(const Unit* patternUnits, const Unit* begin, const Unit* end) 
     const std::ptrdiff_t whole = Backtracked(*plain, size, begin, end, true);
     if (whole != kNoRoom) return whole == 0;
   }
-  return std::regex_match(TMatched<Unit>::In(begin), TMatched<Unit>::In(end), compiled.Linear());
+  using Iter = typename TMatched<Unit>::Iter;
+  TBlockPool pool;
+  TPooledMatch<Iter> match{TPooled<std::sub_match<Iter>>(pool)};
+  return std::regex_match(TMatched<Unit>::In(begin), TMatched<Unit>::In(end), match,
+                          compiled.Linear());
 }
 
 template std::ptrdiff_t VKRegexSearch(const char*, const char*, const char*);
