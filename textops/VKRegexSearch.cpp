@@ -881,7 +881,8 @@ inline constexpr std::ptrdiff_t kNoRoom = -2;
 template <class Char>
 class TCompiled {
  public:
-  TCompiled(const Char* pattern, bool shortSubject) : m_pattern(pattern) {
+  TCompiled(const Char* pattern, bool shortSubject)
+      : m_pattern(pattern), m_size(std::char_traits<Char>::length(pattern)) {
     m_backtracking = HasBackReference(pattern);
     if (m_backtracking || shortSubject) {
       m_plain.assign(pattern, rc::ECMAScript);
@@ -900,6 +901,8 @@ class TCompiled {
   }
 
   [[nodiscard]] bool Backtracking() const noexcept { return m_backtracking; }
+  // The pattern's units.
+  [[nodiscard]] std::size_t Size() const noexcept { return m_size; }
   // The form for the backtracking executor, or null when none was compiled.
   [[nodiscard]] const TRegex<Char>* Plain() const noexcept {
     return m_hasPlain ? &m_plain : nullptr;
@@ -914,6 +917,7 @@ class TCompiled {
 
  private:
   const Char* m_pattern;
+  std::size_t m_size;
   TRegex<Char> m_plain;
   TRegex<Char> m_linear;
   bool m_backtracking = false;
@@ -923,14 +927,16 @@ class TCompiled {
 
 // The offset from `from` of the leftmost match in [from, to), or -1 (or,
 // whole, 0 when all of it matches), found by the backtracking executor
-// within the room above; kNoRoom when it ran out of room first.
+// with the compiled Plain() form within the room above; kNoRoom when it ran
+// out of room first.
 template <class Unit, class Char>
-std::ptrdiff_t Backtracked(const TRegex<Char>& regex, std::size_t patternSize, const Unit* from,
-                           const Unit* to, bool whole) {
+std::ptrdiff_t Backtracked(const TCompiled<Char>& compiled, const Unit* from, const Unit* to,
+                           bool whole) {
+  const TRegex<Char>& regex = *compiled.Plain();
   using Iter = TCounted<typename TMatched<Unit>::Iter>;
   const std::ptrdiff_t units = to - from + 1;
   const std::ptrdiff_t read = whole ? units : std::min(units * (units + 1) / 2, kShortRests);
-  TRoom room{kStepsPerUnit * read * static_cast<std::ptrdiff_t>(patternSize + 1),
+  TRoom room{kStepsPerUnit * read * static_cast<std::ptrdiff_t>(compiled.Size() + 1),
              reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0))};
   t_room = &room;
   const Iter first(TMatched<Unit>::In(from));
@@ -960,7 +966,6 @@ class TSearch {
  public:
   TSearch(const Char* pattern, TCompiled<Char>& compiled, const Unit* begin, const Unit* end)
       : m_pattern(pattern), m_compiled(compiled), m_begin(begin), m_end(end) {
-    m_patternSize = std::char_traits<Char>::length(pattern);
     m_facts = TPatternReader<Char>(pattern).Read();
     if (!m_facts.known) m_facts.lookahead = HasLookaheadText(pattern);
     // The pattern's units came from Unit: they fit it.
@@ -968,8 +973,8 @@ class TSearch {
   }
 
   std::ptrdiff_t Run() {
-    if (const TRegex<Char>* plain = m_compiled.Plain()) {
-      const std::ptrdiff_t hit = Backtracked(*plain, m_patternSize, m_begin, m_end, false);
+    if (m_compiled.Plain() != nullptr) {
+      const std::ptrdiff_t hit = Backtracked(m_compiled, m_begin, m_end, false);
       if (hit != kNoRoom) return hit;
       // A pattern that ran out of room would cost as much again tried at
       // each start: the pass reads the subject once.
@@ -1133,7 +1138,6 @@ class TSearch {
 
   const Char* m_pattern;
   TCompiled<Char>& m_compiled;
-  std::size_t m_patternSize = 0;
   const Unit* m_begin;
   const Unit* m_end;
   TPatternFacts<Char> m_facts;
@@ -1195,9 +1199,8 @@ bool VKRegexMatch(const Unit* patternUnits, const Unit* begin, const Unit* end) 
     if (end - begin > kVKRegexBacktrackLimit) return false;
     return std::regex_match(TMatched<Unit>::In(begin), TMatched<Unit>::In(end), *compiled.Plain());
   }
-  if (const TRegex<Char>* plain = compiled.Plain()) {
-    const std::size_t size = std::char_traits<Char>::length(pattern.Get());
-    const std::ptrdiff_t whole = Backtracked(*plain, size, begin, end, true);
+  if (compiled.Plain() != nullptr) {
+    const std::ptrdiff_t whole = Backtracked(compiled, begin, end, true);
     if (whole != kNoRoom) return whole == 0;
   }
   using Iter = typename TMatched<Unit>::Iter;
