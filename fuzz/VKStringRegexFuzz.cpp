@@ -15,8 +15,9 @@
 // members need only end with an answer in range. A second step runs
 // the pattern on a long subject of up to 64 KiB (32 Ki units on the wide
 // kinds), in one width chosen by the input, so that a search that is
-// not linear shows as a slow unit; a lookahead, which runs a matcher of
-// its own at each position it is tried, is left out of that step.
+// not linear, or a backtracking one beyond its room, shows as a slow unit;
+// a lookahead, which runs a matcher of its own at each position it is
+// tried, is left out of that step.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -275,6 +276,7 @@ struct TOracle {
   std::vector<int> leftmost;
   bool whole = false;
   bool decided = true;
+  long steps = 0;  // what its searches took
 
   TOracle(const TOracleText<Char>& pattern, const TOracleText<Char>& text) {
     const std::size_t size = text.size();
@@ -294,6 +296,7 @@ struct TOracle {
       decided = false;
     }
     g_oracleLeft = nullptr;
+    steps = kOracleSteps - left;
   }
 
  private:
@@ -372,17 +375,21 @@ std::basic_string<Unit> ToUnits(const std::string& utf8) {
 // Whether a start is checked when every stride-th one is: the ends always.
 bool Checked(int start, int last, int stride) { return start % stride == 0 || start >= last - 1; }
 
+// The oracle's steps for each further stride: a call that the standard
+// backtracking executor answers (a pattern with back-references, or the
+// first try on a short subject) may take as many steps as the oracle's
+// tries from its start on, so where those are many, fewer starts are asked.
+constexpr long kOracleStepsPerStride = 25000;
+
 // The owned kinds are asked FindRegex from every unit start and every
 // other code point; the shared and reference kinds, whose text only their
 // storage tells apart, from every fourth start and the ends, as is
-// FindRegexPtr, which only turns FindRegex's index into a pointer. So an
-// input stays under a second under the sanitizers (every call compiles
-// the pattern).
+// FindRegexPtr, which only turns FindRegex's index into a pointer; each
+// stride times one more for each kOracleStepsPerStride steps the oracle
+// took. So an input stays under a second under the sanitizers (every call
+// compiles the pattern).
 template <class TString>
 void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool masked) {
-  const int stride = TString::kIsOwned ? 1 : 4;
-  const int pointStride = TString::kIsOwned ? 2 : 4;
-  constexpr int kPointerStride = 4;
   using Unit = typename TString::Unit;
   using Char = TRegexChar<Unit>;
   const std::basic_string<Unit> pattern = ToUnits<Unit>(utf8Pattern);
@@ -402,10 +409,17 @@ void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool
   const TOracleText<Char> maskedText(view, view + length);
   const TOracle<Char>& oracle =
       OracleFor(TOracleText<Char>(pattern.begin(), pattern.end()), maskedText);
+  const int scale = 1 + static_cast<int>(oracle.steps / kOracleStepsPerStride);
+  const int stride = (TString::kIsOwned ? 1 : 4) * scale;
+  const int pointStride = (TString::kIsOwned ? 2 : 4) * scale;
+  const int pointerStride = 4 * scale;
 
   if (!oracle.decided) {
     // No answers to compare with: each member must still end, in range.
-    for (const int from : {0, length / 2, length}) {
+    // A pattern with back-references may use its whole room in each call:
+    // the owned kinds stand for the others.
+    if constexpr (!TString::kIsOwned) return;
+    for (const int from : {0, length}) {
       const int hit = s.FindRegex(pattern.c_str(), {from, true}, mask);
       VK_FUZZ_CHECK(hit == -1 || (hit >= from && hit <= length));
     }
@@ -416,7 +430,7 @@ void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool
     if (!Checked(from, length + 1, stride)) continue;
     const int expected = from > length ? -1 : oracle.leftmost[static_cast<std::size_t>(from)];
     VK_FUZZ_CHECK(s.FindRegex(pattern.c_str(), {from, true}, mask) == expected);
-    if (!Checked(from, length + 1, kPointerStride)) continue;
+    if (!Checked(from, length + 1, pointerStride)) continue;
     const Unit* hit = s.FindRegexPtr(pattern.c_str(), {from, true}, mask);
     VK_FUZZ_CHECK(expected < 0 ? hit == nullptr : hit == s.GetText() + expected);
   }
@@ -461,6 +475,13 @@ void RunLong(const std::string& utf8Pattern, const std::string& utf8Text) {
 }
 
 }  // namespace
+
+// AddressSanitizer's frames for finding stack use after return come from
+// a store of fixed size, and each call made deeper than the store reaches
+// looks through all of it for a free frame, in vain. The backtracking
+// executor goes one level deeper for each unit it reads: at 1,024 units
+// that search takes three quarters of the time. The other checks stay.
+extern "C" const char* __asan_default_options() { return "detect_stack_use_after_return=0"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);

@@ -299,21 +299,26 @@ using TPooledMatch = std::match_results<Iter, TPooled<std::sub_match<Iter>>>;
 // below the frame that began it. The standard library's backtracking
 // executor recurses once for each unit it reads and tries every way the
 // pattern can match before it gives up; bounded so, a try that would take
-// longer or reach deeper hands over to the breadth-first executor. The
-// room of the thread's running try is found through t_room, so that the
-// iterator stays as small as a pointer: the executor keeps one of them
-// for each state of the automaton.
+// longer or reach deeper hands over to the breadth-first executor (or, for
+// a pattern with back-references, which only this executor takes, reads as
+// no match). The room of the thread's running try is found through t_room,
+// so that the iterator stays as small as a pointer: the executor keeps one
+// of them for each state of the automaton.
 struct TRoom {
   std::ptrdiff_t steps;
   std::uintptr_t stackTop;
+  std::intptr_t stack;  // the depth below stackTop that it may reach
 };
 thread_local TRoom* t_room = nullptr;
 
 // Thrown from the subject's iterator when a try has used its room.
 struct TOutOfRoom {};
 
-// The stack a backtracking try may use: a quarter of a small thread's.
+// The stack a first try on a short subject may use: a quarter of a small
+// thread's. A pattern with back-references is bounded by the length of
+// its subject instead (kVKRegexBacktrackLimit).
 inline constexpr std::intptr_t kBacktrackStack = 256 * 1024;
+inline constexpr std::intptr_t kAnyStack = std::numeric_limits<std::intptr_t>::max();
 
 // An iterator over the subject that counts each read, move, comparison,
 // copy and construction against the running try's room: the executor
@@ -382,7 +387,7 @@ class TCounted {
     if (room == nullptr) return;
     const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     const auto depth = static_cast<std::intptr_t>(room->stackTop - here);
-    if (--room->steps < 0 || depth > kBacktrackStack) throw TOutOfRoom{};
+    if (--room->steps < 0 || depth > room->stack) throw TOutOfRoom{};
   }
 
   Base m_at{};
@@ -871,6 +876,16 @@ inline constexpr std::ptrdiff_t kShortRests = 4096;
 // What Backtracked() gives when the try ran out of room.
 inline constexpr std::ptrdiff_t kNoRoom = -2;
 
+// The room of a pattern with back-references, which only the backtracking
+// executor takes, and for which running out reads as no match: four steps
+// for each pair of positions in the subject, room for a pattern whose
+// tries from every start each read to the end (`^(a+)\1$` takes three),
+// and at least kLeastBackReferenceSteps, so that no pattern is cut short on
+// a short subject; at most about 4.2 million steps, some 50 ms, at the
+// longest subject (kVKRegexBacktrackLimit). Its stack is bounded by that
+// length alone.
+inline constexpr std::ptrdiff_t kLeastBackReferenceSteps = std::ptrdiff_t{1} << 20;
+
 // The pattern compiled for the executors that try it. A pattern with
 // back-references, which only the backtracking executor takes, is compiled
 // for it alone (Backtracking()): one whose text shows the back-reference
@@ -927,17 +942,23 @@ class TCompiled {
 
 // The offset from `from` of the leftmost match in [from, to), or -1 (or,
 // whole, 0 when all of it matches), found by the backtracking executor
-// with the compiled Plain() form within the room above; kNoRoom when it ran
-// out of room first.
+// with the compiled Plain() form within the room of a first try on a short
+// subject or, for a pattern with back-references, the room above; kNoRoom
+// when it ran out of room first.
 template <class Unit, class Char>
 std::ptrdiff_t Backtracked(const TCompiled<Char>& compiled, const Unit* from, const Unit* to,
                            bool whole) {
   const TRegex<Char>& regex = *compiled.Plain();
   using Iter = TCounted<typename TMatched<Unit>::Iter>;
   const std::ptrdiff_t units = to - from + 1;
-  const std::ptrdiff_t read = whole ? units : std::min(units * (units + 1) / 2, kShortRests);
-  TRoom room{kStepsPerUnit * read * static_cast<std::ptrdiff_t>(compiled.Size() + 1),
-             reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0))};
+  TRoom room{0, reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)), kAnyStack};
+  if (compiled.Backtracking()) {
+    room.steps = std::max(kLeastBackReferenceSteps, 4 * units * units);
+  } else {
+    const std::ptrdiff_t read = whole ? units : std::min(units * (units + 1) / 2, kShortRests);
+    room.steps = kStepsPerUnit * read * static_cast<std::ptrdiff_t>(compiled.Size() + 1);
+    room.stack = kBacktrackStack;
+  }
   t_room = &room;
   const Iter first(TMatched<Unit>::In(from));
   const Iter last(TMatched<Unit>::In(to));
@@ -1181,11 +1202,8 @@ std::ptrdiff_t VKRegexSearch(const Unit* patternUnits, const Unit* begin, const 
   TCompiled<Char> compiled(pattern.Get(), end - begin <= kBoundedSubject);
   if (compiled.Backtracking()) {
     if (end - begin > kVKRegexBacktrackLimit) return -1;
-    std::match_results<typename TMatched<Unit>::Iter> match;
-    return std::regex_search(TMatched<Unit>::In(begin), TMatched<Unit>::In(end), match,
-                             *compiled.Plain())
-               ? match.position(0)
-               : -1;
+    const std::ptrdiff_t hit = Backtracked(compiled, begin, end, false);
+    return hit == kNoRoom ? -1 : hit;
   }
   return TSearch<Unit>(pattern.Get(), compiled, begin, end).Run();
 }
@@ -1197,7 +1215,7 @@ bool VKRegexMatch(const Unit* patternUnits, const Unit* begin, const Unit* end) 
   TCompiled<Char> compiled(pattern.Get(), end - begin <= kBoundedSubject);
   if (compiled.Backtracking()) {
     if (end - begin > kVKRegexBacktrackLimit) return false;
-    return std::regex_match(TMatched<Unit>::In(begin), TMatched<Unit>::In(end), *compiled.Plain());
+    return Backtracked(compiled, begin, end, true) == 0;
   }
   if (compiled.Plain() != nullptr) {
     const std::ptrdiff_t whole = Backtracked(compiled, begin, end, true);

@@ -11,7 +11,9 @@
 // jumps over stretches where no match can start (textops/VKRegexSearch.cpp
 // says how). A pattern with back-references needs the backtracking
 // executor and is tried only on subjects of at most kVKRegexBacktrackLimit
-// units. Errors of the standard hierarchy pass to the caller.
+// units, within a bounded number of steps (four for each pair of positions
+// in the subject, at least 2^20): a try that runs out of them reads as no
+// match. Errors of the standard hierarchy pass to the caller.
 #ifndef VK_TEXTOPS_VKREGEXSEARCH_H
 #define VK_TEXTOPS_VKREGEXSEARCH_H
 #include <cstddef>

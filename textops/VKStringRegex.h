@@ -22,8 +22,9 @@
 // A lookahead costs, at each position the search reaches it, as much as
 // matching its contents from there. A pattern with back-references needs
 // the backtracking executor, whose recursion grows with the text; it is
-// run only on subjects of at most kVKRegexBacktrackLimit units, and a
-// longer subject reads as no match.
+// run only on subjects of at most kVKRegexBacktrackLimit units and within
+// a bounded number of steps, and a longer subject, or a call that runs out
+// of steps, reads as no match.
 #ifndef VK_TEXTOPS_VKSTRINGREGEX_H
 #define VK_TEXTOPS_VKSTRINGREGEX_H
 #include "string/VKStringKind.h"

@@ -281,6 +281,60 @@ TYPED_TEST(RegexLong, MillionUnitSubjectEnds) {
   EXPECT_EQ(s.FindRegex(this->T("(ab)\\1$").c_str(), 1000000 - 1000, mask), 1000000 - 4);
 }
 
+// Patterns with back-references on subjects up to the backtracking
+// matcher's bound: the answers of the standard search on a copy, and for
+// a pattern whose backtracking would not end, no match instead of a call
+// that does not return.
+TYPED_TEST(RegexLong, BackReferencesWithinTheBound) {
+  using Char = std::conditional_t<TypeParam::kIsWide, wchar_t, char>;
+  struct TCase {
+    const char* pattern;
+    const char* piece;  // repeated up to the bound
+    const char* tail;   // then this, at the end
+  };
+  constexpr TCase kCases[] = {
+      {"\\b(\\w+) \\1\\b", "der Kunde zahlt bar und ", "die die"},
+      {"\\b(\\w+) \\1\\b", "der Kunde zahlt bar und ", ""},
+      {"([\"']).*?\\1", "Feld \"Name ", "'x'"},
+      {"(a|b)*\\1", "ab", ""},
+      {"(\\w)\\1", "abc-", "xyzz"},
+      {"(ab)\\1$", "ab", ""},
+      {"^(a+)\\1$", "aa", ""},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.pattern << " + " << c.tail);
+    std::string utf8;
+    const std::size_t tail = std::char_traits<char>::length(c.tail);
+    while (utf8.size() + tail < kVKRegexBacktrackLimit) utf8 += c.piece;
+    utf8.resize(kVKRegexBacktrackLimit - tail);
+    utf8 += c.tail;
+    TypeParam s = this->Make(utf8);
+    VKSequenceMask<typename TypeParam::Unit> mask;
+    const auto pattern = this->T(c.pattern);
+    const auto text = this->T(utf8);
+    ASSERT_EQ(text.size(), static_cast<std::size_t>(kVKRegexBacktrackLimit));
+    const std::basic_string<Char> copy(text.begin(), text.end());
+    const std::basic_regex<Char> oracle(std::basic_string<Char>(pattern.begin(), pattern.end()));
+    for (const int from : {0, 500, kVKRegexBacktrackLimit - 8}) {
+      SCOPED_TRACE(from);
+      std::match_results<const Char*> match;
+      const Char* const begin = copy.data() + from;
+      const int expected = std::regex_search(begin, copy.data() + copy.size(), match, oracle)
+                               ? from + static_cast<int>(match.position(0))
+                               : -1;
+      EXPECT_EQ(s.FindRegex(pattern.c_str(), {from, true}, mask), expected);
+    }
+    EXPECT_EQ(s.MatchesRegex(pattern.c_str(), mask), std::regex_match(copy, oracle));
+  }
+  // Each start tries twice as many ways as the one before it: the standard
+  // search would not end.
+  TypeParam s = this->Make(std::string(kVKRegexBacktrackLimit, 'a'));
+  VKSequenceMask<typename TypeParam::Unit> mask;
+  EXPECT_EQ(s.FindRegex(this->T("(a|aa)*c\\1").c_str(), 0, mask), -1);
+  EXPECT_FALSE(s.MatchesRegex(this->T("(a|aa)*c\\1").c_str(), mask));
+  EXPECT_FALSE(s.MatchesRegex(this->T("((a|aa)*)*\\1b").c_str(), mask));
+}
+
 // Each family of patterns on a subject of 20,000 units, from several
 // starts, gives the start that the standard search finds on a copy. The
 // subjects keep the standard backtracking search's recursion short (no
