@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <initializer_list>
 #include <regex>
 #include <string>
 #include <type_traits>
@@ -262,7 +263,46 @@ TEST(RegexErrors, OnlyStandardExceptionsAreCaught) {
 // The backtracking matcher would recurse once per unit and overflow the
 // stack on a subject like this; the call must end, as a match or as none.
 template <class TString>
-class RegexLong : public TextOps<TString> {};
+class RegexLong : public TextOps<TString> {
+ protected:
+  using Char = std::conditional_t<TString::kIsWide, wchar_t, char>;
+  struct TCase {
+    const char* pattern;
+    const char* piece;  // repeated, then
+    const char* tail;   // this at the end, `size` units in all
+  };
+
+  // FindRegex from each start, and MatchesRegex where `whole`, give the
+  // answers of the standard search on a copy of the subject.
+  void ExpectAsTheStandardSearch(const TCase& c, int size, std::initializer_list<int> starts,
+                                 bool whole) {
+    SCOPED_TRACE(testing::Message() << c.pattern << " + " << c.tail);
+    const std::string tail(c.tail);
+    std::string utf8;
+    while (utf8.size() + tail.size() < static_cast<std::size_t>(size)) utf8 += c.piece;
+    utf8.resize(static_cast<std::size_t>(size) - tail.size());
+    utf8 += tail;
+    TString s = this->Make(utf8);
+    VKSequenceMask<typename TString::Unit> mask;
+    const auto pattern = this->T(c.pattern);
+    const auto text = this->T(utf8);
+    ASSERT_EQ(text.size(), static_cast<std::size_t>(size));
+    const std::basic_string<Char> copy(text.begin(), text.end());
+    const std::basic_regex<Char> oracle(std::basic_string<Char>(pattern.begin(), pattern.end()));
+    for (const int from : starts) {
+      SCOPED_TRACE(from);
+      std::match_results<const Char*> match;
+      const Char* const begin = copy.data() + from;
+      const int expected = std::regex_search(begin, copy.data() + copy.size(), match, oracle)
+                               ? from + static_cast<int>(match.position(0))
+                               : -1;
+      EXPECT_EQ(s.FindRegex(pattern.c_str(), {from, true}, mask), expected);
+    }
+    if (whole) {
+      EXPECT_EQ(s.MatchesRegex(pattern.c_str(), mask), std::regex_match(copy, oracle));
+    }
+  }
+};
 using OneKindPerWidth = ::testing::Types<VKUtf8String, VKWideString>;
 TYPED_TEST_SUITE(RegexLong, OneKindPerWidth);
 
@@ -286,13 +326,7 @@ TYPED_TEST(RegexLong, MillionUnitSubjectEnds) {
 // a pattern whose backtracking would not end, no match instead of a call
 // that does not return.
 TYPED_TEST(RegexLong, BackReferencesWithinTheBound) {
-  using Char = std::conditional_t<TypeParam::kIsWide, wchar_t, char>;
-  struct TCase {
-    const char* pattern;
-    const char* piece;  // repeated up to the bound
-    const char* tail;   // then this, at the end
-  };
-  constexpr TCase kCases[] = {
+  constexpr typename TestFixture::TCase kCases[] = {
       {"\\b(\\w+) \\1\\b", "der Kunde zahlt bar und ", "die die"},
       {"\\b(\\w+) \\1\\b", "der Kunde zahlt bar und ", ""},
       {"([\"']).*?\\1", "Feld \"Name ", "'x'"},
@@ -301,31 +335,8 @@ TYPED_TEST(RegexLong, BackReferencesWithinTheBound) {
       {"(ab)\\1$", "ab", ""},
       {"^(a+)\\1$", "aa", ""},
   };
-  for (const TCase& c : kCases) {
-    SCOPED_TRACE(testing::Message() << c.pattern << " + " << c.tail);
-    std::string utf8;
-    const std::size_t tail = std::char_traits<char>::length(c.tail);
-    while (utf8.size() + tail < kVKRegexBacktrackLimit) utf8 += c.piece;
-    utf8.resize(kVKRegexBacktrackLimit - tail);
-    utf8 += c.tail;
-    TypeParam s = this->Make(utf8);
-    VKSequenceMask<typename TypeParam::Unit> mask;
-    const auto pattern = this->T(c.pattern);
-    const auto text = this->T(utf8);
-    ASSERT_EQ(text.size(), static_cast<std::size_t>(kVKRegexBacktrackLimit));
-    const std::basic_string<Char> copy(text.begin(), text.end());
-    const std::basic_regex<Char> oracle(std::basic_string<Char>(pattern.begin(), pattern.end()));
-    for (const int from : {0, 500, kVKRegexBacktrackLimit - 8}) {
-      SCOPED_TRACE(from);
-      std::match_results<const Char*> match;
-      const Char* const begin = copy.data() + from;
-      const int expected = std::regex_search(begin, copy.data() + copy.size(), match, oracle)
-                               ? from + static_cast<int>(match.position(0))
-                               : -1;
-      EXPECT_EQ(s.FindRegex(pattern.c_str(), {from, true}, mask), expected);
-    }
-    EXPECT_EQ(s.MatchesRegex(pattern.c_str(), mask), std::regex_match(copy, oracle));
-  }
+  constexpr int kSize = kVKRegexBacktrackLimit;
+  for (const auto& c : kCases) this->ExpectAsTheStandardSearch(c, kSize, {0, 500, kSize - 8}, true);
   // Each start tries twice as many ways as the one before it: the standard
   // search would not end.
   TypeParam s = this->Make(std::string(kVKRegexBacktrackLimit, 'a'));
@@ -340,13 +351,7 @@ TYPED_TEST(RegexLong, BackReferencesWithinTheBound) {
 // subjects keep the standard backtracking search's recursion short (no
 // run of more than 60 units that one attempt could read).
 TYPED_TEST(RegexLong, FamiliesAsTheStandardSearch) {
-  using Char = std::conditional_t<TypeParam::kIsWide, wchar_t, char>;
-  struct TCase {
-    const char* pattern;
-    const char* piece;  // repeated up to 20,000 units
-    const char* tail;   // then this, at the end
-  };
-  constexpr TCase kCases[] = {
+  constexpr typename TestFixture::TCase kCases[] = {
       {"Rechnung", "Der Kunde bestellt drei Kisten und zahlt bar. ", "Rechnung"},
       {"[0-9]+-[0-9]+", "Lieferung 4711 vom 12.03.2024 mit 99 Teilen. ", "Nr. 2024-0815."},
       {".*x", "Eine Zeile ohne jenes Zeichen, dann ein Umbruch.\n", "fertig x"},
@@ -363,26 +368,9 @@ TYPED_TEST(RegexLong, FamiliesAsTheStandardSearch) {
       {"\\\\1", "ab \\2 ", "A1\\1x"},
       {"\\c\\1", "ab \\2 ", "A1\\1x"},
   };
-  for (const TCase& c : kCases) {
-    SCOPED_TRACE(c.pattern);
-    std::string utf8;
-    while (utf8.size() < 20000) utf8 += c.piece;
-    utf8 += c.tail;
-    TypeParam s = this->Make(utf8);
-    VKSequenceMask<typename TypeParam::Unit> mask;
-    const auto pattern = this->T(c.pattern);
-    const auto text = this->T(utf8);
-    const std::basic_string<Char> copy(text.begin(), text.end());
-    const std::basic_regex<Char> oracle(std::basic_string<Char>(pattern.begin(), pattern.end()));
-    for (const int from : {0, 10000, 19990, static_cast<int>(copy.size()) - 3}) {
-      SCOPED_TRACE(from);
-      std::match_results<const Char*> match;
-      const Char* const begin = copy.data() + from;
-      const int expected = std::regex_search(begin, copy.data() + copy.size(), match, oracle)
-                               ? from + static_cast<int>(match.position(0))
-                               : -1;
-      EXPECT_EQ(s.FindRegex(pattern.c_str(), {from, true}, mask), expected);
-    }
+  constexpr int kSize = 20000;
+  for (const auto& c : kCases) {
+    this->ExpectAsTheStandardSearch(c, kSize, {0, 10000, 19990, kSize - 3}, false);
   }
 }
 
