@@ -67,9 +67,10 @@
 #include <new>
 #include <regex>
 #include <string>
-#include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include "textops/VKUnitSearch.h"
 
 namespace {
 
@@ -433,7 +434,7 @@ struct TUnitSet {
     high = high || other.high;
   }
   [[nodiscard]] bool Has(std::uint32_t unit) const noexcept {
-    return unit < 256 ? low.test(unit) : high;
+    return unit < 256 ? low[unit] : high;
   }
 };
 
@@ -1056,9 +1057,8 @@ class TSearch {
   const Unit* Candidate(const Unit* from) const {
     if (from >= m_end) return nullptr;
     if (!m_prefix.empty()) {
-      const std::basic_string_view<Unit> rest(from, static_cast<std::size_t>(m_end - from));
-      const std::size_t hit = rest.find(m_prefix);
-      return hit == rest.npos ? nullptr : from + hit;
+      return VKSearchUnits(from, static_cast<std::size_t>(m_end - from), m_prefix.data(),
+                           m_prefix.size());
     }
     for (; from < m_end; ++from) {
       if (m_facts.first.Has(UnitOf(*from))) return from;
