@@ -10,9 +10,10 @@
 // On every kind, the masked text is given to std::regex_search and
 // std::regex_match with the default executor, and starts are compared
 // (nearly every one on the owned kinds, every fourth and the ends on the
-// others): units, and on the UTF-8 kinds bytes and code points. Where the standard
-// search would take too long to answer (its steps are counted), the
-// members need only end with an answer in range. A second step runs
+// others, fewer where the standard search took many steps): units, and on
+// the UTF-8 kinds bytes and code points. Where the standard search would
+// take too long to answer (its steps are counted), the members need only
+// end with an answer in range. A second step runs
 // the pattern on a long subject of up to 64 KiB (32 Ki units on the wide
 // kinds), in one width chosen by the input, so that a search that is
 // not linear, or a backtracking one beyond its room, shows as a slow unit;
@@ -416,8 +417,8 @@ void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool
 
   if (!oracle.decided) {
     // No answers to compare with: each member must still end, in range.
-    // A pattern with back-references may use its whole room in each call:
-    // the owned kinds stand for the others.
+    // A call answered by backtracking may use its whole room: the owned
+    // kinds stand for the others.
     if constexpr (!TString::kIsOwned) return;
     for (const int from : {0, length}) {
       const int hit = s.FindRegex(pattern.c_str(), {from, true}, mask);
