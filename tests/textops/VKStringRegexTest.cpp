@@ -337,9 +337,9 @@ TYPED_TEST(RegexLong, BackReferencesWithinTheBound) {
   };
   constexpr int kSize = kVKRegexBacktrackLimit;
   for (const auto& c : kCases) this->ExpectAsTheStandardSearch(c, kSize, {0, 500, kSize - 8}, true);
-  // Each start tries twice as many ways as the one before it: the standard
-  // search would not end.
-  TypeParam s = this->Make(std::string(kVKRegexBacktrackLimit, 'a'));
+  // The ways to split a run of a's into a and aa grow as the Fibonacci
+  // numbers with its length: the standard search would not end.
+  TypeParam s = this->Make(std::string(kSize, 'a'));
   VKSequenceMask<typename TypeParam::Unit> mask;
   EXPECT_EQ(s.FindRegex(this->T("(a|aa)*c\\1").c_str(), 0, mask), -1);
   EXPECT_FALSE(s.MatchesRegex(this->T("(a|aa)*c\\1").c_str(), mask));
