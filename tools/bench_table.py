@@ -16,7 +16,7 @@ A case run at several sizes (its name ends in a number: Scale/.../vk/1000000)
 also gets a row in the growth section: its time at each size and the growth
 from one size to the next. Our cases have goals: from 10^5 to 10^6 units at
 most x12, and, for a case whose name holds "pattern", from a pattern of 100
-to one of 1,000 units at most x3. Every case over its goal is named at the
+to one of 1,000 units, and from 1,000 to 10,000, at most x3. Every case over its goal is named at the
 end, apart from those whose cost the member's own result demands (BOUND).
 
 The scaling cases (Scale/...) may come from runs of their own, each given
@@ -185,7 +185,8 @@ def print_timings(runs, loaded=None):
 SCALE_PREFIX = "Scale/"
 # Growth goals: (smaller size, larger size, most growth, only for cases whose
 # name holds this text).
-GOALS = ((100000, 1000000, 12.0, ""), (100, 1000, 3.0, "pattern"))
+GOALS = ((100000, 1000000, 12.0, ""), (100, 1000, 3.0, "pattern"),
+         (1000, 10000, 3.0, "pattern"))
 # Cases over their goal by design, with the reason.
 BOUND = {
     "Append_pieces_exact": "Append grows the storage to exactly the new length each time (the "
@@ -276,8 +277,8 @@ def print_growth(runs):
         return
     print("\nGrowth with the size (real time: the fastest run of a Scale/ case, the median "
           "of the others):\nthe time at each size and the growth from one size to the next; "
-          "goals: 10^5 -> 10^6 units\nat most x12, a pattern of 100 -> 1,000 units at most "
-          "x3.\n")
+          "goals: 10^5 -> 10^6 units\nat most x12, a pattern of 100 -> 1,000 -> 10,000 units at "
+          "most x3 a step.\n")
     print_table(["case", "who", "sizes", "time", "growth", "goal", ""], rows, set())
     print()
     for name, step, bound, label in over:

@@ -4,8 +4,8 @@
 //
 // A case is named Scale/<width>/<member>_<input>/vk/<size>: text sizes of
 // 10^4, 10^5 and 10^6 units, or, for a case whose input names "pattern",
-// patterns (or sets) of 10, 100 and 1,000 units searched in a text of 10^6
-// units. tools/bench_table.py prints the growth of every case with several
+// patterns (or sets) of 10, 100, 1,000 and 10,000 units searched in a text
+// of 10^6 units. tools/bench_table.py prints the growth of every case with several
 // sizes. The input is built once per run, outside the timing; a member that
 // edits its string works on a fresh copy in each iteration, made (and
 // destroyed after the edit) outside the time, which covers the member
@@ -25,7 +25,7 @@
 #include "string/VKString.h"
 
 inline const std::vector<int> kScaleTextSizes = {10000, 100000, 1000000};
-inline const std::vector<int> kScalePatternSizes = {10, 100, 1000};
+inline const std::vector<int> kScalePatternSizes = {10, 100, 1000, 10000};
 // The text a pattern case searches.
 constexpr int kScaleText = 1000000;
 
