@@ -38,7 +38,9 @@ class VKSequenceMask {
     if (pair == nullptr) return s.GetText();
     const int length = s.GetLength();
     const std::uint64_t bytes = (static_cast<std::uint64_t>(length) + 1) * sizeof(CharT);
-    if (bytes > 0xFFFFFFFFu) throw std::bad_array_new_length();
+    if constexpr (sizeof(std::size_t) < sizeof(std::uint64_t)) {
+      if (bytes > SIZE_MAX) throw std::bad_array_new_length();
+    }
     // The new copy first: when it cannot be had, the old one stays.
     CharT* copy = new CharT[static_cast<std::size_t>(length) + 1];
     std::memcpy(copy, s.GetText(), static_cast<std::size_t>(bytes));

@@ -36,12 +36,16 @@ inline void VKCopyShortOrLong(void* to, const void* from, std::size_t bytes) noe
 
 VK_STRING_MEMBER
 std::size_t VK_STRING::_BlockBytes(std::int64_t capacity) {
-  // Sizes in 64 bits: no capacity can wrap into a short block.
-  if (capacity < 0 || capacity > 0x7FFFFFFF) VKThrowBadArrayLength();
+  // Sizes in 64 bits: no capacity can wrap into a short block. Every width
+  // holds kVKMaxLength units; a UTF-16 block of that capacity is 2^32 + 10
+  // bytes, which only an address space of more than 32 bits can have.
+  if (capacity < 0 || capacity > kVKMaxLength) VKThrowBadArrayLength();
   const bool isLong = VKStringHeader::NeedsLongHeader(capacity);
   const std::uint64_t bytes =
       static_cast<std::uint64_t>(capacity + 1) * sizeof(Unit) + VKStringHeader::HeaderBytes(isLong);
-  if (bytes > 0xFFFFFFFFu) VKThrowBadArrayLength();
+  if constexpr (sizeof(std::size_t) < sizeof(std::uint64_t)) {
+    if (bytes > SIZE_MAX) VKThrowBadArrayLength();
+  }
   return static_cast<std::size_t>(bytes);
 }
 

@@ -26,13 +26,11 @@ namespace vk_text_append {
 // The largest end a cursor or running position can name.
 inline constexpr std::int64_t kMaxEnd = 0x7FFFFFFF;
 
-// The largest capacity a block of this unit can have: the block's byte size
-// (long header, text, terminator) must fit in 32 bits. For UTF-16 this is a
-// little below kMaxEnd.
+// The largest capacity a block of this unit can have: the largest string
+// length on both widths.
 template <class Unit>
-inline constexpr std::int64_t kMaxCapacity = std::min<std::int64_t>(
-    kMaxEnd, (0xFFFFFFFF - VKStringHeader::kLongHeaderBytes) / std::int64_t{sizeof(Unit)} - 1);
-static_assert(kMaxCapacity<char> == 0x7FFFFFFF && kMaxCapacity<VKWChar> == 0x7FFFFFF9);
+inline constexpr std::int64_t kMaxCapacity = kVKMaxLength;
+static_assert(kMaxCapacity<char> == kMaxEnd && kMaxCapacity<VKWChar> == kMaxEnd);
 
 // at + n as an end, for a measure pass that only counts.
 inline int CountedEnd(std::int64_t at, std::int64_t n) {

@@ -122,11 +122,27 @@ TYPED_TEST(StringStorage, AllocationFailures) {
     }
     EXPECT_TRUE(s._IsNullText());
   }
+  {
+    // The largest capacity, on either width, is a block that is asked for:
+    // 2^32 + 10 bytes for UTF-16, beyond 32 bits (refused here).
+    LoggedAllocation log;
+    TAllocationLog::yieldNothing = true;
+    TypeParam s;
+    for (const std::int64_t capacity : {0x7FFFFFFALL, 0x7FFFFFFFLL}) {
+      TAllocationLog::sizes.clear();
+      EXPECT_THROW(s._AllocateStorage(capacity), std::runtime_error);
+      ASSERT_EQ(TAllocationLog::sizes.size(), 1u);
+      EXPECT_EQ(TAllocationLog::sizes[0],
+                static_cast<std::size_t>(capacity + 1) * sizeof(typename TypeParam::Unit) + 10);
+    }
+    TAllocationLog::sizes.clear();
+    EXPECT_THROW(s.ReserveForOverwrite(0x7FFFFFFF), std::runtime_error);
+    EXPECT_EQ(TAllocationLog::sizes.size(), 1u);
+  }
   // Sizes that no block can have are refused before anything is asked for.
   LoggedAllocation log;
   TypeParam s;
-  const std::int64_t tooLarge = TypeParam::kIsWide ? 0x7FFFFFFF : 0x80000000LL;
-  EXPECT_THROW(s._AllocateStorage(tooLarge), std::bad_array_new_length);
+  EXPECT_THROW(s._AllocateStorage(0x80000000LL), std::bad_array_new_length);
   EXPECT_THROW(s._AllocateStorage(-1), std::bad_array_new_length);
   EXPECT_TRUE(TAllocationLog::sizes.empty());
   EXPECT_TRUE(s._IsNullText());

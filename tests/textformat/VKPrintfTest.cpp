@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 #include "string/VKString.h"
+#include "string/VKStringAllocator.h"
 #include "tests/textformat/VKTextFormatTestKinds.h"
 
 namespace {
@@ -227,6 +229,30 @@ TYPED_TEST(FormatGrowth, AnOutputPastTheLargestStringThrowsBeforeAnythingIsWritt
   TypeParam s;
   s.Format(Percent<TypeParam>("%.2147483647g|%.2147483647s"), 1.0, a.c_str());
   EXPECT_EQ(TextOf(s), Lit<TypeParam>("1|a"));
+}
+
+struct TRefusingAllocator {
+  static inline std::size_t largest = 0;
+  static void* Refuse(std::size_t bytes) {
+    if (bytes > largest) largest = bytes;
+    return nullptr;
+  }
+};
+
+// Outputs of up to 0x7FFFFFFF units are lengths of either width: the
+// string's block is asked for (and refused here, so nothing is taken).
+TYPED_TEST(FormatGrowth, AnOutputOfTheLargestLengthIsAskedFor) {
+  using Unit = typename TypeParam::Unit;
+  for (const int width : {0x7FFFFFFA, 0x7FFFFFFF}) {
+    SCOPED_TRACE(width);
+    TypeParam s;
+    TRefusingAllocator::largest = 0;
+    const VKStringAllocateFn previous = VKSetStringAllocatorForTesting(&TRefusingAllocator::Refuse);
+    EXPECT_THROW(s.Format(Percent<TypeParam>("%*d"), width, 1), std::runtime_error);
+    VKSetStringAllocatorForTesting(previous);
+    EXPECT_EQ(TRefusingAllocator::largest,
+              (static_cast<std::size_t>(width) + 1) * sizeof(Unit) + 10);
+  }
 }
 
 TYPED_TEST(FormatGrowth, ARoomierStringOffersAllOfIt) {

@@ -347,11 +347,12 @@ TYPED_TEST(Writer, EndsBeyondAnyStringThrowBeforeTouchingTheTarget) {
     writer << 'x';
     EXPECT_THROW(writer << 'y', std::bad_array_new_length);
     EXPECT_EQ(writer.GetPosition(), 0x7FFFFFFF);
-    if constexpr (TypeParam::kIsWide) {
-      // No UTF-16 block holds 0x7FFFFFFF units: the second pass fails at once.
-      EXPECT_THROW(writer.NextPass(), std::bad_array_new_length);
-      EXPECT_TRUE(target._IsNullText());
-    }
+    // 0x7FFFFFFF units is a length of either width: the second pass asks
+    // for that block (refused here, so nothing is taken).
+    const ScopedAllocator refusing(&ScopedAllocator::RefuseLarge);
+    ScopedAllocator::s_largest = 0;
+    EXPECT_THROW(writer.NextPass(), std::runtime_error);
+    EXPECT_EQ(ScopedAllocator::s_largest, (std::size_t{0x7FFFFFFF} + 1) * sizeof(Unit) + 10);
   }
   {
     // The write pass: the end is checked before the target grows.
@@ -401,7 +402,7 @@ TYPED_TEST(Writer, DoublingAHugeNeedStaysAboveTheNeed) {
   EXPECT_THROW(writer.Append(kText, 0x40000000), std::runtime_error);
   const std::size_t needed = (std::size_t{0x40000001} + 1) * sizeof(Unit);
   EXPECT_GE(ScopedAllocator::s_largest, needed);
-  EXPECT_LE(ScopedAllocator::s_largest, std::size_t{0xFFFFFFFF});
+  EXPECT_LE(ScopedAllocator::s_largest, (std::size_t{0x7FFFFFFF} + 1) * sizeof(Unit) + 10);
   EXPECT_EQ(TextOf(target), Lit<TypeParam>("x"));
 }
 

@@ -376,7 +376,7 @@ TYPED_TEST(Builder, DoublingAHugeNeedStaysAboveTheNeed) {
     ScopedAllocator::s_largest = 0;
     EXPECT_THROW(AppendAt(target, 'y', cursor, growBy), std::runtime_error);
     EXPECT_GE(ScopedAllocator::s_largest, needed);
-    EXPECT_LE(ScopedAllocator::s_largest, std::size_t{0xFFFFFFFF});
+    EXPECT_LE(ScopedAllocator::s_largest, (std::size_t{0x7FFFFFFF} + 1) * sizeof(Unit) + 10);
     EXPECT_EQ(cursor, 0x40000000);
     EXPECT_EQ(TextOf(target), Lit<TypeParam>("x"));
   }

@@ -2,13 +2,34 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 
+#include "string/VKStringAllocator.h"
 #include "tests/textops/VKTextEditCheck.h"
 #include "textops/VKStringInsert.h"
 
 namespace {
+
+// Refuses string blocks above 1 MiB for one scope, and records the largest
+// asked for.
+class TRefusedBlocks {
+ public:
+  TRefusedBlocks() : m_previous(VKSetStringAllocatorForTesting(&Refuse)) { largest = 0; }
+  ~TRefusedBlocks() { VKSetStringAllocatorForTesting(m_previous); }
+  TRefusedBlocks(const TRefusedBlocks&) = delete;
+  TRefusedBlocks& operator=(const TRefusedBlocks&) = delete;
+  static inline std::size_t largest = 0;
+
+ private:
+  static void* Refuse(std::size_t bytes) {
+    if (bytes > largest) largest = bytes;
+    return bytes > (std::size_t{1} << 20) ? nullptr : ::operator new[](bytes);
+  }
+  VKStringAllocateFn m_previous;
+};
 
 template <class TString>
 class Insert : public TextEdits<TString> {};
@@ -225,10 +246,18 @@ TYPED_TEST(Pad, SizesPastTheLargestIntRaiseBeforeWriting) {
   TypeParam s = this->Make("ab");
   const TypeParam holder = s;
   using Unit = typename TypeParam::Unit;
-  // UTF-8: two bytes a fill; UTF-16: a block beyond 32-bit sizes.
   const auto fill = static_cast<std::conditional_t<TypeParam::kIsWide, Unit, std::uint32_t>>(0xE9);
   for (const bool atStart : {false, true}) {
-    EXPECT_THROW(s.Pad(fill, INT_MAX, atStart), std::bad_array_new_length);
+    if constexpr (TypeParam::kIsWide) {
+      // UTF-16: INT_MAX units is the largest length itself; its block is
+      // asked for (and refused here) before anything is written.
+      const TRefusedBlocks refused;
+      EXPECT_THROW(s.Pad(fill, INT_MAX, atStart), std::runtime_error);
+      EXPECT_EQ(TRefusedBlocks::largest, (std::size_t{INT_MAX} + 1) * 2 + 10);
+    } else {
+      // UTF-8: two bytes a fill.
+      EXPECT_THROW(s.Pad(fill, INT_MAX, atStart), std::bad_array_new_length);
+    }
   }
   EXPECT_EQ(this->TextOf(s), this->T("ab"));
   EXPECT_EQ(this->Holders(s), TypeParam::kIsShared ? 2 : 1);

@@ -2,12 +2,33 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <new>
+#include <stdexcept>
 
+#include "string/VKStringAllocator.h"
 #include "tests/textops/VKTextEditCheck.h"
 #include "textops/VKStringSplice.h"
 
 namespace {
+
+// Refuses string blocks above 1 MiB for one scope, and records the largest
+// asked for.
+class TRefusedBlocks {
+ public:
+  TRefusedBlocks() : m_previous(VKSetStringAllocatorForTesting(&Refuse)) { largest = 0; }
+  ~TRefusedBlocks() { VKSetStringAllocatorForTesting(m_previous); }
+  TRefusedBlocks(const TRefusedBlocks&) = delete;
+  TRefusedBlocks& operator=(const TRefusedBlocks&) = delete;
+  static inline std::size_t largest = 0;
+
+ private:
+  static void* Refuse(std::size_t bytes) {
+    if (bytes > largest) largest = bytes;
+    return bytes > (std::size_t{1} << 20) ? nullptr : ::operator new[](bytes);
+  }
+  VKStringAllocateFn m_previous;
+};
 
 template <class TString>
 class Splice : public TextEdits<TString> {};
@@ -336,10 +357,18 @@ TYPED_TEST(Reserve, CapacityInTheCallersUnit) {
 
 TYPED_TEST(Reserve, PastTheLargestIntRaises) {
   TypeParam s = this->Make("abc");
-  // UTF-8: four bytes a code point; UTF-16: a block beyond 32-bit sizes.
-  const int count = TypeParam::kIsWide ? INT_MAX : 0x20000000;
-  EXPECT_THROW(s.Reserve(count, false), std::bad_array_new_length);
-  EXPECT_THROW(s.ReserveNoCopy(count, false), std::bad_array_new_length);
+  if constexpr (TypeParam::kIsWide) {
+    // UTF-16: INT_MAX units is the largest length itself; its block of
+    // 2^32 + 10 bytes is asked for (and refused here).
+    const TRefusedBlocks refused;
+    EXPECT_THROW(s.Reserve(INT_MAX, false), std::runtime_error);
+    EXPECT_THROW(s.ReserveNoCopy(INT_MAX, false), std::runtime_error);
+    EXPECT_EQ(TRefusedBlocks::largest, (std::size_t{INT_MAX} + 1) * 2 + 10);
+  } else {
+    // UTF-8: four bytes a code point.
+    EXPECT_THROW(s.Reserve(0x20000000, false), std::bad_array_new_length);
+    EXPECT_THROW(s.ReserveNoCopy(0x20000000, false), std::bad_array_new_length);
+  }
   EXPECT_EQ(this->TextOf(s), this->T("abc"));
 }
 
