@@ -811,7 +811,11 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // halves away from zero, epsilon settles fractions that near 0 or 1,
   // padZeros writes all places, keepNegativeZero keeps the sign of -0,
   // appendPointZero writes ".0" when no fraction was written. Infinities
-  // give "INF" and "-INF"; NaN prints as zero.
+  // give "INF" and "-INF"; NaN prints as zero. The integral digits are the
+  // exact value of the integral part, as printf's %.0f writes it. The length
+  // is known before the string is touched: a text of more than 0x7FFFFFFF
+  // characters throws std::bad_array_new_length with the string unchanged;
+  // otherwise the room is sized once, to at least 16 characters.
   VKString& AssignDouble(double value, int decimals, bool halfUp, double epsilon, bool padZeros,
                          bool keepNegativeZero, bool appendPointZero) requires(kIsOwned);
   // Scanning (textformat/VKNumberScan.cpp) from a position (bytes on the

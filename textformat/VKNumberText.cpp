@@ -49,78 +49,111 @@ Unit* PutRomanDigit(Unit* out, int digit, const char* triple) noexcept {
   return out;
 }
 
-// The appends of the fixed-decimal text: a short capacity grows to the new
-// length + 16 keeping the text; every append writes the terminator and
-// leaves the stored length stale. The length is tracked here.
-template <class TString>
+// The exact decimal digits of an integer-valued double of at least 1, most
+// significant first, into out; returns their count (0 below 1, and for
+// NaN). Beyond 2^53 a division by ten in double precision is inexact, so
+// the value is taken apart into its 53-bit significand and a power of two,
+// and the product is multiplied out in base 10^9.
+int ExactIntegerDigits(double whole, char* out) noexcept {
+  if (!(whole >= 1)) return 0;
+  char reversed[20];
+  int count = 0;
+  const auto putReversed = [&](std::uint64_t v, int minDigits) {
+    for (int i = 0; v != 0 || i < minDigits; ++i, v /= 10) {
+      reversed[count++] = static_cast<char>('0' + v % 10);
+    }
+  };
+  int length = 0;
+  const auto flush = [&] {
+    while (count > 0) out[length++] = reversed[--count];
+  };
+  if (whole < 18446744073709551616.0) {
+    putReversed(static_cast<std::uint64_t>(whole), 1);
+    flush();
+    return length;
+  }
+  constexpr std::uint32_t kBase = 1000000000;
+  // 2^1024 has 309 digits: 35 limbs of nine.
+  std::uint32_t limbs[36];
+  int limbCount = 0;
+  int exponent = 0;
+  auto significand = static_cast<std::uint64_t>(std::ldexp(std::frexp(whole, &exponent), 53));
+  for (; significand != 0; significand /= kBase) limbs[limbCount++] = significand % kBase;
+  // A limb below 2^30 shifted by 29 bits, plus the carry, fits 64 bits.
+  for (int shift = exponent - 53; shift > 0;) {
+    const int step = std::min(shift, 29);
+    std::uint64_t carry = 0;
+    for (int i = 0; i < limbCount; ++i) {
+      const std::uint64_t x = (std::uint64_t{limbs[i]} << step) + carry;
+      limbs[i] = static_cast<std::uint32_t>(x % kBase);
+      carry = x / kBase;
+    }
+    for (; carry != 0; carry /= kBase)
+      limbs[limbCount++] = static_cast<std::uint32_t>(carry % kBase);
+    shift -= step;
+  }
+  putReversed(limbs[limbCount - 1], 1);
+  flush();
+  for (int i = limbCount - 2; i >= 0; --i) {
+    putReversed(limbs[i], 9);
+    flush();
+  }
+  return length;
+}
+
+// The fixed-decimal text up to the zeros that padZeros adds, built aside so
+// that its length is known before the string is touched. Its room: a sign,
+// a carried 1, the 309 integral digits of the largest double, the point and
+// at most 1,074 fraction digits. Each digit takes the fraction times ten,
+// less its integral part: a fraction that is a multiple of 2^-k becomes one
+// of 2^-(k-1) (ten is twice five, and rounding the product only drops its
+// lowest bits), and every double is a multiple of 2^-1074, so after 1,074
+// digits the fraction is 0.
 class TFixedText {
  public:
-  using Unit = typename TString::Unit;
-
-  explicit TFixedText(TString& target) : m_target(target) {}
-
   int Length() const noexcept { return m_length; }
+  const char* Text() const noexcept { return m_text; }
 
-  void Put(char c, std::int64_t count = 1) {
-    _Room(count);
-    Unit* const at = m_target._Text() + m_length;
-    std::fill(at, at + count, static_cast<Unit>(c));
-    m_length += static_cast<int>(count);
-    _End();
+  void Put(char c) noexcept { m_text[m_length++] = c; }
+
+  void PutWhole(double whole, bool negative) noexcept {
+    if (negative) Put('-');
+    const int digits = ExactIntegerDigits(whole, m_text + m_length);
+    m_length += digits;
+    if (digits == 0) Put('0');
   }
 
   // A digit of the fraction; 10 is written as 0 and carried into the digits
   // before it, through the point and on into a new leading 1 (after a
   // minus sign) where they are all 9.
-  void PutDigit(int digit) {
+  void PutDigit(int digit) noexcept {
     if (digit < 10) {
       Put(static_cast<char>('0' + digit));
       return;
     }
     Put('0');
-    Unit* const text = m_target._Text();
     int at = m_length - 2;
     for (; at >= 0; --at) {
-      const Unit c = text[at];
-      if (c == Unit{'.'}) continue;
-      if (c == Unit{'9'}) {
-        text[at] = Unit{'0'};
+      const char c = m_text[at];
+      if (c == '.') continue;
+      if (c == '9') {
+        m_text[at] = '0';
         continue;
       }
-      if (c >= Unit{'0'} && c <= Unit{'8'}) {
-        text[at] = static_cast<Unit>(c + 1);
+      if (c >= '0' && c <= '8') {
+        m_text[at] = static_cast<char>(c + 1);
         return;
       }
       break;  // the minus sign
     }
-    _Insert(at + 1, Unit{'1'});
+    std::memmove(m_text + at + 2, m_text + at + 1, static_cast<std::size_t>(m_length - at - 1));
+    m_text[at + 1] = '1';
+    ++m_length;
   }
 
  private:
-  void _Room(std::int64_t count) {
-    const std::int64_t needed = std::int64_t{m_length} + count;
-    if (needed <= m_target._Capacity()) return;
-    if (needed > TString::kToEnd) VKThrowBadArrayLength();
-    const std::int64_t grown = std::min<std::int64_t>(needed + 16, TString::kToEnd);
-    m_target._MakeWritable(static_cast<int>(grown),
-                           TString::kWritableKeep | TString::kWritableRoom);
-  }
-
-  void _Insert(int at, Unit c) {
-    _Room(1);
-    Unit* const text = m_target._Text();
-    std::memmove(text + at + 1, text + at, static_cast<std::size_t>(m_length - at) * sizeof(Unit));
-    text[at] = c;
-    ++m_length;
-    _End();
-  }
-
-  void _End() noexcept {
-    m_target._Text()[m_length] = 0;
-    VKStringHeader::MarkLengthStale(m_target._Text());
-  }
-
-  TString& m_target;
+  static constexpr int kRoom = 1 + 1 + 309 + 1 + 1074;
+  char m_text[kRoom];
   int m_length = 0;
 };
 
@@ -179,8 +212,6 @@ VK_TF_STRING& VK_TF_STRING::AssignDouble(double value, int decimals, bool halfUp
     Assign(signBit ? kMinusInf : kMinusInf + 1, signBit ? 4 : 3);
     return *this;
   }
-  ReserveForOverwrite(16);
-  _ClearText();
   double whole = 0;
   double frac = std::modf(std::fabs(value), &whole);
 
@@ -212,15 +243,9 @@ VK_TF_STRING& VK_TF_STRING::AssignDouble(double value, int decimals, bool halfUp
   bool negative = signBit;
   if (!keepNegativeZero) negative = negative && (whole > 0 || (frac > 0 && decimals > 0));
 
-  TFixedText<VKString> text(*this);
-  while (whole > 0) {
-    text.Put(static_cast<char>('0' + static_cast<int>(std::fmod(whole, 10.0))));
-    whole = std::floor(whole / 10);
-  }
-  if (text.Length() == 0) text.Put('0');
-  if (negative) text.Put('-');
-  Reverse(0, true, text.Length(), true);
-
+  TFixedText text;
+  text.PutWhole(whole, negative);
+  std::int64_t zeros = 0;
   if ((frac > 0 || padZeros) && decimals > 0) {
     text.Put('.');
     int remaining = decimals;
@@ -244,11 +269,20 @@ VK_TF_STRING& VK_TF_STRING::AssignDouble(double value, int decimals, bool halfUp
       text.PutDigit(static_cast<int>(digit));
       --remaining;
     }
-    if (padZeros && remaining > 0) text.Put('0', remaining);
+    if (padZeros) zeros = remaining;
   } else if (appendPointZero) {
     text.Put('.');
     text.Put('0');
   }
+
+  // The whole length is known: a text too long throws with the string as
+  // it was. The room is at least 16 characters.
+  const int length = VKCheckedLength(text.Length() + zeros);
+  ReserveForOverwrite(std::max(length, 16));
+  Unit* const out = this->m_text;
+  std::copy_n(text.Text(), text.Length(), out);
+  std::fill(out + text.Length(), out + length, Unit{'0'});
+  _SetStringEnd(length);
   return *this;
 }
 

@@ -5,10 +5,14 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <stdexcept>
 #include <string>
 
 #include "string/VKString.h"
+#include "string/VKStringAllocator.h"
 #include "tests/textformat/VKTextFormatTestKinds.h"
 #include "textformat/VKNumberText.h"
 
@@ -237,16 +241,126 @@ TYPED_TEST(FixedDecimals, RoundingToleranceAndZeros) {
   }
 }
 
-TYPED_TEST(FixedDecimals, RoomGrowsBySixteenBeyondEachAppend) {
+TYPED_TEST(FixedDecimals, RoomIsSizedOnceToAtLeastSixteen) {
   TypeParam s;
   s.AssignDouble(1.5, 2, false, 0, true, false, false);
   EXPECT_EQ(s._Capacity(), 16);
-  EXPECT_EQ(s._GetKnownLength(), -1);  // appends leave the length stale
+  EXPECT_EQ(s._GetKnownLength(), 4);
   EXPECT_EQ(TextOf(s), Lit<TypeParam>("1.50"));
-  // The digits fill 16 characters; the 17th grows the room to 17 + 16.
-  s.AssignDouble(1.0, 15, false, 0, true, false, false);
-  EXPECT_EQ(TextOf(s), Lit<TypeParam>("1.000000000000000"));
-  EXPECT_EQ(s._Capacity(), 33);
+  // Seventeen characters: room for exactly those.
+  TypeParam t;
+  t.AssignDouble(1.0, 15, false, 0, true, false, false);
+  EXPECT_EQ(TextOf(t), Lit<TypeParam>("1.000000000000000"));
+  EXPECT_EQ(t._Capacity(), 17);
+  EXPECT_EQ(t._GetKnownLength(), 17);
+}
+
+// The integral digits as printf's %.0f writes them: exact, also where a
+// division by ten in double precision is not.
+template <class TString>
+void ExpectPrintfDigits(double value, int decimals, bool padZeros) {
+  char expected[400];
+  std::snprintf(expected, sizeof expected, "%.*f", padZeros ? decimals : 0, value);
+  TString s = MakeAscii<TString>("old text");
+  s.AssignDouble(value, decimals, true, 1e-9, padZeros, false, false);
+  EXPECT_EQ(TextOf(s), Lit<TString>(expected)) << value;
+}
+
+TYPED_TEST(FixedDecimals, IntegralDigitsAreExact) {
+  for (int power = 53; power <= 1023; ++power) {
+    SCOPED_TRACE(power);
+    const double value = std::ldexp(1.0, power);
+    ExpectPrintfDigits<TypeParam>(value, 0, false);
+    ExpectPrintfDigits<TypeParam>(-value, 2, true);
+  }
+  const double max = std::numeric_limits<double>::max();
+  for (const double value :
+       {1e23, 1e30, max, -max, 36028797018963968.0, 18446744073709551615.0, 9007199254740993.0}) {
+    ExpectPrintfDigits<TypeParam>(value, 0, false);
+    ExpectPrintfDigits<TypeParam>(value, 3, true);
+  }
+  TypeParam s;
+  s.AssignDouble(1e23, 0, false, 0, false, false, false);
+  EXPECT_EQ(TextOf(s), Lit<TypeParam>("99999999999999991611392"));
+  s.AssignDouble(1e30, 0, false, 0, false, false, true);
+  EXPECT_EQ(TextOf(s), Lit<TypeParam>("1000000000000000019884624838656.0"));
+  s.AssignDouble(36028797018963968.0, 0, false, 0, false, false, false);
+  EXPECT_EQ(TextOf(s), Lit<TypeParam>("36028797018963968"));
+}
+
+TYPED_TEST(FixedDecimals, RandomIntegerValuesMatchPrintf) {
+  std::mt19937_64 random(20261217);
+  for (int i = 0; i < 20000; ++i) {
+    // A 53-bit significand at a random power of two: integer-valued from
+    // 2^52 up, of every size up to the largest double.
+    const auto significand = static_cast<double>((random() >> 11) | (std::uint64_t{1} << 52));
+    const int shift = static_cast<int>(random() % 972);
+    const double value = std::ldexp(significand, shift);
+    ExpectPrintfDigits<TypeParam>((random() & 1) != 0 ? -value : value, 0, false);
+  }
+  // And below 2^53, where every integer is a double.
+  for (int i = 0; i < 2000; ++i) {
+    const auto value = static_cast<double>(random() >> (11 + random() % 53));
+    ExpectPrintfDigits<TypeParam>(value, 2, true);
+  }
+}
+
+// A carry from the fraction reaches the exact digits.
+TYPED_TEST(FixedDecimals, CarryIntoLargeIntegralDigits) {
+  TypeParam s;
+  s.AssignDouble(-4503599627370495.5, 0, true, 0, false, false, false);
+  EXPECT_EQ(TextOf(s), Lit<TypeParam>("-4503599627370496"));
+  s.AssignDouble(999999999999.9999, 3, true, 0, true, false, false);
+  EXPECT_EQ(TextOf(s), Lit<TypeParam>("1000000000000.000"));
+}
+
+// The length is known before the string is touched: too long a text
+// throws with the string, its storage and its room as they were.
+TYPED_TEST(FixedDecimals, TooLongATextThrowsWithTheStringUnchanged) {
+  struct TCase {
+    double value;
+    int decimals;
+  };
+  // "1.5" and INT_MAX - 1 zeros; "-25." and INT_MAX - 2 zeros; "1." and
+  // 0x7FFFFFFE zeros.
+  const TCase cases[] = {{1.5, INT_MAX}, {-25.0, INT_MAX - 2}, {1.0, 0x7FFFFFFE}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.value);
+    for (const char* old : {"keep", "a text longer than sixteen characters"}) {
+      TypeParam s = MakeAscii<TypeParam>(old);
+      const auto* const text = s.GetText();
+      const std::int64_t capacity = s._Capacity();
+      EXPECT_THROW(s.AssignDouble(c.value, c.decimals, false, 0.0, true, false, false),
+                   std::bad_array_new_length);
+      EXPECT_EQ(TextOf(s), Lit<TypeParam>(old));
+      EXPECT_EQ(s.GetText(), text);
+      EXPECT_EQ(s._Capacity(), capacity);
+    }
+  }
+  // The same zeros without padZeros are never written: the text is short.
+  TypeParam s;
+  s.AssignDouble(1.5, INT_MAX, false, 0.0, false, false, false);
+  EXPECT_EQ(TextOf(s), Lit<TypeParam>("1.5"));
+}
+
+// Exactly 0x7FFFFFFF characters is a length the string can have, on both
+// widths: the block is asked for (and refused here, so nothing is taken).
+struct TRefusingAllocator {
+  static inline std::size_t largest = 0;
+  static void* Refuse(std::size_t bytes) {
+    if (bytes > largest) largest = bytes;
+    return nullptr;
+  }
+};
+
+TYPED_TEST(FixedDecimals, TheLargestLengthIsAskedFor) {
+  using Unit = typename TypeParam::Unit;
+  TypeParam s;
+  TRefusingAllocator::largest = 0;
+  const VKStringAllocateFn previous = VKSetStringAllocatorForTesting(&TRefusingAllocator::Refuse);
+  EXPECT_THROW(s.AssignDouble(1.0, 0x7FFFFFFD, false, 0.0, true, false, false), std::runtime_error);
+  VKSetStringAllocatorForTesting(previous);
+  EXPECT_EQ(TRefusingAllocator::largest, (std::size_t{0x7FFFFFFF} + 1) * sizeof(Unit) + 10);
 }
 
 }  // namespace
