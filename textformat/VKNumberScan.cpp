@@ -7,6 +7,7 @@
 #include <limits>
 #include <system_error>
 
+#include "textformat/VKDecimalExponent.h"
 #include "textformat/VKMemberBodies.h"
 
 namespace {
@@ -40,9 +41,10 @@ int ScanInt(const Unit*& p, Unit groupChar) noexcept {
 // Only the first kKeptDigits significant digits are kept: a double is told
 // apart from its neighbours by at most 767 of them, so what lies beyond can
 // only decide whether the value sits exactly on a rounding boundary or just
-// above it, and one more non-zero digit says the latter. The exponent is
-// kept in 64 bits and every step saturates, so no text, however long, wraps
-// it.
+// above it, and one more non-zero digit says the latter. The power of ten
+// is kept as the count from the digits and the written exponent apart, in
+// 64 bits, and bounded only once both are in (VKDecimalExponent.h), so no
+// text, however long, wraps or misplaces it.
 class TDecimal {
  public:
   // A digit before the decimal character.
@@ -69,7 +71,7 @@ class TDecimal {
   }
 
   // The exponent written after E, already saturated by its reader.
-  void AddExponent(std::int64_t exponent) noexcept { m_exponent += exponent; }
+  void SetWrittenExponent(std::int64_t exponent) noexcept { m_written = exponent; }
 
   double Value() noexcept {
     if (m_count == 0) return 0;
@@ -77,11 +79,8 @@ class TDecimal {
       m_digits[m_count++] = '1';
       --m_exponent;
     }
-    // Beyond these bounds every kept digit count gives infinity or zero, and
-    // the bounded exponent fits the buffer.
-    constexpr std::int64_t kBound = 100000;
-    const std::int64_t exponent =
-        m_exponent > kBound ? kBound : (m_exponent < -kBound ? -kBound : m_exponent);
+    // The bounded exponent fits the buffer.
+    const std::int64_t exponent = vk_decimal_exponent::Bounded(m_exponent, m_written);
     char* end = m_digits + m_count;
     *end++ = 'e';
     end = std::to_chars(end, m_digits + sizeof m_digits, exponent).ptr;
@@ -100,25 +99,23 @@ class TDecimal {
   char m_digits[kKeptDigits + 1 + 8];
   int m_count = 0;
   bool m_inexact = false;
+  // The count from the digits: dropped integral ones less fraction ones.
   std::int64_t m_exponent = 0;
+  std::int64_t m_written = 0;
 };
 
 // The exponent after E: a sign and digits, as ScanInt reads them without a
-// group character, but saturated far beyond any double's range instead of
-// wrapped.
+// group character, but saturated far beyond any double's range and any
+// text's length instead of wrapped.
 template <class Unit>
 std::int64_t ScanExponent(const Unit*& p) noexcept {
-  constexpr std::int64_t kCap = 1000000000;
   bool negative = false;
   if (*p == Unit{'-'} || *p == Unit{'+'}) {
     negative = *p == Unit{'-'};
     ++p;
   }
   std::int64_t value = 0;
-  for (; IsDigit(*p); ++p) {
-    value = value * 10 + (*p - Unit{'0'});
-    if (value > kCap) value = kCap;
-  }
+  for (; IsDigit(*p); ++p) value = vk_decimal_exponent::WithDigit(value, *p - Unit{'0'});
   return negative ? -value : value;
 }
 
@@ -149,7 +146,7 @@ double ScanDouble(const Unit*& p, Unit decimalChar, Unit groupChar) noexcept {
   }
   if (*p == Unit{'E'} || *p == Unit{'e'}) {
     ++p;
-    decimal.AddExponent(ScanExponent(p));
+    decimal.SetWrittenExponent(ScanExponent(p));
   }
   const double value = decimal.Value();
   return negative ? -value : value;

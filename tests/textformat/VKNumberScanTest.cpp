@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -10,6 +11,7 @@
 
 #include "string/VKString.h"
 #include "tests/textformat/VKTextFormatTestKinds.h"
+#include "textformat/VKDecimalExponent.h"
 #include "textformat/VKNumberScan.h"
 
 namespace {
@@ -202,6 +204,46 @@ TEST(ScanDoubleAt, RandomTextsAgreeWithStrtod) {
                                    static_cast<VKWChar>(groupChar)),
                      expected);
     ASSERT_EQ(wideCursor - wide.c_str(), expectedEnd - text.c_str());
+  }
+}
+
+// The power of ten of a number of about 10^9 characters: the count from
+// its digits and the written exponent are added before either is bounded.
+// A text that long is too large to scan here, so the step is given the
+// counts such a text would have.
+TEST(DecimalExponent, TheCountFromTheDigitsIsAddedBeforeTheBound) {
+  using namespace vk_decimal_exponent;
+  const auto written = [](const char* digits) {
+    std::int64_t value = 0;
+    for (const char* p = digits; *p != 0; ++p) value = WithDigit(value, *p - '0');
+    return value;
+  };
+  // "0." + 10^9 zeros + "1e1000000301": the digit 1 at -(10^9 + 1), so 1e300.
+  EXPECT_EQ(Bounded(-1000000001, written("1000000301")), 300);
+  // "1" + 10^9 zeros + "e-1000000300": 10^9 digits dropped, so 1e-300.
+  EXPECT_EQ(Bounded(1000000000, -written("1000000300")), -300);
+  // The longest string's worth of zeros against an exponent just as long.
+  EXPECT_EQ(Bounded(-0x7FFFFFFF, written("2147483647")), 0);
+  EXPECT_EQ(Bounded(-0x7FFFFFFF, written("2147483646")), -1);
+  // Saturated far beyond any text's length, and then bounded either way.
+  EXPECT_EQ(written("99999999999999999999999999999999"), kWrittenCap);
+  EXPECT_EQ(written("100000000000000000"), kWrittenCap);
+  EXPECT_EQ(written("99999999999999999"), kWrittenCap - 1);
+  EXPECT_EQ(Bounded(-0x7FFFFFFF, kWrittenCap), kBound);
+  EXPECT_EQ(Bounded(0x7FFFFFFF, -kWrittenCap), -kBound);
+  EXPECT_EQ(Bounded(std::int64_t{1} << 50, -kWrittenCap), -kBound);
+  EXPECT_EQ(Bounded(-99999, 0), -99999);
+}
+
+// The same step through the scanner, on texts that fit a test: zeros and
+// dropped digits well past the old exponent of the text.
+TEST(ScanDoubleAt, LongRunsOfZerosAgainstTheExponent) {
+  const std::string zeros = Joined("0.", 100000, '0', "1e100301");
+  const std::string dropped = Joined("1", 100000, '0', "e-100300");
+  for (const std::string* text : {&zeros, &dropped}) {
+    const char* cursor = text->c_str();
+    EXPECT_EQ(ScanDoubleAt(&cursor, '.', 0), std::strtod(text->c_str(), nullptr));
+    EXPECT_EQ(*cursor, 0);
   }
 }
 
