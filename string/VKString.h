@@ -830,11 +830,18 @@ class VKString : private TStringFields<TWidth, TStorage>,
   int ScanInt(Unit groupChar) const;
 
   // Printf-style formatting (textformat/VKPrintf.cpp), owned kinds: the
-  // string becomes the output, offered room in steps of 1024 characters and
-  // then shrunk to its length. A null format formats nothing. A format the
+  // string becomes the output, its storage shrunk to the text. A first pass
+  // formats into a buffer of 1,024 characters of its own and counts the
+  // whole output; a longer output is formatted again, straight into storage
+  // of exactly its length. The string is touched only once the length is
+  // known: an output of more than 0x7FFFFFFF characters throws
+  // std::bad_array_new_length with the string unchanged. A format or a text
+  // argument inside the string's own storage is read as if the text were
+  // formatted elsewhere. A null format formats nothing. A format the
   // formatter refuses (%n, positional arguments, unknown conversions)
-  // leaves the string empty. The text ends at its first zero: a %c of 0
-  // ends it there, and nothing formatted after it is kept.
+  // leaves the string empty, with room for 1,024 characters. The text ends
+  // at its first zero: a %c of 0 ends it there, and nothing formatted after
+  // it is kept.
   VKString& Format(const Unit* format, ...) requires(kIsOwned);
 
   // Line breaks (textformat/VKLineBreaks.cpp). A break is CR LF, a CR not
