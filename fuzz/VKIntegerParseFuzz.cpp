@@ -8,21 +8,27 @@
 // is no digit, blank, sign, '0' or 'x': a unit counts only by its whole value.
 //
 // The double scanner runs on the same texts, with strtod as its oracle.
+// AssignDouble writes a double from the input's last bytes, of any size and
+// mostly integer-valued, on both widths: its integral digits must be
+// printf's exact %.0f digits.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 
 #include "chardata/VKIntegerFormat.h"
 #include "chardata/VKIntegerParse.h"
 #include "fuzz/VKFuzzSupport.h"
+#include "string/VKString.h"
 #include "textformat/VKNumberScan.h"
 
 namespace {
@@ -283,6 +289,63 @@ void CheckScanDouble(const VKHeapText<char>& text, const VKHeapText<char>& narro
   }
 }
 
+// The text AssignDouble must write for a finite value whose fraction it
+// neither rounds nor writes: a sign, the exact digits of the integral part,
+// then the zeros of padZeros or the ".0" of appendPointZero.
+std::string ExpectedFixed(double value, int decimals, bool padZeros, bool keepNegativeZero,
+                          bool appendPointZero) {
+  char digits[400];
+  std::snprintf(digits, sizeof digits, "%.0f", std::trunc(std::fabs(value)));
+  std::string text;
+  if (std::signbit(value) && (std::fabs(value) >= 1 || keepNegativeZero)) text += '-';
+  text += digits;
+  if (padZeros && decimals > 0) {
+    text += '.';
+    text.append(static_cast<std::size_t>(decimals), '0');
+  } else if (appendPointZero) {
+    text += ".0";
+  }
+  return text;
+}
+
+template <class TString>
+void CheckFixed(double value, int decimals, bool halfUp, bool padZeros, bool keepNegativeZero,
+                bool appendPointZero) {
+  TString s;
+  // A value with a fraction gets no places, so that its integral part
+  // stands alone: neither rounded nor followed by digits.
+  const int places = std::trunc(value) == value ? decimals : -1;
+  s.AssignDouble(value, places, halfUp, 0.0, padZeros, keepNegativeZero, appendPointZero);
+  const std::string expected =
+      ExpectedFixed(value, places, padZeros, keepNegativeZero, appendPointZero);
+  VK_FUZZ_CHECK(s.GetLength() == static_cast<int>(expected.size()));
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    VK_FUZZ_CHECK(s.GetText()[i] == static_cast<typename TString::Unit>(expected[i]));
+  }
+  // Too many places to pad: refused with the text as it was.
+  try {
+    s.AssignDouble(value, INT_MAX, halfUp, 0.0, true, keepNegativeZero, appendPointZero);
+    VK_FUZZ_CHECK(false);
+  } catch (const std::bad_array_new_length&) {
+  }
+  VK_FUZZ_CHECK(s.GetLength() == static_cast<int>(expected.size()));
+}
+
+void CheckAssignDouble(std::uint64_t bits, std::uint8_t options) {
+  double value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  if (!std::isfinite(value)) return;
+  // Mostly integer-valued: truncated, unless the input asks for the fraction.
+  if ((options & 1) == 0) value = std::trunc(value);
+  const int decimals = (options >> 1 & 7) - 2;
+  const bool halfUp = (options & 16) != 0;
+  const bool padZeros = (options & 32) != 0;
+  const bool keepNegativeZero = (options & 64) != 0;
+  const bool appendPointZero = (options & 128) != 0;
+  CheckFixed<VKUtf8String>(value, decimals, halfUp, padZeros, keepNegativeZero, appendPointZero);
+  CheckFixed<VKWideString>(value, decimals, halfUp, padZeros, keepNegativeZero, appendPointZero);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -292,6 +355,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.acceptHex = input.ConsumeBool();
   options.defaultKind = input.ConsumeIntegral<std::int8_t>();
   options.defaultValue = input.ConsumeIntegral<std::int64_t>();
+  const auto doubleBits = input.ConsumeIntegral<std::uint64_t>();
+  const auto doubleOptions = input.ConsumeIntegral<std::uint8_t>();
   const std::string bytes = input.ConsumeRemainingBytesAsString();
 
   const VKHeapText<char> text(VKUpToZero(bytes));
@@ -316,5 +381,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char separators[] = {0, '.', ',', '\''};
   const auto bits = static_cast<std::uint64_t>(options.defaultValue);
   CheckScanDouble(text, narrowed, wide, separators[bits & 3], separators[(bits >> 2) & 3]);
+  CheckAssignDouble(doubleBits, doubleOptions);
   return 0;
 }
