@@ -11,6 +11,10 @@
 
 #include "chardata/VKChar.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // What a surrogate without its partner reads as.
 inline constexpr std::uint32_t kUtf16Replacement = 0xFFFD;
 
@@ -85,11 +89,49 @@ inline std::uint32_t Utf16DecodeNext(const VKWChar*& cursor) noexcept {
   return true;
 }
 
+// Whether Utf16LengthUpTo reads aligned blocks: not under AddressSanitizer,
+// which would take a block's units past the terminator for a fault.
+#if defined(__SSE2__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if !__has_feature(address_sanitizer)
+#define VK_UTF16_LENGTH_BLOCKS 1
+#endif
+#else
+#define VK_UTF16_LENGTH_BLOCKS 1
+#endif
+#endif
+
+// The units before the terminator, counted no further than limit (at least
+// 0): the smaller of the length and limit. Eight units at a time in aligned
+// blocks of 16 bytes, which never cross a page, once the text is aligned.
+[[nodiscard]] inline std::int64_t Utf16LengthUpTo(const VKWChar* text,
+                                                  std::int64_t limit) noexcept {
+  std::int64_t n = 0;
+#if defined(VK_UTF16_LENGTH_BLOCKS)
+  while (n < limit && (reinterpret_cast<std::uintptr_t>(text + n) & 15) != 0) {
+    if (text[n] == 0) return n;
+    ++n;
+  }
+  if ((reinterpret_cast<std::uintptr_t>(text + n) & 15) == 0) {
+    const __m128i zero = _mm_setzero_si128();
+    for (; n < limit; n += 8) {
+      const __m128i block = _mm_load_si128(reinterpret_cast<const __m128i*>(text + n));
+      const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(block, zero));
+      if (mask != 0) {
+        n += __builtin_ctz(static_cast<unsigned>(mask)) / 2;
+        return n < limit ? n : limit;
+      }
+    }
+    return limit;
+  }
+#endif
+  while (n < limit && text[n] != 0) ++n;
+  return n;
+}
+
 // The units before the terminator.
 [[nodiscard]] inline std::int64_t Utf16Length(const VKWChar* text) noexcept {
-  const VKWChar* end = text;
-  while (*end != 0) ++end;
-  return end - text;
+  return Utf16LengthUpTo(text, INT64_MAX);
 }
 
 // Unit-wise order of two zero-terminated texts: negative, 0 or positive.

@@ -144,6 +144,31 @@ std::int32_t Utf8ByteOffset(const char* text, std::int32_t n) noexcept {
   return static_cast<std::int32_t>(p - text);
 }
 
+std::int32_t Utf8CountStoredCodePoints(const char* text, const char* end) noexcept {
+  std::int32_t count = 0;
+  for (; text < end; ++count) {
+    if (*text == 0) {
+      ++text;
+    } else {
+      SkipSequence(text);  // stops at a zero, so never past end
+    }
+  }
+  return count;
+}
+
+std::int32_t Utf8StoredByteOffset(const char* text, const char* end, std::int32_t n) noexcept {
+  const char* p = text;
+  if (n < 0) return static_cast<std::int32_t>(end - text);
+  for (; n > 0 && p < end; --n) {
+    if (*p == 0) {
+      ++p;
+    } else {
+      SkipSequence(p);
+    }
+  }
+  return static_cast<std::int32_t>(p - text);
+}
+
 const char* Utf8FindChar(const char* text, std::uint32_t codePoint) noexcept {
   if (codePoint < 0x80) return std::strchr(text, static_cast<int>(codePoint));
   for (const char* p = text; *p != 0;) {

@@ -231,6 +231,14 @@ void Utf8StepBackward(char*& cursor, std::int32_t n, const char* textStart) noex
 // terminator. A negative n gives the byte length of the whole text.
 [[nodiscard]] std::int32_t Utf8ByteOffset(const char* text, std::int32_t n) noexcept;
 
+// The same over a string's stored text [text, end), where a zero byte is a
+// code point of its own (the text holds its terminator at end): the number
+// of code points, and the bytes taken by the first n of them, stopping at
+// end. A negative n gives end - text.
+[[nodiscard]] std::int32_t Utf8CountStoredCodePoints(const char* text, const char* end) noexcept;
+[[nodiscard]] std::int32_t Utf8StoredByteOffset(const char* text, const char* end,
+                                                std::int32_t n) noexcept;
+
 // ---------------------------------------------------------------------------
 // Searching
 

@@ -5,11 +5,14 @@
 // operator+=, AssignText, _InsertText, Mid, Right, concatenation, copies,
 // moves, borrowing, capacities, single characters; and from textops/ the
 // substrings, cuts, deletions, trims, splice, fill, insert, pad, reserve and the replacing edits)
-// and its arguments. Texts come in heap blocks of exactly their units, and sources inside the
-// string's own text are picked on purpose. After every step the string and every copy taken earlier
-// must hold what the model says (a copy-on-write block written through would show in a copy), with
-// its terminator, and a text a reference record borrowed is never written. Positions in code points
-// are converted on the model with the UTF-8 primitives, which VKUtf8Fuzz checks on their own.
+// and its arguments. String operands (owned, shared, concatenations) are read to their stored
+// length and often begin with a zero unit; a zero inside the string is a character to every
+// member, one code point in a position. Texts come in heap blocks of exactly their units, and
+// sources inside the string's own text are picked on purpose. After every step the string and every
+// copy taken earlier must hold what the model says (a copy-on-write block written through would
+// show in a copy), with its terminator, and a text a reference record borrowed is never written.
+// Positions in code points are converted on the model with the UTF-8 primitives, which VKUtf8Fuzz
+// checks on their own.
 //
 // Further steps check every edit that takes a text, a set or a delimiter against itself: with its
 // operands inside the target's own text it must give what it gives with a copy of them (see "The
@@ -44,6 +47,8 @@ class TEditRun {
   using TText = std::basic_string<Unit>;
   static constexpr bool kWide = TString::kIsWide;
   static constexpr int kToEnd = TString::kToEnd;
+  using TOwnedKind = std::conditional_t<kWide, VKWideString, VKUtf8String>;
+  using TSharedKind = std::conditional_t<kWide, VKSharedWideString, VKSharedUtf8String>;
 
   TEditRun(const std::uint8_t* data, std::size_t size) : m_input(data, size) {}
 
@@ -99,11 +104,25 @@ class TEditRun {
   static TText UpToZero(const TText& text) { return VKUpToZero(text); }
 
   // The length that Mid, Right and _InsertText compare positions with.
-  std::int64_t CountFor(bool inBytes) const {
+  std::int64_t CountFor(bool inBytes) const { return StoredCount(m_model, inBytes); }
+  // A stored text's length in code points (UTF-8, unless inBytes; a zero
+  // unit is one) or units.
+  static std::int64_t StoredCount(const TText& model, bool inBytes) {
     if constexpr (!kWide) {
-      if (!inBytes) return Utf8CountCodePoints(m_model.c_str());
+      if (!inBytes) return Utf8CountStoredCodePoints(model.data(), model.data() + model.size());
     }
-    return static_cast<std::int64_t>(m_model.size());
+    return static_cast<std::int64_t>(model.size());
+  }
+  // A position or count in code points from units offset `from` of a stored
+  // text as units: the walk counts a zero unit as one and stops at the end.
+  static std::size_t ModelUnits(const TText& model, std::size_t from, int n, bool inBytes) {
+    if constexpr (!kWide) {
+      if (!inBytes && n != kToEnd) {
+        return static_cast<std::size_t>(
+            Utf8StoredByteOffset(model.data() + from, model.data() + model.size(), n));
+      }
+    }
+    return static_cast<std::size_t>(n);
   }
   // A position or count in code points (UTF-8, unless inBytes) as units.
   std::size_t ToUnits(const Unit* from, int n, bool inBytes) const {
@@ -130,8 +149,9 @@ class TEditRun {
     if (codePoint != 0) Utf8EncodeCodePoint(end, codePoint);
     return TText(bytes, end);
   }
-  // The tail a Mid or Right delivers from units offset on: up to a zero.
-  TText Tail(std::size_t offset) const { return UpToZero(m_model.substr(offset)); }
+  // The tail a Mid or Right delivers from units offset on: the rest of the
+  // stored text, zeros included.
+  TText Tail(std::size_t offset) const { return m_model.substr(offset); }
 
   // --- Splice, fill, insert, pad and reserve (textops/) ---
 
@@ -141,7 +161,7 @@ class TEditRun {
   std::int64_t EditPoint(int pos, bool inBytes) const {
     if (pos < 0) return -1;
     const std::int64_t at =
-        pos == 0 ? 0 : static_cast<std::int64_t>(ToUnits(m_model.c_str(), pos, inBytes));
+        pos == 0 ? 0 : static_cast<std::int64_t>(ModelUnits(m_model, 0, pos, inBytes));
     return at > static_cast<std::int64_t>(m_model.size()) ? -1 : at;
   }
   // A code point's UTF-8 form with 0 as one zero byte; nothing for what
@@ -196,8 +216,8 @@ class TEditRun {
         if (text.empty() || at < 0) break;
         std::int64_t removed = 0;
         if (count > 0) {
-          const auto units =
-              static_cast<std::int64_t>(ToUnits(m_model.c_str() + at, count, inBytes));
+          const auto units = static_cast<std::int64_t>(
+              ModelUnits(m_model, static_cast<std::size_t>(at), count, inBytes));
           removed = std::min<std::int64_t>(units, static_cast<std::int64_t>(m_model.size()) - at);
         }
         m_model.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(removed), text);
@@ -257,7 +277,7 @@ class TEditRun {
         } else {
           m_s.Pad(value, {width, inBytes}, atStart);
           if (!inBytes || Utf8EncodedLength(value) == 1) fill = EncodedWithZero(value);
-          if (!inBytes) current = Utf8CountCodePoints(m_model.c_str());
+          if (!inBytes) current = StoredCount(m_model, false);
         }
         if (fill.empty() || width <= current) break;
         TText fills;
@@ -321,6 +341,7 @@ class TEditRun {
                                                "ReplaceChar",
                                                "ReplaceAnyOf",
                                                "CollapseDoubleSpaces, MakeTitleCase",
+                                               "string operands led by a zero",
                                                "Left",
                                                "Mid window",
                                                "GetPointerAt, GetRightPointer",
@@ -341,7 +362,7 @@ class TEditRun {
   // One edit; returns its number.
   int Step() {
     const int length = static_cast<int>(m_model.size());
-    constexpr int kMainEdits = 31 + kSubstringEdits;
+    constexpr int kMainEdits = 32 + kSubstringEdits;
     static_assert(std::size(kEditNames) == kMainEdits);
     const int edit = m_input.ConsumeIntegralInRange<int>(0, kMainEdits + kAliasEdits - 1);
     if (edit >= kMainEdits) {
@@ -349,8 +370,8 @@ class TEditRun {
       return edit;
     }
     m_name = kEditNames[edit];
-    if (edit > 30) {
-      SubstringEdit(edit - 31);
+    if (edit > 31) {
+      SubstringEdit(edit - 32);
       return edit;
     }
     switch (edit) {
@@ -441,7 +462,7 @@ class TEditRun {
         const int pos = Count(static_cast<int>(CountFor(inBytes)));
         const bool inserts =
             *text != 0 && count > 0 && pos >= 0 && pos <= CountFor(inBytes || pos == kToEnd);
-        const std::size_t at = pos > 0 ? ToUnits(m_model.c_str(), pos, inBytes) : 0;
+        const std::size_t at = pos > 0 ? ModelUnits(m_model, 0, pos, inBytes) : 0;
         m_s._InsertText(text, count, pos, inBytes);
         if (inserts) m_model.insert(at, inserted);
         break;
@@ -461,7 +482,7 @@ class TEditRun {
           Check(out, TText(sentinel));
           VK_FUZZ_CHECK(at == sentinel);
         } else {
-          const std::size_t offset = ToUnits(m_model.c_str(), pos, inBytes);
+          const std::size_t offset = ModelUnits(m_model, 0, pos, inBytes);
           Check(out, Tail(offset));
           VK_FUZZ_CHECK(at == m_s.GetText() + offset);
         }
@@ -579,9 +600,8 @@ class TEditRun {
           const int count = m_input.ConsumeIntegralInRange<int>(-1, length + 4);
           const std::size_t capacity = static_cast<std::size_t>(count) * (kWide || inBytes ? 1 : 4);
           m_s.SetBufferSize(count, inBytes);
-          // A cut text is counted again, up to its first zero.
-          if (count >= 0 && capacity < m_model.size())
-            m_model = UpToZero(m_model.substr(0, capacity));
+          // A cut text keeps what fits, zeros included.
+          if (count >= 0 && capacity < m_model.size()) m_model.resize(capacity);
         }
         break;
       }
@@ -590,7 +610,7 @@ class TEditRun {
           const int capacity = m_input.ConsumeIntegralInRange<int>(-1, length);
           m_s.MakeUnique(capacity);
           if (capacity >= 0 && static_cast<std::size_t>(capacity) < m_model.size()) {
-            m_model = UpToZero(m_model.substr(0, static_cast<std::size_t>(capacity)));
+            m_model.resize(static_cast<std::size_t>(capacity));
           }
         }
         break;
@@ -624,6 +644,9 @@ class TEditRun {
       case 29:
       case 30:
         ReplaceEdit(edit - 27);
+        break;
+      case 31:
+        StringOperandEdit();
         break;
       case 21: {  // the whole text one character, code point or unit
         const auto value = m_input.ConsumeIntegral<std::uint32_t>();
@@ -661,13 +684,13 @@ class TEditRun {
       wanted += pos;
       pos = 0;
     }
-    start = pos == 0 ? 0 : ToUnits(m_model.c_str(), pos, inBytes);
+    start = pos == 0 ? 0 : ModelUnits(m_model, 0, pos, inBytes);
     if (pos == kToEnd || start >= m_model.size()) return false;
     const std::size_t left = m_model.size() - start;
     if (wanted < 0) {
       units = 0;
     } else {
-      const std::size_t asked = ToUnits(m_model.c_str() + start, static_cast<int>(wanted), inBytes);
+      const std::size_t asked = ModelUnits(m_model, start, static_cast<int>(wanted), inBytes);
       units = std::min(left, asked);
     }
     return true;
@@ -675,12 +698,8 @@ class TEditRun {
   // The offset of GetPointerAt(pos), or npos for null.
   std::size_t PointerAt(const TText& model, int pos, bool inBytes) const {
     if (pos <= 0) return 0;
-    std::int64_t count = static_cast<std::int64_t>(model.size());
-    if constexpr (!kWide) {
-      if (!inBytes) count = Utf8CountCodePoints(model.c_str());
-    }
-    if (pos > count) return TText::npos;
-    return ToUnits(model.c_str(), pos, inBytes);
+    if (pos > StoredCount(model, inBytes)) return TText::npos;
+    return ModelUnits(model, 0, pos, inBytes);
   }
   // Whether a trim removes c: in the set's units up to its zero, or equal to
   // the one character; a zero never.
@@ -750,7 +769,7 @@ class TEditRun {
         } else if (n >= CountFor(inBytes)) {
           Check(result, m_model);
         } else {
-          Check(result, m_model.substr(0, ToUnits(m_model.c_str(), n, inBytes)));
+          Check(result, m_model.substr(0, ModelUnits(m_model, 0, n, inBytes)));
         }
         break;
       }
@@ -794,7 +813,7 @@ class TEditRun {
         if (n <= 0) {
           m_model.clear();
         } else {
-          const std::size_t end = ToUnits(m_model.c_str(), n, inBytes);
+          const std::size_t end = ModelUnits(m_model, 0, n, inBytes);
           if (end < m_model.size()) m_model.resize(end);
         }
         break;
@@ -851,7 +870,7 @@ class TEditRun {
                                                      : Tail(tailAt);
         const std::size_t at = PointerAt(source, from, inBytes);
         m_s.AssignTail(*m_sources.back(), VKCharIndex(from, inBytes));
-        m_model = at == TText::npos ? TText() : UpToZero(source.substr(at));
+        m_model = at == TText::npos ? TText() : source.substr(at);
         break;
       }
       case 9: {  // Swap with a kept copy
@@ -895,7 +914,7 @@ class TEditRun {
           text = piece->Get();
           replacement = UpToZero(text);
         }
-        const std::size_t at = pos <= 0 ? 0 : ToUnits(m_model.c_str(), pos, inBytes);
+        const std::size_t at = pos <= 0 ? 0 : ModelUnits(m_model, 0, pos, inBytes);
         m_s.Cut(VKCharIndex(pos, inBytes), text);
         if (pos != kToEnd && at < m_model.size()) m_model = m_model.substr(0, at) + replacement;
         break;
@@ -903,7 +922,7 @@ class TEditRun {
       case 13: {  // Cut(pos, character)
         const int pos = Count(limit);
         const auto value = m_input.ConsumeIntegral<std::uint32_t>();
-        const std::size_t at = pos <= 0 ? 0 : ToUnits(m_model.c_str(), pos, inBytes);
+        const std::size_t at = pos <= 0 ? 0 : ModelUnits(m_model, 0, pos, inBytes);
         bool cuts = pos != kToEnd && at < m_model.size();
         TText replacement;
         if constexpr (kWide) {
@@ -949,6 +968,91 @@ class TEditRun {
           }
           TrimModel(side != 1, side != 0, form, set, c);
         }
+        break;
+      }
+    }
+  }
+
+  // --- String operands, read to their stored length ---
+
+  // A piece's units, zeros included, behind a zero unit half the time.
+  TText StringUnits() {
+    const auto piece = Piece();
+    TText units(piece->Get(), piece->Size());
+    if (m_input.ConsumeBool()) units.insert(units.begin(), Unit{0});
+    return units;
+  }
+  // Calls use with the units as an owned string, a shared one or a
+  // concatenation of the two halves.
+  template <class TUse>
+  void AsStringOperand(const TText& units, TUse use) {
+    using TOwnedText = TOwnedKind;
+    using TSharedText = TSharedKind;
+    const auto half = units.size() / 2;
+    switch (m_input.ConsumeIntegralInRange<int>(0, 2)) {
+      case 0:
+        use(TOwnedText(units.data(), static_cast<int>(units.size())));
+        break;
+      case 1:
+        use(TSharedText(units.data(), static_cast<int>(units.size())));
+        break;
+      default: {
+        const TOwnedText head(units.data(), static_cast<int>(half));
+        const TSharedText rest(units.data() + half, static_cast<int>(units.size() - half));
+        use(head + rest);
+        break;
+      }
+    }
+  }
+
+  void StringOperandEdit() {
+    const bool inBytes = InBytes();
+    const TText units = StringUnits();
+    switch (m_input.ConsumeIntegralInRange<int>(0, 3)) {
+      case 0: {  // Fill
+        const int count = m_input.ConsumeIntegralInRange<int>(-1, 4);
+        const int pos = Count(static_cast<int>(CountFor(inBytes)));
+        const std::int64_t at = EditPoint(pos, inBytes);
+        AsStringOperand(units, [&](const auto& text) { m_s.Fill(text, count, {pos, inBytes}); });
+        if (units.empty() || at < 0 || count <= 0) break;
+        m_model.resize(static_cast<std::size_t>(at));
+        for (int i = 0; i < count; ++i) m_model += units;
+        break;
+      }
+      case 1: {  // Insert
+        const int pos = Count(static_cast<int>(CountFor(inBytes)));
+        const std::int64_t at = EditPoint(pos, inBytes);
+        AsStringOperand(units, [&](const auto& text) { m_s.Insert(text, {pos, inBytes}); });
+        if (!units.empty() && at >= 0) m_model.insert(static_cast<std::size_t>(at), units);
+        break;
+      }
+      case 2: {  // Replace: a find from the string's own text or the units, by the units
+        TText find = units;
+        if (m_input.ConsumeBool() && !m_model.empty()) {
+          const auto from = m_input.ConsumeIntegralInRange<std::size_t>(0, m_model.size() - 1);
+          const auto n = m_input.ConsumeIntegralInRange<std::size_t>(1, m_model.size() - from);
+          find = m_model.substr(from, n);
+        }
+        const TText replacement = StringUnits();
+        const int maxCount = m_input.ConsumeIntegralInRange<int>(-1, 4);
+        using TOwnedText = TOwnedKind;
+        const TOwnedText findText(find.data(), static_cast<int>(find.size()));
+        AsStringOperand(replacement,
+                        [&](const auto& with) { m_s.Replace(findText, with, maxCount); });
+        ModelReplace(m_model, find, replacement, maxCount);
+        break;
+      }
+      default: {  // MoveFrom a string of the kind it takes over
+        if constexpr (TString::kIsOwned) {
+          TSharedKind source(units.data(), static_cast<int>(units.size()));
+          std::optional<TSharedKind> holder;
+          if (m_input.ConsumeBool()) holder.emplace(source);
+          m_s.MoveFrom(std::move(source));
+        } else {
+          TOwnedKind source(units.data(), static_cast<int>(units.size()));
+          m_s.MoveFrom(std::move(source));
+        }
+        m_model = units;
         break;
       }
     }
@@ -1088,9 +1192,11 @@ class TEditRun {
           m_model = out;
         } else {  // MakeTitleCase: no model of the case table; the result
                   // must still be a well-kept text that no copy sees.
+          const auto zeros = std::count(m_model.begin(), m_model.end(), Unit{0});
           m_s.MakeTitleCase();
           m_model = TText(m_s.GetText(), static_cast<std::size_t>(m_s.GetLength()));
-          VK_FUZZ_CHECK(m_model == UpToZero(m_model));
+          // Zero units are characters of their words: all of them stay.
+          VK_FUZZ_CHECK(std::count(m_model.begin(), m_model.end(), Unit{0}) == zeros);
         }
         break;
       }

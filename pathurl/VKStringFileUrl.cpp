@@ -159,7 +159,7 @@ auto VKStringFileUrl<TWidth, TStorage>::_Converted(const Unit* text, TConvert co
   if constexpr (Kind::kIsReference) {
     result = text;
   } else {
-    result.Assign(text, VKCheckedLength(TWidth::CountUnits(text)));
+    result.Assign(text, VKCheckedTextLength(text));
   }
   convert(result);
   return result;

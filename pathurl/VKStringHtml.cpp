@@ -124,7 +124,7 @@ void VKStringHtml<TWidth, TStorage>::_HtmlEncode(TString& out, const Unit* text,
   static constexpr Unit kEmpty[1] = {0};
   if (text == nullptr) text = kEmpty;
   typename Kind::Owned built;
-  EncodeCore(text, text + VKCheckedLength(TWidth::CountUnits(text)), built, lineBreaksAsBr);
+  EncodeCore(text, text + VKCheckedTextLength(text), built, lineBreaksAsBr);
   out.MoveFrom(std::move(built));
 }
 

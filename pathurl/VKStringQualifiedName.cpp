@@ -47,7 +47,7 @@ template <class TWidth, class TStorage>
 auto VKStringQualifiedName<TWidth, TStorage>::MakeQualifiedName(const Unit* localName) const
     -> TString {
   const TString& s = Self();
-  const int localLength = localName == nullptr ? 0 : VKCheckedLength(TWidth::CountUnits(localName));
+  const int localLength = localName == nullptr ? 0 : VKCheckedTextLength(localName);
   if (s.GetLength() == 0) {
     if constexpr (Kind::kIsReference) {
       TString borrowed;

@@ -39,14 +39,14 @@ void VKStringRelativePath<TWidth, TStorage>::_MakeRelative(TString& out, const T
 
   Owned baseCopy;
   if (base != nullptr && *base != 0) {
-    baseCopy.Assign(base, static_cast<int>(TWidth::CountUnits(base)));
+    baseCopy.Assign(base, VKCheckedTextLength(base));
     const Unit* const end = baseCopy.FindLastSeparator(true);
     // Without a separator the directory is empty; the default one is not
     // asked then.
     baseCopy.Truncate(
         VKCharIndex(end != nullptr ? static_cast<int>(end - baseCopy.GetText()) : 0, true));
   } else if (defaultDir != nullptr && *defaultDir != 0) {
-    baseCopy.Assign(defaultDir, static_cast<int>(TWidth::CountUnits(defaultDir)));
+    baseCopy.Assign(defaultDir, VKCheckedTextLength(defaultDir));
     baseCopy.AddTrailingSeparator();
   }
   MakeComparableCopy(baseCopy);

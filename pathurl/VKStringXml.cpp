@@ -291,7 +291,7 @@ auto VKStringXml<TWidth, TStorage>::XmlEscaped(const Unit* text, bool escapeQuot
                                                const Unit* extraSet) -> TString {
   static constexpr Unit kEmpty[1] = {0};
   const Unit* const source = text == nullptr ? kEmpty : text;
-  const int length = VKCheckedLength(TWidth::CountUnits(source));
+  const int length = VKCheckedTextLength(source);
   TOwnedText built;
   TString result;
   if (EscapeCore(source, source + length, built, escapeQuotes, extraSet)) {
@@ -308,8 +308,7 @@ template <class TWidth, class TStorage>
 bool VKStringXml<TWidth, TStorage>::_XmlEscape(const Unit* text, TOwnedText& out, bool escapeQuotes,
                                                const Unit* extraSet) {
   if (text == nullptr) return false;
-  return EscapeCore(text, text + VKCheckedLength(TWidth::CountUnits(text)), out, escapeQuotes,
-                    extraSet);
+  return EscapeCore(text, text + VKCheckedTextLength(text), out, escapeQuotes, extraSet);
 }
 
 template <class TWidth, class TStorage>

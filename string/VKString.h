@@ -384,7 +384,7 @@ class VKString : private TStringFields<TWidth, TStorage>,
     if constexpr (kIsReference) {
       if (!this->m_owned) {
         if (this->m_cachedLength < 0) {
-          Self().m_cachedLength = VKCheckedLength(TWidth::CountUnits(this->m_text));
+          Self().m_cachedLength = VKCheckedTextLength(this->m_text);
         }
         return this->m_cachedLength;
       }
@@ -456,9 +456,10 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // letters move. `quick` false maps the UTF-8 kinds through the library's
   // case table, growing the storage once when the mapped text does not fit,
   // and the UTF-16 kinds unit by unit through the same table
-  // (platform/VKWideCase.h); the length is then counted again on the
-  // next GetLength. A shared text is mapped in a private copy, a borrowed
-  // one in a copy of the record's own.
+  // (platform/VKWideCase.h). Both modes map the whole stored length: a
+  // zero unit inside it stays where it is, and the text after it is mapped
+  // as well. A shared text is mapped in a private copy, a borrowed one in a
+  // copy of the record's own.
   VKString& MakeLower(bool quick);
   VKString& MakeUpper(bool quick);
   // The step behind both.
@@ -672,6 +673,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // Reference kinds: take `source`'s text; an owned one changes hands and the
   // source reads as empty afterwards.
   void _TakeOver(VKString& source) noexcept requires(kIsReference);
+  // Reference kinds: borrow the `length` units at text (zeros among them),
+  // letting go of an owned text first. The text must not lie in that block.
+  void _BorrowUnits(const Unit* text, int length) noexcept requires(kIsReference);
 
   // Locates `count` characters from `pos` (a negative pos shortens the
   // stretch): the start, with the count clipped to the text in outCount, or
@@ -958,10 +962,14 @@ class VKString : private TStringFields<TWidth, TStorage>,
 
   // A position or count as bytes (UTF-8 kinds, unless inBytes or kToEnd),
   // walking from `from`.
-  static int _ToUnits(const Unit* from, int n, bool inBytes) noexcept;
-  // The length as the Mid and Right counts see it: bytes, units or code points.
+  // The walk reads the stored text, a zero byte inside it one code point,
+  // and stops at its end.
+  int _ToUnits(const Unit* from, int n, bool inBytes) const noexcept(!kIsReference);
+  // The length as the Mid and Right counts see it: bytes, units or code
+  // points (a zero byte inside the stored text is one).
   int _CountFor(bool inBytes) const noexcept(!kIsReference);
-  // Copies or borrows `from` (a position in this text) up to the terminator.
+  // Copies or borrows `from` (a position in this text) up to the stored
+  // length.
   void _DeliverTail(VKString& out, const Unit* from) const;
   // Makes out a copy of this whole string, as each kind copies.
   void _DeliverWhole(VKString& out) const;

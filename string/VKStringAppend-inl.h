@@ -38,7 +38,7 @@ VK_STRING& VK_STRING::Append(const Unit* text, int count) {
 VK_STRING_MEMBER
 VK_STRING& VK_STRING::Append(const Unit* text) {
   if (text == nullptr) return *this;
-  return Append(text, VKCheckedLength(TWidth::CountUnits(text)));
+  return Append(text, VKCheckedTextLength(text));
 }
 
 VK_STRING_MEMBER

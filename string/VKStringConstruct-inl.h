@@ -14,7 +14,7 @@ VK_STRING_MEMBER
 int VK_STRING::_TextCount(const Unit* text, int count, bool inBytes) {
   // "To the end" is the text up to its terminator, whatever the flag: taken
   // as a count it would read far past any text.
-  if (count == kToEnd) return VKCheckedLength(TWidth::CountUnits(text));
+  if (count == kToEnd) return VKCheckedTextLength(text);
   if constexpr (!kIsWide) {
     if (!inBytes) {
       // count code points can take more bytes than an int counts.

@@ -16,7 +16,7 @@
 VK_STRING_MEMBER
 VK_STRING& VK_STRING::ConvertFromUTF8String(const char* text, int byteCount) {
   if constexpr (kIsWide) {
-    if (text != nullptr && byteCount < 0) byteCount = VKCheckedLength(TUtf8::CountUnits(text));
+    if (text != nullptr && byteCount < 0) byteCount = VKCheckedTextLength(text);
     if (text == nullptr || byteCount == 0) {
       Empty();
       return *this;
@@ -63,7 +63,7 @@ VK_STRING& VK_STRING::ConvertFromUTF8String(const char* text, int byteCount) {
       }
     } else {
       if (byteCount < 0) {
-        Assign(text, VKCheckedLength(TUtf8::CountUnits(text)));
+        Assign(text, VKCheckedTextLength(text));
         return *this;
       }
       // A copy without validation; storage large enough (and not shared) is
@@ -110,7 +110,7 @@ VKString<TUtf8, TOwned> VK_STRING::ConvertToUTF8String(const char* text) {
   } else {
     VKString result;
     if (text == nullptr || *text == 0) return result;
-    result.m_text = _NewCopy(text, VKCheckedLength(TUtf8::CountUnits(text)));
+    result.m_text = _NewCopy(text, VKCheckedTextLength(text));
     return result;
   }
 }
@@ -118,7 +118,7 @@ VKString<TUtf8, TOwned> VK_STRING::ConvertToUTF8String(const char* text) {
 VK_STRING_MEMBER
 VKString<TUtf8, TOwned> VK_STRING::ConvertToUTF8String(const VKWChar* text) {
   if (text == nullptr) return VKString<TUtf8, TOwned>();
-  return ConvertToUTF8String(text, VKCheckedLength(TUtf16::CountUnits(text)));
+  return ConvertToUTF8String(text, VKCheckedTextLength(text));
 }
 
 VK_STRING_MEMBER

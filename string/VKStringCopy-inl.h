@@ -71,7 +71,8 @@ void TOwned::TakeOver(TString& s, TSource& source) {
     if (s.m_text == source.m_text) return;
     s._FreeStorage();
   } else {  // from a shared string
-    const bool sourceEmpty = source._IsNullText() || source.m_text[0] == 0;
+    // The stored length says it: a text may begin with a zero unit.
+    const bool sourceEmpty = source._IsNullText() || source.GetLength() == 0;
     s._FreeStorage();
     if (sourceEmpty) {
       if (!s._IsNullText()) s._ClearText();  // an in-object buffer stays, emptied

@@ -11,12 +11,12 @@
 #include "string/VKTextAliasGuard.h"
 
 VK_STRING_MEMBER
-int VK_STRING::_ToUnits(const Unit* from, int n, bool inBytes) noexcept {
+int VK_STRING::_ToUnits(const Unit* from, int n, bool inBytes) const noexcept(!kIsReference) {
   if constexpr (kIsWide) {
     return n;
   } else {
     if (inBytes || n == kToEnd) return n;
-    return Utf8ByteOffset(from, n);
+    return Utf8StoredByteOffset(from, this->m_text + GetLength(), n);
   }
 }
 
@@ -25,7 +25,7 @@ int VK_STRING::_CountFor(bool inBytes) const noexcept(!kIsReference) {
   // The length first: it checks a borrowed text that no int could count.
   const int length = GetLength();
   if constexpr (!kIsWide) {
-    if (!inBytes) return Utf8CountCodePoints(this->m_text);
+    if (!inBytes) return Utf8CountStoredCodePoints(this->m_text, this->m_text + length);
   }
   return length;
 }
@@ -104,15 +104,7 @@ void VK_STRING::Mid(const Unit*& out, int pos, bool inBytes) const {
     return;
   }
   if (pos > _CountFor(inBytes)) return;
-  const Unit* at = this->m_text;
-  if constexpr (!kIsWide) {
-    if (!inBytes) {
-      Utf8StepForward(at, pos);
-      out = at;
-      return;
-    }
-  }
-  out = at + pos;
+  out = this->m_text + _ToUnits(this->m_text, pos, inBytes);
 }
 
 VK_STRING_MEMBER
@@ -145,10 +137,16 @@ void VK_STRING::_DeliverWhole(VKString& out) const {
 
 VK_STRING_MEMBER
 void VK_STRING::_DeliverTail(VKString& out, const Unit* from) const {
+  // The rest of the stored text, zeros inside it included.
+  const int units = static_cast<int>(GetEnd() - from);
   if constexpr (kIsReference) {
-    out = from;  // borrowed: valid as long as this text
+    if (!out._StorageHolds(from)) {
+      out._BorrowUnits(from, units);  // valid as long as this text
+      return;
+    }
+    out.Assign(from, units);  // from lies in out's own block: moved down in it
   } else {
-    out.Assign(from, VKCheckedLength(TWidth::CountUnits(from)));
+    out.Assign(from, units);
   }
 }
 

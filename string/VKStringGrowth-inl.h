@@ -60,7 +60,13 @@ void VK_STRING::_ResizeStorage(int capacity, int flags) requires(!kIsShared) {
   if ((flags & kResizeKeep) != 0) {
     const std::int64_t units = std::min<std::int64_t>(oldCapacity, capacity) + 1;
     std::memcpy(newText, oldText, static_cast<std::size_t>(units) * sizeof(Unit));
-    if (oldLength >= 0 && oldLength <= capacity) VKStringHeader::StoreLength(newText, oldLength);
+    if (oldLength >= 0 && oldLength <= capacity) {
+      VKStringHeader::StoreLength(newText, oldLength);
+    } else if (oldLength > capacity && (flags & kResizeTerminate) != 0) {
+      // Cut at the capacity, where the terminator goes: counted again, a
+      // zero inside the kept text would cut it shorter still.
+      VKStringHeader::StoreLength(newText, capacity);
+    }
   }
   this->m_text = newText;
   if ((oldFlags & VKStringHeader::kFlagInObjectText) == 0) _ReleaseBlock(oldText);
@@ -136,7 +142,10 @@ void VK_STRING::MakeUnique(int capacity) requires(kIsShared) {
   // own the copy would be counted past the end of its block.
   newText[capacity] = 0;
   const std::int64_t oldLength = VKStringHeader::KnownLength(oldText);
-  if (oldLength >= 0 && oldLength <= capacity) VKStringHeader::StoreLength(newText, oldLength);
+  // A text cut at the capacity is as long as that: counted again, a zero
+  // inside the kept text would cut it shorter still.
+  if (oldLength >= 0)
+    VKStringHeader::StoreLength(newText, std::min<std::int64_t>(oldLength, capacity));
   this->m_text = newText;
   _DropShared(oldText);
 }

@@ -15,11 +15,8 @@ void VK_STRING::_MakeOwned() requires(kIsReference) {
     this->m_text = NullText();
   } else {
     // Obtained first: when it fails the record still borrows its text. The
-    // new block's length stays stale until it is next counted.
-    Unit* const copy = _NewBlockOrThrow(length);
-    std::memcpy(copy, this->m_text, static_cast<std::size_t>(length) * sizeof(Unit));
-    copy[length] = 0;
-    this->m_text = copy;
+    // copy keeps the length: counted again, a zero inside it would end it.
+    this->m_text = _NewCopy(this->m_text, length);
   }
   this->m_owned = true;
 }
@@ -62,11 +59,19 @@ void VK_STRING::_TakeOver(VKString& source) noexcept requires(kIsReference) {
 }
 
 VK_STRING_MEMBER
+void VK_STRING::_BorrowUnits(const Unit* text, int length) noexcept requires(kIsReference) {
+  if (this->m_owned && !_IsNullText()) _ReleaseBlock(this->m_text);
+  this->m_text = const_cast<Unit*>(text);
+  this->m_cachedLength = length;
+  this->m_owned = false;
+}
+
+VK_STRING_MEMBER
 VK_STRING& VK_STRING::operator=(const Unit* text) requires(kIsReference) {
   const bool ownsBlock = this->m_owned && !_IsNullText();
   if (ownsBlock && text != nullptr && _StorageHolds(text)) {
     // Borrowing from the block about to be freed would dangle: keep a copy.
-    Unit* const copy = _NewCopy(text, VKCheckedLength(TWidth::CountUnits(text)));
+    Unit* const copy = _NewCopy(text, VKCheckedTextLength(text));
     _ReleaseBlock(this->m_text);
     this->m_text = copy;
     return *this;

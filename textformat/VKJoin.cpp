@@ -45,7 +45,7 @@ VKString<TWidth, TStorage>& Join(VKString<TWidth, TStorage>& target, const TItem
   using Unit = typename TWidth::Unit;
   static constexpr Unit kNoSeparator[1] = {};
   if (separator == nullptr) separator = kNoSeparator;
-  const int separatorLength = VKCheckedLength(TWidth::CountUnits(separator));
+  const int separatorLength = VKCheckedTextLength(separator);
 
   // The whole length first, in 64 bits, so that a join too long for any
   // string fails before the target is emptied.

@@ -273,7 +273,7 @@ bool VK_TF_STRING::IsLineBreakAt(int position, bool inBytes) const {
   if (position < 0) return false;
   int at = position;
   if constexpr (!kIsWide) {
-    if (!inBytes && position != kToEnd) at = Utf8ByteOffset(this->m_text, position);
+    if (!inBytes && position != kToEnd) at = _ToUnits(this->m_text, position, false);
   }
   // The terminator and anything beyond the text are no break.
   if (at >= GetLength()) return false;

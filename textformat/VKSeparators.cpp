@@ -18,7 +18,7 @@ VK_TF_STRING& VK_TF_STRING::InsertSeparators(int groupSize, const Unit* separato
   if (groupSize < 1 || separator == nullptr || *separator == 0) return *this;
   const int length = GetLength();
   if (length == 0) return *this;
-  const std::int64_t separatorLength = TWidth::CountUnits(separator);
+  const std::int64_t separatorLength = VKCheckedTextLength(separator);
   const std::int64_t bound = (std::int64_t{length} / groupSize + 1) * separatorLength + length;
   if (bound > kToEnd) VKThrowBadArrayLength();
 
@@ -26,18 +26,22 @@ VK_TF_STRING& VK_TF_STRING::InsertSeparators(int groupSize, const Unit* separato
   TOwnedString fresh(static_cast<int>(bound), true, false);
   Unit* out = fresh._Text();
   const Unit* in = this->m_text;
+  // The whole stored length: a zero unit inside it is one character.
+  const Unit* const end = in + length;
   const auto putSeparator = [&out, separator, separatorLength] {
     std::memcpy(out, separator, static_cast<std::size_t>(separatorLength) * sizeof(Unit));
     out += separatorLength;
   };
   int inGroup = 0;
-  while (*in != 0) {
+  while (in < end) {
     if constexpr (kIsWide) {
+      *out++ = *in++;
+    } else if (*in == 0) {
       *out++ = *in++;
     } else {
       Utf8CopyChar(out, in);
     }
-    if (++inGroup == groupSize && *in != 0) {
+    if (++inGroup == groupSize && in < end) {
       putSeparator();
       inGroup = 0;
     }

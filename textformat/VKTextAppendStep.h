@@ -166,7 +166,7 @@ int WriteCopyOf(TString& target, int at, const typename TString::Unit* piece, in
 template <class TWidth>
 inline int TextLength(const typename TWidth::Unit* text, int length) {
   if (length >= 0) return length;
-  return text == nullptr ? 0 : VKCheckedLength(TWidth::CountUnits(text));
+  return text == nullptr ? 0 : VKCheckedTextLength(text);
 }
 
 }  // namespace vk_text_append

@@ -14,13 +14,6 @@ VKWChar LowerUnit(VKWChar unit, bool ignoreCase) noexcept {
   return ignoreCase ? VKWideToLowerUnit(unit) : unit;
 }
 
-int WideLength(const VKWChar* text) noexcept {
-  if (text == nullptr) return 0;
-  const VKWChar* end = text;
-  while (*end != 0) ++end;
-  return static_cast<int>(end - text);
-}
-
 }  // namespace
 
 bool Utf8StartsWith(const char* text, const char* prefix, bool ignoreCase) noexcept {
@@ -135,11 +128,6 @@ bool EndsWithCore(const TString& s, const Unit* suffix, int suffixLength,
   }
 }
 
-int TextLength(const char* text) noexcept {
-  return text != nullptr ? static_cast<int>(std::strlen(text)) : 0;
-}
-int TextLength(const VKWChar* text) noexcept { return WideLength(text); }
-
 }  // namespace
 
 template <class TWidth, class TStorage>
@@ -149,7 +137,7 @@ bool VKStringAffixes<TWidth, TStorage>::EndsWith(const Owned& suffix) const noex
 
 template <class TWidth, class TStorage>
 bool VKStringAffixes<TWidth, TStorage>::EndsWith(const Unit* suffix) const noexcept {
-  return EndsWithCore(Self(), suffix, TextLength(suffix), false);
+  return EndsWithCore(Self(), suffix, VKCheckedTextLength(suffix), false);
 }
 
 template <class TWidth, class TStorage>
@@ -175,7 +163,7 @@ bool VKStringAffixes<TWidth, TStorage>::EndsWithNoCase(const Owned& suffix) cons
 
 template <class TWidth, class TStorage>
 bool VKStringAffixes<TWidth, TStorage>::EndsWithNoCase(const Unit* suffix) const noexcept {
-  return EndsWithCore(Self(), suffix, TextLength(suffix), true);
+  return EndsWithCore(Self(), suffix, VKCheckedTextLength(suffix), true);
 }
 
 template <class TWidth, class TStorage>

@@ -19,7 +19,7 @@ typename VKStringInsert<TWidth, TStorage>::TString& VKStringInsert<TWidth, TStor
   if (at < 0) return s;
   // The core step copies a text from this string's own storage before the
   // gap moves it.
-  return s._InsertText(text, static_cast<int>(TWidth::CountUnits(text)), at, true);
+  return s._InsertText(text, VKCheckedTextLength(text), at, true);
 }
 
 template <class TWidth, class TStorage>
@@ -108,7 +108,7 @@ typename VKStringInsert<TWidth, TStorage>::TString& VKStringInsert<TWidth, TStor
     if (fillBytes > 1) return s;
     current = s.GetLength();
   } else {
-    current = Utf8CountCodePoints(s.GetText());
+    current = s.GetCharCount(false);  // a zero inside the text is one
   }
   // Compared before subtracting: width - current may not fit an int.
   if (width.index <= current || !Utf8CanEncode(fill)) return s;

@@ -50,7 +50,7 @@ int VKStringPositions<TWidth, TStorage>::_ToBytes(VKCharIndex pos, bool storedTe
   } else {
     if (pos.index <= 0 || pos.InBytes() || pos.index == kVKToEnd) return pos.index;
     const TString& s = Self();
-    if (!storedText) return Utf8ByteOffset(s.GetText(), pos.index);
+    if (!storedText) return Utf8StoredByteOffset(s.GetText(), s.GetEnd(), pos.index);
     return StoredByteOffset(s.GetText(), s.GetLength(), pos.index);
   }
 }

@@ -29,8 +29,9 @@ class VKStringPositions {
 
   // Turns pos into a byte (unit) offset: a negative index becomes 0 and
   // gives resultIfNegative; 0 gives true at once; a code-point index
-  // (kVKToEnd excepted) becomes the bytes of that many code points, the walk
-  // stopping at the terminator; an offset above `length` (the string's own
+  // (kVKToEnd excepted) becomes the bytes of that many code points of the
+  // stored text (a zero inside it is one), the walk stopping at its end; an
+  // offset above `length` (the string's own
   // length when negative) gives false, or with clampToLength becomes the
   // length. Whenever the result is true the index lies in 0..length.
   bool _NormalizeIndex(VKCharIndex& pos, bool resultIfNegative, bool clampToLength,
@@ -47,7 +48,8 @@ class VKStringPositions {
   bool _IndexFitsCapacity(VKCharIndex& pos) const noexcept requires(!Kind::kIsReference);
 
   // A position's index in bytes or units, converted from code points on the
-  // UTF-8 kinds (kVKToEnd and negative values stay); no clamping.
+  // UTF-8 kinds as _NormalizeIndex converts them (kVKToEnd and negative
+  // values stay); no clamping beyond the walk's stop at the end.
   int _ToByteIndex(VKCharIndex pos) const noexcept;
   // The same over the whole stored text, as _NormalizeStoredIndex walks it;
   // kVKToEnd for a code-point index past the last code point.

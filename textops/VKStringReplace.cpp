@@ -18,9 +18,11 @@ auto VKStringReplace<TWidth, TStorage>::_Measure(const TConcat& expression) -> T
 }
 
 template <class TWidth, class TStorage>
-auto VKStringReplace<TWidth, TStorage>::_Measure(const Unit* text) noexcept -> TOperand {
+auto VKStringReplace<TWidth, TStorage>::_Measure(const Unit* text) -> TOperand {
   if (text == nullptr) return {nullptr, 0};
-  return {text, static_cast<int>(TWidth::CountUnits(text))};
+  // The one checked count: a text no string can hold ends the program in
+  // the members that never throw, and throws in the others.
+  return {text, VKCheckedTextLength(text)};
 }
 
 template <class TWidth, class TStorage>

@@ -134,7 +134,7 @@ class VKStringReplace {
   static TOperand _Measure(const TOwnedText& s) noexcept { return {s.GetText(), s.GetLength()}; }
   static TOperand _Measure(const TSharedText& s) noexcept { return {s.GetText(), s.GetLength()}; }
   static TOperand _Measure(const TConcat& expression);
-  static TOperand _Measure(const Unit* text) noexcept;
+  static TOperand _Measure(const Unit* text);
   TString& _ReplaceWith(TOperand find, TOperand replacement, int maxCount) noexcept {
     return _Replace(find.text, find.length, replacement.text, replacement.length, maxCount);
   }

@@ -46,7 +46,7 @@ template <class TWidth, class TStorage>
 typename VKStringSplice<TWidth, TStorage>::TString& VKStringSplice<TWidth, TStorage>::_Splice(
     VKCharIndex pos, int count, const Unit* text, int length) noexcept {
   TString& s = Self();
-  if (text == nullptr || length <= 0 || *text == 0) return s;
+  if (text == nullptr || length <= 0) return s;
   const int oldLength = s.GetLength();
   if (!s._NormalizeIndex(pos, false, false, oldLength)) return s;
   const int at = pos.index;
@@ -54,7 +54,9 @@ typename VKStringSplice<TWidth, TStorage>::TString& VKStringSplice<TWidth, TStor
   if (count > 0) {
     int units = count;
     if constexpr (!Kind::kIsWide) {
-      if (!pos.InBytes() && units != kVKToEnd) units = Utf8ByteOffset(s.GetText() + at, units);
+      if (!pos.InBytes() && units != kVKToEnd) {
+        units = Utf8StoredByteOffset(s.GetText() + at, s.GetText() + oldLength, units);
+      }
     }
     // Compared by difference: position + count may exceed the largest int.
     removed = std::min<std::int64_t>(units, oldLength - at);
@@ -109,7 +111,8 @@ template <class TWidth, class TStorage>
 typename VKStringSplice<TWidth, TStorage>::TString& VKStringSplice<TWidth, TStorage>::Splice(
     VKCharIndex pos, int count, const Unit* text) noexcept {
   if (text == nullptr) return Self();
-  return _Splice(pos, count, text, static_cast<int>(TWidth::CountUnits(text)));
+  // A text no string can hold ends the program here: this member never throws.
+  return _Splice(pos, count, text, VKCheckedTextLength(text));
 }
 
 template <class TWidth, class TStorage>
@@ -134,7 +137,7 @@ template <class TWidth, class TStorage>
 typename VKStringSplice<TWidth, TStorage>::TString& VKStringSplice<TWidth, TStorage>::_FillRepeat(
     const Unit* text, int length, int count, VKCharIndex pos) {
   TString& s = Self();
-  if (text == nullptr || length <= 0 || *text == 0) return s;
+  if (text == nullptr || length <= 0) return s;
   if (!s._NormalizeIndex(pos, false, false, -1)) return s;
   if (count <= 0) return s;
   // An operand in this string's storage would move, or be freed, when the
@@ -169,7 +172,7 @@ template <class TWidth, class TStorage>
 typename VKStringSplice<TWidth, TStorage>::TString& VKStringSplice<TWidth, TStorage>::Fill(
     const Unit* text, int count, VKCharIndex pos) {
   if (text == nullptr) return Self();
-  return _FillRepeat(text, static_cast<int>(TWidth::CountUnits(text)), count, pos);
+  return _FillRepeat(text, VKCheckedTextLength(text), count, pos);
 }
 
 template <class TWidth, class TStorage>

@@ -72,7 +72,8 @@ class VKStringSplice {
   // extended, when that is too short, or else new storage.
   TString& _Splice(VKCharIndex pos, int count, const Unit* text, int length) noexcept;
   // Fill of `length` characters at text (which may lie in this string's
-  // own storage).
+  // own storage); a length below 1 changes nothing, and a zero among the
+  // units is written as it is.
   TString& _FillRepeat(const Unit* text, int length, int count, VKCharIndex pos);
   // Makes the storage writable with room for `end` characters, writes
   // `count` copies of the `length` characters at text from the byte (unit)

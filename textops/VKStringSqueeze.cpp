@@ -75,13 +75,14 @@ class TSqueezer {
     std::int64_t firstChange;  // offset of the first changing step, or -1
     std::int64_t length;       // of the result; only when asked for
   };
-  TProbe Probe(const TUnit* text, bool wantLength) const noexcept {
+  // The walks read [text, end), a zero unit inside it as a character.
+  TProbe Probe(const TUnit* text, const TUnit* end, bool wantLength) const noexcept {
     TProbeOutput<TUnit> output{text};
     TProbe result{-1, -1};
-    for (const TUnit* read = text; *read != 0;) {
+    for (const TUnit* read = text; read < end;) {
       const TUnit* const step = read;
       bool ended = false;
-      read = Step(read, output, ended);
+      read = Step(read, end, output, ended);
       if (result.firstChange < 0 && (output.differs || output.length != read - text)) {
         result.firstChange = step - text;
         if (!wantLength) return result;
@@ -94,11 +95,11 @@ class TSqueezer {
 
   // Rewrites text in place from the step at offset from and terminates it;
   // the new length.
-  std::int64_t Rewrite(TUnit* text, std::int64_t from) const noexcept {
+  std::int64_t Rewrite(TUnit* text, const TUnit* end, std::int64_t from) const noexcept {
     TWriteOutput<TUnit> output{text, text + from};
-    for (const TUnit* read = text + from; *read != 0;) {
+    for (const TUnit* read = text + from; read < end;) {
       bool ended = false;
-      read = Step(read, output, ended);
+      read = Step(read, end, output, ended);
       if (ended) break;
     }
     *output.out = 0;
@@ -122,6 +123,7 @@ class TSqueezer {
   // has one (no zero, surrogate or value beyond U+10FFFF).
   static bool Writable(const TUnit* from, const TUnit* to, Entry c) noexcept {
     if constexpr (std::is_same_v<TUnit, char>) {
+      if (c == 0) return *from == 0;  // a zero unit, not an encoded zero
       return Utf8IsShortestForm(from, to, c);
     } else {
       (void)from;
@@ -138,16 +140,26 @@ class TSqueezer {
 
   // One character, quoted stretch or run from read; returns where the next
   // step begins. ended: a trimmed run reached the end.
+  // The character at read, which lies before end; a zero unit is one unit.
+  static Entry Next(const TUnit*& read) noexcept {
+    if (*read == 0) {
+      ++read;
+      return 0;
+    }
+    return VKCharSet<TUnit>::DecodeNext(read);
+  }
+
   template <class TOutput>
-  const TUnit* Step(const TUnit* read, TOutput& output, bool& ended) const noexcept {
+  const TUnit* Step(const TUnit* read, const TUnit* end, TOutput& output,
+                    bool& ended) const noexcept {
     const TUnit* const start = read;
-    const Entry c = VKCharSet<TUnit>::DecodeNext(read);
+    const Entry c = Next(read);
     if (m_quotes.Contains(c)) {
       // A quote that cannot be written back still opens its stretch.
       Keep(start, read, c, output);
-      while (*read != 0) {
+      while (read < end) {
         const TUnit* const from = read;
-        const Entry d = VKCharSet<TUnit>::DecodeNext(read);
+        const Entry d = Next(read);
         Keep(from, read, d, output);
         if (d == c) break;
       }
@@ -155,16 +167,16 @@ class TSqueezer {
     }
     if (m_runs.Contains(c)) {
       // A run stops before a quote, which then opens its stretch.
-      while (*read != 0) {
+      while (read < end) {
         const TUnit* const from = read;
-        const Entry d = VKCharSet<TUnit>::DecodeNext(read);
+        const Entry d = Next(read);
         if (!m_runs.Contains(d) || m_quotes.Contains(d)) {
           read = from;
           break;
         }
       }
       if (m_trimEnds) {
-        if (*read == 0) {
+        if (read == end) {
           ended = true;
           return read;
         }
@@ -190,16 +202,16 @@ template <class TWidth, class TStorage>
 int VKStringSqueeze<TWidth, TStorage>::_Squeeze(Unit* text, const Unit* runSet, Unit replacement,
                                                 const Unit* quotes, bool trimEnds) {
   if (text == nullptr) return 0;
+  // A caller's C text, to its first zero.
+  const Unit* const end = text + VKCheckedTextLength(text);
   bool copySets = false;
   if constexpr (Kind::kIsWide) {
     // A UTF-8 set always decodes into entries of its own; a UTF-16 one would
     // read its text in place while the rewrite moves it.
-    const Unit* end = text;
-    while (*end != 0) ++end;
     copySets = LiesIn<Unit>(runSet, text, end) || LiesIn<Unit>(quotes, text, end);
   }
   const TSqueezer<Unit> squeezer(runSet, replacement, quotes, trimEnds, copySets);
-  return static_cast<int>(squeezer.Rewrite(text, 0));
+  return static_cast<int>(squeezer.Rewrite(text, end, 0));
 }
 
 template <class TWidth, class TStorage>
@@ -215,7 +227,8 @@ auto VKStringSqueeze<TWidth, TStorage>::_SqueezeString(const Unit* runSet, Unit 
   const TSqueezer<Unit> squeezer(runSet, replacement, quotes, trimEnds, copySets);
   bool othersHold = false;
   if constexpr (Kind::kIsShared) othersHold = s._Flags() != 0;
-  const auto probe = squeezer.Probe(s.GetText(), othersHold);
+  const int length = s.GetLength();
+  const auto probe = squeezer.Probe(s.GetText(), s.GetText() + length, othersHold);
   if (probe.firstChange < 0) return s;
   if constexpr (Kind::kIsShared) {
     if (othersHold && probe.length == 0) {
@@ -224,7 +237,8 @@ auto VKStringSqueeze<TWidth, TStorage>::_SqueezeString(const Unit* runSet, Unit 
     }
   }
   s._MakeWritable();
-  s._SetStringEnd(static_cast<int>(squeezer.Rewrite(s._Text(), probe.firstChange)));
+  s._SetStringEnd(
+      static_cast<int>(squeezer.Rewrite(s._Text(), s._Text() + length, probe.firstChange)));
   return s;
 }
 

@@ -35,7 +35,8 @@ class VKStringSqueeze {
   // UTF-8 kinds and by unit on the UTF-16 kinds. null or empty texts hold
   // no characters. The replacement is one ASCII byte on the UTF-8 kinds (0
   // and bytes 0x80-0xFF become a space) and one unit on the UTF-16 kinds (0
-  // becomes a space).
+  // becomes a space). The whole stored length is read: a zero unit inside
+  // it is a character that no set holds, and it is kept.
   //
   // The storage is made writable only when something changes: a text that
   // is already squeezed leaves a shared string shared and a borrowed text

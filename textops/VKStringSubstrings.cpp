@@ -137,27 +137,26 @@ void VKStringSubstrings<TWidth, TStorage>::AssignTail(const TString& source, VKC
     return;
   }
   const Unit* const tail = source.GetPointerAt(from);
+  // The rest of source's stored text, zeros inside it included.
+  const int units = tail == nullptr ? 0 : static_cast<int>(source.GetEnd() - tail);
   if constexpr (Kind::kIsReference) {
     if (tail != nullptr && !s._IsNullText() && s._StorageHolds(tail)) {
       // The tail lies in this record's own block (source borrows from it):
       // borrowing it would dangle once the block is let go of, so it moves
       // down within the block instead.
-      const auto units = static_cast<int>(TWidth::CountUnits(tail));
       std::memmove(s._Text(), tail, (static_cast<std::size_t>(units) + 1) * sizeof(Unit));
       s._SetLength(units);
       return;
     }
-    s = tail;  // borrows; null gives the owned empty text
-  } else {
     if (tail == nullptr) {
-      s.Assign(nullptr, 0);
-    } else if (tail == s.GetText()) {
-      // A source that shares this block: Assign would take its own text as
-      // it is, zeros inside included, where the tail ends at the first.
-      Truncate(VKCharIndex(static_cast<int>(TWidth::CountUnits(tail)), true));
+      s = tail;  // the owned empty text
     } else {
-      s.Assign(tail, static_cast<int>(TWidth::CountUnits(tail)));
+      s._BorrowUnits(tail, units);
     }
+  } else {
+    // A source that shares this block and a from of 0 give this string's
+    // own text, which Assign leaves as it is.
+    s.Assign(tail, units);
   }
 }
 

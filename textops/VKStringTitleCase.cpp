@@ -27,9 +27,15 @@ std::uint32_t UpperOf(std::uint32_t c) noexcept {
 }
 
 // Walks from the cursor past the rest of a word: up to the next blank or
-// the terminator, a character at a time.
-void SkipWord(char*& cursor) noexcept {
-  while (*cursor != 0 && !IsBlank(*cursor)) Utf8StepForward(cursor, 1);
+// end, a character at a time; a zero unit is a character of the word.
+void SkipWord(char*& cursor, const char* end) noexcept {
+  while (cursor < end && !IsBlank(*cursor)) {
+    if (*cursor == 0) {
+      ++cursor;
+    } else {
+      Utf8StepForward(cursor, 1);
+    }
+  }
 }
 
 }  // namespace
@@ -41,22 +47,29 @@ auto VKStringTitleCase<TWidth, TStorage>::MakeTitleCase() -> TString& {
   // Also gives a shared string its own block and a borrowed text a copy.
   s.MakeLower(false);
   if constexpr (Kind::kIsWide) {
+    // The whole stored length; a zero unit is a character of its word.
     VKWChar* p = s._Text();
-    while (*p != 0) {
-      while (IsBlank(*p)) ++p;
-      if (*p == 0) break;
+    VKWChar* const end = p + s.GetLength();
+    while (p < end) {
+      while (p < end && IsBlank(*p)) ++p;
+      if (p == end) break;
       *p = VKWideToUpperUnit(*p);
-      while (*p != 0 && !IsBlank(*p)) ++p;
+      while (p < end && !IsBlank(*p)) ++p;
     }
-    s._SetLength(p);
   } else {
+    // The whole stored length; a zero unit is a character of its word.
     char* const text = s._Text();
+    const char* const end = text + s.GetLength();
     char* cursor = text;
     char* firstChange = nullptr;
     std::int64_t difference = 0;
-    while (*cursor != 0) {
-      while (IsBlank(*cursor)) ++cursor;
-      if (*cursor == 0) break;
+    while (cursor < end) {
+      while (cursor < end && IsBlank(*cursor)) ++cursor;
+      if (cursor == end) break;
+      if (*cursor == 0) {
+        SkipWord(cursor, end);
+        continue;
+      }
       char* const start = cursor;
       const std::uint32_t value = Utf8DecodeNext(cursor);
       // The old length is what was read, never more than the text holds.
@@ -72,7 +85,7 @@ auto VKStringTitleCase<TWidth, TStorage>::MakeTitleCase() -> TString& {
           Utf8EncodeCodePoint(write, upper);
         }
       }
-      SkipWord(cursor);
+      SkipWord(cursor, end);
     }
     const std::int64_t length = cursor - text;
     if (firstChange == nullptr) {
@@ -88,10 +101,15 @@ auto VKStringTitleCase<TWidth, TStorage>::MakeTitleCase() -> TString& {
     std::memcpy(write, text, head);
     write += head;
     bool atWordStart = true;
-    for (const char* read = firstChange; *read != 0;) {
+    for (const char* read = firstChange; read < end;) {
       if (IsBlank(*read)) {
         *write++ = *read++;
         atWordStart = true;
+        continue;
+      }
+      if (*read == 0) {
+        *write++ = *read++;
+        atWordStart = false;
         continue;
       }
       const char* const from = read;

@@ -1,11 +1,12 @@
-// VKHugeText.h - a read-only text of 2^31 + 16 units that costs two
-// megabytes of memory.
+// VKHugeText.h - a read-only text of 2^31 + 16 units (or another count
+// past 2^31) that costs two chunks of memory.
 //
 // A string length is an int, so a text of 2^31 units or more must be
 // refused, not narrowed. Such a text would take gigabytes to write; this
-// one maps the same megabyte of 'a' units over and over into one reserved
-// range of address space, and a last megabyte that holds 16 more units and
-// the terminator. Every read of it goes to the same few pages.
+// one maps the same chunk of 2^20 'a' units over and over into one reserved
+// range of address space, and a last chunk that holds the units left over
+// and the terminator. Every read of it goes to the same few pages. A count
+// of 2^32 + 5 narrowed to 32 bits reads as 5, one of 2^31 + 7 as negative.
 #ifndef VK_TESTS_STRING_VKHUGETEXT_H
 #define VK_TESTS_STRING_VKHUGETEXT_H
 #include <sys/mman.h>
@@ -15,18 +16,18 @@
 #include <cstdint>
 #include <vector>
 
-template <class Unit>
+template <class Unit, std::int64_t kTextUnits = (std::int64_t{1} << 31) + 16>
 class VKHugeText {
  public:
-  static constexpr std::int64_t kUnits = (std::int64_t{1} << 31) + 16;
+  static constexpr std::int64_t kUnits = kTextUnits;
 
   VKHugeText() {
     const int fd = memfd_create("vk-huge-text", 0);
     if (fd < 0) return;
     std::vector<Unit> chunk(kChunkUnits, Unit{'a'});
-    // The second chunk: the last 16 units and the terminator, zeros after.
+    // The second chunk: the units left over and the terminator, zeros after.
     std::vector<Unit> last(kChunkUnits, Unit{0});
-    for (int i = 0; i < 16; ++i) last[static_cast<std::size_t>(i)] = Unit{'a'};
+    for (std::int64_t i = 0; i < kLastUnits; ++i) last[static_cast<std::size_t>(i)] = Unit{'a'};
     const bool written = WriteAll(fd, chunk.data()) && WriteAll(fd, last.data());
     void* range = written ? mmap(nullptr, kMappedBytes, PROT_NONE,
                                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0)
@@ -58,7 +59,8 @@ class VKHugeText {
  private:
   static constexpr std::int64_t kChunkUnits = std::int64_t{1} << 20;
   static constexpr std::int64_t kChunkBytes = kChunkUnits * static_cast<std::int64_t>(sizeof(Unit));
-  static constexpr std::int64_t kFullChunks = (std::int64_t{1} << 31) / kChunkUnits;
+  static constexpr std::int64_t kFullChunks = kTextUnits / kChunkUnits;
+  static constexpr std::int64_t kLastUnits = kTextUnits % kChunkUnits;
   static constexpr std::size_t kMappedBytes =
       static_cast<std::size_t>((kFullChunks + 1) * kChunkBytes);
 
@@ -76,10 +78,10 @@ class VKHugeText {
   unsigned char* m_range = nullptr;
 };
 
-#define VK_SKIP_WITHOUT_HUGE_TEXT(huge)                                           \
-  do {                                                                            \
-    if ((huge).Get() == nullptr)                                                  \
-      GTEST_SKIP() << "no address space for a text of 2^31 + 16 units was given"; \
+#define VK_SKIP_WITHOUT_HUGE_TEXT(huge)                                        \
+  do {                                                                         \
+    if ((huge).Get() == nullptr)                                               \
+      GTEST_SKIP() << "no address space for a text past 2^31 units was given"; \
   } while (0)
 
 #endif

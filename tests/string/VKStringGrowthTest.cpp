@@ -168,7 +168,7 @@ TYPED_TEST(OwnedResize, ResizeFlags) {
   EXPECT_EQ(s._GetKnownLength(), 6);
   EXPECT_EQ(TextOf(s), Lit<TypeParam>("abcdef"));
   s._ResizeStorage(3, kExact | kKeep | kTerm);  // shrink below the length: cut and terminated
-  EXPECT_EQ(s._GetKnownLength(), -1);
+  EXPECT_EQ(s._GetKnownLength(), 3);            // as long as the capacity, zeros or not
   EXPECT_EQ(TextOf(s), Lit<TypeParam>("abc"));
   s._ResizeStorage(0, 0);
   EXPECT_EQ(TextOf(s), Lit<TypeParam>("abc"));

@@ -61,24 +61,25 @@ class PositionsUtf8 : public TextOps<TString> {};
 TYPED_TEST_SUITE(PositionsUtf8, Utf8Kinds);
 
 // Over the stored text a zero inside it is one code point, also right after
-// a sequence that it cuts short; the plain conversion stops on it.
+// a sequence that it cuts short. The conversion of the edits walks the
+// same way and stops at the end; the searches' one goes past it.
 TYPED_TEST(PositionsUtf8, StoredIndexWalksPastZeros) {
   struct TCase {
     const char* what;
     int index;
     int stored;  // the byte offset over the stored text
-    int plain;   // the byte offset up to the first zero
+    int plain;   // the same, stopping at the end
   };
   // 61 | 00 | F0 (cut short by the next zero) | 00 | C3 A9 | 62: six code
   // points, starting at bytes 0, 1, 2, 3, 4 and 6.
   constexpr TCase kCases[] = {
       {"the first zero", 1, 1, 1},
-      {"the cut sequence", 2, 2, 1},
-      {"the second zero", 3, 3, 1},
-      {"after it", 4, 4, 1},
-      {"the last", 5, 6, 1},
-      {"the end", 6, 7, 1},
-      {"past the end", 9, kVKToEnd, 1},
+      {"the cut sequence", 2, 2, 2},
+      {"the second zero", 3, 3, 3},
+      {"after it", 4, 4, 4},
+      {"the last", 5, 6, 6},
+      {"the end", 6, 7, 7},
+      {"past the end", 9, kVKToEnd, 7},
   };
   const char units[] = {'a', 0, '\xF0', 0, '\xC3', '\xA9', 'b'};
   const TypeParam s(units, 7);
