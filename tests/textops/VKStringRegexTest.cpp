@@ -428,12 +428,13 @@ TYPED_TEST(RegexLong, PatternsPastTheBounds) {
   expectFound(nested(kVKRegexDeepestGroups + 1), "a", -1, false);
   expectFound(nested(kVKRegexDeepestGroups), "a", 0, true);
   expectFound("(){30000}", "a", -1, false);
-  // Weight: the units, a braced part once for each copy.
-  const std::string pairs(kVKRegexLongestPattern, '.');
-  expectFound(pairs, pairs, 0, true);
-  expectFound(pairs + ".", pairs + ".", -1, false);
-  expectFound("a{4990}", std::string(4990, 'a'), 0, true);
-  expectFound("a{4995}", std::string(4995, 'a'), -1, false);
+  // Weight: the units, a braced part once for each copy. A term for each
+  // unit is what the compiler recurses deepest with.
+  const std::string anchors(kVKRegexLongestPattern, '^');
+  expectFound(anchors, "a", 0, false);
+  expectFound(anchors + "^", "a", -1, false);
+  expectFound("(?:x?){832}", "a", 0, false);  // 6 units, 832 times, and the braces
+  expectFound("(?:x?){833}", "a", -1, false);
   const std::string literal(43636, 'k');
   expectFound(literal, "ab" + literal, 2, false);
   expectFound(literal, literal, 0, true);
