@@ -6,11 +6,15 @@
 // class escapes, groups, alternation, every quantifier and its lazy form,
 // lookahead and back-references; now and then a stray unit, so that bad
 // patterns come too), a subject of up to 64 units over a small alphabet
-// with zeros and the mask's trigger in it, and whether the mask is set.
+// with zeros, the mask's trigger, units past U+00FF and a surrogate pair in
+// it (now and then repeated to 257-320 code points, past the length up to
+// which the backtracking executor is tried first, so that the prefilter
+// and the single pass decide), and whether the mask is set.
 // On every kind, the masked text is given to std::regex_search and
 // std::regex_match with the default executor, and starts are compared
 // (nearly every one on the owned kinds, every fourth and the ends on the
-// others, fewer where the standard search took many steps): units, and on
+// others, fewer where the standard search took many steps or the subject
+// is long, but always the first four): units, and on
 // the UTF-8 kinds bytes and code points. Where the standard search would
 // take too long to answer (its steps are counted), the members need only
 // end with an answer in range. A second step runs
@@ -37,6 +41,8 @@
 namespace {
 
 constexpr std::size_t kLongestSubject = 64;
+// A repeated subject's code points: from kLeastStretched up to 63 more.
+constexpr int kLeastStretched = 257;
 constexpr std::size_t kLongestLong = 64 * 1024;
 
 // A pattern as UTF-8 bytes: one unit for each character the grammar uses.
@@ -109,10 +115,33 @@ class TPatternMaker {
   // Appends an atom; false for an assertion or a group that holds a
   // quantifier, which take none.
   bool Atom(int depth) {
-    static const char* const kLiterals[] = {"a", "b", "c", " ", "-", "0", "\xC3\xA9", "_"};
-    static const char* const kClasses[] = {"[ab]",   "[^a]",   "[a-c]", "[^ -]", "[0-9]", ".",
-                                           "\\d",    "\\w",    "\\s",   "\\D",   "\\W",   "\\S",
-                                           "[\\w-]", "[^\\s]", "\\-",   "\\."};
+    // Past U+00FF: U+0100, the euro sign, a Cyrillic letter and an emoji
+    // (a surrogate pair on the UTF-16 kinds), raw, not as escapes.
+    static const char* const kLiterals[] = {"a",        "b",
+                                            "c",        " ",
+                                            "-",        "0",
+                                            "\xC3\xA9", "_",
+                                            "\xC4\x80", "\xE2\x82\xAC",
+                                            "\xD0\x96", "\xF0\x9F\x98\x80"};
+    static const char* const kClasses[] = {"[ab]",
+                                           "[^a]",
+                                           "[a-c]",
+                                           "[^ -]",
+                                           "[0-9]",
+                                           ".",
+                                           "\\d",
+                                           "\\w",
+                                           "\\s",
+                                           "\\D",
+                                           "\\W",
+                                           "\\S",
+                                           "[\\w-]",
+                                           "[^\\s]",
+                                           "\\-",
+                                           "\\.",
+                                           "[\xD0\x80-\xD3\xBF]",
+                                           "[\xE2\x82\xAC\xC4\x80]",
+                                           "[^\xE2\x82\xAC]"};
     static const char* const kAssertions[] = {"^", "$", "\\b", "\\B"};
     switch (m_data.ConsumeIntegralInRange(0, 9)) {
       case 0:
@@ -170,7 +199,13 @@ class TPatternMaker {
 };
 
 std::string MakeSubject(FuzzedDataProvider& data, std::size_t longest) {
-  static const char* const kPieces[] = {"a", "b", "c", " ", "-", "0", "\n", "\\", "\xC3\xA9", "x"};
+  static const char* const kPieces[] = {"a",        "b",
+                                        "c",        " ",
+                                        "-",        "0",
+                                        "\n",       "\\",
+                                        "\xC3\xA9", "x",
+                                        "\xC4\x80", "\xE2\x82\xAC",
+                                        "\xD0\x96", "\xF0\x9F\x98\x80"};
   std::string text;
   const std::size_t size = data.ConsumeIntegralInRange<std::size_t>(0, longest);
   while (text.size() < size && data.remaining_bytes() > 0) {
@@ -181,6 +216,21 @@ std::string MakeSubject(FuzzedDataProvider& data, std::size_t longest) {
     }
   }
   return text;
+}
+
+// The subject repeated to kLeastStretched code points or up to 63 more
+// (as many units or more in either width), then a few more from the input.
+std::string Stretched(FuzzedDataProvider& data, const std::string& text) {
+  const int points = kLeastStretched + data.ConsumeIntegralInRange(0, 63);
+  std::string stretched;
+  int made = 0;
+  while (made < points) {
+    stretched += text;
+    for (const char unit : text) {
+      if ((static_cast<unsigned char>(unit) & 0xC0) != 0x80) ++made;
+    }
+  }
+  return stretched + MakeSubject(data, 8);
 }
 
 template <class Char>
@@ -373,8 +423,11 @@ std::basic_string<Unit> ToUnits(const std::string& utf8) {
   }
 }
 
-// Whether a start is checked when every stride-th one is: the ends always.
-bool Checked(int start, int last, int stride) { return start % stride == 0 || start >= last - 1; }
+// Whether a start is checked when every stride-th one is: the first four
+// and the ends always.
+bool Checked(int start, int last, int stride) {
+  return start < 4 || start % stride == 0 || start >= last - 1;
+}
 
 // The oracle's steps for each further stride: a call that the standard
 // backtracking executor answers (a pattern with back-references, or the
@@ -387,10 +440,13 @@ constexpr long kOracleStepsPerStride = 25000;
 // storage tells apart, from every fourth start and the ends, as is
 // FindRegexPtr, which only turns FindRegex's index into a pointer; each
 // stride times one more for each kOracleStepsPerStride steps the oracle
-// took. So an input stays under a second under the sanitizers (every call
-// compiles the pattern).
+// took, and times kLongStride on a stretched subject. So an input stays
+// under a second under the sanitizers (every call compiles the pattern).
+constexpr int kLongStride = 8;
+
 template <class TString>
-void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool masked) {
+void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool masked,
+               bool stretched) {
   using Unit = typename TString::Unit;
   using Char = TRegexChar<Unit>;
   const std::basic_string<Unit> pattern = ToUnits<Unit>(utf8Pattern);
@@ -410,7 +466,8 @@ void CheckKind(const std::string& utf8Pattern, const std::string& utf8Text, bool
   const TOracleText<Char> maskedText(view, view + length);
   const TOracle<Char>& oracle =
       OracleFor(TOracleText<Char>(pattern.begin(), pattern.end()), maskedText);
-  const int scale = 1 + static_cast<int>(oracle.steps / kOracleStepsPerStride);
+  const int scale =
+      (1 + static_cast<int>(oracle.steps / kOracleStepsPerStride)) * (stretched ? kLongStride : 1);
   const int stride = (TString::kIsOwned ? 1 : 4) * scale;
   const int pointStride = (TString::kIsOwned ? 2 : 4) * scale;
   const int pointerStride = 4 * scale;
@@ -489,13 +546,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   TPatternMaker maker(data);
   const std::string pattern = maker.Make();
   const bool masked = data.ConsumeBool();
-  const std::string text = MakeSubject(data, kLongestSubject);
-  CheckKind<VKUtf8String>(pattern, text, masked);
-  CheckKind<VKSharedUtf8String>(pattern, text, masked);
-  CheckKind<VKUtf8StringRef>(pattern, text, masked);
-  CheckKind<VKWideString>(pattern, text, masked);
-  CheckKind<VKSharedWideString>(pattern, text, masked);
-  CheckKind<VKWideStringRef>(pattern, text, masked);
+  std::string text = MakeSubject(data, kLongestSubject);
+  const bool stretched = !text.empty() && data.ConsumeIntegralInRange(0, 3) == 0;
+  if (stretched) text = Stretched(data, text);
+  CheckKind<VKUtf8String>(pattern, text, masked, stretched);
+  CheckKind<VKSharedUtf8String>(pattern, text, masked, stretched);
+  CheckKind<VKUtf8StringRef>(pattern, text, masked, stretched);
+  CheckKind<VKWideString>(pattern, text, masked, stretched);
+  CheckKind<VKSharedWideString>(pattern, text, masked, stretched);
+  CheckKind<VKWideStringRef>(pattern, text, masked, stretched);
   ForgetOracles();
 
   if (maker.HasLookahead() || text.empty()) return 0;

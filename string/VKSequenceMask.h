@@ -1,9 +1,11 @@
 // VKSequenceMask.h - a masked copy of a text for the regular-expression search.
 //
 // Every two-character sequence that begins with `trigger` is overwritten by
-// `pair`, so the search does not see it; the copy keeps the text's length,
-// so a position found in it is the same position in the string. Without a
-// pair the string's own text is handed over and nothing is copied.
+// `pair`, so the search does not see it; a trigger in the last position,
+// with no character after it, is overwritten by the pair's first
+// character. The copy keeps the text's length, so a position found in it
+// is the same position in the string. Without a pair the string's own text
+// is handed over and nothing is copied.
 #ifndef VK_STRING_VKSEQUENCEMASK_H
 #define VK_STRING_VKSEQUENCEMASK_H
 #include <cstdint>

@@ -58,6 +58,8 @@
 // every unit instead (AnyUnit), which matches the same units.
 #include "textops/VKRegexSearch.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <bitset>
 #include <compare>
@@ -316,10 +318,43 @@ thread_local TRoom* t_room = nullptr;
 struct TOutOfRoom {};
 
 // The stack a first try on a short subject may use: a quarter of a small
-// thread's. A pattern with back-references is bounded by the length of
-// its subject instead (kVKRegexBacktrackLimit).
+// thread's (less where the thread has less, StackBelow). A pattern with
+// back-references may use what the thread has left (StackBelow).
 inline constexpr std::intptr_t kBacktrackStack = 256 * 1024;
-inline constexpr std::intptr_t kAnyStack = std::numeric_limits<std::intptr_t>::max();
+
+// The lowest address of the running thread's stack, read once per thread;
+// 0 when the system does not tell.
+std::uintptr_t StackFloor() noexcept {
+  thread_local const std::uintptr_t floor = [] {
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0) return std::uintptr_t{0};
+    void* lowest = nullptr;
+    std::size_t size = 0;
+    const int read = pthread_attr_getstack(&attributes, &lowest, &size);
+    pthread_attr_destroy(&attributes);
+    return read == 0 ? reinterpret_cast<std::uintptr_t>(lowest) : std::uintptr_t{0};
+  }();
+  return floor;
+}
+
+// What a try's checks may let it reach below `top`, the frame that begins
+// it: the thread's stack left there, but for a reserve. The checks are made
+// where the executor reads the subject; between two of them it may still
+// step through a chain of states that read nothing, as long as the
+// pattern's weight allows (kStackPerWeight each, under AddressSanitizer),
+// and the throw that ends the try needs some too. The reserve is the larger
+// of that and a quarter of what is left. Without a known stack, a try gets
+// the room of the first try on a short subject.
+inline constexpr std::intptr_t kStackPerWeight = 512;
+inline constexpr std::intptr_t kStackForTheThrow = 64 * 1024;
+
+std::intptr_t StackBelow(std::uintptr_t top, std::size_t weight) noexcept {
+  const std::uintptr_t floor = StackFloor();
+  if (floor == 0 || top <= floor) return kBacktrackStack;
+  const auto left = static_cast<std::intptr_t>(top - floor);
+  const std::intptr_t chain = static_cast<std::intptr_t>(weight) * kStackPerWeight;
+  return left - std::max(left / 4, chain + kStackForTheThrow);
+}
 
 // An iterator over the subject that counts each read, move, comparison,
 // copy and construction against the running try's room: the executor
@@ -586,9 +621,12 @@ class TPatternReader {
     }
   }
 
+  // A unit from 256 up is kept in `first` as all of them: such a literal
+  // is no exact class.
   static void SetLiteral(TTerm& term, Char unit) noexcept {
     term.first.Add(UnitOf(unit));
-    term.single = term.exact = term.literal = true;
+    term.single = term.literal = true;
+    term.exact = UnitOf(unit) < 256;
     term.unit = unit;
   }
 
@@ -755,6 +793,8 @@ class TPatternReader {
       }
     }
     ++m_at;
+    // Units from 256 up are one member of the set, all of them.
+    if (members.high) exact = false;
     if (negated) {
       set.AddAll();
     } else {
@@ -867,6 +907,191 @@ TText<Char> Wrapped(const std::string& before, const Char* pattern, const std::s
 
 constexpr auto kLinear = rc::ECMAScript | rc::__polynomial;
 
+// What the standard library's compiler and executors of a pattern need of
+// the stack. The compiler descends once for each group a part lies in and
+// once for each term before it in its alternative; the executors step,
+// one call deeper each, through chains of states that read no unit (the
+// ends of groups, the untaken branch of an optional part), and a braced
+// repetition is compiled as that many copies of what it repeats. So the
+// weight counts the pattern's units, a part repeated by braces once for
+// each copy ({n}: n, {n,}: n + 1, {n,m}: m), and the depth the groups that
+// nest. A pattern without any character of the grammar's syntax is plain
+// text.
+struct TShape {
+  bool plain = true;
+  bool fits = true;  // weight and depth within kVKRegexLongestPattern / kVKRegexDeepestGroups
+  std::size_t weight = 0;
+};
+
+template <class Char>
+class TShapeReader {
+ public:
+  static TShape Read(const Char* pattern) noexcept {
+    TShapeReader reader;
+    reader.Scan(pattern);
+    TShape shape;
+    shape.plain = reader.m_plain && *pattern != 0;
+    shape.fits = reader.m_fits;
+    for (int level = 0; level <= reader.m_depth; ++level) {
+      shape.weight = Sum(shape.weight, reader.m_levels[level].weight);
+    }
+    if (shape.weight > kLongest) shape.fits = false;
+    return shape;
+  }
+
+ private:
+  static constexpr std::size_t kLongest = kVKRegexLongestPattern;
+  static constexpr int kDeepest = kVKRegexDeepestGroups;
+
+  struct TLevel {
+    std::size_t weight = 0;
+    std::size_t last = 0;  // the weight of the part a quantifier would repeat
+  };
+
+  // Saturates past kLongest: only whether a weight passes it matters.
+  static std::size_t Sum(std::size_t a, std::size_t b) noexcept {
+    return a > kLongest || b > kLongest ? kLongest + 1 : a + b;
+  }
+
+  void Part(std::size_t weight) noexcept {
+    TLevel& level = m_levels[m_depth];
+    level.weight = Sum(level.weight, weight);
+    level.last = weight;
+  }
+
+  void Plain(std::size_t weight) noexcept {
+    TLevel& level = m_levels[m_depth];
+    level.weight = Sum(level.weight, weight);
+    level.last = 0;
+  }
+
+  // A brace quantifier at `at`, taken whole: the copies it makes, or 0
+  // when it is not one (then the brace is one more unit).
+  static std::size_t Copies(const Char*& at) noexcept {
+    const Char* read = at + 1;
+    std::size_t least = 0;
+    std::size_t most = 0;
+    if (!Digits(read, least)) return 0;
+    most = least;
+    if (*read == ',') {
+      ++read;
+      if (*read == '}') {
+        most = Sum(least, 1);
+      } else if (!Digits(read, most)) {
+        return 0;
+      }
+    }
+    if (*read != '}') return 0;
+    at = read;
+    return std::max({least, most, std::size_t{1}});
+  }
+
+  static bool Digits(const Char*& at, std::size_t& value) noexcept {
+    if (*at < '0' || *at > '9') return false;
+    value = 0;
+    for (; *at >= '0' && *at <= '9'; ++at) {
+      value = Sum(value * 10 > kLongest ? kLongest + 1 : value * 10,
+                  static_cast<std::size_t>(*at - '0'));
+    }
+    return true;
+  }
+
+  void Scan(const Char* at) noexcept {
+    for (; *at != 0; ++at) {
+      const Char c = *at;
+      switch (c) {
+        case '\\': {
+          m_plain = false;
+          const Char* const from = at;
+          const Char escaped = at[1];
+          int more = escaped == 'c' ? 1 : escaped == 'x' ? 2 : escaped == 'u' ? 4 : 0;
+          if (escaped != 0) ++at;
+          for (; more > 0 && at[1] != 0; --more) ++at;
+          Part(static_cast<std::size_t>(at - from) + 1);
+          break;
+        }
+        case '[': {
+          m_plain = false;
+          const Char* const from = at;
+          ++at;
+          if (*at == '^') ++at;
+          while (*at != 0 && *at != ']') at += at[0] == '\\' && at[1] != 0 ? 2 : 1;
+          if (*at == 0) --at;
+          Part(static_cast<std::size_t>(at - from) + 1);
+          break;
+        }
+        case '(': {
+          m_plain = false;
+          if (m_depth == kDeepest) {
+            m_fits = false;
+            return;
+          }
+          std::size_t opener = 1;
+          if (at[1] == '?' && (at[2] == ':' || at[2] == '=' || at[2] == '!')) {
+            opener = 3;
+            at += 2;
+          }
+          m_levels[++m_depth] = TLevel{opener, 0};
+          break;
+        }
+        case ')':
+          m_plain = false;
+          if (m_depth == 0) {
+            Part(1);
+          } else {
+            const std::size_t group = Sum(m_levels[m_depth--].weight, 1);
+            Part(group);
+          }
+          break;
+        case '{': {
+          m_plain = false;
+          const Char* const from = at;
+          const std::size_t copies = Copies(at);
+          if (copies == 0) {
+            Part(1);
+            break;
+          }
+          TLevel& level = m_levels[m_depth];
+          const std::size_t part = level.last;
+          std::size_t extra = 0;
+          if (part != 0) {
+            extra = copies - 1 > kLongest / part ? kLongest + 1 : part * (copies - 1);
+          }
+          Plain(Sum(extra, static_cast<std::size_t>(at - from) + 1));
+          break;
+        }
+        case '*':
+        case '+':
+        case '?':
+        case '|':
+          m_plain = false;
+          Plain(1);
+          break;
+        case '^':
+        case '$':
+        case '.':
+        case ']':
+        case '}':
+          m_plain = false;
+          Part(1);
+          break;
+        default:
+          Part(1);
+          break;
+      }
+      if (m_levels[m_depth].weight > kLongest) {
+        m_fits = false;
+        return;
+      }
+    }
+  }
+
+  TLevel m_levels[kDeepest + 1];
+  int m_depth = 0;
+  bool m_plain = true;
+  bool m_fits = true;
+};
+
 // A subject of at most this many units is first searched or matched by
 // the backtracking executor, within kStepsPerUnit steps for each unit of
 // the pattern and each unit that the tries from every start may read
@@ -883,8 +1108,8 @@ inline constexpr std::ptrdiff_t kNoRoom = -2;
 // tries from every start each read to the end (`^(a+)\1$` takes three),
 // and at least kLeastBackReferenceSteps, so that no pattern is cut short on
 // a short subject; at most about 4.2 million steps, some 50 ms, at the
-// longest subject (kVKRegexBacktrackLimit). Its stack is bounded by that
-// length alone.
+// longest subject (kVKRegexBacktrackLimit). Its stack is what the thread
+// has left (StackBelow).
 inline constexpr std::ptrdiff_t kLeastBackReferenceSteps = std::ptrdiff_t{1} << 20;
 
 // The pattern compiled for the executors that try it. A pattern with
@@ -897,8 +1122,8 @@ inline constexpr std::ptrdiff_t kLeastBackReferenceSteps = std::ptrdiff_t{1} << 
 template <class Char>
 class TCompiled {
  public:
-  TCompiled(const Char* pattern, bool shortSubject)
-      : m_pattern(pattern), m_size(std::char_traits<Char>::length(pattern)) {
+  TCompiled(const Char* pattern, std::size_t weight, bool shortSubject)
+      : m_pattern(pattern), m_size(std::char_traits<Char>::length(pattern)), m_weight(weight) {
     m_backtracking = HasBackReference(pattern);
     if (m_backtracking || shortSubject) {
       m_plain.assign(pattern, rc::ECMAScript);
@@ -919,6 +1144,8 @@ class TCompiled {
   [[nodiscard]] bool Backtracking() const noexcept { return m_backtracking; }
   // The pattern's units.
   [[nodiscard]] std::size_t Size() const noexcept { return m_size; }
+  // Its weight (TShape).
+  [[nodiscard]] std::size_t Weight() const noexcept { return m_weight; }
   // The form for the backtracking executor, or null when none was compiled.
   [[nodiscard]] const TRegex<Char>* Plain() const noexcept {
     return m_hasPlain ? &m_plain : nullptr;
@@ -934,6 +1161,7 @@ class TCompiled {
  private:
   const Char* m_pattern;
   std::size_t m_size;
+  std::size_t m_weight;
   TRegex<Char> m_plain;
   TRegex<Char> m_linear;
   bool m_backtracking = false;
@@ -945,21 +1173,24 @@ class TCompiled {
 // whole, 0 when all of it matches), found by the backtracking executor
 // with the compiled Plain() form within the room of a first try on a short
 // subject or, for a pattern with back-references, the room above; kNoRoom
-// when it ran out of room first.
+// when it ran out of room first. Either room's stack is at most what the
+// thread has left (StackBelow).
 template <class Unit, class Char>
 std::ptrdiff_t Backtracked(const TCompiled<Char>& compiled, const Unit* from, const Unit* to,
                            bool whole) {
   const TRegex<Char>& regex = *compiled.Plain();
   using Iter = TCounted<typename TMatched<Unit>::Iter>;
   const std::ptrdiff_t units = to - from + 1;
-  TRoom room{0, reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)), kAnyStack};
+  const auto top = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+  TRoom room{0, top, StackBelow(top, compiled.Weight())};
   if (compiled.Backtracking()) {
     room.steps = std::max(kLeastBackReferenceSteps, 4 * units * units);
   } else {
     const std::ptrdiff_t read = whole ? units : std::min(units * (units + 1) / 2, kShortRests);
     room.steps = kStepsPerUnit * read * static_cast<std::ptrdiff_t>(compiled.Size() + 1);
-    room.stack = kBacktrackStack;
+    room.stack = std::min(room.stack, kBacktrackStack);
   }
+  if (room.stack <= 0) return kNoRoom;
   t_room = &room;
   const Iter first(TMatched<Unit>::In(from));
   const Iter last(TMatched<Unit>::In(to));
@@ -1198,8 +1429,17 @@ class TPatternText {
 template <class Unit>
 std::ptrdiff_t VKRegexSearch(const Unit* patternUnits, const Unit* begin, const Unit* end) {
   using Char = typename TMatched<Unit>::Char;
+  const TShape shape = TShapeReader<Unit>::Read(patternUnits);
+  if (shape.plain) {
+    // Text matches itself, unit for unit, under every locale.
+    const std::size_t size = std::char_traits<Unit>::length(patternUnits);
+    const Unit* const hit =
+        VKSearchUnits(begin, static_cast<std::size_t>(end - begin), patternUnits, size);
+    return hit == nullptr ? -1 : hit - begin;
+  }
+  if (!shape.fits) return -1;
   const TPatternText<Unit> pattern(patternUnits);
-  TCompiled<Char> compiled(pattern.Get(), end - begin <= kBoundedSubject);
+  TCompiled<Char> compiled(pattern.Get(), shape.weight, end - begin <= kBoundedSubject);
   if (compiled.Backtracking()) {
     if (end - begin > kVKRegexBacktrackLimit) return -1;
     const std::ptrdiff_t hit = Backtracked(compiled, begin, end, false);
@@ -1211,8 +1451,15 @@ std::ptrdiff_t VKRegexSearch(const Unit* patternUnits, const Unit* begin, const 
 template <class Unit>
 bool VKRegexMatch(const Unit* patternUnits, const Unit* begin, const Unit* end) {
   using Char = typename TMatched<Unit>::Char;
+  const TShape shape = TShapeReader<Unit>::Read(patternUnits);
+  if (shape.plain) {
+    const std::size_t size = std::char_traits<Unit>::length(patternUnits);
+    return static_cast<std::size_t>(end - begin) == size &&
+           std::char_traits<Unit>::compare(begin, patternUnits, size) == 0;
+  }
+  if (!shape.fits) return false;
   const TPatternText<Unit> pattern(patternUnits);
-  TCompiled<Char> compiled(pattern.Get(), end - begin <= kBoundedSubject);
+  TCompiled<Char> compiled(pattern.Get(), shape.weight, end - begin <= kBoundedSubject);
   if (compiled.Backtracking()) {
     if (end - begin > kVKRegexBacktrackLimit) return false;
     return Backtracked(compiled, begin, end, true) == 0;

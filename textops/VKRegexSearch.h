@@ -12,17 +12,41 @@
 // says how). A pattern with back-references needs the backtracking
 // executor and is tried only on subjects of at most kVKRegexBacktrackLimit
 // units, within a bounded number of steps (four for each pair of positions
-// in the subject, at least 2^20): a try that runs out of them reads as no
-// match. Errors of the standard hierarchy pass to the caller.
+// in the subject, at least 2^20) and within the stack the thread has left
+// (three quarters of it at most): a try that runs out of either reads as
+// no match. A lookahead costs, at each position the search reaches it, as
+// much as matching its contents from there. Lookaheads nested in one
+// another cost more than their size: each level sets up a matcher of its
+// own, whose set-up grows with the pattern, and takes its blocks from the
+// heap (`(?=` nested 160 deep around `a`, on 999 b's and an a: 0.2 s; 300
+// deep: 1.2-2.4 s; several times more where the C library hands the top of
+// the heap back to the system between those blocks, as at 80 deep: 0.9 s
+// of work and 2-3 s in the system). A pattern that is plain text, without any character of
+// the grammar's syntax (^ $ \ . * + ? ( ) [ ] { } |), is searched as text,
+// at any length. Any other pattern longer than kVKRegexLongestPattern
+// units, a part repeated by braces counted once for each copy ({n}: n,
+// {n,}: n + 1, {n,m}: m), or with groups nested more than
+// kVKRegexDeepestGroups deep, reads as a bad pattern: the standard
+// library's compiler and executors recurse with both, and past them a
+// thread's stack could run out. Errors of the standard hierarchy pass to
+// the caller.
 #ifndef VK_TEXTOPS_VKREGEXSEARCH_H
 #define VK_TEXTOPS_VKREGEXSEARCH_H
 #include <cstddef>
 
 // The longest subject that a pattern with back-references is matched on.
 // The backtracking executor takes about 1 KB of stack per unit in a release
-// build and 3.5 KB under AddressSanitizer for a plain '(a|b)*\1'; this
-// leaves room for heavier patterns on an 8 MB stack.
+// build and 3.5 KB under AddressSanitizer for a plain '(a|b)*\1', more with
+// each group that the repeated part nests in; a try that would pass the
+// stack the thread has left reads as no match.
 inline constexpr int kVKRegexBacktrackLimit = 1024;
+
+// The bounds of a pattern that is not plain text: its weight (its units,
+// a braced repetition counted once for each copy) and the depth of its
+// groups. At both, compiling and matching take at most about 2 MiB of stack
+// under AddressSanitizer and a third of that in a release build.
+inline constexpr std::size_t kVKRegexLongestPattern = 5000;
+inline constexpr int kVKRegexDeepestGroups = 500;
 
 // The offset from begin of the leftmost match in [begin, end), or -1. begin
 // is the subject's beginning: '^' holds there and '\b' sees no unit before.

@@ -282,11 +282,16 @@ class RegexLong : public TextOps<TString> {
     while (utf8.size() + tail.size() < static_cast<std::size_t>(size)) utf8 += c.piece;
     utf8.resize(static_cast<std::size_t>(size) - tail.size());
     utf8 += tail;
-    TString s = this->Make(utf8);
-    VKSequenceMask<typename TString::Unit> mask;
-    const auto pattern = this->T(c.pattern);
     const auto text = this->T(utf8);
     ASSERT_EQ(text.size(), static_cast<std::size_t>(size));
+    ExpectOnUnits(c.pattern, text, starts, whole);
+  }
+
+  void ExpectOnUnits(const char* patternText, const typename TextOps<TString>::Text& text,
+                     std::initializer_list<int> starts, bool whole) {
+    TString s = this->MakeUnits(text);
+    VKSequenceMask<typename TString::Unit> mask;
+    const auto pattern = this->T(patternText);
     const std::basic_string<Char> copy(text.begin(), text.end());
     const std::basic_regex<Char> oracle(std::basic_string<Char>(pattern.begin(), pattern.end()));
     for (const int from : starts) {
@@ -344,6 +349,96 @@ TYPED_TEST(RegexLong, BackReferencesWithinTheBound) {
   EXPECT_EQ(s.FindRegex(this->T("(a|aa)*c\\1").c_str(), 0, mask), -1);
   EXPECT_FALSE(s.MatchesRegex(this->T("(a|aa)*c\\1").c_str(), mask));
   EXPECT_FALSE(s.MatchesRegex(this->T("((a|aa)*)*\\1b").c_str(), mask));
+}
+
+// Units from U+0100 up before the match, on subjects long enough for the
+// prefilter: a failed try at the first of them does not step over the
+// start that follows, whether the pattern names such units one by one, as
+// a range, or after a surrogate pair.
+TYPED_TEST(RegexLong, WideUnitsBeforeTheMatch) {
+  struct TCase {
+    const char* pattern;
+    const char* head;  // then spaces up to 300 units
+  };
+  constexpr TCase kCases[] = {
+      {"\xE2\x82\xAC+", "\xC4\x80\xE2\x82\xAC"},  // raw characters, not escapes
+      {"\xE2\x82\xAC+", "\xF0\x9F\x98\x80\xE2\x82\xAC"},
+      {"[\xD0\x80-\xD3\xBF]+", "\xE2\x80\x94\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
+      {"\xE2\x82\xAC+x",
+       "\xE2\x82\xAC\xC4\x80\xE2\x82\xAC"
+       "x"},
+      {"[\xE2\x82\xAC\xC4\x80]+-", "\xD0\x96\xE2\x82\xAC\xC4\x80-"},
+      {"\xC4\x80+b",
+       "\xE2\x82\xAC\xE2\x82\xAC\xC4\x80"
+       "b"},
+      {"\xF0\x9F\x98\x80+", "\xE2\x82\xAC\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
+      {"[^ ]\xE2\x82\xAC", "\xC4\x80\xC4\x80\xE2\x82\xAC"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.head);
+    auto text = this->T(c.head);
+    text.resize(300, static_cast<typename TypeParam::Unit>(' '));
+    this->ExpectOnUnits(c.pattern, text, {0, 1, 2}, true);
+  }
+}
+
+// The backtracking matcher goes deeper for each group the repeated part
+// nests in: on these subjects a try would pass an 8 MiB stack. It reads as
+// no match, on the thread's own stack (the test's).
+TYPED_TEST(RegexLong, BackReferenceTriesWithinTheStack) {
+  struct TCase {
+    int depth;
+    int size;
+  };
+  constexpr TCase kCases[] = {{14, 1017}, {16, 898}, {20, 728}, {25, 589}, {25, 1024}};
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.depth << " deep on " << c.size);
+    const std::string pattern =
+        std::string(c.depth, '(') + "a" + std::string(c.depth, ')') + "*\\1b";
+    TypeParam s = this->Make(std::string(c.size, 'a'));
+    VKSequenceMask<typename TypeParam::Unit> mask;
+    const auto units = this->T(pattern);
+    EXPECT_EQ(s.FindRegex(units.c_str(), 0, mask), -1);
+    EXPECT_FALSE(s.MatchesRegex(units.c_str(), mask));
+  }
+}
+
+// The standard library compiles and matches with recursion that grows
+// with the pattern: past its bounds a pattern reads as a bad one, on the
+// test's own stack; plain text is searched as text at any length.
+TYPED_TEST(RegexLong, PatternsPastTheBounds) {
+  using Unit = typename TypeParam::Unit;
+  VKSequenceMask<Unit> mask;
+  const auto expectFound = [&](const std::string& pattern, const std::string& text, int found,
+                               bool whole) {
+    SCOPED_TRACE(testing::Message() << pattern.substr(0, 20) << "... (" << pattern.size()
+                                    << " units) on " << text.size());
+    TypeParam s = this->Make(text);
+    const auto units = this->T(pattern);
+    EXPECT_EQ(s.FindRegex(units.c_str(), 0, mask), found);
+    const Unit* const hit = s.FindRegexPtr(units.c_str(), 0, mask);
+    EXPECT_EQ(hit, found < 0 ? nullptr : s.GetText() + found);
+    EXPECT_EQ(s.MatchesRegex(units.c_str(), mask), whole);
+  };
+  const auto nested = [](int depth) {
+    return std::string(static_cast<std::size_t>(depth), '(') + "a" +
+           std::string(static_cast<std::size_t>(depth), ')');
+  };
+  expectFound(nested(10907), "a", -1, false);
+  expectFound(nested(kVKRegexDeepestGroups + 1), "a", -1, false);
+  expectFound(nested(kVKRegexDeepestGroups), "a", 0, true);
+  expectFound("(){30000}", "a", -1, false);
+  // Weight: the units, a braced part once for each copy. A term for each
+  // unit is what the compiler recurses deepest with.
+  const std::string anchors(kVKRegexLongestPattern, '^');
+  expectFound(anchors, "a", 0, false);
+  expectFound(anchors + "^", "a", -1, false);
+  expectFound("(?:x?){832}", "a", 0, false);  // 6 units, 832 times, and the braces
+  expectFound("(?:x?){833}", "a", -1, false);
+  const std::string literal(43636, 'k');
+  expectFound(literal, "ab" + literal, 2, false);
+  expectFound(literal, literal, 0, true);
+  expectFound(literal + "$", literal, -1, false);
 }
 
 // Each family of patterns on a subject of 20,000 units, from several
