@@ -42,13 +42,66 @@ bool SameUnits(const TUnit* a, const TUnit* b, std::size_t count) noexcept {
   return std::memcmp(a, b, count * sizeof(TUnit)) == 0;
 }
 
+// Whether a[0, count) and b[0, count) are the same units, adding to cost
+// the units compared. The compare goes in chunks that double from 16
+// bytes, so what it adds is at most about four times the units before the
+// first difference, plus a chunk: the true cost of a false candidate.
+template <class TUnit>
+bool SameUnitsCounted(const TUnit* a, const TUnit* b, std::size_t count,
+                      std::size_t& cost) noexcept {
+  std::size_t chunk = 16 / sizeof(TUnit);
+  for (std::size_t done = 0; done < count; chunk *= 2) {
+    const std::size_t n = count - done < chunk ? count - done : chunk;
+    cost += n;
+    if (!SameUnits(a + done, b + done, n)) return false;
+    done += n;
+  }
+  return true;
+}
+
+// What the compares at false candidates may cost before a search gives the
+// rest of its text to two-way: four units per unit walked, twice the
+// pattern and a start-up. The cost is counted in units compared, not in
+// candidates, so neither the spacing of the candidates nor the length of
+// the pattern moves it: a search spends at most about 4 (text + pattern)
+// units on compares, then two-way's linear time. A pattern of up to 32
+// units keeps its fast path throughout: each candidate compares fewer
+// units than that, a constant per unit walked.
+class TCompareBudget {
+ public:
+  explicit TCompareBudget(std::size_t m) noexcept : m_limit(m > 32 ? 1024 + 2 * m : SIZE_MAX) {}
+
+  // Adds a false candidate's cost; whether the search, `walked` units
+  // into its text, has now spent past its budget.
+  bool Spend(std::size_t cost, std::size_t walked) noexcept {
+    m_spent += cost;
+    return m_spent > m_limit && m_spent - m_limit > 4 * walked;
+  }
+
+ private:
+  std::size_t m_limit;
+  std::size_t m_spent = 0;
+};
+
+// The units of text or pattern, read forwards or from the end: the
+// backward searches run the forward algorithms on the reversed view, where
+// the first occurrence is the last one of the text.
+template <class TUnit, bool kReversed>
+struct TView {
+  const TUnit* base;
+  std::size_t length;
+  TUnit operator[](std::size_t i) const noexcept {
+    return kReversed ? base[length - 1 - i] : base[i];
+  }
+};
+
 // The two-way algorithm (Crochemore and Perrin): linear time, constant
 // space. The critical factorisation splits the pattern where a right scan
 // and a left scan together never revisit a text unit more than a fixed
 // number of times. Sizes wrap as unsigned on purpose: SIZE_MAX stands for
 // the position before the pattern.
-template <class TUnit>
-std::size_t MaximalSuffix(const TUnit* pattern, std::size_t length, bool reversed,
+template <class TPattern>
+std::size_t MaximalSuffix(const TPattern& pattern, std::size_t length, bool reversed,
                           std::size_t& period) noexcept {
   std::size_t suffix = SIZE_MAX;
   std::size_t j = 0;
@@ -76,10 +129,11 @@ std::size_t MaximalSuffix(const TUnit* pattern, std::size_t length, bool reverse
   return suffix;
 }
 
-template <class TUnit>
-const TUnit* TwoWaySearch(const TUnit* text, std::size_t length, const TUnit* pattern,
-                          std::size_t m) noexcept {
-  if (length < m) return nullptr;
+// The first start of pattern[0, m) in text[0, length), or SIZE_MAX.
+template <class TText, class TPattern>
+std::size_t TwoWayIndex(const TText& text, std::size_t length, const TPattern& pattern,
+                        std::size_t m) noexcept {
+  if (length < m) return SIZE_MAX;
   std::size_t period = 0;
   std::size_t reversedPeriod = 0;
   const std::size_t forward = MaximalSuffix(pattern, m, false, period);
@@ -89,7 +143,9 @@ const TUnit* TwoWaySearch(const TUnit* text, std::size_t length, const TUnit* pa
     split = backward + 1;
     period = reversedPeriod;
   }
-  if (SameUnits(pattern, pattern + period, split)) {
+  bool periodic = true;
+  for (std::size_t i = 0; i < split && periodic; ++i) periodic = pattern[i] == pattern[i + period];
+  if (periodic) {
     // Periodic pattern: remember how much of the left part matched already.
     std::size_t memory = 0;
     for (std::size_t j = 0; j <= length - m;) {
@@ -98,7 +154,7 @@ const TUnit* TwoWaySearch(const TUnit* text, std::size_t length, const TUnit* pa
       if (i >= m) {
         i = split - 1;
         while (memory < i + 1 && pattern[i] == text[i + j]) --i;
-        if (i + 1 < memory + 1) return text + j;
+        if (i + 1 < memory + 1) return j;
         j += period;
         memory = m - period;
       } else {
@@ -106,7 +162,7 @@ const TUnit* TwoWaySearch(const TUnit* text, std::size_t length, const TUnit* pa
         memory = 0;
       }
     }
-    return nullptr;
+    return SIZE_MAX;
   }
   period = (split > m - split ? split : m - split) + 1;
   for (std::size_t j = 0; j <= length - m;) {
@@ -115,13 +171,31 @@ const TUnit* TwoWaySearch(const TUnit* text, std::size_t length, const TUnit* pa
     if (i >= m) {
       i = split - 1;
       while (i != SIZE_MAX && pattern[i] == text[i + j]) --i;
-      if (i == SIZE_MAX) return text + j;
+      if (i == SIZE_MAX) return j;
       j += period;
     } else {
       j += i - split + 1;
     }
   }
-  return nullptr;
+  return SIZE_MAX;
+}
+
+template <class TUnit>
+const TUnit* TwoWaySearch(const TUnit* text, std::size_t length, const TUnit* pattern,
+                          std::size_t m) noexcept {
+  const std::size_t at =
+      TwoWayIndex(TView<TUnit, false>{text, length}, length, TView<TUnit, false>{pattern, m}, m);
+  return at == SIZE_MAX ? nullptr : text + at;
+}
+
+// The last occurrence of pattern[0, m) in text[0, length): two-way on the
+// reversed text and pattern.
+template <class TUnit>
+const TUnit* TwoWaySearchBackward(const TUnit* text, std::size_t length, const TUnit* pattern,
+                                  std::size_t m) noexcept {
+  const std::size_t at =
+      TwoWayIndex(TView<TUnit, true>{text, length}, length, TView<TUnit, true>{pattern, m}, m);
+  return at == SIZE_MAX ? nullptr : text + (length - at - m);
 }
 
 #if VK_UNIT_SEARCH_SSE2
@@ -261,20 +335,42 @@ VK_TARGET_AVX512 const char* SearchByte64(const char* text, std::size_t length,
   return hits != 0 ? end - 64 + _tzcnt_u64(hits) : nullptr;
 }
 
+// The text of a long search and its compare budget.
+template <class TUnit>
+struct TLongSearch {
+  const TUnit* text;
+  std::size_t length;
+  const TUnit* pattern;
+  std::size_t m;
+  TCompareBudget budget;
+  // Set when the answer is final: a hit, or two-way's answer for the rest.
+  bool done = false;
+};
+
 // The first-unit hits of the block at `at`, kept where the pattern's last
-// unit matches too, then compared in full; the count of full compares
-// feeds the two-way budget.
+// unit matches too, then compared in full. A false candidate spends its
+// cost from the budget; past it, two-way searches the rest from the next
+// start and its answer is final.
 template <class TUnit>
 VK_TARGET_AVX512 inline const TUnit* CheckCandidates(const TUnit* at, std::uint64_t firsts,
-                                                     __m512i lasts, const TUnit* pattern,
-                                                     std::size_t m,
-                                                     std::size_t& compared) noexcept {
+                                                     __m512i lasts,
+                                                     TLongSearch<TUnit>& search) noexcept {
   using B = TBlock64<TUnit>;
+  const TUnit* const pattern = search.pattern;
+  const std::size_t m = search.m;
   std::uint64_t candidates = firsts & B::Equal(at + m - 1, lasts, firsts);
   for (; candidates != 0; candidates = _blsr_u64(candidates)) {
     const TUnit* const hit = at + _tzcnt_u64(candidates);
-    if (SameUnits(hit + 1, pattern + 1, m - 2)) return hit;
-    ++compared;
+    std::size_t cost = 0;
+    if (SameUnitsCounted(hit + 1, pattern + 1, m - 2, cost)) {
+      search.done = true;
+      return hit;
+    }
+    const auto next = static_cast<std::size_t>(hit + 1 - search.text);
+    if (search.budget.Spend(cost, next)) {
+      search.done = true;
+      return TwoWaySearch(hit + 1, search.length - next, pattern, m);
+    }
   }
   return nullptr;
 }
@@ -293,20 +389,19 @@ template <class TUnit>
   const __m512i lasts = B::Splat(pattern[m - 1]);
   // Starts [0, starts) leave room for the whole pattern.
   const std::size_t starts = length - m + 1;
-  std::size_t compared = 0;
+  TLongSearch<TUnit> search{text, length, pattern, m, TCompareBudget(m)};
   if (starts <= kBlock) {
     const std::uint64_t hits = B::Equal(text, firsts, B::Lanes(starts));
-    return hits != 0 ? CheckCandidates(text, hits, lasts, pattern, m, compared) : nullptr;
+    return hits != 0 ? CheckCandidates(text, hits, lasts, search) : nullptr;
   }
   std::uint64_t hits = B::Equal(text, firsts);
   if (hits != 0) {
-    if (const TUnit* found = CheckCandidates(text, hits, lasts, pattern, m, compared)) {
-      return found;
-    }
+    const TUnit* const found = CheckCandidates(text, hits, lasts, search);
+    if (search.done) return found;
   }
-  // The round runs on a pointer and leaves the two-way budget to the
-  // rounds that had candidates: a dozen instructions per four blocks, which
-  // counts where the core is shared with a busy neighbour.
+  // The round runs on a pointer and leaves the budget to the blocks that
+  // have candidates: a dozen instructions per four blocks, which counts
+  // where the core is shared with a busy neighbour.
   const TUnit* p = text + B::ToBoundary(text);
   const TUnit* const startsEnd = text + starts;
   while (static_cast<std::size_t>(startsEnd - p) >= 4 * kBlock) {
@@ -314,15 +409,8 @@ template <class TUnit>
       for (const TUnit* block = p; block < p + 4 * kBlock; block += kBlock) {
         hits = B::Equal(block, firsts);
         if (hits == 0) continue;
-        if (const TUnit* found = CheckCandidates(block, hits, lasts, pattern, m, compared)) {
-          return found;
-        }
-      }
-      // Text that keeps matching both ends would cost m per unit: past a
-      // budget the rest goes to two-way.
-      const auto next = static_cast<std::size_t>(p + 4 * kBlock - text);
-      if (m > 32 && compared > 64 + next / 16) {
-        return TwoWaySearch(text + next, length - next, pattern, m);
+        const TUnit* const found = CheckCandidates(block, hits, lasts, search);
+        if (search.done) return found;
       }
     }
     p += 4 * kBlock;
@@ -335,15 +423,14 @@ template <class TUnit>
     if (starts - i < kBlock) break;
     hits = B::Equal(text + i, firsts);
     if (hits != 0) {
-      if (const TUnit* found = CheckCandidates(text + i, hits, lasts, pattern, m, compared)) {
-        return found;
-      }
+      const TUnit* const found = CheckCandidates(text + i, hits, lasts, search);
+      if (search.done) return found;
     }
     i += kBlock;
   }
   if (i == starts) return nullptr;
   hits = B::Equal(text + i, firsts, B::Lanes(starts - i));
-  return hits != 0 ? CheckCandidates(text + i, hits, lasts, pattern, m, compared) : nullptr;
+  return hits != 0 ? CheckCandidates(text + i, hits, lasts, search) : nullptr;
 }
 
 // m >= 2 and length >= m. Up to a block of starts of a pattern of up to a
@@ -534,7 +621,7 @@ template <class TUnit>
   using B = TBlock<TUnit>;
   const __m128i firsts = B::Splat(first);
   const __m128i lasts = B::Splat(last);
-  std::size_t compared = 0;
+  TCompareBudget budget(m);
   while (static_cast<std::size_t>(end - p) >= m - 1 + B::kUnits) {
     // Two blocks a round past text without candidates.
     while (static_cast<std::size_t>(end - p) >= m - 1 + 2 * B::kUnits) {
@@ -550,17 +637,96 @@ template <class TUnit>
         B::Mask(_mm_and_si128(B::Equal(B::Load(p), firsts), B::Equal(B::Load(p + m - 1), lasts)));
     for (; candidates != 0; candidates = B::DropLowest(candidates)) {
       const TUnit* at = p + __builtin_ctz(candidates) / B::kBitsPerUnit;
-      if (SameUnits(at + 1, pattern + 1, m - 2)) return at;
-      ++compared;
+      std::size_t cost = 0;
+      if (SameUnitsCounted(at + 1, pattern + 1, m - 2, cost)) return at;
+      if (budget.Spend(cost, static_cast<std::size_t>(at + 1 - text))) {
+        return TwoWaySearch(at + 1, static_cast<std::size_t>(end - (at + 1)), pattern, m);
+      }
     }
     p += B::kUnits;
-    if (m > 32 && compared > 64 + static_cast<std::size_t>(p - text) / 16) {
-      return TwoWaySearch(p, static_cast<std::size_t>(end - p), pattern, m);
+  }
+#else
+  TCompareBudget budget(m);
+#endif
+  for (; static_cast<std::size_t>(end - p) >= m; ++p) {
+    if (*p != first || p[m - 1] != last) continue;
+    std::size_t cost = 0;
+    if (SameUnitsCounted(p + 1, pattern + 1, m - 2, cost)) return p;
+    if (budget.Spend(cost, static_cast<std::size_t>(p + 1 - text))) {
+      return TwoWaySearch(p + 1, static_cast<std::size_t>(end - (p + 1)), pattern, m);
+    }
+  }
+  return nullptr;
+}
+
+// The last `unit` in text[0, length), or null.
+const char* SearchUnitBackward(const char* text, std::size_t length, char unit) noexcept {
+  return static_cast<const char*>(memrchr(text, static_cast<unsigned char>(unit), length));
+}
+const VKWChar* SearchUnitBackward(const VKWChar* text, std::size_t length, VKWChar unit) noexcept {
+  std::size_t at = length;
+#if VK_UNIT_SEARCH_SSE2
+  using B = TBlock<VKWChar>;
+  const __m128i target = B::Splat(unit);
+  for (; at >= B::kUnits; at -= B::kUnits) {
+    const unsigned mask = B::Mask(B::Equal(B::Load(text + at - B::kUnits), target));
+    if (mask != 0) {
+      return text + at - B::kUnits +
+             static_cast<unsigned>(31 - __builtin_clz(mask)) / B::kBitsPerUnit;
     }
   }
 #endif
-  for (; static_cast<std::size_t>(end - p) >= m; ++p) {
-    if (*p == first && p[m - 1] == last && SameUnits(p + 1, pattern + 1, m - 2)) return p;
+  while (at > 0) {
+    if (text[--at] == unit) return text + at;
+  }
+  return nullptr;
+}
+
+// The last occurrence of pattern[0, m), m >= 2, in text[0, length),
+// length >= m: candidates by both ends of the pattern, a block of starts
+// at a time from the end, each compared in full. Past the compare budget
+// the starts still left go to two-way on the reversed text, so the search
+// is bounded as the forward one is.
+template <class TUnit>
+[[gnu::noinline]] const TUnit* SearchByEndsBackward(const TUnit* text, std::size_t length,
+                                                    const TUnit* pattern, std::size_t m) noexcept {
+  const TUnit first = pattern[0];
+  const TUnit last = pattern[m - 1];
+  TCompareBudget budget(m);
+  const TUnit* result = nullptr;
+  // Whether the candidate at `at` settles the answer (then in result).
+  const auto settles = [&](std::size_t at) noexcept {
+    std::size_t cost = 0;
+    if (SameUnitsCounted(text + at + 1, pattern + 1, m - 2, cost)) {
+      result = text + at;
+      return true;
+    }
+    if (!budget.Spend(cost, length - at)) return false;
+    // The starts before `at` lie in the units before its last one.
+    result = TwoWaySearchBackward(text, at + m - 1, pattern, m);
+    return true;
+  };
+  // The starts [0, starts) are still to try, the last one first.
+  std::size_t starts = length - m + 1;
+#if VK_UNIT_SEARCH_SSE2
+  using B = TBlock<TUnit>;
+  const __m128i firsts = B::Splat(first);
+  const __m128i lasts = B::Splat(last);
+  for (; starts >= B::kUnits; starts -= B::kUnits) {
+    const TUnit* const block = text + (starts - B::kUnits);
+    unsigned candidates = B::Mask(
+        _mm_and_si128(B::Equal(B::Load(block), firsts), B::Equal(B::Load(block + m - 1), lasts)));
+    while (candidates != 0) {
+      const unsigned unit = static_cast<unsigned>(31 - __builtin_clz(candidates)) / B::kBitsPerUnit;
+      if (settles(starts - B::kUnits + unit)) return result;
+      // Drops this unit's bits and those above them.
+      candidates &= (1u << (unit * B::kBitsPerUnit)) - 1;
+    }
+  }
+#endif
+  while (starts > 0) {
+    --starts;
+    if (text[starts] == first && text[starts + m - 1] == last && settles(starts)) return result;
   }
   return nullptr;
 }
@@ -573,10 +739,17 @@ template <class TUnit>
                                                 const char* pattern, std::size_t m) noexcept {
   const char* p = text;
   std::size_t stops = 0;
+  TCompareBudget budget(m);
   for (;;) {
     p = static_cast<const char*>(std::memchr(p, pattern[0], (end - p) - (m - 1)));
     if (p == nullptr) return nullptr;
-    if (p[m - 1] == pattern[m - 1] && SameUnits(p + 1, pattern + 1, m - 2)) return p;
+    if (p[m - 1] == pattern[m - 1]) {
+      std::size_t cost = 0;
+      if (SameUnitsCounted(p + 1, pattern + 1, m - 2, cost)) return p;
+      if (budget.Spend(cost, static_cast<std::size_t>(p + 1 - text))) {
+        return TwoWaySearch(p + 1, static_cast<std::size_t>(end - (p + 1)), pattern, m);
+      }
+    }
     ++p;
     if (static_cast<std::size_t>(end - p) < m) return nullptr;
     if (++stops > 8 && stops * 64 > static_cast<std::size_t>(p - text)) break;
@@ -613,3 +786,16 @@ template const char* vk_unit_search::SearchUnits<char>(const char*, std::size_t,
                                                        std::size_t) noexcept;
 template const VKWChar* vk_unit_search::SearchUnits<VKWChar>(const VKWChar*, std::size_t,
                                                              const VKWChar*, std::size_t) noexcept;
+
+template <class TUnit>
+const TUnit* VKSearchUnitsBackward(const TUnit* text, std::size_t length, const TUnit* pattern,
+                                   std::size_t patternLength) noexcept {
+  if (length < patternLength) return nullptr;
+  if (patternLength == 1) return SearchUnitBackward(text, length, pattern[0]);
+  return SearchByEndsBackward(text, length, pattern, patternLength);
+}
+
+template const char* VKSearchUnitsBackward<char>(const char*, std::size_t, const char*,
+                                                 std::size_t) noexcept;
+template const VKWChar* VKSearchUnitsBackward<VKWChar>(const VKWChar*, std::size_t, const VKWChar*,
+                                                       std::size_t) noexcept;
