@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <type_traits>
 
 #include "chardata/VKCpuFeatures.h"
@@ -233,6 +235,214 @@ struct TBlock {
 };
 #endif
 
+// How many units a[0, count) and b[0, count) agree on from their start, or
+// from their end (then a and b point past the units).
+template <class TUnit>
+std::size_t AgreeingUnits(const TUnit* a, const TUnit* b, std::size_t count) noexcept {
+  std::size_t i = 0;
+#if VK_UNIT_SEARCH_SSE2
+  using B = TBlock<TUnit>;
+  for (; count - i >= B::kUnits; i += B::kUnits) {
+    const unsigned differ = ~B::Mask(B::Equal(B::Load(a + i), B::Load(b + i))) & 0xFFFFu;
+    if (differ != 0) return i + static_cast<unsigned>(__builtin_ctz(differ)) / B::kBitsPerUnit;
+  }
+#endif
+  while (i < count && a[i] == b[i]) ++i;
+  return i;
+}
+template <class TUnit>
+std::size_t AgreeingUnitsBackward(const TUnit* aEnd, const TUnit* bEnd,
+                                  std::size_t count) noexcept {
+  std::size_t i = 0;
+#if VK_UNIT_SEARCH_SSE2
+  using B = TBlock<TUnit>;
+  for (; count - i >= B::kUnits; i += B::kUnits) {
+    const unsigned differ =
+        ~B::Mask(B::Equal(B::Load(aEnd - i - B::kUnits), B::Load(bEnd - i - B::kUnits))) & 0xFFFFu;
+    if (differ != 0) {
+      const unsigned unit = static_cast<unsigned>(31 - __builtin_clz(differ)) / B::kBitsPerUnit;
+      return i + (B::kUnits - 1 - unit);
+    }
+  }
+#endif
+  while (i < count &&
+         aEnd[-1 - static_cast<std::ptrdiff_t>(i)] == bEnd[-1 - static_cast<std::ptrdiff_t>(i)]) {
+    ++i;
+  }
+  return i;
+}
+
+// The starts among text's [0, starts) where both ends of pattern[0, m)
+// agree, in reading order: Next(from) is the first at or after `from`
+// (kBackward: the last at or before it), or SIZE_MAX. It keeps the last
+// block's candidates, so starts taken one after the other from a block
+// cost one load of it.
+template <bool kBackward, class TUnit>
+class TEndsCursor {
+ public:
+  TEndsCursor(const TUnit* text, std::size_t starts, const TUnit* pattern, std::size_t m) noexcept
+      : m_text(text), m_starts(starts), m_m(m), m_first(pattern[0]), m_last(pattern[m - 1]) {}
+
+  std::size_t Next(std::size_t from) noexcept {
+#if VK_UNIT_SEARCH_SSE2
+    using B = TBlock<TUnit>;
+    constexpr std::size_t kUnits = B::kUnits;
+    const __m128i firsts = B::Splat(m_first);
+    const __m128i lasts = B::Splat(m_last);
+    const auto mask = [&](std::size_t q) {
+      return B::Mask(_mm_and_si128(B::Equal(B::Load(m_text + q), firsts),
+                                   B::Equal(B::Load(m_text + q + m_m - 1), lasts)));
+    };
+    if constexpr (kBackward) {
+      // The block [m_base, m_base + kUnits) is kept while from lies in it.
+      if (m_hasBlock && from >= m_base && from < m_base + kUnits) {
+        const unsigned bits = (from - m_base + 1) * B::kBitsPerUnit;
+        const unsigned kept = bits >= 32 ? m_mask : m_mask & ((1u << bits) - 1);
+        if (kept != 0)
+          return m_base + static_cast<unsigned>(31 - __builtin_clz(kept)) / B::kBitsPerUnit;
+        from = m_base == 0 ? SIZE_MAX : m_base - 1;
+        if (from == SIZE_MAX) return SIZE_MAX;
+      }
+      for (std::size_t end = from + 1; end >= kUnits; end -= kUnits) {
+        const unsigned hits = mask(end - kUnits);
+        if (hits != 0) {
+          m_hasBlock = true;
+          m_base = end - kUnits;
+          m_mask = hits;
+          return m_base + static_cast<unsigned>(31 - __builtin_clz(hits)) / B::kBitsPerUnit;
+        }
+        from = end - kUnits - 1;
+      }
+      m_hasBlock = false;
+      for (std::size_t end = from + 1; end > 0;) {
+        if (Both(--end)) return end;
+      }
+      return SIZE_MAX;
+    } else {
+      if (m_hasBlock && from >= m_base && from < m_base + kUnits) {
+        const unsigned kept = m_mask & (~0u << ((from - m_base) * B::kBitsPerUnit));
+        if (kept != 0) return m_base + static_cast<unsigned>(__builtin_ctz(kept)) / B::kBitsPerUnit;
+        from = m_base + kUnits;
+      }
+      for (; m_starts - from >= kUnits && from < m_starts; from += kUnits) {
+        const unsigned hits = mask(from);
+        if (hits != 0) {
+          m_hasBlock = true;
+          m_base = from;
+          m_mask = hits;
+          return from + static_cast<unsigned>(__builtin_ctz(hits)) / B::kBitsPerUnit;
+        }
+      }
+      m_hasBlock = false;
+    }
+#endif
+    if constexpr (kBackward) {
+      for (std::size_t end = from + 1; end > 0;) {
+        if (Both(--end)) return end;
+      }
+    } else {
+      for (; from < m_starts; ++from) {
+        if (Both(from)) return from;
+      }
+    }
+    return SIZE_MAX;
+  }
+
+ private:
+  bool Both(std::size_t q) const noexcept {
+    return m_text[q] == m_first && m_text[q + m_m - 1] == m_last;
+  }
+
+  const TUnit* m_text;
+  std::size_t m_starts;
+  std::size_t m_m;
+  TUnit m_first;
+  TUnit m_last;
+  bool m_hasBlock = false;
+  std::size_t m_base = 0;
+  unsigned m_mask = 0;
+};
+
+// The search a text of many false candidates goes on with, forwards or
+// (kBackward) on the reversed text: the pattern's borders (the longest
+// proper prefix of each prefix that is also its suffix, as the prefix
+// matcher keeps them). An alignment that agreed on r units moves on to
+// the longest border of those r, which it knows to agree already, so a
+// text unit is compared again only where an alignment fails on it: at
+// most the text's length plus one unit per alignment, compared a block at
+// a time. An alignment that knows nothing jumps to the next start where
+// both ends of the pattern agree. false when the table finds no memory.
+template <bool kBackward, class TUnit>
+bool SearchByBorders(const TUnit* text, std::size_t length, const TUnit* pattern, std::size_t m,
+                     const TUnit*& hit) noexcept {
+  hit = nullptr;
+  if (length < m) return true;
+  const std::unique_ptr<std::size_t[]> border(new (std::nothrow) std::size_t[m]);
+  if (!border) return false;
+  // The pattern and the text as this direction reads them.
+  const auto p = [pattern, m](std::size_t i) {
+    return kBackward ? pattern[m - 1 - i] : pattern[i];
+  };
+  border[0] = 0;
+  for (std::size_t i = 1, b = 0; i < m; ++i) {
+    while (b > 0 && p(i) != p(b)) b = border[b - 1];
+    if (p(i) == p(b)) ++b;
+    border[i] = b;
+  }
+  // The alignment j (units from the start in reading order) and the units
+  // known to agree there.
+  std::size_t j = 0;
+  std::size_t known = 0;
+  const std::size_t lastStart = length - m;
+  TEndsCursor<kBackward, TUnit> ends(text, lastStart + 1, pattern, m);
+  while (j <= lastStart) {
+    if (known == 0) {
+      // Only a start where both ends agree can begin an occurrence, and
+      // most fail on the unit after the first: such a start moves on by
+      // one, knowing nothing, with no compare of blocks.
+      for (;; ++j) {
+        const std::size_t at = ends.Next(kBackward ? lastStart - j : j);
+        if (at == SIZE_MAX) return true;
+        j = kBackward ? lastStart - at : at;
+        if (kBackward ? text[at + m - 2] == pattern[m - 2] : text[at + 1] == pattern[1]) break;
+      }
+      known = 2;
+    }
+    std::size_t agreed;
+    if constexpr (kBackward) {
+      agreed = known +
+               AgreeingUnitsBackward(text + (length - j - known), pattern + (m - known), m - known);
+    } else {
+      agreed = known + AgreeingUnits(text + j + known, pattern + known, m - known);
+    }
+    if (agreed == m) {
+      hit = kBackward ? text + (length - j - m) : text + j;
+      return true;
+    }
+    known = border[agreed - 1];
+    j += agreed - known;
+  }
+  return true;
+}
+
+// Where a search goes once its compares passed their budget: the first
+// occurrence in text[0, length) by the borders, or by two-way (which needs
+// no memory) when the table finds none; SearchRestBackward the last one.
+template <class TUnit>
+const TUnit* SearchRest(const TUnit* text, std::size_t length, const TUnit* pattern,
+                        std::size_t m) noexcept {
+  const TUnit* hit;
+  if (SearchByBorders<false>(text, length, pattern, m, hit)) return hit;
+  return TwoWaySearch(text, length, pattern, m);
+}
+template <class TUnit>
+const TUnit* SearchRestBackward(const TUnit* text, std::size_t length, const TUnit* pattern,
+                                std::size_t m) noexcept {
+  const TUnit* hit;
+  if (SearchByBorders<true>(text, length, pattern, m, hit)) return hit;
+  return TwoWaySearchBackward(text, length, pattern, m);
+}
+
 }  // namespace
 
 #if VK_UNIT_SEARCH_AVX512
@@ -369,7 +579,7 @@ VK_TARGET_AVX512 inline const TUnit* CheckCandidates(const TUnit* at, std::uint6
     const auto next = static_cast<std::size_t>(hit + 1 - search.text);
     if (search.budget.Spend(cost, next)) {
       search.done = true;
-      return TwoWaySearch(hit + 1, search.length - next, pattern, m);
+      return SearchRest(hit + 1, search.length - next, pattern, m);
     }
   }
   return nullptr;
@@ -640,7 +850,7 @@ template <class TUnit>
       std::size_t cost = 0;
       if (SameUnitsCounted(at + 1, pattern + 1, m - 2, cost)) return at;
       if (budget.Spend(cost, static_cast<std::size_t>(at + 1 - text))) {
-        return TwoWaySearch(at + 1, static_cast<std::size_t>(end - (at + 1)), pattern, m);
+        return SearchRest(at + 1, static_cast<std::size_t>(end - (at + 1)), pattern, m);
       }
     }
     p += B::kUnits;
@@ -653,7 +863,7 @@ template <class TUnit>
     std::size_t cost = 0;
     if (SameUnitsCounted(p + 1, pattern + 1, m - 2, cost)) return p;
     if (budget.Spend(cost, static_cast<std::size_t>(p + 1 - text))) {
-      return TwoWaySearch(p + 1, static_cast<std::size_t>(end - (p + 1)), pattern, m);
+      return SearchRest(p + 1, static_cast<std::size_t>(end - (p + 1)), pattern, m);
     }
   }
   return nullptr;
@@ -703,7 +913,7 @@ template <class TUnit>
     }
     if (!budget.Spend(cost, length - at)) return false;
     // The starts before `at` lie in the units before its last one.
-    result = TwoWaySearchBackward(text, at + m - 1, pattern, m);
+    result = SearchRestBackward(text, at + m - 1, pattern, m);
     return true;
   };
   // The starts [0, starts) are still to try, the last one first.
@@ -747,7 +957,7 @@ template <class TUnit>
       std::size_t cost = 0;
       if (SameUnitsCounted(p + 1, pattern + 1, m - 2, cost)) return p;
       if (budget.Spend(cost, static_cast<std::size_t>(p + 1 - text))) {
-        return TwoWaySearch(p + 1, static_cast<std::size_t>(end - (p + 1)), pattern, m);
+        return SearchRest(p + 1, static_cast<std::size_t>(end - (p + 1)), pattern, m);
       }
     }
     ++p;

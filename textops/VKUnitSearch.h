@@ -10,10 +10,12 @@
 //
 // A text search looks at the candidates that both ends of the pattern
 // find and compares each in full, counting the units it compares. Once
-// those passed four per unit walked plus twice the pattern, the rest of
-// the text goes to the two-way algorithm, which is linear: however far
-// apart the false candidates lie and however long the pattern is, a
-// search costs about (text + pattern) units, forwards and backwards.
+// those pass four per unit walked plus twice the pattern, the rest of the
+// text goes to a search by the pattern's borders (or, without memory for
+// their table, to two-way), which compares each text unit about once:
+// however far apart the false candidates lie and however long the
+// pattern is, a search costs about (text + pattern) units, forwards and
+// backwards.
 #ifndef VK_TEXTOPS_VKUNITSEARCH_H
 #define VK_TEXTOPS_VKUNITSEARCH_H
 #include <cstddef>
