@@ -213,4 +213,47 @@ TYPED_TEST(NearMissSearch, ClosingDelimiterAndRemoveSectionsFollowTheModelWalk) 
   }
 }
 
+// Characters of several units: a delimiter of more than 16 characters that
+// starts with an 'ä', in a text of near misses of it one piece apart, is
+// found only where it stands whole, in characters on both widths.
+TYPED_TEST(NearMissSearch, LongDelimitersOfMultiUnitCharacters) {
+  for (const std::size_t k : {1, 8, 40}) {
+    const std::string piece = "\xC3\xA4" + std::string(k, 'b');
+    std::string run;
+    while (run.size() < 60) run += piece;
+    const std::string open = run + "z";
+    const std::string close = run + "y";
+    std::string text;
+    for (const std::string* planted : {&open, &close, &open, &open, &close, &close}) {
+      for (int i = 0; i < 300; ++i) text += piece;
+      text += *planted;
+    }
+    for (int i = 0; i < 300; ++i) text += piece;
+    SCOPED_TRACE(testing::Message() << "pieces of " << k + 1 << " characters");
+    const TypeParam s = this->Make(text);
+    const auto o = this->T(open);
+    const auto c = this->T(close);
+    // Tokens in turn, compared as texts.
+    int position = 0;
+    for (std::size_t from = 0;;) {
+      const std::size_t hit = text.find(open, from);
+      const auto token = s.TokenizeSequence(o.c_str(), position, nullptr, false, 0, nullptr);
+      ASSERT_EQ(this->TextOf(token), this->T(text.substr(from, hit - from)));
+      if (hit == kNpos) break;
+      from = hit + open.size();
+    }
+    // The closing delimiter's index in characters.
+    for (const int depth : {0, 1}) {
+      const int bytes = ClosingModel(text, open, close, depth);
+      int characters = 0;
+      for (int i = 0; i < bytes; ++i) characters += (text[i] & 0xC0) != 0x80;
+      EXPECT_EQ(s.FindClosingDelimiter(o.c_str(), c.c_str(), false, 0, depth),
+                bytes < 0 ? -1 : characters);
+    }
+    TypeParam edited = this->Make(text);
+    edited.RemoveSections(o.c_str(), c.c_str(), false);
+    EXPECT_EQ(this->TextOf(edited), this->T(RemoveSectionsModel(text, open, close)));
+  }
+}
+
 }  // namespace
