@@ -15,17 +15,6 @@ std::size_t Units(const typename TWidth::Unit* text) noexcept {
   return static_cast<std::size_t>(TWidth::CountUnits(text));
 }
 
-// The last place where the pattern starts in the text of `length` units.
-template <class TUnit>
-const TUnit* FindLastText(const TUnit* text, std::size_t length, const TUnit* pattern,
-                          std::size_t patternLength) noexcept {
-  if (patternLength > length) return nullptr;
-  for (const TUnit* p = text + (length - patternLength);; --p) {
-    if (*p == pattern[0] && std::memcmp(p, pattern, patternLength * sizeof(TUnit)) == 0) return p;
-    if (p == text) return nullptr;
-  }
-}
-
 }  // namespace
 
 template <class TWidth, class TStorage>
@@ -70,7 +59,8 @@ auto VKStringBeforeAfter<TWidth, TStorage>::_FindLastOccurrence(const Unit* patt
   if (pattern == nullptr || *pattern == 0) return {nullptr, nullptr};
   const std::size_t patternLength = Units<TWidth>(pattern);
   const Unit* const text = Self().GetText();
-  const Unit* const start = FindLastText(text, Units<TWidth>(text), pattern, patternLength);
+  const Unit* const start =
+      VKSearchUnitsBackward(text, Units<TWidth>(text), pattern, patternLength);
   if (start == nullptr) return {nullptr, nullptr};
   return {start, start + patternLength};
 }

@@ -6,6 +6,7 @@
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "textops/VKCharSet.h"
+#include "textops/VKSequenceStarts.h"
 
 template <class TWidth, class TStorage>
 int VKStringClosingDelimiter<TWidth, TStorage>::FindClosingDelimiter(
@@ -48,6 +49,11 @@ int VKStringClosingDelimiter<TWidth, TStorage>::_FindClosingDelimiter(const VKCh
       return inBytes ? static_cast<int>(at - text) : Utf8CountCodePointsBetween(text, at);
     }
   };
+  // Long delimiters are told where they start by reading the text ahead
+  // once each.
+  using TStarts = VKSequenceStarts<Unit, TDecodedChars<Unit>>;
+  TStarts openStarts(open, text + start.index, TDecodedChars<Unit>{});
+  TStarts closeStarts(close, text + start.index, TDecodedChars<Unit>{});
   for (const Unit* at = text + start.index; *at != 0;) {
     // The decoder never steps past the terminator, also when a sequence is
     // cut short by it, and its 0 (an encoded zero) is no escape and starts
@@ -57,7 +63,7 @@ int VKStringClosingDelimiter<TWidth, TStorage>::_FindClosingDelimiter(const VKCh
     const int before = level;
     if (escape != 0 && c == escape) {
       VKCharSet<Unit>::DecodeNext(next);  // the hidden character, unless at the end
-    } else if (open.MatchFirst(c) && open.MatchRest(next)) {
+    } else if (open.MatchFirst(c) && openStarts.MayStartAt(at) && open.MatchRest(next)) {
       if (equal) {
         level = level == 0 ? 1 : 0;
       } else if (!noNesting || level == 0) {
@@ -66,7 +72,8 @@ int VKStringClosingDelimiter<TWidth, TStorage>::_FindClosingDelimiter(const VKCh
         if (level < INT_MAX) ++level;
       }
       if (before > 0 && level == 0) return indexOf(at);
-    } else if (level > 0 && close.MatchFirst(c) && close.MatchRest(next)) {
+    } else if (level > 0 && close.MatchFirst(c) && closeStarts.MayStartAt(at) &&
+               close.MatchRest(next)) {
       // A failed open match above left `next` right after c.
       if (--level == 0) return indexOf(at);
     }

@@ -12,6 +12,7 @@
 
 #include "string/VKString.h"
 #include "textops/VKCharSet.h"
+#include "textops/VKSequenceStarts.h"
 #include "textops/VKSetRewrite.h"
 
 template <class TWidth, class TStorage>
@@ -33,6 +34,12 @@ auto VKStringRemoveSections<TWidth, TStorage>::_RemoveSections(const VKCharSet<U
     std::memmove(write, from, static_cast<std::size_t>(to - from) * sizeof(Unit));
     write += to - from;
   };
+  // Long delimiters are told where they start by reading the text ahead
+  // once each; what is read ahead lies past the read position, where
+  // nothing is written yet.
+  using TStarts = VKSequenceStarts<Unit, TRewriteChars<Unit>>;
+  TStarts openStarts(open, text, TRewriteChars<Unit>{end});
+  TStarts closeStarts(close, text, TRewriteChars<Unit>{end});
   int depth = 0;
   for (const Unit* read = text; read < end;) {
     const Unit* const start = read;
@@ -47,7 +54,8 @@ auto VKStringRemoveSections<TWidth, TStorage>::_RemoveSections(const VKCharSet<U
       }
       continue;
     }
-    if (open.MatchFirst(c.value) && VKMatchRestWellFormed(open, read)) {
+    if (open.MatchFirst(c.value) && openStarts.MayStartAt(start) &&
+        VKMatchRestWellFormed(open, read)) {
       if (equal) {
         depth = depth == 0 ? 1 : 0;
       } else if ((!noNesting || depth == 0) && depth < INT_MAX) {
@@ -57,7 +65,8 @@ auto VKStringRemoveSections<TWidth, TStorage>::_RemoveSections(const VKCharSet<U
     }
     if (depth == 0) {
       keep(start, read);
-    } else if (close.MatchFirst(c.value) && VKMatchRestWellFormed(close, read)) {
+    } else if (close.MatchFirst(c.value) && closeStarts.MayStartAt(start) &&
+               VKMatchRestWellFormed(close, read)) {
       --depth;
     }
   }

@@ -8,39 +8,12 @@
 
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
-#include "textops/VKPrefixMatcher.h"
+#include "textops/VKUnitSearch.h"
 
 namespace {
 
 bool IsContinuation(char byte) noexcept {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-// Past this many units compared at false candidates beyond the units walked,
-// a long pattern's search goes on with the prefix matcher, so that a text
-// of near hits stays linear.
-constexpr std::int64_t kCompareBudget = 4096;
-constexpr int kLongPattern = 16;
-
-// The last occurrence of pattern[0, m) in text that starts at or before
-// last, every unit read once; on UTF-8 text one that starts on a
-// continuation byte counts only at the text's start. false when no memory
-// could be had (hit then untouched).
-template <class Unit>
-bool ReverseFindStreaming(const Unit* text, const Unit* last, const Unit* pattern, int m,
-                          const Unit*& hit) noexcept {
-  VKPrefixMatcher<Unit> matcher(pattern, static_cast<std::size_t>(m), true);
-  if (!matcher.Ready()) return false;
-  hit = nullptr;
-  for (const Unit* p = last + (m - 1); p >= text; --p) {
-    if (!matcher.Step(*p)) continue;
-    if constexpr (std::is_same_v<Unit, char>) {
-      if (p != text && IsContinuation(*p)) continue;
-    }
-    hit = p;
-    return true;
-  }
-  return true;
 }
 
 }  // namespace
@@ -56,45 +29,15 @@ auto VKStringReverseFind<TWidth, TStorage>::_ReverseFind(const Unit* pattern, in
   if (!self._NormalizeStoredIndex(end, false, true, length) || end.index < patternLength)
     return nullptr;
   const Unit* const text = self.GetText();
-  const std::size_t bytes = static_cast<std::size_t>(patternLength) * sizeof(Unit);
-  const Unit* candidate = text + (end.index - patternLength);
-  // The units compared at false candidates, less those walked.
-  const Unit* const first = candidate;
-  std::int64_t compared = 0;
-  auto overBudget = [&](const Unit* next, const Unit*& hit) noexcept {
-    if (patternLength <= kLongPattern) return false;
-    compared += patternLength;
-    return compared > kCompareBudget + (first - next) &&
-           ReverseFindStreaming(text, next, pattern, patternLength, hit);
-  };
-  if constexpr (Kind::kIsWide) {
-    for (;; --candidate) {
-      if (*candidate == *pattern) {
-        if (std::memcmp(candidate, pattern, bytes) == 0) return candidate;
-        const Unit* hit;
-        if (candidate != text && overBudget(candidate - 1, hit)) return hit;
-      }
-      if (candidate == text) return nullptr;
-    }
-  } else {
-    // Jump from one copy of the pattern's first byte to the one before it;
-    // a copy that is a continuation byte inside the text starts no
-    // character and is passed over.
-    for (;;) {
-      const void* previous =
-          memrchr(text, static_cast<unsigned char>(*pattern), candidate - text + 1);
-      if (previous == nullptr) return nullptr;
-      candidate = static_cast<const char*>(previous);
-      if ((candidate == text || !IsContinuation(*candidate)) &&
-          std::memcmp(candidate, pattern, bytes) == 0) {
-        return candidate;
-      }
-      if (candidate == text) return nullptr;
-      --candidate;
-      const Unit* hit;
-      if (overBudget(candidate, hit)) return hit;
+  const auto m = static_cast<std::size_t>(patternLength);
+  if constexpr (!Kind::kIsWide) {
+    // A pattern that starts on a continuation byte starts no character
+    // inside the text: it counts only at the text's start.
+    if (IsContinuation(*pattern)) {
+      return std::memcmp(text, pattern, m) == 0 ? text : nullptr;
     }
   }
+  return VKSearchUnitsBackward(text, static_cast<std::size_t>(end.index), pattern, m);
 }
 
 template <class TWidth, class TStorage>

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <optional>
 
 #include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
+#include "textops/VKSequenceStarts.h"
 #include "textops/VKUnitSearch.h"
 
 namespace {
@@ -269,6 +271,9 @@ auto VKStringTokens<TWidth, TStorage>::_Tokenize(const Unit* text, int count,
   if (reachedEnd != nullptr) *reachedEnd = false;
   const Unit* tokenStart = text + position;
   const Unit* cursor = tokenStart;
+  // A long sequence is told where it starts by reading the text ahead once.
+  std::optional<VKSequenceStarts<Unit, TDecodedChars<Unit>>> starts;
+  if (!anyOf) starts.emplace(delimiters, tokenStart, TDecodedChars<Unit>{});
   while (*cursor != 0) {
     const Unit* const charStart = cursor;
     const Char c = NextChar(cursor);
@@ -282,8 +287,9 @@ auto VKStringTokens<TWidth, TStorage>::_Tokenize(const Unit* text, int count,
     }
     // A failed sequence leaves the cursor right after its first character,
     // so a sequence that starts inside the candidate is still found.
-    const bool isDelimiter =
-        anyOf ? delimiters.Contains(c) : delimiters.MatchFirst(c) && delimiters.MatchRest(cursor);
+    const bool isDelimiter = anyOf ? delimiters.Contains(c)
+                                   : delimiters.MatchFirst(c) && starts->MayStartAt(charStart) &&
+                                         delimiters.MatchRest(cursor);
     if (!isDelimiter) continue;
     if (skipEmpty && charStart == tokenStart) {
       tokenStart = cursor;

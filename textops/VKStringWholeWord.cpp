@@ -34,26 +34,17 @@ int FindForward(const Unit* text, int length, int from, const Unit* word, int wo
 
 // The last occurrence of word (W units) that ends at or before `end`, or -1.
 // On UTF-8 text a candidate starts only on a character's first byte, never
-// on a continuation byte. The find members' reverse search works on a
-// string's own text and stored length; this one walks back from any end.
+// on a continuation byte, so a word that starts with one is never found.
+// The find members' reverse search works on a string's own text and stored
+// length; this one looks back from any end.
 template <class Unit>
 int FindBackward(const Unit* text, int end, const Unit* word, int wordLength) noexcept {
-  if (end < wordLength) return -1;
-  int at = end - wordLength;
-  for (;;) {
-    if constexpr (std::is_same_v<Unit, char>) {
-      while ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
-        if (at == 0) return -1;
-        --at;
-      }
-    }
-    if (text[at] == word[0] &&
-        std::basic_string_view<Unit>(text + at, static_cast<std::size_t>(wordLength)) ==
-            std::basic_string_view<Unit>(word, static_cast<std::size_t>(wordLength)))
-      return at;
-    if (at == 0) return -1;
-    --at;
+  if constexpr (std::is_same_v<Unit, char>) {
+    if ((static_cast<unsigned char>(word[0]) & 0xC0) == 0x80) return -1;
   }
+  const Unit* const hit = VKSearchUnitsBackward(text, static_cast<std::size_t>(end), word,
+                                                static_cast<std::size_t>(wordLength));
+  return hit != nullptr ? static_cast<int>(hit - text) : -1;
 }
 
 // Whether the character is one of the delimiters; 0 (also a sequence that
@@ -77,10 +68,6 @@ int PastFirstCharacter(const char* text, int candidate) noexcept {
   Utf8StepForward(next, 1);
   return static_cast<int>(next - text);
 }
-
-// A word longer than this is searched backwards with the prefix matcher:
-// the plain walk compares up to the whole word at every place.
-constexpr int kLongWord = 16;
 
 }  // namespace
 
@@ -150,14 +137,10 @@ int VKStringWholeWord<TWidth, TStorage>::FindWholeWord(const Unit* word, const U
   VKCharIndex pos = start;
   if (!s._NormalizeStoredIndex(pos, !reverse, reverse, length)) return -1;
   int position = pos.index;
-  if (reverse && wordLength > kLongWord) {
-    const int found =
-        _FindWholeWordStreaming(text, length, word, wordLength, delimiters, position, true);
-    if (found != kNoMemory) return found;
-  }
-  // What the rejected candidates have cost so far: past the units walked
-  // (and a start-up), the rest goes to the prefix matcher, so a text with a
-  // near hit at every place stays linear.
+  // What the rejected candidates have cost so far, a compare of the word
+  // each: past the units walked (and a start-up), the rest goes to the
+  // prefix matcher, which reads each unit once, so a text with a near hit
+  // at every place stays linear.
   const int from = position;
   std::int64_t compared = 0;
   for (;;) {
@@ -166,19 +149,17 @@ int VKStringWholeWord<TWidth, TStorage>::FindWholeWord(const Unit* word, const U
                                   : FindForward(text, length, position, word, wordLength);
     if (candidate < 0) return -1;
     if (_StandsAlone(text, length, candidate, wordLength, delimiters)) return candidate;
-    if (reverse) {
-      // The next candidate must start before this one, but may end inside
-      // it: an earlier occurrence that overlaps a rejected one still counts.
-      position = candidate + wordLength - 1;
-    } else {
-      position = PastFirstCharacter(text, candidate);
-      compared += wordLength;
-      if (compared > 4096 + (position - from)) {
-        const int found =
-            _FindWholeWordStreaming(text, length, word, wordLength, delimiters, position, false);
-        if (found != kNoMemory) return found;
-        compared = std::numeric_limits<std::int64_t>::min();  // no memory: stay on this walk
-      }
+    // Backwards, the next candidate must start before this one, but may end
+    // inside it: an earlier occurrence that overlaps a rejected one still
+    // counts.
+    position = reverse ? candidate + wordLength - 1 : PastFirstCharacter(text, candidate);
+    compared += wordLength;
+    const int walked = reverse ? from - position : position - from;
+    if (compared > 4096 + std::int64_t{walked}) {
+      const int found =
+          _FindWholeWordStreaming(text, length, word, wordLength, delimiters, position, reverse);
+      if (found != kNoMemory) return found;
+      compared = std::numeric_limits<std::int64_t>::min();  // no memory: stay on this walk
     }
   }
 }

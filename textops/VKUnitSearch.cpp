@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <type_traits>
 
 #include "chardata/VKCpuFeatures.h"
@@ -42,13 +44,66 @@ bool SameUnits(const TUnit* a, const TUnit* b, std::size_t count) noexcept {
   return std::memcmp(a, b, count * sizeof(TUnit)) == 0;
 }
 
+// Whether a[0, count) and b[0, count) are the same units, adding to cost
+// the units compared. The compare goes in chunks that double from 16
+// bytes, so what it adds is at most about four times the units before the
+// first difference, plus a chunk: the true cost of a false candidate.
+template <class TUnit>
+bool SameUnitsCounted(const TUnit* a, const TUnit* b, std::size_t count,
+                      std::size_t& cost) noexcept {
+  std::size_t chunk = 16 / sizeof(TUnit);
+  for (std::size_t done = 0; done < count; chunk *= 2) {
+    const std::size_t n = count - done < chunk ? count - done : chunk;
+    cost += n;
+    if (!SameUnits(a + done, b + done, n)) return false;
+    done += n;
+  }
+  return true;
+}
+
+// What the compares at false candidates may cost before a search gives the
+// rest of its text to two-way: four units per unit walked, twice the
+// pattern and a start-up. The cost is counted in units compared, not in
+// candidates, so neither the spacing of the candidates nor the length of
+// the pattern moves it: a search spends at most about 4 (text + pattern)
+// units on compares, then two-way's linear time. A pattern of up to 32
+// units keeps its fast path throughout: each candidate compares fewer
+// units than that, a constant per unit walked.
+class TCompareBudget {
+ public:
+  explicit TCompareBudget(std::size_t m) noexcept : m_limit(m > 32 ? 1024 + 2 * m : SIZE_MAX) {}
+
+  // Adds a false candidate's cost; whether the search, `walked` units
+  // into its text, has now spent past its budget.
+  bool Spend(std::size_t cost, std::size_t walked) noexcept {
+    m_spent += cost;
+    return m_spent > m_limit && m_spent - m_limit > 4 * walked;
+  }
+
+ private:
+  std::size_t m_limit;
+  std::size_t m_spent = 0;
+};
+
+// The units of text or pattern, read forwards or from the end: the
+// backward searches run the forward algorithms on the reversed view, where
+// the first occurrence is the last one of the text.
+template <class TUnit, bool kReversed>
+struct TView {
+  const TUnit* base;
+  std::size_t length;
+  TUnit operator[](std::size_t i) const noexcept {
+    return kReversed ? base[length - 1 - i] : base[i];
+  }
+};
+
 // The two-way algorithm (Crochemore and Perrin): linear time, constant
 // space. The critical factorisation splits the pattern where a right scan
 // and a left scan together never revisit a text unit more than a fixed
 // number of times. Sizes wrap as unsigned on purpose: SIZE_MAX stands for
 // the position before the pattern.
-template <class TUnit>
-std::size_t MaximalSuffix(const TUnit* pattern, std::size_t length, bool reversed,
+template <class TPattern>
+std::size_t MaximalSuffix(const TPattern& pattern, std::size_t length, bool reversed,
                           std::size_t& period) noexcept {
   std::size_t suffix = SIZE_MAX;
   std::size_t j = 0;
@@ -76,10 +131,11 @@ std::size_t MaximalSuffix(const TUnit* pattern, std::size_t length, bool reverse
   return suffix;
 }
 
-template <class TUnit>
-const TUnit* TwoWaySearch(const TUnit* text, std::size_t length, const TUnit* pattern,
-                          std::size_t m) noexcept {
-  if (length < m) return nullptr;
+// The first start of pattern[0, m) in text[0, length), or SIZE_MAX.
+template <class TText, class TPattern>
+std::size_t TwoWayIndex(const TText& text, std::size_t length, const TPattern& pattern,
+                        std::size_t m) noexcept {
+  if (length < m) return SIZE_MAX;
   std::size_t period = 0;
   std::size_t reversedPeriod = 0;
   const std::size_t forward = MaximalSuffix(pattern, m, false, period);
@@ -89,7 +145,9 @@ const TUnit* TwoWaySearch(const TUnit* text, std::size_t length, const TUnit* pa
     split = backward + 1;
     period = reversedPeriod;
   }
-  if (SameUnits(pattern, pattern + period, split)) {
+  bool periodic = true;
+  for (std::size_t i = 0; i < split && periodic; ++i) periodic = pattern[i] == pattern[i + period];
+  if (periodic) {
     // Periodic pattern: remember how much of the left part matched already.
     std::size_t memory = 0;
     for (std::size_t j = 0; j <= length - m;) {
@@ -98,7 +156,7 @@ const TUnit* TwoWaySearch(const TUnit* text, std::size_t length, const TUnit* pa
       if (i >= m) {
         i = split - 1;
         while (memory < i + 1 && pattern[i] == text[i + j]) --i;
-        if (i + 1 < memory + 1) return text + j;
+        if (i + 1 < memory + 1) return j;
         j += period;
         memory = m - period;
       } else {
@@ -106,7 +164,7 @@ const TUnit* TwoWaySearch(const TUnit* text, std::size_t length, const TUnit* pa
         memory = 0;
       }
     }
-    return nullptr;
+    return SIZE_MAX;
   }
   period = (split > m - split ? split : m - split) + 1;
   for (std::size_t j = 0; j <= length - m;) {
@@ -115,13 +173,31 @@ const TUnit* TwoWaySearch(const TUnit* text, std::size_t length, const TUnit* pa
     if (i >= m) {
       i = split - 1;
       while (i != SIZE_MAX && pattern[i] == text[i + j]) --i;
-      if (i == SIZE_MAX) return text + j;
+      if (i == SIZE_MAX) return j;
       j += period;
     } else {
       j += i - split + 1;
     }
   }
-  return nullptr;
+  return SIZE_MAX;
+}
+
+template <class TUnit>
+const TUnit* TwoWaySearch(const TUnit* text, std::size_t length, const TUnit* pattern,
+                          std::size_t m) noexcept {
+  const std::size_t at =
+      TwoWayIndex(TView<TUnit, false>{text, length}, length, TView<TUnit, false>{pattern, m}, m);
+  return at == SIZE_MAX ? nullptr : text + at;
+}
+
+// The last occurrence of pattern[0, m) in text[0, length): two-way on the
+// reversed text and pattern.
+template <class TUnit>
+const TUnit* TwoWaySearchBackward(const TUnit* text, std::size_t length, const TUnit* pattern,
+                                  std::size_t m) noexcept {
+  const std::size_t at =
+      TwoWayIndex(TView<TUnit, true>{text, length}, length, TView<TUnit, true>{pattern, m}, m);
+  return at == SIZE_MAX ? nullptr : text + (length - at - m);
 }
 
 #if VK_UNIT_SEARCH_SSE2
@@ -158,6 +234,214 @@ struct TBlock {
   }
 };
 #endif
+
+// How many units a[0, count) and b[0, count) agree on from their start, or
+// from their end (then a and b point past the units).
+template <class TUnit>
+std::size_t AgreeingUnits(const TUnit* a, const TUnit* b, std::size_t count) noexcept {
+  std::size_t i = 0;
+#if VK_UNIT_SEARCH_SSE2
+  using B = TBlock<TUnit>;
+  for (; count - i >= B::kUnits; i += B::kUnits) {
+    const unsigned differ = ~B::Mask(B::Equal(B::Load(a + i), B::Load(b + i))) & 0xFFFFu;
+    if (differ != 0) return i + static_cast<unsigned>(__builtin_ctz(differ)) / B::kBitsPerUnit;
+  }
+#endif
+  while (i < count && a[i] == b[i]) ++i;
+  return i;
+}
+template <class TUnit>
+std::size_t AgreeingUnitsBackward(const TUnit* aEnd, const TUnit* bEnd,
+                                  std::size_t count) noexcept {
+  std::size_t i = 0;
+#if VK_UNIT_SEARCH_SSE2
+  using B = TBlock<TUnit>;
+  for (; count - i >= B::kUnits; i += B::kUnits) {
+    const unsigned differ =
+        ~B::Mask(B::Equal(B::Load(aEnd - i - B::kUnits), B::Load(bEnd - i - B::kUnits))) & 0xFFFFu;
+    if (differ != 0) {
+      const unsigned unit = static_cast<unsigned>(31 - __builtin_clz(differ)) / B::kBitsPerUnit;
+      return i + (B::kUnits - 1 - unit);
+    }
+  }
+#endif
+  while (i < count &&
+         aEnd[-1 - static_cast<std::ptrdiff_t>(i)] == bEnd[-1 - static_cast<std::ptrdiff_t>(i)]) {
+    ++i;
+  }
+  return i;
+}
+
+// The starts among text's [0, starts) where both ends of pattern[0, m)
+// agree, in reading order: Next(from) is the first at or after `from`
+// (kBackward: the last at or before it), or SIZE_MAX. It keeps the last
+// block's candidates, so starts taken one after the other from a block
+// cost one load of it.
+template <bool kBackward, class TUnit>
+class TEndsCursor {
+ public:
+  TEndsCursor(const TUnit* text, std::size_t starts, const TUnit* pattern, std::size_t m) noexcept
+      : m_text(text), m_starts(starts), m_m(m), m_first(pattern[0]), m_last(pattern[m - 1]) {}
+
+  std::size_t Next(std::size_t from) noexcept {
+#if VK_UNIT_SEARCH_SSE2
+    using B = TBlock<TUnit>;
+    constexpr std::size_t kUnits = B::kUnits;
+    const __m128i firsts = B::Splat(m_first);
+    const __m128i lasts = B::Splat(m_last);
+    const auto mask = [&](std::size_t q) {
+      return B::Mask(_mm_and_si128(B::Equal(B::Load(m_text + q), firsts),
+                                   B::Equal(B::Load(m_text + q + m_m - 1), lasts)));
+    };
+    if constexpr (kBackward) {
+      // The block [m_base, m_base + kUnits) is kept while from lies in it.
+      if (m_hasBlock && from >= m_base && from < m_base + kUnits) {
+        const unsigned bits = (from - m_base + 1) * B::kBitsPerUnit;
+        const unsigned kept = bits >= 32 ? m_mask : m_mask & ((1u << bits) - 1);
+        if (kept != 0)
+          return m_base + static_cast<unsigned>(31 - __builtin_clz(kept)) / B::kBitsPerUnit;
+        from = m_base == 0 ? SIZE_MAX : m_base - 1;
+        if (from == SIZE_MAX) return SIZE_MAX;
+      }
+      for (std::size_t end = from + 1; end >= kUnits; end -= kUnits) {
+        const unsigned hits = mask(end - kUnits);
+        if (hits != 0) {
+          m_hasBlock = true;
+          m_base = end - kUnits;
+          m_mask = hits;
+          return m_base + static_cast<unsigned>(31 - __builtin_clz(hits)) / B::kBitsPerUnit;
+        }
+        from = end - kUnits - 1;
+      }
+      m_hasBlock = false;
+      for (std::size_t end = from + 1; end > 0;) {
+        if (Both(--end)) return end;
+      }
+      return SIZE_MAX;
+    } else {
+      if (m_hasBlock && from >= m_base && from < m_base + kUnits) {
+        const unsigned kept = m_mask & (~0u << ((from - m_base) * B::kBitsPerUnit));
+        if (kept != 0) return m_base + static_cast<unsigned>(__builtin_ctz(kept)) / B::kBitsPerUnit;
+        from = m_base + kUnits;
+      }
+      for (; m_starts - from >= kUnits && from < m_starts; from += kUnits) {
+        const unsigned hits = mask(from);
+        if (hits != 0) {
+          m_hasBlock = true;
+          m_base = from;
+          m_mask = hits;
+          return from + static_cast<unsigned>(__builtin_ctz(hits)) / B::kBitsPerUnit;
+        }
+      }
+      m_hasBlock = false;
+    }
+#endif
+    if constexpr (kBackward) {
+      for (std::size_t end = from + 1; end > 0;) {
+        if (Both(--end)) return end;
+      }
+    } else {
+      for (; from < m_starts; ++from) {
+        if (Both(from)) return from;
+      }
+    }
+    return SIZE_MAX;
+  }
+
+ private:
+  bool Both(std::size_t q) const noexcept {
+    return m_text[q] == m_first && m_text[q + m_m - 1] == m_last;
+  }
+
+  const TUnit* m_text;
+  std::size_t m_starts;
+  std::size_t m_m;
+  TUnit m_first;
+  TUnit m_last;
+  bool m_hasBlock = false;
+  std::size_t m_base = 0;
+  unsigned m_mask = 0;
+};
+
+// The search a text of many false candidates goes on with, forwards or
+// (kBackward) on the reversed text: the pattern's borders (the longest
+// proper prefix of each prefix that is also its suffix, as the prefix
+// matcher keeps them). An alignment that agreed on r units moves on to
+// the longest border of those r, which it knows to agree already, so a
+// text unit is compared again only where an alignment fails on it: at
+// most the text's length plus one unit per alignment, compared a block at
+// a time. An alignment that knows nothing jumps to the next start where
+// both ends of the pattern agree. false when the table finds no memory.
+template <bool kBackward, class TUnit>
+bool SearchByBorders(const TUnit* text, std::size_t length, const TUnit* pattern, std::size_t m,
+                     const TUnit*& hit) noexcept {
+  hit = nullptr;
+  if (length < m) return true;
+  const std::unique_ptr<std::size_t[]> border(new (std::nothrow) std::size_t[m]);
+  if (!border) return false;
+  // The pattern and the text as this direction reads them.
+  const auto p = [pattern, m](std::size_t i) {
+    return kBackward ? pattern[m - 1 - i] : pattern[i];
+  };
+  border[0] = 0;
+  for (std::size_t i = 1, b = 0; i < m; ++i) {
+    while (b > 0 && p(i) != p(b)) b = border[b - 1];
+    if (p(i) == p(b)) ++b;
+    border[i] = b;
+  }
+  // The alignment j (units from the start in reading order) and the units
+  // known to agree there.
+  std::size_t j = 0;
+  std::size_t known = 0;
+  const std::size_t lastStart = length - m;
+  TEndsCursor<kBackward, TUnit> ends(text, lastStart + 1, pattern, m);
+  while (j <= lastStart) {
+    if (known == 0) {
+      // Only a start where both ends agree can begin an occurrence, and
+      // most fail on the unit after the first: such a start moves on by
+      // one, knowing nothing, with no compare of blocks.
+      for (;; ++j) {
+        const std::size_t at = ends.Next(kBackward ? lastStart - j : j);
+        if (at == SIZE_MAX) return true;
+        j = kBackward ? lastStart - at : at;
+        if (kBackward ? text[at + m - 2] == pattern[m - 2] : text[at + 1] == pattern[1]) break;
+      }
+      known = 2;
+    }
+    std::size_t agreed;
+    if constexpr (kBackward) {
+      agreed = known +
+               AgreeingUnitsBackward(text + (length - j - known), pattern + (m - known), m - known);
+    } else {
+      agreed = known + AgreeingUnits(text + j + known, pattern + known, m - known);
+    }
+    if (agreed == m) {
+      hit = kBackward ? text + (length - j - m) : text + j;
+      return true;
+    }
+    known = border[agreed - 1];
+    j += agreed - known;
+  }
+  return true;
+}
+
+// Where a search goes once its compares passed their budget: the first
+// occurrence in text[0, length) by the borders, or by two-way (which needs
+// no memory) when the table finds none; SearchRestBackward the last one.
+template <class TUnit>
+const TUnit* SearchRest(const TUnit* text, std::size_t length, const TUnit* pattern,
+                        std::size_t m) noexcept {
+  const TUnit* hit;
+  if (SearchByBorders<false>(text, length, pattern, m, hit)) return hit;
+  return TwoWaySearch(text, length, pattern, m);
+}
+template <class TUnit>
+const TUnit* SearchRestBackward(const TUnit* text, std::size_t length, const TUnit* pattern,
+                                std::size_t m) noexcept {
+  const TUnit* hit;
+  if (SearchByBorders<true>(text, length, pattern, m, hit)) return hit;
+  return TwoWaySearchBackward(text, length, pattern, m);
+}
 
 }  // namespace
 
@@ -261,20 +545,42 @@ VK_TARGET_AVX512 const char* SearchByte64(const char* text, std::size_t length,
   return hits != 0 ? end - 64 + _tzcnt_u64(hits) : nullptr;
 }
 
+// The text of a long search and its compare budget.
+template <class TUnit>
+struct TLongSearch {
+  const TUnit* text;
+  std::size_t length;
+  const TUnit* pattern;
+  std::size_t m;
+  TCompareBudget budget;
+  // Set when the answer is final: a hit, or two-way's answer for the rest.
+  bool done = false;
+};
+
 // The first-unit hits of the block at `at`, kept where the pattern's last
-// unit matches too, then compared in full; the count of full compares
-// feeds the two-way budget.
+// unit matches too, then compared in full. A false candidate spends its
+// cost from the budget; past it, two-way searches the rest from the next
+// start and its answer is final.
 template <class TUnit>
 VK_TARGET_AVX512 inline const TUnit* CheckCandidates(const TUnit* at, std::uint64_t firsts,
-                                                     __m512i lasts, const TUnit* pattern,
-                                                     std::size_t m,
-                                                     std::size_t& compared) noexcept {
+                                                     __m512i lasts,
+                                                     TLongSearch<TUnit>& search) noexcept {
   using B = TBlock64<TUnit>;
+  const TUnit* const pattern = search.pattern;
+  const std::size_t m = search.m;
   std::uint64_t candidates = firsts & B::Equal(at + m - 1, lasts, firsts);
   for (; candidates != 0; candidates = _blsr_u64(candidates)) {
     const TUnit* const hit = at + _tzcnt_u64(candidates);
-    if (SameUnits(hit + 1, pattern + 1, m - 2)) return hit;
-    ++compared;
+    std::size_t cost = 0;
+    if (SameUnitsCounted(hit + 1, pattern + 1, m - 2, cost)) {
+      search.done = true;
+      return hit;
+    }
+    const auto next = static_cast<std::size_t>(hit + 1 - search.text);
+    if (search.budget.Spend(cost, next)) {
+      search.done = true;
+      return SearchRest(hit + 1, search.length - next, pattern, m);
+    }
   }
   return nullptr;
 }
@@ -293,20 +599,19 @@ template <class TUnit>
   const __m512i lasts = B::Splat(pattern[m - 1]);
   // Starts [0, starts) leave room for the whole pattern.
   const std::size_t starts = length - m + 1;
-  std::size_t compared = 0;
+  TLongSearch<TUnit> search{text, length, pattern, m, TCompareBudget(m)};
   if (starts <= kBlock) {
     const std::uint64_t hits = B::Equal(text, firsts, B::Lanes(starts));
-    return hits != 0 ? CheckCandidates(text, hits, lasts, pattern, m, compared) : nullptr;
+    return hits != 0 ? CheckCandidates(text, hits, lasts, search) : nullptr;
   }
   std::uint64_t hits = B::Equal(text, firsts);
   if (hits != 0) {
-    if (const TUnit* found = CheckCandidates(text, hits, lasts, pattern, m, compared)) {
-      return found;
-    }
+    const TUnit* const found = CheckCandidates(text, hits, lasts, search);
+    if (search.done) return found;
   }
-  // The round runs on a pointer and leaves the two-way budget to the
-  // rounds that had candidates: a dozen instructions per four blocks, which
-  // counts where the core is shared with a busy neighbour.
+  // The round runs on a pointer and leaves the budget to the blocks that
+  // have candidates: a dozen instructions per four blocks, which counts
+  // where the core is shared with a busy neighbour.
   const TUnit* p = text + B::ToBoundary(text);
   const TUnit* const startsEnd = text + starts;
   while (static_cast<std::size_t>(startsEnd - p) >= 4 * kBlock) {
@@ -314,15 +619,8 @@ template <class TUnit>
       for (const TUnit* block = p; block < p + 4 * kBlock; block += kBlock) {
         hits = B::Equal(block, firsts);
         if (hits == 0) continue;
-        if (const TUnit* found = CheckCandidates(block, hits, lasts, pattern, m, compared)) {
-          return found;
-        }
-      }
-      // Text that keeps matching both ends would cost m per unit: past a
-      // budget the rest goes to two-way.
-      const auto next = static_cast<std::size_t>(p + 4 * kBlock - text);
-      if (m > 32 && compared > 64 + next / 16) {
-        return TwoWaySearch(text + next, length - next, pattern, m);
+        const TUnit* const found = CheckCandidates(block, hits, lasts, search);
+        if (search.done) return found;
       }
     }
     p += 4 * kBlock;
@@ -335,15 +633,14 @@ template <class TUnit>
     if (starts - i < kBlock) break;
     hits = B::Equal(text + i, firsts);
     if (hits != 0) {
-      if (const TUnit* found = CheckCandidates(text + i, hits, lasts, pattern, m, compared)) {
-        return found;
-      }
+      const TUnit* const found = CheckCandidates(text + i, hits, lasts, search);
+      if (search.done) return found;
     }
     i += kBlock;
   }
   if (i == starts) return nullptr;
   hits = B::Equal(text + i, firsts, B::Lanes(starts - i));
-  return hits != 0 ? CheckCandidates(text + i, hits, lasts, pattern, m, compared) : nullptr;
+  return hits != 0 ? CheckCandidates(text + i, hits, lasts, search) : nullptr;
 }
 
 // m >= 2 and length >= m. Up to a block of starts of a pattern of up to a
@@ -534,7 +831,7 @@ template <class TUnit>
   using B = TBlock<TUnit>;
   const __m128i firsts = B::Splat(first);
   const __m128i lasts = B::Splat(last);
-  std::size_t compared = 0;
+  TCompareBudget budget(m);
   while (static_cast<std::size_t>(end - p) >= m - 1 + B::kUnits) {
     // Two blocks a round past text without candidates.
     while (static_cast<std::size_t>(end - p) >= m - 1 + 2 * B::kUnits) {
@@ -550,17 +847,96 @@ template <class TUnit>
         B::Mask(_mm_and_si128(B::Equal(B::Load(p), firsts), B::Equal(B::Load(p + m - 1), lasts)));
     for (; candidates != 0; candidates = B::DropLowest(candidates)) {
       const TUnit* at = p + __builtin_ctz(candidates) / B::kBitsPerUnit;
-      if (SameUnits(at + 1, pattern + 1, m - 2)) return at;
-      ++compared;
+      std::size_t cost = 0;
+      if (SameUnitsCounted(at + 1, pattern + 1, m - 2, cost)) return at;
+      if (budget.Spend(cost, static_cast<std::size_t>(at + 1 - text))) {
+        return SearchRest(at + 1, static_cast<std::size_t>(end - (at + 1)), pattern, m);
+      }
     }
     p += B::kUnits;
-    if (m > 32 && compared > 64 + static_cast<std::size_t>(p - text) / 16) {
-      return TwoWaySearch(p, static_cast<std::size_t>(end - p), pattern, m);
+  }
+#else
+  TCompareBudget budget(m);
+#endif
+  for (; static_cast<std::size_t>(end - p) >= m; ++p) {
+    if (*p != first || p[m - 1] != last) continue;
+    std::size_t cost = 0;
+    if (SameUnitsCounted(p + 1, pattern + 1, m - 2, cost)) return p;
+    if (budget.Spend(cost, static_cast<std::size_t>(p + 1 - text))) {
+      return SearchRest(p + 1, static_cast<std::size_t>(end - (p + 1)), pattern, m);
+    }
+  }
+  return nullptr;
+}
+
+// The last `unit` in text[0, length), or null.
+const char* SearchUnitBackward(const char* text, std::size_t length, char unit) noexcept {
+  return static_cast<const char*>(memrchr(text, static_cast<unsigned char>(unit), length));
+}
+const VKWChar* SearchUnitBackward(const VKWChar* text, std::size_t length, VKWChar unit) noexcept {
+  std::size_t at = length;
+#if VK_UNIT_SEARCH_SSE2
+  using B = TBlock<VKWChar>;
+  const __m128i target = B::Splat(unit);
+  for (; at >= B::kUnits; at -= B::kUnits) {
+    const unsigned mask = B::Mask(B::Equal(B::Load(text + at - B::kUnits), target));
+    if (mask != 0) {
+      return text + at - B::kUnits +
+             static_cast<unsigned>(31 - __builtin_clz(mask)) / B::kBitsPerUnit;
     }
   }
 #endif
-  for (; static_cast<std::size_t>(end - p) >= m; ++p) {
-    if (*p == first && p[m - 1] == last && SameUnits(p + 1, pattern + 1, m - 2)) return p;
+  while (at > 0) {
+    if (text[--at] == unit) return text + at;
+  }
+  return nullptr;
+}
+
+// The last occurrence of pattern[0, m), m >= 2, in text[0, length),
+// length >= m: candidates by both ends of the pattern, a block of starts
+// at a time from the end, each compared in full. Past the compare budget
+// the starts still left go to two-way on the reversed text, so the search
+// is bounded as the forward one is.
+template <class TUnit>
+[[gnu::noinline]] const TUnit* SearchByEndsBackward(const TUnit* text, std::size_t length,
+                                                    const TUnit* pattern, std::size_t m) noexcept {
+  const TUnit first = pattern[0];
+  const TUnit last = pattern[m - 1];
+  TCompareBudget budget(m);
+  const TUnit* result = nullptr;
+  // Whether the candidate at `at` settles the answer (then in result).
+  const auto settles = [&](std::size_t at) noexcept {
+    std::size_t cost = 0;
+    if (SameUnitsCounted(text + at + 1, pattern + 1, m - 2, cost)) {
+      result = text + at;
+      return true;
+    }
+    if (!budget.Spend(cost, length - at)) return false;
+    // The starts before `at` lie in the units before its last one.
+    result = SearchRestBackward(text, at + m - 1, pattern, m);
+    return true;
+  };
+  // The starts [0, starts) are still to try, the last one first.
+  std::size_t starts = length - m + 1;
+#if VK_UNIT_SEARCH_SSE2
+  using B = TBlock<TUnit>;
+  const __m128i firsts = B::Splat(first);
+  const __m128i lasts = B::Splat(last);
+  for (; starts >= B::kUnits; starts -= B::kUnits) {
+    const TUnit* const block = text + (starts - B::kUnits);
+    unsigned candidates = B::Mask(
+        _mm_and_si128(B::Equal(B::Load(block), firsts), B::Equal(B::Load(block + m - 1), lasts)));
+    while (candidates != 0) {
+      const unsigned unit = static_cast<unsigned>(31 - __builtin_clz(candidates)) / B::kBitsPerUnit;
+      if (settles(starts - B::kUnits + unit)) return result;
+      // Drops this unit's bits and those above them.
+      candidates &= (1u << (unit * B::kBitsPerUnit)) - 1;
+    }
+  }
+#endif
+  while (starts > 0) {
+    --starts;
+    if (text[starts] == first && text[starts + m - 1] == last && settles(starts)) return result;
   }
   return nullptr;
 }
@@ -573,10 +949,17 @@ template <class TUnit>
                                                 const char* pattern, std::size_t m) noexcept {
   const char* p = text;
   std::size_t stops = 0;
+  TCompareBudget budget(m);
   for (;;) {
     p = static_cast<const char*>(std::memchr(p, pattern[0], (end - p) - (m - 1)));
     if (p == nullptr) return nullptr;
-    if (p[m - 1] == pattern[m - 1] && SameUnits(p + 1, pattern + 1, m - 2)) return p;
+    if (p[m - 1] == pattern[m - 1]) {
+      std::size_t cost = 0;
+      if (SameUnitsCounted(p + 1, pattern + 1, m - 2, cost)) return p;
+      if (budget.Spend(cost, static_cast<std::size_t>(p + 1 - text))) {
+        return SearchRest(p + 1, static_cast<std::size_t>(end - (p + 1)), pattern, m);
+      }
+    }
     ++p;
     if (static_cast<std::size_t>(end - p) < m) return nullptr;
     if (++stops > 8 && stops * 64 > static_cast<std::size_t>(p - text)) break;
@@ -613,3 +996,16 @@ template const char* vk_unit_search::SearchUnits<char>(const char*, std::size_t,
                                                        std::size_t) noexcept;
 template const VKWChar* vk_unit_search::SearchUnits<VKWChar>(const VKWChar*, std::size_t,
                                                              const VKWChar*, std::size_t) noexcept;
+
+template <class TUnit>
+const TUnit* VKSearchUnitsBackward(const TUnit* text, std::size_t length, const TUnit* pattern,
+                                   std::size_t patternLength) noexcept {
+  if (length < patternLength) return nullptr;
+  if (patternLength == 1) return SearchUnitBackward(text, length, pattern[0]);
+  return SearchByEndsBackward(text, length, pattern, patternLength);
+}
+
+template const char* VKSearchUnitsBackward<char>(const char*, std::size_t, const char*,
+                                                 std::size_t) noexcept;
+template const VKWChar* VKSearchUnitsBackward<VKWChar>(const VKWChar*, std::size_t, const VKWChar*,
+                                                       std::size_t) noexcept;

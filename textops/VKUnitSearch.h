@@ -6,9 +6,16 @@
 // bytes up to its first candidate): on a few dozen bytes the call would
 // cost as much as the search. Longer ones go to 64-byte
 // blocks where the processor has AVX-512 (chosen at run time), else to the
-// C library's memchr or 16-byte blocks. A text search that meets too many
-// false candidates for a long pattern finishes with the two-way algorithm,
-// so its time stays linear in the text.
+// C library's memchr or 16-byte blocks.
+//
+// A text search looks at the candidates that both ends of the pattern
+// find and compares each in full, counting the units it compares. Once
+// those pass four per unit walked plus twice the pattern, the rest of the
+// text goes to a search by the pattern's borders (or, without memory for
+// their table, to two-way), which compares each text unit about once:
+// however far apart the false candidates lie and however long the
+// pattern is, a search costs about (text + pattern) units, forwards and
+// backwards.
 #ifndef VK_TEXTOPS_VKUNITSEARCH_H
 #define VK_TEXTOPS_VKUNITSEARCH_H
 #include <cstddef>
@@ -141,6 +148,19 @@ template <class TUnit>
   }
   return vk_unit_search::SearchUnits(text, length, pattern, patternLength);
 }
+
+// The last occurrence of pattern[0, patternLength) that lies wholly in
+// text[0, length), or null; the pattern is at least one unit. The same
+// bound as the forward search: candidates by both ends from the end of the
+// text, then two-way on the reversed text.
+template <class TUnit>
+[[nodiscard]] const TUnit* VKSearchUnitsBackward(const TUnit* text, std::size_t length,
+                                                 const TUnit* pattern,
+                                                 std::size_t patternLength) noexcept;
+extern template const char* VKSearchUnitsBackward<char>(const char*, std::size_t, const char*,
+                                                        std::size_t) noexcept;
+extern template const VKWChar* VKSearchUnitsBackward<VKWChar>(const VKWChar*, std::size_t,
+                                                              const VKWChar*, std::size_t) noexcept;
 
 // Calls hit(p) for every p in text[0, length) that holds `unit`, in order.
 // A text with many hits (the cuts of a split) is read 16 bytes at a time

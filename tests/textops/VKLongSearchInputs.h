@@ -44,4 +44,35 @@ inline std::vector<TLongSearch> LongSearches(const std::string& alphabet) {
   return searches;
 }
 
+// Texts of near misses spaced k units apart ("a" + k x "b" repeated to
+// 20,000 characters, k = 1, 8, 17, 64, 257), each with three 'z' planted
+// in the same place of their piece and blanks around the stretch of the
+// second. The patterns of 40, 300 and 2,000 characters: the stretches that
+// end two units past each 'z' (found there only, after a near miss at
+// every piece, the middle one standing alone between blanks), and the
+// text's start cut to m units with unit m - 2 changed (found nowhere).
+inline std::vector<TLongSearch> SpacedSearches() {
+  std::vector<TLongSearch> searches;
+  for (const std::size_t k : {1, 8, 17, 64, 257}) {
+    TLongSearch s;
+    const std::string piece = "a" + std::string(k, 'b');
+    while (s.text.size() < 20000) s.text += piece;
+    const std::size_t period = piece.size();
+    const auto inPiece = [period](std::size_t at) { return at - at % period + period / 2; };
+    const std::size_t planted[] = {inPiece(4000), inPiece(10000), inPiece(16000)};
+    for (const std::size_t at : planted) s.text[at] = 'z';
+    for (const std::size_t m : {40, 300, 2000}) {
+      for (const std::size_t at : planted) s.patterns.push_back(s.text.substr(at + 2 - m, m));
+      std::string miss = s.text.substr(0, m);
+      miss[m - 2] = 'z';
+      s.patterns.push_back(miss);
+    }
+    // The blanks come last, so that the patterns keep the units around them.
+    s.text[planted[1] + 2 - 2000 - 1] = ' ';
+    s.text[planted[1] + 2] = ' ';
+    searches.push_back(std::move(s));
+  }
+  return searches;
+}
+
 #endif  // VK_TESTS_TEXTOPS_VKLONGSEARCHINPUTS_H

@@ -63,6 +63,13 @@ void ExpectSameAsStandard(const std::basic_string<TUnit>& text, std::size_t offs
     const TUnit* const unit = VKSearchUnit(heap.units, text.size(), pattern[0]);
     ASSERT_EQ(unit, found);
   }
+  const TUnit* const last =
+      VKSearchUnitsBackward(heap.units, text.size(), pattern.data(), pattern.size());
+  ASSERT_EQ(last == nullptr ? std::basic_string_view<TUnit>::npos
+                            : static_cast<std::size_t>(last - heap.units),
+            view.rfind(pattern))
+      << "backward: length " << text.size() << " offset " << offset << " pattern "
+      << pattern.size();
 }
 
 // Runs body under each form of the searches the processor offers, chosen
@@ -136,6 +143,36 @@ TYPED_TEST(UnitSearch, FindsTheMatchAtTheLastStart) {
         text[length - 2] = 'b';
         const Text pattern = text.substr(length - m);
         for (std::size_t offset : {0u, 5u}) ExpectSameAsStandard(text, offset, pattern);
+      }
+    }
+  });
+}
+
+// Near misses spaced 1 to 257 units apart, and patterns cut from the text
+// with one unit changed near their end or found once far in: the compares
+// at false candidates pass their budget at different places, and the
+// searches that go on by two-way give the same answers, forwards and
+// backwards.
+TYPED_TEST(UnitSearch, NearMissesAtEverySpacingAgreeWithStandardFind) {
+  using Text = std::basic_string<TypeParam>;
+  ForEachSearchForm([] {
+    for (const std::size_t k : {1u, 8u, 17u, 64u, 257u}) {
+      Text text;
+      while (text.size() < 12000) {
+        text.push_back('a');
+        text.append(k, 'b');
+      }
+      const std::size_t planted = 9000 - 9000 % (k + 1) + (k + 1) / 2;
+      text[planted] = 'z';
+      for (const std::size_t m : {33u, 40u, 100u, 1000u, 3000u}) {
+        Text miss = text.substr(0, m);
+        miss[m - 2] = 'z';
+        Text early = text.substr(1, m);
+        early[m / 2] = 'z';
+        ExpectSameAsStandard(text, 0, miss);
+        ExpectSameAsStandard(text, 3, early);
+        ExpectSameAsStandard(text, 1, text.substr(planted + 2 - m, m));
+        ExpectSameAsStandard(text, 0, text.substr(planted - 1, m));
       }
     }
   });
