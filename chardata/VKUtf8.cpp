@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "chardata/VKCaseMapping.h"
+#include "chardata/VKSetIndex.h"
 
 namespace {
 
@@ -55,11 +56,18 @@ bool InSet(std::uint32_t codePoint, const char* set) noexcept {
   return false;
 }
 
-// Counts leading code points until one whose membership equals endsOn.
+// Counts leading code points until one whose membership equals endsOn. A
+// long set is looked up through the set index once it is asked often
+// (chardata/VKSetIndex.h); InSet reads it as that index does.
 std::int32_t SpanWalk(const char* text, const char* set, bool endsOn) noexcept {
+  const auto walk = [set](std::uint32_t c) noexcept -> std::int64_t {
+    return InSet(c, set) ? 0 : -1;
+  };
+  const auto build = [set](VKSetIndex& index) noexcept { return index.BuildFromSetText(set); };
+  const VKSetLookup<decltype(walk), decltype(build)> lookup(VKIsLongSet(set), walk, build);
   std::int32_t count = 0;
   for (const char* p = text; *p != 0; ++count) {
-    if (InSet(Utf8DecodeNext(p), set) == endsOn) break;
+    if (lookup.Contains(Utf8DecodeNext(p)) == endsOn) break;
   }
   return count;
 }

@@ -17,6 +17,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "chardata/VKSetIndex.h"
 #include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "pathurl/VKMarkupWriter.h"
@@ -87,6 +88,24 @@ bool SetHolds(const VKWChar* set, std::uint32_t unit) noexcept {
   return false;
 }
 
+// The extra set's lookup for the characters of 0x80 and up: SetHolds while
+// the set is short, the set index once it is long and asked often
+// (chardata/VKSetIndex.h). A null set is empty.
+template <class Unit>
+auto ExtraSetLookup(const Unit* set) noexcept {
+  static constexpr Unit kEmpty[1] = {0};
+  if (set == nullptr) set = kEmpty;
+  auto walk = [set](std::uint32_t c) noexcept -> std::int64_t { return SetHolds(set, c) ? 0 : -1; };
+  auto build = [set](VKSetIndex& index) noexcept {
+    if constexpr (sizeof(Unit) == 1) {
+      return index.BuildFromBoundedSetText(set);
+    } else {
+      return index.BuildFromEntries(set);
+    }
+  };
+  return VKSetLookup<decltype(walk), decltype(build)>(VKIsLongSet(set), walk, build);
+}
+
 // The actions for these options: the shared table, or a local one with the
 // extra set's characters added. Quotes stay as escapeQuotes says, and
 // characters with an action of their own keep it. Returns the table.
@@ -124,6 +143,7 @@ bool EscapeCore(const typename TOwnedText::Unit* text, const typename TOwnedText
       return actions[static_cast<unsigned char>(unit)];
     }
   };
+  const auto extra = ExtraSetLookup(extraSet);
   TWriter writer(out);
   Unit* at = nullptr;  // the write cursor, once the output is started
   const Unit* p = text;
@@ -145,7 +165,7 @@ bool EscapeCore(const typename TOwnedText::Unit* text, const typename TOwnedText
           value = Utf8DecodeBounded(after);
           next = after;
         }
-        action = SetHolds(extraSet, value) ? kNumeric : kKeep;
+        action = extra.Contains(value) ? kNumeric : kKeep;
       }
       if (action == kKeep || action == kZero) {
         if (at != nullptr) TWriter::Put(at, p, next - p);

@@ -283,51 +283,75 @@ bool VK_TF_STRING::IsLineBreakAt(int position, bool inBytes) const {
 VK_TF_MEMBER
 VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
                                          const Unit* continuation) const {
+  // The builder's growth by 64 units past the need copies the whole result
+  // every 64 units. Two passes instead: the first measures and follows that
+  // growth to the capacity it would end on, the result takes that capacity
+  // once, and the second writes into it.
   constexpr int kGrowBy = 64;
+  constexpr std::int64_t kMaxCapacity = vk_text_append::kMaxCapacity<Unit>;
   VKString result;
+  std::int64_t capacity = 0;  // what the growth by kGrowBy would give
   int cursor = 0;
-  const Unit* pendingBreak = nullptr;
-  int pendingLength = 0;
-  const Unit* p = this->m_text;
-  const Unit* check = nullptr;  // where the continuation looks for more text
-  int wanted = count;
-  for (;;) {
-    const Unit* lineEnd = p;
-    while (*lineEnd != 0 && !IsBreakChar(*lineEnd)) ++lineEnd;
-    const int breakLength = BreakLength(lineEnd);
-    const Unit* const next = lineEnd + breakLength;
-    const Unit* e = lineEnd;
-    if (trim) {
-      while (p < e && IsBlank(*p)) ++p;
-      while (e > p && IsBlank(e[-1])) --e;
+  for (const bool write : {false, true}) {
+    if (write) {
+      // Without units the result never grew; its empty appends still run.
+      if (cursor > 0) EnsureCapacity(result, cursor, static_cast<int>(capacity - cursor));
+      cursor = 0;
     }
-    if (skipEmpty && p == e) {
-      if (*p == 0) {
+    const auto append = [&](const Unit* piece, std::int64_t n) {
+      if (!write) {
+        cursor = vk_text_append::CountedEnd(cursor, n);
+        if (cursor > capacity) capacity = std::min<std::int64_t>(cursor + kGrowBy, kMaxCapacity);
+        if (cursor > capacity) capacity = cursor;
+      } else {
+        AppendAt(result, piece, cursor, kGrowBy, static_cast<int>(n));
+      }
+    };
+    const Unit* pendingBreak = nullptr;
+    int pendingLength = 0;
+    const Unit* p = this->m_text;
+    const Unit* check = nullptr;  // where the continuation looks for more text
+    int wanted = count;
+    bool complete = false;
+    for (;;) {
+      const Unit* lineEnd = p;
+      while (*lineEnd != 0 && !IsBreakChar(*lineEnd)) ++lineEnd;
+      const int breakLength = BreakLength(lineEnd);
+      const Unit* const next = lineEnd + breakLength;
+      const Unit* e = lineEnd;
+      if (trim) {
+        while (p < e && IsBlank(*p)) ++p;
+        while (e > p && IsBlank(e[-1])) --e;
+      }
+      if (skipEmpty && p == e) {
+        if (*p == 0) {
+          check = p;
+          break;
+        }
+        p = next;
+        continue;
+      }
+      if (wanted <= 0) {
         check = p;
         break;
       }
-      p = next;
-      continue;
-    }
-    if (wanted <= 0) {
-      check = p;
-      break;
-    }
-    if (pendingLength > 0)
-      AppendAt(result, pendingBreak, cursor, kGrowBy, static_cast<int>(pendingLength));
-    AppendAt(result, p, cursor, kGrowBy, VKCheckedLength(e - p));
-    pendingBreak = lineEnd;
-    pendingLength = breakLength;
-    if (breakLength == 0) return result;  // the text ends with this line
-    --wanted;
-    p = next;
-  }
-  if (continuation != nullptr && *continuation != 0) {
-    for (const Unit* q = check; *q != 0; ++q) {
-      if (!IsBlank(*q)) {
-        AppendAt(result, continuation, cursor, kGrowBy,
-                 VKCheckedLength(std::char_traits<Unit>::length(continuation)));
+      if (pendingLength > 0) append(pendingBreak, pendingLength);
+      append(p, VKCheckedLength(e - p));
+      pendingBreak = lineEnd;
+      pendingLength = breakLength;
+      if (breakLength == 0) {  // the text ends with this line
+        complete = true;
         break;
+      }
+      --wanted;
+      p = next;
+    }
+    if (!complete && continuation != nullptr && *continuation != 0) {
+      for (const Unit* q = check; *q != 0; ++q) {
+        if (!IsBlank(*q)) {
+          append(continuation, VKCheckedLength(std::char_traits<Unit>::length(continuation)));
+          break;
+        }
       }
     }
   }

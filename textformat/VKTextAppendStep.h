@@ -6,8 +6,10 @@
 // terminated there with its length marked stale: they never count or store
 // a length, the target's next GetLength counts it once. Unlike the string
 // core, which grows exactly, they grow geometrically (to the larger of 1024
-// and twice the needed size) or by a caller's fixed step, so that a long run
-// of short appends stays linear.
+// and twice the needed size), so that a long run of short appends stays
+// linear. A caller's positive growBy grows to the need plus that step
+// instead: each growth then copies the whole text, which suits a few
+// appends, never a long run of them.
 //
 // Sizes are added in 64 bits. An end beyond what a block of the width can
 // hold throws std::bad_array_new_length before the target is touched, so a

@@ -6,7 +6,8 @@
 // same array is read two ways: as a set (a character belongs when it equals
 // an entry) and as a short sequence (its entries in text order, as a
 // delimiter or a folded pattern). Entries keep the text's order, duplicates
-// included.
+// included. A user that asks the set about many characters asks through a
+// VKCharSetLookup (textops/VKCharSetLookup.h), which indexes a long set.
 //
 // VKCharSet<char> decodes UTF-8 into 32-bit code points; VKCharSet<VKWChar>
 // holds UTF-16 units, one entry per unit (a surrogate pair is two entries).

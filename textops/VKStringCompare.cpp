@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "chardata/VKSetIndex.h"
 #include "chardata/VKUtf8.h"
 #include "platform/VKWideCase.h"
 #include "string/VKString.h"
@@ -29,7 +30,8 @@ bool ExactlyEqual(const VKWChar* a, const VKWChar* b) noexcept {
 // membership: the set's own terminator would otherwise count the text's
 // terminator as a member and the walk would read on past it. A sequence that
 // decodes to 0 (an overlong C0 80) is likewise never a member.
-const char* SkipIgnored(const char* at, const char* set, int& length) noexcept {
+template <class TLookup>
+const char* SkipIgnored(const char* at, const TLookup& set, int& length) noexcept {
   for (;;) {
     if (*at == 0) {
       length = 0;
@@ -37,20 +39,12 @@ const char* SkipIgnored(const char* at, const char* set, int& length) noexcept {
     }
     const char* next = at;
     const std::uint32_t value = Utf8DecodeNext(next);
-    if (value == 0 || Utf8FindChar(set, value) == nullptr) {
+    if (!set.Contains(value)) {
       length = static_cast<int>(next - at);
       return at;
     }
     at = next;
   }
-}
-
-bool InWideSet(const VKWChar* set, VKWChar unit) noexcept {
-  if (unit == 0) return false;
-  for (; *set != 0; ++set) {
-    if (*set == unit) return true;
-  }
-  return false;
 }
 
 bool IsBlankUnit(std::uint32_t c) noexcept {
@@ -158,10 +152,13 @@ bool VKStringCompare<TWidth, TStorage>::EqualsIgnoring(const Unit* other,
   // The walks end on the string's first zero: equal only if that is the
   // end of its stored text (HoldsZero, read off where the walk stopped).
   const Unit* const end = a + s.GetLength();
+  // One lookup for both texts: walked while the set is short, indexed once
+  // it is long (chardata/VKSetIndex.h).
+  const auto ignored = VKSetTextLookup(ignoreSet);
   if constexpr (Kind::kIsWide) {
     for (;;) {
-      while (*a != 0 && InWideSet(ignoreSet, *a)) ++a;
-      while (*b != 0 && InWideSet(ignoreSet, *b)) ++b;
+      while (*a != 0 && ignored.Contains(*a)) ++a;
+      while (*b != 0 && ignored.Contains(*b)) ++b;
       if (*a != *b) return false;
       if (*a == 0) return a == end;
       ++a;
@@ -171,8 +168,8 @@ bool VKStringCompare<TWidth, TStorage>::EqualsIgnoring(const Unit* other,
     for (;;) {
       int lengthA = 0;
       int lengthB = 0;
-      a = SkipIgnored(a, ignoreSet, lengthA);
-      b = SkipIgnored(b, ignoreSet, lengthB);
+      a = SkipIgnored(a, ignored, lengthA);
+      b = SkipIgnored(b, ignored, lengthB);
       // The kept characters compare by their bytes, so that an empty set
       // and a set that drops nothing agree with exact equality.
       if (lengthA != lengthB || std::memcmp(a, b, static_cast<std::size_t>(lengthA)) != 0)

@@ -2,7 +2,9 @@
 //
 // The set text is taken apart once: ranges into a list, in the order they
 // appear (neither merged nor sorted), the single characters compacted to
-// the front of the set's own entries. Ranges are tested first.
+// the front of the set's own entries. Ranges are tested first. A set of
+// many ranges and characters is looked up through the set index
+// (chardata/VKSetIndex.h) once it is asked often.
 #include "textops/VKStringKeepOnly.h"
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "chardata/VKSetIndex.h"
 #include "string/VKString.h"
 #include "textops/VKCharSet.h"
 #include "textops/VKSetRewrite.h"
@@ -39,12 +42,25 @@ auto VKStringKeepOnly<TWidth, TStorage>::KeepOnly(const Unit* set) noexcept -> T
     }
   }
   entries[singles] = 0;
-  const auto stays = [&](const TRewriteChar<Unit>& c) {
-    if (!c.wellFormed || c.value == 0) return false;
+  // The walk tests the ranges first, then the single characters; a set of
+  // more than a few of both together is indexed once it is asked often.
+  const auto walk = [&](std::uint32_t c) noexcept -> std::int64_t {
     for (const auto& range : ranges) {
-      if (range.first <= c.value && c.value <= range.second) return true;
+      if (range.first <= c && c <= range.second) return 0;
     }
-    return singles != 0 && members.Contains(c.value);
+    return singles != 0 && members.Contains(static_cast<Entry>(c)) ? 0 : -1;
+  };
+  const auto build = [&](VKSetIndex& index) noexcept {
+    if (!index.Reserve(singles, ranges.size())) return false;
+    for (std::size_t i = 0; i < singles; ++i) index.Add(entries[i]);
+    for (const auto& range : ranges) index.AddRange(range.first, range.second);
+    index.Finish();
+    return true;
+  };
+  const VKSetLookup<decltype(walk), decltype(build)> lookup(
+      ranges.size() + singles > VKSetIndex::kShortSet, walk, build);
+  const auto stays = [&](const TRewriteChar<Unit>& c) {
+    return c.wellFormed && c.value != 0 && lookup.Contains(c.value);
   };
 
   const Unit* const text = s.GetText();

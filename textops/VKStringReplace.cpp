@@ -8,6 +8,7 @@
 #include "string/VKString.h"
 #include "string/VKTextAliasGuard.h"
 #include "textops/VKCharSet.h"
+#include "textops/VKCharSetLookup.h"
 #include "textops/VKUnitSearch.h"
 #include "textops/VKUtf8ShortestForm.h"
 
@@ -238,7 +239,8 @@ auto VKStringReplace<TWidth, TStorage>::ReplaceAnyOf(const Unit* set, Unit repla
   if constexpr (Kind::kIsWide) {
     if (replacement == 0) return s;
     // A set inside our own text would change under the rewrite.
-    const VKCharSet<Unit> members(set, false, s._StorageHolds(set));
+    const VKCharSet<Unit> memberSet(set, false, s._StorageHolds(set));
+    const VKCharSetLookup<Unit> members(memberSet);
     const Unit* const text = s.GetText();
     std::int64_t at = 0;
     while (at < length && !members.Contains(text[at])) ++at;
@@ -252,7 +254,8 @@ auto VKStringReplace<TWidth, TStorage>::ReplaceAnyOf(const Unit* set, Unit repla
   } else {
     // Only ASCII can stand in for a whole code point in place.
     if (static_cast<signed char>(replacement) <= 0) return s;
-    const VKCharSet<char> members(set, false, false);
+    const VKCharSet<char> memberSet(set, false, false);
+    const VKCharSetLookup<char> members(memberSet);
     const char* const text = s.GetText();
     const char* const end = text + length;
     // Each character's start is noted before it is decoded; zero bytes

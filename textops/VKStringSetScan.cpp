@@ -1,98 +1,26 @@
 // VKStringSetScan.cpp - the first or last character in, or not in, a set.
 #include "textops/VKStringSetScan.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <new>
 
+#include "chardata/VKSetIndex.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 
 namespace {
 
-// A set of more than this many units is looked up through an index built
-// for the scan: a walk of the set for every character of the text costs
-// the text's length times the set's.
-constexpr std::size_t kLongSet = 16;
-
-// The members of a set as the walk of the set finds them: on the UTF-16
-// kinds one bit per unit; on the UTF-8 kinds one bit per ASCII byte of the
-// set (the byte search finds it wherever it stands) and the sorted values
-// of 0x80 and up that decoding the set from its start gives. Not Ready()
-// when memory for the values could not be had.
-template <class Unit>
-class TSetIndex;
-
-template <>
-class TSetIndex<VKWChar> {
- public:
-  explicit TSetIndex(const VKWChar* set) noexcept {
-    for (; *set != 0; ++set) m_bits[*set >> 6] |= std::uint64_t{1} << (*set & 63);
-  }
-  [[nodiscard]] bool Ready() const noexcept { return true; }
-  [[nodiscard]] bool Contains(char32_t c) const noexcept {
-    return c != 0 && ((m_bits[c >> 6] >> (c & 63)) & 1) != 0;
-  }
-
- private:
-  std::uint64_t m_bits[0x10000 / 64] = {};
-};
-
-template <>
-class TSetIndex<char> {
- public:
-  explicit TSetIndex(const char* set) noexcept {
-    const std::size_t bytes = std::strlen(set);
-    for (std::size_t i = 0; i < bytes; ++i) {
-      const auto byte = static_cast<unsigned char>(set[i]);
-      if (byte < 0x80) m_ascii[byte >> 6] |= std::uint64_t{1} << (byte & 63);
-    }
-    m_values.reset(new (std::nothrow) std::uint32_t[bytes]);
-    if (!m_values) return;
-    for (const char* p = set; *p != 0;) {
-      const std::uint32_t value = Utf8DecodeNext(p);
-      if (value >= 0x80) m_values[m_count++] = value;
-    }
-    std::sort(m_values.get(), m_values.get() + m_count);
-  }
-  [[nodiscard]] bool Ready() const noexcept { return m_values != nullptr; }
-  [[nodiscard]] bool Contains(char32_t c) const noexcept {
-    if (c < 0x80) return c != 0 && ((m_ascii[c >> 6] >> (c & 63)) & 1) != 0;
-    return std::binary_search(m_values.get(), m_values.get() + m_count,
-                              static_cast<std::uint32_t>(c));
-  }
-
- private:
-  std::uint64_t m_ascii[2] = {};
-  std::unique_ptr<std::uint32_t[]> m_values;
-  std::size_t m_count = 0;
-};
-
-// Whether the set is long enough for an index.
-template <class Unit>
-bool IsLongSet(const Unit* set) noexcept {
-  for (std::size_t i = 0; i <= kLongSet; ++i) {
-    if (set[i] == 0) return false;
-  }
-  return true;
-}
-
-// scan(lookUp) with the quickest look-up for set: its index when the set is
-// long and the text is more than a few characters, else the walk of the
-// set, lookUpInSet. The predicates ask only whether a character was found,
-// so the index answers with the set itself for a member.
+// scan(lookUp) with the quickest look-up for set: the walk of a short set,
+// lookUpInSet; for a long one the set index once it is asked often
+// (chardata/VKSetIndex.h). The predicates ask only whether a character was
+// found, so on a long set a hit answers with the set itself.
 template <class Unit, class TScan, class TLookUp>
-const Unit* ScanWithLookUp(const Unit* begin, const Unit* end, const Unit* set, TScan scan,
-                           TLookUp lookUpInSet) noexcept {
-  if (end - begin > static_cast<std::ptrdiff_t>(kLongSet) && IsLongSet(set)) {
-    const TSetIndex<Unit> index(set);
-    if (index.Ready()) {
-      return scan([&](char32_t c) noexcept { return index.Contains(c) ? set : nullptr; });
-    }
-  }
-  return scan([&](char32_t c) noexcept { return lookUpInSet(set, c); });
+const Unit* ScanWithLookUp(const Unit* set, TScan scan, TLookUp lookUpInSet) noexcept {
+  if (!VKIsLongSet(set)) return scan([&](char32_t c) noexcept { return lookUpInSet(set, c); });
+  const auto lookup = VKSetTextLookup(set);
+  return scan([&](char32_t c) noexcept {
+    return lookup.Contains(static_cast<std::uint32_t>(c)) ? set : nullptr;
+  });
 }
 
 }  // namespace
@@ -136,7 +64,7 @@ auto VKStringSetScan<TWidth, TStorage>::_FindFirstIf(const Unit* begin, const Un
     }
     return nullptr;
   };
-  return ScanWithLookUp(begin, end, set, scan, _LookUpInSet);
+  return ScanWithLookUp(set, scan, _LookUpInSet);
 }
 
 template <class TWidth, class TStorage>
@@ -156,7 +84,7 @@ auto VKStringSetScan<TWidth, TStorage>::_FindLastIf(const Unit* begin, const Uni
     }
     return nullptr;
   };
-  return ScanWithLookUp(begin, end, set, scan, _LookUpInSet);
+  return ScanWithLookUp(set, scan, _LookUpInSet);
 }
 
 template <class TWidth, class TStorage>

@@ -15,6 +15,7 @@
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "textops/VKCharSet.h"
+#include "textops/VKCharSetLookup.h"
 #include "textops/VKUtf8ShortestForm.h"
 
 namespace {
@@ -68,6 +69,8 @@ class TSqueezer {
             bool copySets)
       : m_runs(runSet, false, copySets),
         m_quotes(quotes, false, copySets),
+        m_runMembers(m_runs),
+        m_quoteMembers(m_quotes),
         m_replacement(Replacement(replacement)),
         m_trimEnds(trimEnds) {}
 
@@ -154,7 +157,7 @@ class TSqueezer {
                     bool& ended) const noexcept {
     const TUnit* const start = read;
     const Entry c = Next(read);
-    if (m_quotes.Contains(c)) {
+    if (m_quoteMembers.Contains(c)) {
       // A quote that cannot be written back still opens its stretch.
       Keep(start, read, c, output);
       while (read < end) {
@@ -165,12 +168,12 @@ class TSqueezer {
       }
       return read;
     }
-    if (m_runs.Contains(c)) {
+    if (m_runMembers.Contains(c)) {
       // A run stops before a quote, which then opens its stretch.
       while (read < end) {
         const TUnit* const from = read;
         const Entry d = Next(read);
-        if (!m_runs.Contains(d) || m_quotes.Contains(d)) {
+        if (!m_runMembers.Contains(d) || m_quoteMembers.Contains(d)) {
           read = from;
           break;
         }
@@ -192,6 +195,9 @@ class TSqueezer {
 
   const VKCharSet<TUnit> m_runs;
   const VKCharSet<TUnit> m_quotes;
+  // Walked while short, indexed once long (chardata/VKSetIndex.h).
+  const VKCharSetLookup<TUnit> m_runMembers;
+  const VKCharSetLookup<TUnit> m_quoteMembers;
   const TUnit m_replacement;
   const bool m_trimEnds;
 };

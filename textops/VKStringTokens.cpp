@@ -9,6 +9,7 @@
 #include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
+#include "textops/VKCharSetLookup.h"
 #include "textops/VKSequenceStarts.h"
 #include "textops/VKUnitSearch.h"
 
@@ -95,7 +96,8 @@ class TPieceBatch {
 };
 
 // Membership as VKCharSet::Contains decides it, with the common case of one
-// unfolded delimiter tested inline: Split asks once per character.
+// unfolded delimiter tested inline: Split asks once per character. A long
+// set is indexed once it is asked often (textops/VKCharSetLookup.h).
 template <class TUnit>
 class TMembership {
  public:
@@ -108,7 +110,7 @@ class TMembership {
   }
 
  private:
-  const VKCharSet<TUnit>& m_set;
+  const VKCharSetLookup<TUnit> m_set;
   Entry m_only;
   bool m_inline;
 };
@@ -271,13 +273,16 @@ auto VKStringTokens<TWidth, TStorage>::_Tokenize(const Unit* text, int count,
   if (reachedEnd != nullptr) *reachedEnd = false;
   const Unit* tokenStart = text + position;
   const Unit* cursor = tokenStart;
-  // A long sequence is told where it starts by reading the text ahead once.
+  // A long sequence is told where it starts by reading the text ahead once;
+  // sets are walked while short, indexed once long (textops/VKCharSetLookup.h).
   std::optional<VKSequenceStarts<Unit, TDecodedChars<Unit>>> starts;
   if (!anyOf) starts.emplace(delimiters, tokenStart, TDecodedChars<Unit>{});
+  const VKCharSetLookup<Unit> quoteMembers(quotes);
+  const VKCharSetLookup<Unit> delimiterMembers(delimiters);
   while (*cursor != 0) {
     const Unit* const charStart = cursor;
     const Char c = NextChar(cursor);
-    if (quotes.Contains(c)) {
+    if (quoteMembers.Contains(c)) {
       // The closing quote is the opening character itself, compared
       // exactly; an unclosed quote runs to the end.
       while (*cursor != 0) {
@@ -287,7 +292,7 @@ auto VKStringTokens<TWidth, TStorage>::_Tokenize(const Unit* text, int count,
     }
     // A failed sequence leaves the cursor right after its first character,
     // so a sequence that starts inside the candidate is still found.
-    const bool isDelimiter = anyOf ? delimiters.Contains(c)
+    const bool isDelimiter = anyOf ? delimiterMembers.Contains(c)
                                    : delimiters.MatchFirst(c) && starts->MayStartAt(charStart) &&
                                          delimiters.MatchRest(cursor);
     if (!isDelimiter) continue;

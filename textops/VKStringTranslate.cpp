@@ -16,34 +16,37 @@
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "textops/VKCharSet.h"
+#include "textops/VKCharSetLookup.h"
 #include "textops/VKSetRewrite.h"
 
 namespace {
 
-// Where c stands in the from-set: its partner in the to-set (0: dropped)
-// when it is a member. The first position decides; the to-entries advance
-// in step only while they last.
+// Translate's partners: where c first stands in the from-set gives its
+// partner in the to-set, the to-entry at the same position, or 0 (dropped)
+// where the to-entries have run out. The from-set is looked up through a
+// VKCharSetLookup, so a long one is indexed once instead of walked for
+// every character.
 template <class TUnit>
-bool FindPartner(const VKCharSet<TUnit>& from, const VKCharSet<TUnit>& to,
-                 typename VKCharSet<TUnit>::Entry c,
-                 typename VKCharSet<TUnit>::Entry& partner) noexcept {
-  if (c == 0) return false;
-  const auto* f = from.Entries();
-  const auto* t = to.Entries();
-  if (from.IsSingle()) {
-    if (c != f[0]) return false;
-    partner = t[0];
+class TPartners {
+ public:
+  using Entry = typename VKCharSet<TUnit>::Entry;
+  TPartners(const VKCharSet<TUnit>& from, const VKCharSet<TUnit>& to) noexcept
+      : m_from(from), m_to(to.Entries()) {
+    while (m_to[m_toCount] != 0) ++m_toCount;
+  }
+  // Whether c is a member; partner receives its partner then.
+  bool Find(Entry c, Entry& partner) const noexcept {
+    const std::int64_t at = m_from.PositionOf(c);
+    if (at < 0) return false;
+    partner = at < m_toCount ? m_to[at] : 0;
     return true;
   }
-  for (; *f != 0; ++f) {
-    if (*f == c) {
-      partner = *t;
-      return true;
-    }
-    if (*t != 0) ++t;
-  }
-  return false;
-}
+
+ private:
+  const VKCharSetLookup<TUnit> m_from;
+  const Entry* const m_to;
+  std::int64_t m_toCount = 0;
+};
 
 // The offset of the first character at or after `from` that the rewrite
 // changes (a member, or on UTF-8 a character that is not well formed), or
@@ -67,9 +70,10 @@ auto VKStringTranslate<TWidth, TStorage>::_Translate(const VKCharSet<Unit>& from
   TString& s = Self();
   const int length = s.GetLength();
   if (length == 0 || from.Entries()[0] == 0) return s;
+  const TPartners<Unit> partners(from, to);
   const std::int64_t first = FirstChange(s.GetText(), s.GetText() + length, [&](Entry c) {
     Entry partner;
-    return FindPartner(from, to, c, partner);
+    return partners.Find(c, partner);
   });
   if (first < 0) return s;
   bool othersHeld = false;
@@ -103,7 +107,7 @@ auto VKStringTranslate<TWidth, TStorage>::_Translate(const VKCharSet<Unit>& from
     const auto c = VKNextRewriteChar(read);
     if (!c.wellFormed) continue;
     Entry partner = 0;
-    if (!FindPartner(from, to, c.value, partner)) {
+    if (!partners.Find(c.value, partner)) {
       // In place the write position is at or behind start.
       std::memmove(write, start, static_cast<std::size_t>(read - start) * sizeof(Unit));
       write += read - start;
@@ -126,7 +130,8 @@ auto VKStringTranslate<TWidth, TStorage>::_RemoveChars(const VKCharSet<Unit>& se
   TString& s = Self();
   const int length = s.GetLength();
   if (length == 0 || set.Entries()[0] == 0) return s;
-  const auto isMember = [&](Entry c) { return set.Contains(c); };
+  const VKCharSetLookup<Unit> members(set);
+  const auto isMember = [&](Entry c) { return members.Contains(c); };
   const std::int64_t first = FirstChange(s.GetText(), s.GetText() + length, isMember);
   if (first < 0) return s;
   bool othersHeld = false;

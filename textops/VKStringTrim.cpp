@@ -5,11 +5,11 @@
 // end and cut with Truncate, which unshares or copies only then. Trim finds
 // both ends before either write. A decoded 0 (the terminator, or a sequence
 // such as C0 80) is never removed: the set's own terminator must not make
-// it a member.
+// it a member. A set is looked up through a VKSetTextLookup
+// (chardata/VKSetIndex.h): walked while short, indexed once long.
 #include "textops/VKStringTrim.h"
 
-#include <string>
-
+#include "chardata/VKSetIndex.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 
@@ -18,16 +18,6 @@ namespace {
 template <class TUnit>
 constexpr bool IsBlank(TUnit c) noexcept {
   return c == TUnit{' '} || c == TUnit{'\t'} || c == TUnit{'\r'} || c == TUnit{'\n'};
-}
-
-bool InUtf8Set(const char* set, std::uint32_t codePoint) noexcept {
-  return codePoint != 0 && set != nullptr && Utf8FindChar(set, codePoint) != nullptr;
-}
-
-bool InWideSet(const VKWChar* set, VKWChar unit) noexcept {
-  if (unit == 0 || set == nullptr) return false;
-  using Traits = std::char_traits<VKWChar>;
-  return Traits::find(set, Traits::length(set), unit) != nullptr;
 }
 
 // The first code point from text on that removed() refuses, or the terminator.
@@ -72,7 +62,8 @@ const TUnit* UnitsBackWhile(const TUnit* text, const TUnit* end, TRemoved remove
 
 template <class TStorage>
 const char* Utf8SkipSet(const VKString<TUtf8, TStorage>& text, const char* set) noexcept {
-  return Utf8SkipWhile(text.GetText(), [set](std::uint32_t c) { return InUtf8Set(set, c); });
+  const auto lookup = VKSetTextLookup(set);
+  return Utf8SkipWhile(text.GetText(), [&lookup](std::uint32_t c) { return lookup.Contains(c); });
 }
 template <class TStorage>
 const char* Utf8SkipBlanks(const VKString<TUtf8, TStorage>& text) noexcept {
@@ -84,7 +75,8 @@ const char* Utf8SkipChar(const VKString<TUtf8, TStorage>& text, std::uint32_t co
 }
 template <class TStorage>
 const VKWChar* WideSkipSet(const VKString<TUtf16, TStorage>& text, const VKWChar* set) noexcept {
-  return UnitsSkipWhile(text.GetText(), [set](VKWChar c) { return InWideSet(set, c); });
+  const auto lookup = VKSetTextLookup(set);
+  return UnitsSkipWhile(text.GetText(), [&lookup](VKWChar c) { return lookup.Contains(c); });
 }
 template <class TStorage>
 const VKWChar* WideSkipBlanks(const VKString<TUtf16, TStorage>& text) noexcept {
@@ -164,11 +156,8 @@ template <class TWidth, class TStorage>
 typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::TrimRight(
     const Unit* set) {
   TString& s = Self();
-  if constexpr (Kind::kIsWide) {
-    return TrimFrom<false>(s, s.GetText(), [set](Unit c) { return InWideSet(set, c); });
-  } else {
-    return TrimFrom<false>(s, s.GetText(), [set](std::uint32_t c) { return InUtf8Set(set, c); });
-  }
+  const auto lookup = VKSetTextLookup(set);
+  return TrimFrom<false>(s, s.GetText(), [&lookup](std::uint32_t c) { return lookup.Contains(c); });
 }
 
 template <class TWidth, class TStorage>
@@ -195,12 +184,16 @@ template <class TWidth, class TStorage>
 typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::Trim(
     const Unit* set) {
   TString& s = Self();
+  // The leading run is found with a lookup of its own: the trailing walk
+  // stops at its end, so each asks only its own characters.
+  const Unit* left = nullptr;
   if constexpr (Kind::kIsWide) {
-    return TrimFrom<false>(s, WideSkipSet(s, set), [set](Unit c) { return InWideSet(set, c); });
+    left = WideSkipSet(s, set);
   } else {
-    return TrimFrom<false>(s, Utf8SkipSet(s, set),
-                           [set](std::uint32_t c) { return InUtf8Set(set, c); });
+    left = Utf8SkipSet(s, set);
   }
+  const auto lookup = VKSetTextLookup(set);
+  return TrimFrom<false>(s, left, [&lookup](std::uint32_t c) { return lookup.Contains(c); });
 }
 
 template <class TWidth, class TStorage>

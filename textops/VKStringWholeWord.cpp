@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "chardata/VKSetIndex.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "textops/VKPrefixMatcher.h"
@@ -47,17 +48,36 @@ int FindBackward(const Unit* text, int end, const Unit* word, int wordLength) no
   return hit != nullptr ? static_cast<int>(hit - text) : -1;
 }
 
-// Whether the character is one of the delimiters; 0 (also a sequence that
-// decodes to it) never is, though a lookup would find the set's terminator.
-bool IsDelimiter(const char* delimiters, std::uint32_t c) noexcept {
-  return c != 0 && Utf8FindChar(delimiters, c) != nullptr;
+// The delimiters as the lookup of their set text: walked while the set is
+// short, indexed once it is long and asked often (chardata/VKSetIndex.h),
+// so that a search with many rejected candidates tests each side in O(log
+// k). 0 (also a sequence that decodes to it) is never a delimiter.
+template <class Unit>
+auto DelimiterLookup(const Unit* delimiters) noexcept {
+  return VKSetTextLookup(delimiters);
 }
-bool IsDelimiter(const VKWChar* delimiters, VKWChar c) noexcept {
-  if (c == 0) return false;
-  for (; *delimiters != 0; ++delimiters) {
-    if (*delimiters == c) return true;
+
+// Whether the occurrence at candidate has a delimiter or the text's edge on
+// both sides.
+template <class Unit, class TLookup>
+bool StandsAlone(const Unit* text, int length, int candidate, int wordLength,
+                 const TLookup& isDelimiter) noexcept {
+  if (candidate > 0) {
+    if constexpr (std::is_same_v<Unit, VKWChar>) {
+      if (!isDelimiter.Contains(text[candidate - 1])) return false;
+    } else {
+      const char* before = text + candidate;
+      if (!isDelimiter.Contains(Utf8DecodePrevious(before, text))) return false;
+    }
   }
-  return false;
+  const int after = candidate + wordLength;
+  if (after >= length) return true;
+  if constexpr (std::is_same_v<Unit, VKWChar>) {
+    return isDelimiter.Contains(text[after]);
+  } else {
+    const char* next = text + after;
+    return isDelimiter.Contains(Utf8DecodeNext(next));
+  }
 }
 
 // The position past the first character at candidate, never past the
@@ -72,28 +92,6 @@ int PastFirstCharacter(const char* text, int candidate) noexcept {
 }  // namespace
 
 template <class TWidth, class TStorage>
-bool VKStringWholeWord<TWidth, TStorage>::_StandsAlone(const Unit* text, int length, int candidate,
-                                                       int wordLength,
-                                                       const Unit* delimiters) noexcept {
-  if (candidate > 0) {
-    if constexpr (Kind::kIsWide) {
-      if (!IsDelimiter(delimiters, text[candidate - 1])) return false;
-    } else {
-      const char* before = text + candidate;
-      if (!IsDelimiter(delimiters, Utf8DecodePrevious(before, text))) return false;
-    }
-  }
-  const int after = candidate + wordLength;
-  if (after >= length) return true;
-  if constexpr (Kind::kIsWide) {
-    return IsDelimiter(delimiters, text[after]);
-  } else {
-    const char* next = text + after;
-    return IsDelimiter(delimiters, Utf8DecodeNext(next));
-  }
-}
-
-template <class TWidth, class TStorage>
 int VKStringWholeWord<TWidth, TStorage>::_FindWholeWordStreaming(const Unit* text, int length,
                                                                  const Unit* word, int wordLength,
                                                                  const Unit* delimiters,
@@ -101,6 +99,7 @@ int VKStringWholeWord<TWidth, TStorage>::_FindWholeWordStreaming(const Unit* tex
                                                                  bool reverse) noexcept {
   VKPrefixMatcher<Unit> matcher(word, static_cast<std::size_t>(wordLength), reverse);
   if (!matcher.Ready()) return kNoMemory;
+  const auto isDelimiter = DelimiterLookup(delimiters);
   if (reverse) {
     // Fed from the end, an occurrence completes on its first unit.
     for (int at = position - 1; at >= 0; --at) {
@@ -108,7 +107,7 @@ int VKStringWholeWord<TWidth, TStorage>::_FindWholeWordStreaming(const Unit* tex
       if constexpr (!Kind::kIsWide) {
         if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
       }
-      if (_StandsAlone(text, length, at, wordLength, delimiters)) return at;
+      if (StandsAlone(text, length, at, wordLength, isDelimiter)) return at;
     }
     return -1;
   }
@@ -119,7 +118,7 @@ int VKStringWholeWord<TWidth, TStorage>::_FindWholeWordStreaming(const Unit* tex
     if (!matcher.Step(text[at])) continue;
     const int candidate = at - wordLength + 1;
     if (candidate < allowed) continue;
-    if (_StandsAlone(text, length, candidate, wordLength, delimiters)) return candidate;
+    if (StandsAlone(text, length, candidate, wordLength, isDelimiter)) return candidate;
     allowed = PastFirstCharacter(text, candidate);
   }
   return -1;
@@ -143,12 +142,13 @@ int VKStringWholeWord<TWidth, TStorage>::FindWholeWord(const Unit* word, const U
   // at every place stays linear.
   const int from = position;
   std::int64_t compared = 0;
+  const auto isDelimiter = DelimiterLookup(delimiters);
   for (;;) {
     if (!reverse && position >= length) return -1;
     const int candidate = reverse ? FindBackward(text, position, word, wordLength)
                                   : FindForward(text, length, position, word, wordLength);
     if (candidate < 0) return -1;
-    if (_StandsAlone(text, length, candidate, wordLength, delimiters)) return candidate;
+    if (StandsAlone(text, length, candidate, wordLength, isDelimiter)) return candidate;
     // Backwards, the next candidate must start before this one, but may end
     // inside it: an earlier occurrence that overlaps a rejected one still
     // counts.

@@ -30,10 +30,6 @@ class VKStringWholeWord {
 
   // Internal steps
 
-  // Whether the occurrence at candidate has a delimiter or the text's edge
-  // on both sides.
-  static bool _StandsAlone(const Unit* text, int length, int candidate, int wordLength,
-                           const Unit* delimiters) noexcept;
   // The same search through the prefix matcher, every unit read once; the
   // answer of the plain walk, or kNoMemory when the matcher had none.
   static int _FindWholeWordStreaming(const Unit* text, int length, const Unit* word, int wordLength,

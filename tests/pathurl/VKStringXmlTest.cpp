@@ -1,10 +1,14 @@
 // VKStringXmlTest.cpp - XmlEscape, XmlEscaped and the reference decoders.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
+#include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "chardata/VKUtf8.h"
 #include "pathurl/VKStringXml.h"
 #include "tests/textops/VKTextOpsFixture.h"
 
@@ -358,6 +362,63 @@ TYPED_TEST(XmlDecoding, ParsersMoveTheCursorOnlyOnSuccess) {
     }
     EXPECT_EQ(cursor - units.c_str(), c.used);
   }
+}
+
+// A long extra set (looked up through its index) against a model of the
+// set: each listed character becomes its numeric reference, decimal, of
+// the code point on the UTF-8 kinds and of the unit on the UTF-16 kinds.
+TYPED_TEST(XmlEscaping, LongExtraSetMatchesTheModel) {
+  using Unit = typename TypeParam::Unit;
+  using Text = typename TextOps<TypeParam>::Text;
+  std::vector<char32_t> setCodePoints;
+  for (char32_t c = 'A'; c <= 'Z'; ++c) setCodePoints.push_back(c);
+  for (char32_t c = 0xC0; c <= 0xFF; ++c) setCodePoints.push_back(c);
+  for (char32_t c = 0x4E00; c < 0x4E00 + 1500; c += 2) setCodePoints.push_back(c);
+  for (char32_t c = 0x1F600; c < 0x1F600 + 100; ++c) setCodePoints.push_back(c);
+  setCodePoints.push_back(0x9FA0);
+  std::string set;
+  for (const char32_t c : setCodePoints) {
+    char bytes[4];
+    char* end = bytes;
+    Utf8EncodeCodePoint(end, c);
+    set.append(bytes, end);
+  }
+  const Text extra = this->T(set);
+  std::set<std::uint32_t> members;
+  for (const Unit u : extra) members.insert(static_cast<std::make_unsigned_t<Unit>>(u));
+  if constexpr (!TypeParam::kIsWide) {
+    members.clear();
+    for (const char32_t c : setCodePoints) members.insert(c);
+  }
+  std::string utf8;
+  for (int i = 0; i < 4000; ++i) {
+    utf8 += "\xE9\xBE\xA0";                                          // the last member
+    utf8 += i % 3 == 0 ? "\xE4\xB8\x81" : "\xE4\xB8\x80";            // U+4E01 no, U+4E00 yes
+    if (i % 10 == 0) utf8 += "aZ\xC3\x80\xC2\xA9\xF0\x9F\x98\x81x";  // a no, Z yes, À yes, © no
+  }
+  const Text text = this->T(utf8);
+  Text expected;
+  const auto reference = [](std::uint32_t value) {
+    std::string digits = "&#" + std::to_string(value) + ";";
+    return Text(digits.begin(), digits.end());
+  };
+  for (std::size_t at = 0; at < text.size();) {
+    std::uint32_t value;
+    std::size_t next = at + 1;
+    if constexpr (TypeParam::kIsWide) {
+      value = text[at];
+    } else {
+      const char* p = text.c_str() + at;
+      value = Utf8DecodeNext(p);
+      next = static_cast<std::size_t>(p - text.c_str());
+    }
+    expected += members.count(value) != 0 ? reference(value) : text.substr(at, next - at);
+    at = next;
+  }
+  EXPECT_EQ(this->TextOf(TypeParam::XmlEscaped(text.c_str(), false, extra.c_str())), expected);
+  TypeParam s = this->MakeUnits(text);
+  s.XmlEscape(false, extra.c_str());
+  EXPECT_EQ(this->TextOf(s), expected);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "string/VKString.h"
 #include "tests/textformat/VKTextFormatTestKinds.h"
 #include "textformat/VKLineBreaks.h"
+#include "textformat/VKTextBuilder.h"
 #include "textformat/VKTextConstants.h"
 
 namespace {
@@ -314,6 +315,99 @@ TYPED_TEST(LineBreaks, FirstLines) {
   EXPECT_EQ(TextOf(s.GetFirstLines(1, false, false, nullptr)), Lit<TypeParam>("a"));
   // The builder's growth: the needed length + 64.
   EXPECT_EQ(s.GetFirstLines(1, false, false, nullptr)._Capacity(), 65);
+}
+
+// The first lines as the builder's growth by 64 gave them, one append at a
+// time: the model of GetFirstLines' text and final capacity.
+template <class TString>
+TString FirstLinesModel(const TString& s, int count, bool skipEmpty, bool trim,
+                        const typename TString::Unit* continuation) {
+  using Unit = typename TString::Unit;
+  const auto isBreak = [](Unit c) { return c == Unit{'\r'} || c == Unit{'\n'}; };
+  const auto isBlank = [&](Unit c) { return c == Unit{' '} || c == Unit{'\t'} || isBreak(c); };
+  TString result;
+  int cursor = 0;
+  const Unit* pendingBreak = nullptr;
+  int pendingLength = 0;
+  const Unit* p = s.GetText();
+  const Unit* check = nullptr;
+  int wanted = count;
+  for (;;) {
+    const Unit* lineEnd = p;
+    while (*lineEnd != 0 && !isBreak(*lineEnd)) ++lineEnd;
+    const int breakLength =
+        *lineEnd == Unit{'\r'} ? (lineEnd[1] == Unit{'\n'} ? 2 : 1) : (*lineEnd != 0 ? 1 : 0);
+    const Unit* const next = lineEnd + breakLength;
+    const Unit* e = lineEnd;
+    if (trim) {
+      while (p < e && isBlank(*p)) ++p;
+      while (e > p && isBlank(e[-1])) --e;
+    }
+    if (skipEmpty && p == e) {
+      if (*p == 0) {
+        check = p;
+        break;
+      }
+      p = next;
+      continue;
+    }
+    if (wanted <= 0) {
+      check = p;
+      break;
+    }
+    if (pendingLength > 0) AppendAt(result, pendingBreak, cursor, 64, pendingLength);
+    AppendAt(result, p, cursor, 64, static_cast<int>(e - p));
+    pendingBreak = lineEnd;
+    pendingLength = breakLength;
+    if (breakLength == 0) return result;
+    --wanted;
+    p = next;
+  }
+  if (continuation != nullptr && *continuation != 0) {
+    for (const Unit* q = check; *q != 0; ++q) {
+      if (!isBlank(*q)) {
+        AppendAt(result, continuation, cursor, 64);
+        break;
+      }
+    }
+  }
+  return result;
+}
+
+TYPED_TEST(LineBreaks, FirstLinesOfManyLinesMatchTheModel) {
+  // 30,000 lines of every kind: short and long, empty, blank, each break.
+  std::string text;
+  const char* const lines[] = {"x", "", "  y \t", "a line of some length", " ", "zz"};
+  const char* const breaks[] = {"\n", "\r\n", "\r", "\n\n"};
+  for (int i = 0; i < 30000; ++i) {
+    text += lines[(i * 7) % 6];
+    text += breaks[(i * 5) % 4];
+  }
+  const TypeParam s = MakeAscii<TypeParam>(text.c_str());
+  const TypeParam tail = MakeAscii<TypeParam>((text + "last").c_str());
+  const auto dots = Lit<TypeParam>("...");
+  struct TCase {
+    int count;
+    bool skipEmpty;
+    bool trim;
+  };
+  const TCase cases[] = {{INT_MAX, false, false}, {INT_MAX, true, true}, {20000, false, true},
+                         {12345, true, false},    {1, false, false},     {0, false, false},
+                         {40000, true, false}};
+  for (const TypeParam* source : {&s, &tail}) {
+    for (const TCase& c : cases) {
+      for (const auto* continuation :
+           {dots.c_str(), static_cast<decltype(dots.c_str())>(nullptr)}) {
+        SCOPED_TRACE(::testing::Message() << c.count << " " << c.skipEmpty << " " << c.trim << " "
+                                          << (continuation != nullptr));
+        const TypeParam got = source->GetFirstLines(c.count, c.skipEmpty, c.trim, continuation);
+        const TypeParam model =
+            FirstLinesModel(*source, c.count, c.skipEmpty, c.trim, continuation);
+        EXPECT_EQ(TextOf(got), TextOf(model));
+        EXPECT_EQ(got._Capacity(), model._Capacity());
+      }
+    }
+  }
 }
 
 TYPED_TEST(LineBreaks, OffsetsToLinesAndColumns) {
