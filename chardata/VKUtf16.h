@@ -113,9 +113,13 @@ inline std::uint32_t Utf16DecodeNext(const VKWChar*& cursor) noexcept {
     ++n;
   }
   if ((reinterpret_cast<std::uintptr_t>(text + n) & 15) == 0) {
+    // The blocks may reach past the object that holds the text, within its
+    // page: the compiler is not to reason about that object's bounds.
+    const VKWChar* blocks = text;
+    __asm__("" : "+r"(blocks));
     const __m128i zero = _mm_setzero_si128();
     for (; n < limit; n += 8) {
-      const __m128i block = _mm_load_si128(reinterpret_cast<const __m128i*>(text + n));
+      const __m128i block = _mm_load_si128(reinterpret_cast<const __m128i*>(blocks + n));
       const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(block, zero));
       if (mask != 0) {
         n += __builtin_ctz(static_cast<unsigned>(mask)) / 2;

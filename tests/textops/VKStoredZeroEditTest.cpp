@@ -126,8 +126,7 @@ TYPED_TEST(StoredZero, EveryMemberKeepsTheTextBehindTheZero) {
   for (const bool inBytes : {false, true}) {
     const auto at = [inBytes](int n) { return VKCharIndex(n, inBytes); };
     std::vector<TEditCase<TypeParam>> cases = {
-        {"Truncate(length - 1)",
-         [&](TypeParam& s) { s.Truncate(at(s.GetLength() - 1)); },
+        {"Truncate(length - 1)", [&](TypeParam& s) { s.Truncate(at(s.GetLength() - 1)); },
          [](const Text& t) { return t.substr(0, t.size() - 1); }},
         {"Truncate(past the end)", [&](TypeParam& s) { s.Truncate(at(40)); },
          [](const Text& t) { return t; }},
@@ -139,8 +138,7 @@ TYPED_TEST(StoredZero, EveryMemberKeepsTheTextBehindTheZero) {
          [](const Text& t) { return t; }},
         {"Cut(length - 1, X)", [&](TypeParam& s) { s.Cut(at(s.GetLength() - 1), x.c_str()); },
          [&](const Text& t) { return t.substr(0, t.size() - 1) + x; }},
-        {"Left(length - 1) assigned",
-         [&](TypeParam& s) { s = own(s.Left(at(s.GetLength() - 1))); },
+        {"Left(length - 1) assigned", [&](TypeParam& s) { s = own(s.Left(at(s.GetLength() - 1))); },
          [](const Text& t) { return t.substr(0, t.size() - 1); }},
         {"Left(past the end) assigned", [&](TypeParam& s) { s = own(s.Left(at(40))); },
          [](const Text& t) { return t; }},
@@ -185,7 +183,8 @@ TYPED_TEST(StoredZero, EveryMemberKeepsTheTextBehindTheZero) {
         {"SqueezeAndTrim",
          [&](TypeParam& s) { s.SqueezeAndTrim(space.c_str(), '_', none.c_str()); },
          [&](const Text& t) { return squeeze(t, true); }},
-        {"InsertSeparators(2, \",\")", [&](TypeParam& s) { s.InsertSeparators(2, comma.c_str(), false); },
+        {"InsertSeparators(2, \",\")",
+         [&](TypeParam& s) { s.InsertSeparators(2, comma.c_str(), false); },
          [&](const Text& t) { return separated(t); }},
         {"MakeUpper(full)", [](TypeParam& s) { s.MakeUpper(false); }, upper},
         {"MakeUpper(quick)", [](TypeParam& s) { s.MakeUpper(true); }, upper},
@@ -229,8 +228,7 @@ TYPED_TEST(StoredZero, EveryMemberKeepsTheTextBehindTheZero) {
                      TestFixture::template Counted<TOwned>(zeroDot), 0);
          },
          [&](const Text& t) { return replaced(t, z(" b"), zeroDot); }},
-        {"Reverse(the whole text)",
-         [&](TypeParam& s) { s.Reverse(s.GetLength(), true); },
+        {"Reverse(the whole text)", [&](TypeParam& s) { s.Reverse(s.GetLength(), true); },
          [](Text t) {
            std::reverse(t.begin(), t.end());
            return t;
