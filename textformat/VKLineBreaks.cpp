@@ -98,15 +98,25 @@ int CharLength(const Unit* p) noexcept {
   }
 }
 
-// Writes text into out with every break replaced by lineBreak (one or two
-// units); returns the end. out may lie at or before text in one buffer.
+// The units of the character at p, which lies before the end: a zero unit
+// inside the length is one unit, kept as it is.
 template <class Unit>
-Unit* WriteNormalized(Unit* out, const Unit* in, const Unit* lineBreak, int breakUnits) noexcept {
-  while (*in != 0) {
+int StoredCharLength(const Unit* p) noexcept {
+  const int n = CharLength(p);
+  return n > 0 ? n : 1;
+}
+
+// Writes the units from in to end into out with every break replaced by
+// lineBreak (one or two units); returns the end. out may lie at or before
+// in in one buffer.
+template <class Unit>
+Unit* WriteNormalized(Unit* out, const Unit* in, const Unit* end, const Unit* lineBreak,
+                      int breakUnits) noexcept {
+  while (in < end) {
     const int length = BreakLength(in);
     if (length == 0) {
       // Forwards unit by unit: out may lie before in, never after.
-      for (int n = CharLength(in); n > 0; --n) *out++ = *in++;
+      for (int n = StoredCharLength(in); n > 0; --n) *out++ = *in++;
       continue;
     }
     for (int i = 0; i < breakUnits; ++i) *out++ = lineBreak[i];
@@ -115,14 +125,14 @@ Unit* WriteNormalized(Unit* out, const Unit* in, const Unit* lineBreak, int brea
   return out;
 }
 
-// The length of text with every break as CR LF.
+// The length of the units from in to end with every break as CR LF.
 template <class Unit>
-std::int64_t CountAsCRLF(const Unit* in) noexcept {
+std::int64_t CountAsCRLF(const Unit* in, const Unit* end) noexcept {
   std::int64_t count = 0;
-  while (*in != 0) {
+  while (in < end) {
     const int length = BreakLength(in);
     if (length == 0) {
-      const int n = CharLength(in);
+      const int n = StoredCharLength(in);
       count += n;
       in += n;
     } else {
@@ -133,30 +143,29 @@ std::int64_t CountAsCRLF(const Unit* in) noexcept {
   return count;
 }
 
+// text holds length units: the string's stored length when it is the own
+// text, zero units inside it included, or a caller's counted text.
 template <class TString>
-void NormalizeToOne(TString& s, const typename TString::Unit* text,
+void NormalizeToOne(TString& s, const typename TString::Unit* text, int length,
                     const typename TString::Unit* lineBreak) {
-  using Unit = typename TString::Unit;
   if (text == s.GetText()) {
     // The own text, rewritten in place: a borrowed or shared one is copied first.
     s._MakeWritable();
     text = s.GetText();
   } else {
-    const int length = VKCheckedLength(std::char_traits<Unit>::length(text));
     s._MakeWritable(length, TString::kWritableKeep | TString::kWritableRoom);
   }
-  s._SetStringEnd(WriteNormalized(s._Text(), text, lineBreak, 1));
+  s._SetStringEnd(WriteNormalized(s._Text(), text, text + length, lineBreak, 1));
 }
 
 // mayBorrow: text is the caller's, which a reference record may borrow; a
 // copy made here dies with the call.
 template <class TString>
-void NormalizeToCRLF(TString& s, const typename TString::Unit* text, bool mayBorrow) {
+void NormalizeToCRLF(TString& s, const typename TString::Unit* text, int length, bool mayBorrow) {
   using Unit = typename TString::Unit;
   using TOwnedString = VKString<std::conditional_t<TString::kIsWide, TUtf16, TUtf8>, TOwned>;
   const bool own = text == s.GetText();
-  const std::int64_t count = CountAsCRLF(text);
-  const int length = VKCheckedLength(std::char_traits<Unit>::length(text));
+  const std::int64_t count = CountAsCRLF(text, text + length);
   if (count == length) {
     // Every break is CR LF already.
     if (own) return;
@@ -173,12 +182,12 @@ void NormalizeToCRLF(TString& s, const typename TString::Unit* text, bool mayBor
   const Unit* const lineBreak = Constants<Unit>()[0];
   if (TString::kIsShared || own) {
     TOwnedString fresh(static_cast<int>(count), true, false);
-    fresh._SetStringEnd(WriteNormalized(fresh._Text(), text, lineBreak, 2));
+    fresh._SetStringEnd(WriteNormalized(fresh._Text(), text, text + length, lineBreak, 2));
     s.MoveFrom(std::move(fresh));
     return;
   }
   s.ReserveForOverwrite(static_cast<int>(count));
-  s._SetStringEnd(WriteNormalized(s._Text(), text, lineBreak, 2));
+  s._SetStringEnd(WriteNormalized(s._Text(), text, text + length, lineBreak, 2));
 }
 
 }  // namespace
@@ -204,15 +213,17 @@ VK_TF_STRING& VK_TF_STRING::AssignNormalizedLineBreaks(const Unit* text, const U
   // A text elsewhere in this string's own storage would be overwritten or
   // freed under the walk: it is read from a copy (with its terminator, so an
   // empty one is copied too). The own text itself is rewritten in place.
+  // The own text is normalised over its stored length, zero units inside it
+  // and the text behind them included; a caller's text up to its first zero.
   const bool own = text == this->m_text;
-  const VKTextAliasGuard<Unit> source(*this, text,
-                                      own ? 0 : std::char_traits<Unit>::length(text) + 1);
+  const int length = own ? this->GetLength() : VKCheckedTextLength(text);
+  const VKTextAliasGuard<Unit> source(*this, text, own ? 0 : std::size_t(length) + 1);
   const bool copied = source.Get() != text;
   text = source.Get();
   if (form == 1) {
-    NormalizeToOne(*this, text, lineBreak);
+    NormalizeToOne(*this, text, length, lineBreak);
   } else {
-    NormalizeToCRLF(*this, text, !copied);
+    NormalizeToCRLF(*this, text, length, !copied);
   }
   return *this;
 }

@@ -249,6 +249,39 @@ TYPED_TEST(StoredZero, EveryMemberKeepsTheTextBehindTheZero) {
   }
 }
 
+// Normalising the own line breaks rewrites the whole stored text: a zero
+// is a character of its line, and the lines behind it are normalised too.
+TYPED_TEST(StoredZero, NormalizingLineBreaksKeepsTheTextBehindTheZero) {
+  using Text = typename TestFixture::Text;
+  using Unit = typename TypeParam::Unit;
+  // Every break (CR LF, lone CR, lone LF) as the form's units.
+  const auto normalized = [](const Text& t, const Text& form) {
+    Text out;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if (t[i] == '\r' || t[i] == '\n') {
+        if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+        out += form;
+      } else {
+        out.push_back(t[i]);
+      }
+    }
+    return out;
+  };
+  for (const char* form : {"\r\n", "\n", "\r"}) {
+    const Text breakUnits = TestFixture::Z(form);
+    for (const char* ascii : {"0a\rb\nc", "a\r\n0b\rc\n", "a\nb\r\n0", "ab0c\r\nd"}) {
+      const Text units = TestFixture::Z(ascii);
+      TypeParam s = TestFixture::Counted(units);
+      const TypeParam holder(s);
+      const std::basic_string<Unit> breakText(breakUnits);
+      s.NormalizeLineBreaks(breakText.c_str());
+      EXPECT_EQ(TestFixture::Of(s), normalized(units, breakUnits))
+          << "form " << breakUnits.size() << " units on text " << units.size() << " units";
+      EXPECT_EQ(TestFixture::Of(holder), units);
+    }
+  }
+}
+
 // An owned string takes over a shared one whose text begins with a zero:
 // the stored length, not the first unit, says whether it is empty.
 TYPED_TEST(StoredZero, AnOwnedTargetTakesOverAZeroLedSharedText) {
