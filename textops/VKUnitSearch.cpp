@@ -62,13 +62,13 @@ bool SameUnitsCounted(const TUnit* a, const TUnit* b, std::size_t count,
 }
 
 // What the compares at false candidates may cost before a search gives the
-// rest of its text to two-way: four units per unit walked, twice the
-// pattern and a start-up. The cost is counted in units compared, not in
-// candidates, so neither the spacing of the candidates nor the length of
-// the pattern moves it: a search spends at most about 4 (text + pattern)
-// units on compares, then two-way's linear time. A pattern of up to 32
-// units keeps its fast path throughout: each candidate compares fewer
-// units than that, a constant per unit walked.
+// rest of its text to the search by borders (SearchRest): two units per
+// unit walked, twice the pattern and a start-up. The cost is counted in
+// units compared, not in candidates, so neither the spacing of the
+// candidates nor the length of the pattern moves it: a search spends at
+// most about 2 (text + pattern) units on compares, then the rest's linear
+// time. A pattern of up to 32 units keeps its fast path throughout: each
+// candidate compares fewer units than that, a constant per unit walked.
 class TCompareBudget {
  public:
   explicit TCompareBudget(std::size_t m) noexcept : m_limit(m > 32 ? 1024 + 2 * m : SIZE_MAX) {}
@@ -77,7 +77,7 @@ class TCompareBudget {
   // into its text, has now spent past its budget.
   bool Spend(std::size_t cost, std::size_t walked) noexcept {
     m_spent += cost;
-    return m_spent > m_limit && m_spent - m_limit > 4 * walked;
+    return m_spent > m_limit && m_spent - m_limit > 2 * walked;
   }
 
  private:

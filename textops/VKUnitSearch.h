@@ -10,7 +10,7 @@
 //
 // A text search looks at the candidates that both ends of the pattern
 // find and compares each in full, counting the units it compares. Once
-// those pass four per unit walked plus twice the pattern, the rest of the
+// those pass two per unit walked plus twice the pattern, the rest of the
 // text goes to a search by the pattern's borders (or, without memory for
 // their table, to two-way), which compares each text unit about once:
 // however far apart the false candidates lie and however long the
