@@ -52,14 +52,18 @@ const Unit* const* Constants() noexcept {
   }
 }
 
+// The first break in text of another form than lineBreak, or null. end is
+// the stored end of a string's own text, before which a zero unit is a
+// character that no break is; null: text ends at its first zero.
 template <class Unit>
-const Unit* FindOther(const Unit* text, const Unit* lineBreak) noexcept {
+const Unit* FindOther(const Unit* text, const Unit* lineBreak, const Unit* end) noexcept {
   if (lineBreak == nullptr || !IsBreakChar(lineBreak[0])) return nullptr;
   const Unit first = lineBreak[0];
   const Unit second = lineBreak[1];
   if (second != 0 && (second != Unit{kLF} || lineBreak[2] != 0)) return nullptr;
   if (text == nullptr) return nullptr;
-  for (const Unit* p = text; *p != 0; ++p) {
+  if (end == nullptr) end = text;
+  for (const Unit* p = text; *p != 0 || p < end; ++p) {
     if (!IsBreakChar(*p)) continue;
     if (*p != first) {
       // With a lone-CR form the CR of a pair was taken as a break of that
@@ -193,11 +197,11 @@ void NormalizeToCRLF(TString& s, const typename TString::Unit* text, int length,
 }  // namespace
 
 const char* FindOtherLineBreak(const char* text, const char* lineBreak) noexcept {
-  return FindOther(text, lineBreak);
+  return FindOther<char>(text, lineBreak, nullptr);
 }
 
 const VKWChar* FindOtherLineBreakW(const VKWChar* text, const VKWChar* lineBreak) noexcept {
-  return FindOther(text, lineBreak);
+  return FindOther<VKWChar>(text, lineBreak, nullptr);
 }
 
 VK_TF_MEMBER
@@ -251,15 +255,19 @@ VK_TF_STRING& VK_TF_STRING::NormalizeLineBreaks(const Unit* lineBreak) {
 VK_TF_MEMBER
 const typename VK_TF_STRING::Unit* VK_TF_STRING::NormalizeIfNeeded(const Unit* text,
                                                                    const Unit* lineBreak) {
-  if (BreakForm(lineBreak) == 0 || FindOther(text, lineBreak) == nullptr) return text;
+  // The own text is read over its stored length, as normalising reads it.
+  const Unit* const end = text != nullptr && text == this->m_text ? text + GetLength() : nullptr;
+  if (BreakForm(lineBreak) == 0 || FindOther(text, lineBreak, end) == nullptr) return text;
   AssignNormalizedLineBreaks(text, lineBreak);
   return this->m_text;
 }
 
 VK_TF_MEMBER
 VK_TF_STRING VK_TF_STRING::GetLineBreak(const Unit* defaultBreak) const {
+  // The whole stored length is read: a zero unit inside it is no break.
   const Unit* p = this->m_text;
-  while (*p != 0 && !IsBreakChar(*p)) ++p;
+  const Unit* const end = p + GetLength();
+  while (p < end && !IsBreakChar(*p)) ++p;
   const int length = BreakLength(p);
   VKString result;
   if constexpr (kIsReference) {
@@ -303,6 +311,9 @@ VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
   VKString result;
   std::int64_t capacity = 0;  // what the growth by kGrowBy would give
   int cursor = 0;
+  // The lines run to the stored length: a zero unit inside it is a
+  // character of its line, neither a break nor a blank.
+  const Unit* const end = this->m_text + GetLength();
   for (const bool write : {false, true}) {
     if (write) {
       // Without units the result never grew; its empty appends still run.
@@ -326,7 +337,7 @@ VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
     bool complete = false;
     for (;;) {
       const Unit* lineEnd = p;
-      while (*lineEnd != 0 && !IsBreakChar(*lineEnd)) ++lineEnd;
+      while (lineEnd < end && !IsBreakChar(*lineEnd)) ++lineEnd;
       const int breakLength = BreakLength(lineEnd);
       const Unit* const next = lineEnd + breakLength;
       const Unit* e = lineEnd;
@@ -335,7 +346,7 @@ VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
         while (e > p && IsBlank(e[-1])) --e;
       }
       if (skipEmpty && p == e) {
-        if (*p == 0) {
+        if (p == end) {
           check = p;
           break;
         }
@@ -358,7 +369,7 @@ VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
       p = next;
     }
     if (!complete && continuation != nullptr && *continuation != 0) {
-      for (const Unit* q = check; *q != 0; ++q) {
+      for (const Unit* q = check; q < end; ++q) {
         if (!IsBlank(*q)) {
           append(continuation, VKCheckedLength(std::char_traits<Unit>::length(continuation)));
           break;
@@ -366,16 +377,21 @@ VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
       }
     }
   }
+  // The builder leaves the length to be counted: the lines may hold zero
+  // units, so the written length is stored.
+  result._SetStringEnd(cursor);
   return result;
 }
 
 VK_TF_MEMBER
 bool VK_TF_STRING::OffsetToLineColumn(int offset, int* line, int* column) const {
+  // Over the stored length: a zero unit inside it is a character of its line.
   const Unit* const text = this->m_text;
+  const Unit* const end = text + GetLength();
   const Unit* p = text;
   const Unit* start = text;
   int lines = 0;
-  while (p - text < offset && *p != 0) {
+  while (p - text < offset && p < end) {
     const int length = BreakLength(p);
     if (length == 0) {
       ++p;
@@ -393,8 +409,9 @@ bool VK_TF_STRING::OffsetToLineColumn(int offset, int* line, int* column) const 
 VK_TF_MEMBER
 bool VK_TF_STRING::LineColumnToOffset(int line, int column, int* offset) const {
   const Unit* const text = this->m_text;
+  const Unit* const end = text + GetLength();
   const Unit* p = text;
-  for (int skipped = 0; skipped < line && *p != 0;) {
+  for (int skipped = 0; skipped < line && p < end;) {
     const int length = BreakLength(p);
     if (length == 0) {
       ++p;
@@ -403,7 +420,7 @@ bool VK_TF_STRING::LineColumnToOffset(int line, int column, int* offset) const {
     p += length;
     ++skipped;
   }
-  for (int walked = 0; walked < column && *p != 0; ++walked, ++p) {
+  for (int walked = 0; walked < column && p < end; ++walked, ++p) {
     if (IsBreakChar(*p)) {
       if (offset != nullptr) *offset = static_cast<int>(p - text);
       return false;

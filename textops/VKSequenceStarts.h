@@ -42,6 +42,28 @@ struct TDecodedChars {
   }
 };
 
+// The characters of a string's own text up to its stored end: a zero unit
+// before end is a character of its own, part of no occurrence; a zero at
+// or after end is the terminator. An end at or before the walk's start
+// reads up to the first zero, as TDecodedChars does.
+template <class TUnit>
+struct TStoredChars {
+  using Entry = typename VKCharSet<TUnit>::Entry;
+  const TUnit* end;
+  bool operator()(const TUnit*& cursor, Entry& c, bool& usable) const noexcept {
+    if (*cursor == 0) {
+      if (cursor >= end) return false;
+      ++cursor;
+      c = 0;
+      usable = false;
+      return true;
+    }
+    c = VKCharSet<TUnit>::DecodeNext(cursor);
+    usable = true;
+    return true;
+  }
+};
+
 // The characters of an in-place filter (textops/VKSetRewrite.h) up to end:
 // one that is not well formed is part of no occurrence.
 template <class TUnit>

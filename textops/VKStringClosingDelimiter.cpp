@@ -42,27 +42,39 @@ int VKStringClosingDelimiter<TWidth, TStorage>::_FindClosingDelimiter(const VKCh
   int level = noNesting && depth > 1 ? 1 : depth < 0 ? 0 : depth;
 
   const Unit* const text = Self().GetText();
+  // The whole stored length is read: a zero unit inside it is a character
+  // that no delimiter or escape is.
+  const Unit* const end = text + Self().GetLength();
   const auto indexOf = [&](const Unit* at) {
     if constexpr (Kind::kIsWide) {
       return static_cast<int>(at - text);
     } else {
-      return inBytes ? static_cast<int>(at - text) : Utf8CountCodePointsBetween(text, at);
+      return inBytes ? static_cast<int>(at - text) : Utf8CountStoredCodePoints(text, at);
     }
   };
   // Long delimiters are told where they start by reading the text ahead
   // once each.
-  using TStarts = VKSequenceStarts<Unit, TDecodedChars<Unit>>;
-  TStarts openStarts(open, text + start.index, TDecodedChars<Unit>{});
-  TStarts closeStarts(close, text + start.index, TDecodedChars<Unit>{});
-  for (const Unit* at = text + start.index; *at != 0;) {
-    // The decoder never steps past the terminator, also when a sequence is
-    // cut short by it, and its 0 (an encoded zero) is no escape and starts
-    // no delimiter.
+  using TStarts = VKSequenceStarts<Unit, TStoredChars<Unit>>;
+  TStarts openStarts(open, text + start.index, TStoredChars<Unit>{end});
+  TStarts closeStarts(close, text + start.index, TStoredChars<Unit>{end});
+  for (const Unit* at = text + start.index; at < end;) {
+    // The decoder never steps past a zero unit, also when a sequence is cut
+    // short by it, and its 0 (an encoded zero) is no escape and starts no
+    // delimiter.
+    if (*at == 0) {
+      ++at;
+      continue;
+    }
     const Unit* next = at;
     const Char c = VKCharSet<Unit>::DecodeNext(next);
     const int before = level;
     if (escape != 0 && c == escape) {
-      VKCharSet<Unit>::DecodeNext(next);  // the hidden character, unless at the end
+      // The hidden character, unless at the end; a zero unit is one too.
+      if (*next == 0) {
+        next += next < end;
+      } else {
+        VKCharSet<Unit>::DecodeNext(next);
+      }
     } else if (open.MatchFirst(c) && openStarts.MayStartAt(at) && open.MatchRest(next)) {
       if (equal) {
         level = level == 0 ? 1 : 0;

@@ -19,6 +19,12 @@ namespace {
 // moves past it. Never moves past the terminator.
 inline std::uint32_t NextChar(const char*& cursor) noexcept { return Utf8DecodeNext(cursor); }
 inline VKWChar NextChar(const VKWChar*& cursor) noexcept { return *cursor++; }
+// As NextChar, stepping over a zero unit too: a string's own text goes on
+// after one inside its stored length.
+inline std::uint32_t NextStoredChar(const char*& cursor) noexcept {
+  return Utf8DecodeStored(cursor);
+}
+inline VKWChar NextStoredChar(const VKWChar*& cursor) noexcept { return *cursor++; }
 
 // Whether count keeps every position below it inside the text: no zero
 // among the first count - 1 units.
@@ -266,27 +272,31 @@ template <class TWidth, class TStorage>
 auto VKStringTokens<TWidth, TStorage>::_Tokenize(const Unit* text, int count,
                                                  const VKCharSet<Unit>& delimiters, bool anyOf,
                                                  bool skipEmpty, const VKCharSet<Unit>& quotes,
-                                                 int& position, int skipCount, bool* reachedEnd)
-    -> TString {
+                                                 int& position, int skipCount, bool* reachedEnd,
+                                                 const Unit* end) -> TString {
   if (text == nullptr || position < 0 || position >= count) return TString();
+  // The walk goes on at a zero unit before storedEnd and stops at any other:
+  // a caller's text ends at its first zero.
+  const Unit* const storedEnd = end != nullptr ? end : text;
+  const auto more = [storedEnd](const Unit* at) { return *at != 0 || at < storedEnd; };
   int remaining = skipCount > 0 ? skipCount : 0;
   if (reachedEnd != nullptr) *reachedEnd = false;
   const Unit* tokenStart = text + position;
   const Unit* cursor = tokenStart;
   // A long sequence is told where it starts by reading the text ahead once;
   // sets are walked while short, indexed once long (textops/VKCharSetLookup.h).
-  std::optional<VKSequenceStarts<Unit, TDecodedChars<Unit>>> starts;
-  if (!anyOf) starts.emplace(delimiters, tokenStart, TDecodedChars<Unit>{});
+  std::optional<VKSequenceStarts<Unit, TStoredChars<Unit>>> starts;
+  if (!anyOf) starts.emplace(delimiters, tokenStart, TStoredChars<Unit>{storedEnd});
   const VKCharSetLookup<Unit> quoteMembers(quotes);
   const VKCharSetLookup<Unit> delimiterMembers(delimiters);
-  while (*cursor != 0) {
+  while (more(cursor)) {
     const Unit* const charStart = cursor;
-    const Char c = NextChar(cursor);
+    const Char c = NextStoredChar(cursor);
     if (quoteMembers.Contains(c)) {
       // The closing quote is the opening character itself, compared
       // exactly; an unclosed quote runs to the end.
-      while (*cursor != 0) {
-        if (NextChar(cursor) == c) break;
+      while (more(cursor)) {
+        if (NextStoredChar(cursor) == c) break;
       }
       continue;
     }
@@ -354,8 +364,9 @@ auto VKStringTokens<TWidth, TStorage>::Tokenize(const Unit* delimiters, int& pos
                                                 bool* reachedEnd) const -> TString {
   const VKCharSet<Unit> delimiterSet(delimiters, false, false);
   const VKCharSet<Unit> quoteSet(quotes, false, false);
-  return _Tokenize(Self().GetText(), MemberCount(Self()), delimiterSet, true, skipEmpty, quoteSet,
-                   position, skipCount, reachedEnd);
+  const Unit* const text = Self().GetText();
+  return _Tokenize(text, MemberCount(Self()), delimiterSet, true, skipEmpty, quoteSet, position,
+                   skipCount, reachedEnd, text + Self().GetLength());
 }
 
 template <class TWidth, class TStorage>
@@ -364,8 +375,9 @@ auto VKStringTokens<TWidth, TStorage>::Tokenize(Char delimiter, int& position, c
                                                 bool* reachedEnd) const -> TString {
   const VKCharSet<Unit> delimiterSet(delimiter);
   const VKCharSet<Unit> quoteSet(quotes, false, false);
-  return _Tokenize(Self().GetText(), MemberCount(Self()), delimiterSet, true, skipEmpty, quoteSet,
-                   position, skipCount, reachedEnd);
+  const Unit* const text = Self().GetText();
+  return _Tokenize(text, MemberCount(Self()), delimiterSet, true, skipEmpty, quoteSet, position,
+                   skipCount, reachedEnd, text + Self().GetLength());
 }
 
 template <class TWidth, class TStorage>
@@ -375,8 +387,9 @@ auto VKStringTokens<TWidth, TStorage>::TokenizeSequence(const Unit* sequence, in
     -> TString {
   const VKCharSet<Unit> delimiterSet(sequence, false, false);
   const VKCharSet<Unit> quoteSet(quotes, false, false);
-  return _Tokenize(Self().GetText(), MemberCount(Self()), delimiterSet, false, skipEmpty, quoteSet,
-                   position, skipCount, reachedEnd);
+  const Unit* const text = Self().GetText();
+  return _Tokenize(text, MemberCount(Self()), delimiterSet, false, skipEmpty, quoteSet, position,
+                   skipCount, reachedEnd, text + Self().GetLength());
 }
 
 VK_INSTANTIATE_STRING_GROUP(VKStringTokens)

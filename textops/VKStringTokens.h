@@ -19,7 +19,10 @@
 //
 // A member form reads the string's own text with a count of its length
 // plus one, so the position at the end is accepted: a text that ends with a
-// delimiter gives one more, empty, token. A null text, or a position
+// delimiter gives one more, empty, token. It reads the whole stored length:
+// a zero unit inside it is a character that no delimiter or quote is, and
+// the tokens behind it are returned too. A caller's text ends at its first
+// zero. A null text, or a position
 // outside 0 .. count - 1, gives the empty token and leaves the position and
 // the flag as they were. The token owns exact-size storage, or is the
 // shared empty text.
@@ -67,10 +70,13 @@ class VKStringTokens {
 
   // The core of every form. anyOf: a delimiter is one member of delimiters;
   // otherwise it is the set's entries as a sequence. Both sets' case
-  // folding is honoured (the public forms build them unfolded).
+  // folding is honoured (the public forms build them unfolded). end is the
+  // stored end of a string's own text, before which a zero unit is a
+  // character that no delimiter or quote is; null: the text ends at its
+  // first zero.
   static TString _Tokenize(const Unit* text, int count, const VKCharSet<Unit>& delimiters,
                            bool anyOf, bool skipEmpty, const VKCharSet<Unit>& quotes, int& position,
-                           int skipCount, bool* reachedEnd);
+                           int skipCount, bool* reachedEnd, const Unit* end = nullptr);
 
  private:
   const TString& Self() const noexcept { return static_cast<const TString&>(*this); }

@@ -282,6 +282,235 @@ TYPED_TEST(StoredZero, NormalizingLineBreaksKeepsTheTextBehindTheZero) {
   }
 }
 
+// The member tokenizers walk the whole stored length: a zero is a character
+// of its token, never a delimiter or a quote, and the tokens behind it are
+// returned, the last one ending at the stored end.
+TYPED_TEST(StoredZero, TokenizingReturnsTheTokensBehindTheZero) {
+  using Text = typename TestFixture::Text;
+  using Char = typename TypeParam::Char;
+  const auto z = [](const char* ascii) { return TestFixture::Z(ascii); };
+  // The pieces between the delimiters (a sequence, or any one unit of a
+  // set), none cut inside a pair of '"'.
+  const auto split = [](const Text& t, const Text& delimiter, bool anyOf) {
+    std::vector<Text> pieces;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < t.size();) {
+      if (t[i] == '"') {
+        const std::size_t close = t.find('"', i + 1);
+        i = close == Text::npos ? t.size() : close + 1;
+        continue;
+      }
+      const bool cut = anyOf ? delimiter.find(t[i]) != Text::npos
+                             : t.compare(i, delimiter.size(), delimiter) == 0;
+      if (!cut) {
+        ++i;
+        continue;
+      }
+      pieces.push_back(t.substr(start, i - start));
+      i += anyOf ? 1 : delimiter.size();
+      start = i;
+    }
+    pieces.push_back(t.substr(start));
+    return pieces;
+  };
+  const Text quote = z("\"");
+  const Text set = z(",;");
+  const Text pair = z("<>");
+  const Text longSequence(17, '<');
+  using TTokenizer = std::function<TypeParam(const TypeParam&, int&, bool*)>;
+  struct TCase {
+    const char* name;
+    Text delimiter;
+    bool anyOf;
+    TTokenizer next;
+  };
+  const std::vector<TCase> cases = {
+      {"set", set, true,
+       [&](const TypeParam& s, int& at, bool* end) {
+         return s.Tokenize(set.c_str(), at, quote.c_str(), false, 0, end);
+       }},
+      {"character", z(";"), true,
+       [&](const TypeParam& s, int& at, bool* end) {
+         return s.Tokenize(Char{';'}, at, quote.c_str(), false, 0, end);
+       }},
+      {"sequence", pair, false,
+       [&](const TypeParam& s, int& at, bool* end) {
+         return s.TokenizeSequence(pair.c_str(), at, quote.c_str(), false, 0, end);
+       }},
+      {"long sequence", longSequence, false,
+       [&](const TypeParam& s, int& at, bool* end) {
+         return s.TokenizeSequence(longSequence.c_str(), at, quote.c_str(), false, 0, end);
+       }},
+  };
+  for (const TCase& c : cases) {
+    const Text d = c.delimiter;
+    const std::vector<Text> texts = {
+        z("0a") + d + z("b"),          z("a") + d + z("0") + d + z("b\"0") + d + z("\"c"),
+        z("a") + d + z("b0"),          z("ab0"),
+        z("a\"b0") + d + z("c\"") + d, z("a") + d + z("0") + d,
+    };
+    for (const Text& units : texts) {
+      const TypeParam s = TestFixture::Counted(units);
+      std::vector<Text> tokens;
+      int position = 0;
+      bool reachedEnd = false;
+      while (!reachedEnd && tokens.size() <= units.size()) {
+        tokens.push_back(TestFixture::Of(TypeParam(c.next(s, position, &reachedEnd))));
+      }
+      EXPECT_EQ(tokens, split(units, d, c.anyOf)) << c.name << " on " << units.size() << " units";
+      EXPECT_EQ(position, static_cast<int>(units.size())) << c.name;
+    }
+  }
+}
+
+// The closing delimiter is looked for over the whole stored length: a zero
+// is a character that no delimiter or escape is, and an escape hides it.
+TYPED_TEST(StoredZero, TheClosingDelimiterIsFoundBehindTheZero) {
+  using Text = typename TestFixture::Text;
+  using Char = typename TypeParam::Char;
+  const auto z = [](const char* ascii) { return TestFixture::Z(ascii); };
+  // '(' opens, ')' closes while open, '\' hides the next unit; every
+  // text is ASCII, so a unit index is a code-point index.
+  const auto closing = [](const Text& t) {
+    int depth = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if (t[i] == '\\') {
+        ++i;
+      } else if (t[i] == '(') {
+        ++depth;
+      } else if (t[i] == ')' && depth > 0 && --depth == 0) {
+        return static_cast<int>(i);
+      }
+    }
+    return -1;
+  };
+  for (const char* ascii : {"0(a(0)b)c)", "(a0(b)0)", "a(\\0)", "(0\\)0)", "(ab0", "(a)0"}) {
+    const Text units = z(ascii);
+    const TypeParam s = TestFixture::Counted(units);
+    for (const bool inBytes : {false, true}) {
+      EXPECT_EQ(s.FindClosingDelimiter(Char{'('}, Char{')'}, Char{'\\'}, false,
+                                       VKCharIndex(0, inBytes), 0),
+                closing(units))
+          << units.size() << " units";
+    }
+  }
+  // The text forms, with a delimiter short enough to compare where it
+  // may start and one long enough to be looked for ahead.
+  for (const std::size_t width : {std::size_t{2}, std::size_t{17}}) {
+    const Text open(width, '<');
+    const Text close(width, '>');
+    const Text units = z("0") + open + z("x0y") + close + z("0");
+    const TypeParam s = TestFixture::Counted(units);
+    EXPECT_EQ(s.FindClosingDelimiter(open.c_str(), close.c_str(), false, VKCharIndex(0), 0),
+              static_cast<int>(width + 4))
+        << width;
+  }
+}
+
+// The first break, the first lines and the line and column of an offset
+// are read over the whole stored length: a zero is a character of its
+// line, neither a break nor a blank.
+TYPED_TEST(StoredZero, TheLineReadersReadTheLinesBehindTheZero) {
+  using Text = typename TestFixture::Text;
+  const auto z = [](const char* ascii) { return TestFixture::Z(ascii); };
+  const auto isBlank = [](auto u) { return u == ' ' || u == '\t' || u == '\r' || u == '\n'; };
+  const auto breakAt = [](const Text& t, std::size_t i) -> std::size_t {
+    if (t[i] == '\r') return i + 1 < t.size() && t[i + 1] == '\n' ? 2 : 1;
+    return t[i] == '\n' ? 1 : 0;
+  };
+  // The first count lines with the breaks between them, as GetFirstLines
+  // documents them.
+  const auto firstLines = [&](const Text& t, int count, bool skipEmpty, bool trim,
+                              const Text& continuation) {
+    Text out;
+    Text pendingBreak;
+    std::size_t check = t.size();
+    bool complete = false;
+    for (std::size_t start = 0;;) {
+      std::size_t end = start;
+      while (end < t.size() && breakAt(t, end) == 0) ++end;
+      const std::size_t breakLength = end < t.size() ? breakAt(t, end) : 0;
+      std::size_t b = start;
+      std::size_t e = end;
+      if (trim) {
+        while (b < e && isBlank(t[b])) ++b;
+        while (e > b && isBlank(t[e - 1])) --e;
+      }
+      if (skipEmpty && b == e && breakLength > 0) {
+        start = end + breakLength;
+        continue;
+      }
+      if (skipEmpty && b == e) break;
+      if (count <= 0) {
+        check = start;
+        break;
+      }
+      out += pendingBreak + t.substr(b, e - b);
+      pendingBreak = t.substr(end, breakLength);
+      if (breakLength == 0) {
+        complete = true;
+        break;
+      }
+      --count;
+      start = end + breakLength;
+    }
+    if (!complete && std::any_of(t.begin() + static_cast<std::ptrdiff_t>(check), t.end(),
+                                 [&](auto u) { return !isBlank(u); })) {
+      out += continuation;
+    }
+    return out;
+  };
+  const Text more = z("...");
+  const Text fallback = z("|");
+  for (const char* ascii : {"0a\r\n b0 \n\nc", "a0\n\n0\r\nb", "a\rb\n0", " 0 \n\r\n0", "ab0"}) {
+    const Text units = z(ascii);
+    const TypeParam s = TestFixture::Counted(units);
+    std::size_t first = 0;
+    while (first < units.size() && breakAt(units, first) == 0) ++first;
+    const Text firstBreak =
+        first < units.size() ? units.substr(first, breakAt(units, first)) : fallback;
+    EXPECT_EQ(TestFixture::Of(TypeParam(s.GetLineBreak(fallback.c_str()))), firstBreak);
+    for (const int count : {0, 1, 2, 5}) {
+      for (const bool skipEmpty : {false, true}) {
+        for (const bool trim : {false, true}) {
+          EXPECT_EQ(
+              TestFixture::Of(TypeParam(s.GetFirstLines(count, skipEmpty, trim, more.c_str()))),
+              firstLines(units, count, skipEmpty, trim, more))
+              << units.size() << " units, " << count << " lines, skipEmpty " << skipEmpty
+              << ", trim " << trim;
+        }
+      }
+    }
+  }
+
+  // "a0\nb0c\r\n0": lines "a0", "b0c" and "0".
+  const Text units = z("a0\nb0c\r\n0");
+  const TypeParam s = TestFixture::Counted(units);
+  int line = -1;
+  int column = -1;
+  EXPECT_TRUE(s.OffsetToLineColumn(5, &line, &column));
+  EXPECT_EQ(line, 1);
+  EXPECT_EQ(column, 2);
+  EXPECT_TRUE(s.OffsetToLineColumn(9, &line, &column));
+  EXPECT_EQ(line, 2);
+  EXPECT_EQ(column, 1);
+  EXPECT_FALSE(s.OffsetToLineColumn(7, &line, &column));
+  EXPECT_FALSE(s.OffsetToLineColumn(10, &line, &column));
+  int offset = -1;
+  EXPECT_TRUE(s.LineColumnToOffset(1, 3, &offset));
+  EXPECT_EQ(offset, 6);
+  EXPECT_TRUE(s.LineColumnToOffset(2, 1, &offset));
+  EXPECT_EQ(offset, 9);
+  EXPECT_FALSE(s.LineColumnToOffset(1, 4, &offset));
+  EXPECT_EQ(offset, 6);
+
+  // Normalising if needed looks for another form over the whole own text.
+  TypeParam mixed = TestFixture::Counted(z("a0\nb\r\nc"));
+  const Text lf = z("\n");
+  mixed.NormalizeIfNeeded(mixed.GetText(), lf.c_str());
+  EXPECT_EQ(TestFixture::Of(mixed), z("a0\nb\nc"));
+}
+
 // An owned string takes over a shared one whose text begins with a zero:
 // the stored length, not the first unit, says whether it is empty.
 TYPED_TEST(StoredZero, AnOwnedTargetTakesOverAZeroLedSharedText) {
