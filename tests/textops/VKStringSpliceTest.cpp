@@ -7,28 +7,11 @@
 #include <stdexcept>
 
 #include "string/VKStringAllocator.h"
+#include "tests/textops/VKRefusedBlocks.h"
 #include "tests/textops/VKTextEditCheck.h"
 #include "textops/VKStringSplice.h"
 
 namespace {
-
-// Refuses string blocks above 1 MiB for one scope, and records the largest
-// asked for.
-class TRefusedBlocks {
- public:
-  TRefusedBlocks() : m_previous(VKSetStringAllocatorForTesting(&Refuse)) { largest = 0; }
-  ~TRefusedBlocks() { VKSetStringAllocatorForTesting(m_previous); }
-  TRefusedBlocks(const TRefusedBlocks&) = delete;
-  TRefusedBlocks& operator=(const TRefusedBlocks&) = delete;
-  static inline std::size_t largest = 0;
-
- private:
-  static void* Refuse(std::size_t bytes) {
-    if (bytes > largest) largest = bytes;
-    return bytes > (std::size_t{1} << 20) ? nullptr : ::operator new[](bytes);
-  }
-  VKStringAllocateFn m_previous;
-};
 
 template <class TString>
 class Splice : public TextEdits<TString> {};
