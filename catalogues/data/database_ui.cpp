@@ -57,7 +57,7 @@ constexpr TCatalogueEntry kDatabaseUi[] = {
     {u"InitialCatalog", u"Anfangskatalog (Initial Catalog)", ""},
     {u"InitialFileName", u"Name der Anfangsdatei (Initial File Name)", ""},
     {u"IntegratedSecurity", u"Integrierte Sicherheit (Integrated Security)", ""},
-    {u"LocaleIdentifier", u"Gebietsschema-ID ('Locale Identifier')", ""},
+    {u"LocaleIdentifier", u"Gebietsschema-ID (Locale Identifier)", ""},
     {u"NetworkAddress", u"Netzwerkadresse (Network Address)", ""},
     {u"NetworkLibrary", u"Netzwerkbibliothek (Network Library)", ""},
     {u"PacketSize", u"Paketgröße (Packet Size)", ""},

@@ -3,9 +3,10 @@
 // no compound coupled only halfway ("OLE DB-Provider"), no literal name
 // standing bare beside its noun ("das Element appinfo").
 //
-// Quoted values ('{path}', "...", „...“) and placeholders are names the user
-// sees elsewhere, so they are skipped; the texts given word for word keep
-// their wording and are not checked at all.
+// Quoted values ('{path}', "...", „...“), placeholders and the keyword that
+// closes a label in parentheses are names the user sees elsewhere, so they are
+// skipped; the texts given word for word keep their wording and are not
+// checked at all.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -111,6 +112,18 @@ std::u16string Unquoted(std::u16string text) {
     }
     blank(i, end + 1);
     i = end + 1;
+  }
+  // A label may end in the keyword it sets, in parentheses, as a connection
+  // string writes it: "Gebietsschema-ID (Locale Identifier)".
+  if (!text.empty() && text.back() == u')') {
+    const std::size_t open = text.rfind(u'(');
+    bool keyword = open != std::u16string::npos && open + 2 < text.size();
+    for (std::size_t k = open + 1; keyword && k + 1 < text.size(); ++k) {
+      const char16_t c = text[k];
+      keyword = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                c == u' ' || c == u':' || c == u'_' || c == u'.' || c == u'-';
+    }
+    if (keyword) blank(open, text.size());
   }
   return text;
 }
@@ -347,6 +360,8 @@ TEST(CatalogueTerms, CheckerRules) {
       {u"Die Facette pattern und die Modellgruppe 'all' des Elements {name}.", 1},
       {u"Das Element ist leer, der Typ nicht bekannt, die Option fixed gesetzt.", 1},
       {u"Die Funktion 'fn:concat' erwartet ein Argument vom Typ 'xs:string'.", 0},
+      {u"Gebietsschema-ID (Locale Identifier)", 0},
+      {u"Die Anforderung (Request) fehlt.", 1},
   };
   for (const TCase& c : cases) {
     const std::vector<std::string> found = Findings(c.text, notTerms);
