@@ -608,7 +608,7 @@ constexpr TCatalogueEntry kDatabaseUi[] = {
     {u"DataTypeAutoDetected", u"Datentyp automatisch erkannt", ""},
     {u"XPath", u"XPath-Ausdruck", ""},
     {u"DefaultSchema", u"Standardschema", ""},
-    {u"SQLEditorRequireSemicolons", u"Anweisungen müssen mit Semikolon enden", ""},
+    {u"SQLEditorRequireSemicolons", u"Semikolon am Ende jeder Anweisung verlangen", ""},
     {u"GroupStatementsForExecution", u"Anweisungen für die Ausführung gruppieren", ""},
     {u"SQLEditorAboutExecutionOnError", u"Ausführung bei Fehler abbrechen", ""},
     {u"SQLEditorIgnoreInputParameters", u"Eingabeparameter ignorieren", ""},
