@@ -19,7 +19,7 @@ constexpr TCatalogueEntry kReportCalculation[] = {
     {u"disallowedDuplicateFacts", u"Die Bindung der Berechnung {calculationArc} enthält die doppelt vorhandenen Fakten {fact} und {fact2}, deren Werte '{value}' und '{value2}' bei Verwendung der Rundung inkonsistent sind.", "{calculationArc}{fact}{fact2}{value}{value2}"},
     {u"nonDimensionalSegmentScenarioContent", u"Das Element {container} des Fakts {fact} im Kontext {context} enthält den nichtdimensionalen Inhalt {content}, den das Open Information Model nicht unterstützt.", "{container}{fact}{context}{content}"},
     {u"unsupportedFraction", u"Der Fakt {fact} hat den Bruchtyp {type}, den das Open Information Model nicht unterstützt.", "{fact}{type}"},
-    {u"unsupportedZeroPrecisionFact", u"Der Fakt {fact} hat die Präzision 0 (precision='0'), die das Open Information Model nicht unterstützt.", "{fact}"},
+    {u"unsupportedZeroPrecisionFact", u"Der Fakt {fact} hat die Genauigkeit 0 (precision='0'), die das Open Information Model nicht unterstützt.", "{fact}"},
     {u"inconsistentDimensionsContainer", u"Im Element {container} steht das Member {member}, im Element {container2} dagegen das Member {member2}; das Open Information Model verlangt, dass alle Dimensionen eines Kontexts im selben Element stehen.", "{container}{member}{container2}{member2}"},
     {u"unsupportedComplexTypedDimension", u"Der Fakt {fact} verwendet im Kontext {context} den komplexen Wert {member} der typisierten Dimension {dimension}, den das Open Information Model nicht unterstützt.", "{fact}{context}{member}{dimension}"},
     {u"unsupportedLinkbaseReference", u"Der Linkbase-Verweis {ref} wird vom Open Information Model nicht unterstützt.", "{ref}"},
