@@ -16,7 +16,7 @@ constexpr TCatalogueEntry kFilingRulesInsurance[] = {
     {u"xmlBaseUsed", u"Das Attribut {attr} im Element {elem} DARF NICHT verwendet werden.", "{attr}{elem}"},
     {u"duplicateFilingIndicator", u"Der Filing Indicator {find1} ist für den Meldebogen {unit} mehrfach angegeben; je Meldebogen DARF NUR ein Filing Indicator angegeben sein.", "{find1}{unit}"},
     {u"missingPositiveFilingIndicator", u"Für das Modul {module} ist kein positiver Filing Indicator angegeben; es MUSS mindestens einer angegeben sein.", "{module}"},
-    {u"positiveFilingIndicatorForNonReportedUnit", u"Für den Meldebogen {code} des Moduls {module} ist ein positiver Filing Indicator angegeben, es werden aber keine Fakten zu ihm gemeldet.", "{code}{module}"},
+    {u"positiveFilingIndicatorForNonReportedUnit", u"Für den Meldebogen {code} des Moduls {module} ist ein positiver Filing Indicator angegeben, es werden jedoch keine Fakten für ihn gemeldet.", "{code}{module}"},
     {u"reportedFactAssociatedWithNoPositiveFilingIndicator", u"Der Fakt {fact} gehört zu keinem Meldebogen mit positivem Filing Indicator.", "{fact}"},
     {u"filingIndicatorInMultipleTuples", u"Alle Filing Indicators MÜSSEN in einem einzigen Tupel 'find:fIndicators' stehen.", ""},
     {u"filingIndicatorInMultipleTuples_reason", u"Der Bericht enthält mehrere Tupel 'find:fIndicators'.", ""},

@@ -286,7 +286,7 @@ constexpr TCatalogueEntry kMappingView[] = {
     {u"NodeFunctionMetadataDescription_fractionDigits", u"Maximale Anzahl der Nachkommastellen (fractionDigits)", ""},
     {u"NodeFunctionMetadataDescription_length", u"Genaue Länge des Werts (length)", ""},
     {u"NodeFunctionMetadataDescription_precision", u"Genauigkeit des Werts (precision)", ""},
-    {u"NodeFunctionMetadataDescription_scale", u"Anzahl der Nachkommastellen des Werts (scale)", ""},
+    {u"NodeFunctionMetadataDescription_scale", u"Anzahl der Dezimalstellen des Werts (scale)", ""},
     {u"CredentialEmptyName", u"Der Name der Anmeldedaten darf nicht leer sein.", ""},
     {u"CredentialNameExists", u"Anmeldedaten mit diesem Namen sind bereits vorhanden.", ""},
     {u"CredentialManagerGridName", u"Name", ""},

@@ -70,7 +70,7 @@ constexpr TCatalogueEntry kReportFormula[] = {
     {u"variableSetPreconditionArcSourceWarning", u"Der Arc 'variable-set-precondition' {arc} beginnt bei {from}, doch {resource} ist als Quelle nicht zulässig: Erwartet wird eine Variablengruppe.", "{arc}{from}{resource}"},
     {u"variableSetPreconditionArcTargetWarning", u"Der Arc 'variable-set-precondition' {arc} führt zu {to}, doch {resource} ist als Ziel nicht zulässig: Erwartet wird eine Vorbedingung.", "{arc}{to}{resource}"},
     {u"nonSingletonOutputValue", u"Der Wertausdruck '{value}' der Formel {formula} liefert nicht genau einen Wert.", "{value}{formula}"},
-    {u"unrecognisedAspectRule", u"Für den Aspekt {aspect}, den das im Attribut {aspectModel} angegebene Aspektmodell nicht kennt, enthält die Formel {formula} eine Aspektregel.", "{aspect}{aspectModel}{formula}"},
+    {u"unrecognisedAspectRule", u"Die Aspektregel für den Aspekt {aspect} wird nicht erkannt, da das im Attribut {aspectModel} angegebene Aspektmodell diesen Aspekt nicht kennt (Formel {formula}).", "{aspect}{aspectModel}{formula}"},
     {u"missingConceptRule", u"Für die Formel {formula} fehlt die Konzeptregel, die das Konzept des Ergebnisfakts bestimmt.", "{formula}"},
     {u"missingEntityIdentifierRule", u"Für die Formel {formula} fehlt die Regel, die die Unternehmenskennung des Ergebnisfakts bestimmt.", "{formula}"},
     {u"missingPeriodRule", u"Für die Formel {formula} fehlt die Periodenregel, die die Periode des Ergebnisfakts bestimmt.", "{formula}"},
