@@ -29,7 +29,7 @@ constexpr TCatalogueEntry kFilingRulesEu[] = {
     {u"fractionElementUsed_dts", u"Die Erweiterungstaxonomie DARF KEINE Konzepte vom Typ 'fractionItemType' definieren.", ""},
     {u"transformableElementIncludedInHiddenSection", u"Der ausgeblendete Abschnitt ('ix:hidden') SOLLTE KEINE Fakten enthalten, die sich mit einer Transformationsregel im sichtbaren Text auszeichnen lassen.", ""},
     {u"factInHiddenSectionNotInReport", u"Auf den Fakt {id} im ausgeblendeten Abschnitt SOLLTE ein sichtbares Element über die CSS-Eigenschaft '-esef-ix-hidden' verweisen.", "{id}"},
-    {u"esefIxHiddenStyleNotLinkingFactInHiddenSection", u"Die CSS-Eigenschaft '-esef-ix-hidden' mit dem Wert '{id}' verweist auf keinen Fakt im ausgeblendeten Abschnitt.", "{id}"},
+    {u"esefIxHiddenStyleNotLinkingFactInHiddenSection", u"Die CSS-Eigenschaft '-esef-ix-hidden' verweist auf die ID {id}, die zu keinem Fakt im ausgeblendeten Abschnitt gehört.", "{id}"},
     {u"extensionConceptNoLabel", u"Das Erweiterungskonzept {item} MUSS ein Label haben.", "{item}"},
     {u"extensionConceptNoStandardLabel", u"Das Erweiterungskonzept {item} MUSS ein Label mit der Standard-Label-Rolle haben.", "{item}"},
     {u"missingLabelForRoleInReportLanguage", u"Das Konzept {item} MUSS für jede verwendete Label-Rolle ein Label in der Berichtssprache {lang} haben.", "{item}{lang}"},

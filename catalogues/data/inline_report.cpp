@@ -153,15 +153,15 @@ constexpr TCatalogueEntry kInlineReport[] = {
      u"{id}.",
      "{fromRefs}{toRefs}{relationship}{id}"},
     {u"relationship_from_id_invalid",
-     u"Die ID {id} im Attribut {fromRefs} des Elements {relationship} verweist auf {element}, das "
-     u"keine zulässige Quelle einer Beziehung ist.",
+     u"Die ID {id} im Attribut {fromRefs} des Elements {relationship} verweist auf das Element "
+     u"{element}, das keine zulässige Quelle einer Beziehung ist.",
      "{id}{fromRefs}{relationship}{element}"},
     {u"relationship_from_id_unknown",
      u"Die ID {id} im Attribut {fromRefs} des Elements {relationship} ist unbekannt.",
      "{id}{fromRefs}{relationship}"},
     {u"relationship_to_id_invalid",
-     u"Die ID {id} im Attribut {toRefs} des Elements {relationship} verweist auf {element}, das "
-     u"kein zulässiges Ziel einer Beziehung ist.",
+     u"Die ID {id} im Attribut {toRefs} des Elements {relationship} verweist auf das Element "
+     u"{element}, das kein zulässiges Ziel einer Beziehung ist.",
      "{id}{toRefs}{relationship}{element}"},
     {u"relationship_to_id_unknown",
      u"Die ID {id} im Attribut {toRefs} des Elements {relationship} ist unbekannt.",

@@ -56,7 +56,7 @@ constexpr TCatalogueEntry kInterchangeChecks[] = {
     {u"SkippingData", u"Daten werden übersprungen.", ""},
     {u"FatalAmbiguitiesOverkill", u"Es sind zu viele Mehrdeutigkeiten aufgetreten; die Verarbeitung wird abgebrochen.", ""},
     {u"FatalAmbiguitiesAtEof", u"Am Ende der Datei sind noch Mehrdeutigkeiten ungelöst; die Verarbeitung wird abgebrochen.", ""},
-    {u"BuildPath", u"Pfad: {path}", "{path}"},
+    {u"BuildPath", u"Pfad: '{path}'", "{path}"},
     {u"ItemCardinality", u"Anzahl der Vorkommen: {count} (zulässig: {minoccurs} bis {maxoccurs})", "{count}{minoccurs}{maxoccurs}"},
     {u"ItemCardinalityUnbounded", u"Anzahl der Vorkommen: {count} (zulässig: mindestens {minoccurs})", "{count}{minoccurs}"},
     {u"Location", u"Zeile {line}, Spalte {column}", "{line}{column}"},

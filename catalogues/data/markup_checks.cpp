@@ -402,7 +402,7 @@ constexpr TCatalogueEntry kMarkupChecks[] = {
      u"Fehlende Bindung des Präfixes {prefix} an den Namespace {namespace_name} hinzufügen",
      "{prefix}{namespace_name}"},
     {u"smartfix_element_rename", u"Element {element} in '{value}' umbenennen", "{element}{value}"},
-    {u"smartfix_element_unexpected_swap", u"Element {element} mit {element_2} vertauschen",
+    {u"smartfix_element_unexpected_swap", u"Element {element} mit dem Element {element_2} vertauschen",
      "{element}{element_2}"},
     {u"smartfix_element_badvalue_sample",
      u"Inhalt des Elements {element} durch einen Beispielwert ersetzen", "{element}"},

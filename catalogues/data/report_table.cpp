@@ -25,7 +25,7 @@ constexpr TCatalogueEntry kReportTable[] = {
     {u"invalidDimensionQNameOnAspectNode", u"Der Name {qname} im Aspektknoten {definitionNode} bezeichnet keine Dimension.", "{qname}{definitionNode}"},
     {u"invalidDimensionRelationshipSource", u"Die Quelle {qname} des Dimensionsbeziehungsknotens {definitionNode} ist kein Member der Dimension.", "{qname}{definitionNode}"},
     {u"invalidExplicitDimensionQName", u"Der Name {qname} im Definitionsknoten {definitionNode} bezeichnet keine explizite Dimension.", "{qname}{definitionNode}"},
-    {u"invalidQNameAspectValue", u"Die Aspektregel {aspectRule} im Definitionsknoten {definitionNode} nennt {concept}, das kein gültiger Wert für diesen Aspekt ist.", "{aspectRule}{definitionNode}{concept}"},
+    {u"invalidQNameAspectValue", u"Die Aspektregel {aspectRule} im Definitionsknoten {definitionNode} nennt den Wert {concept}, der für diesen Aspekt ungültig ist.", "{aspectRule}{definitionNode}{concept}"},
     {u"invalidUseOfLabel", u"Der Definitionsknoten {definitionNode} darf über den Arc {arc} kein Label erhalten.", "{definitionNode}{arc}"},
     {u"mergedRuleNodeWithTaggedRuleSet", u"Der zusammengeführte Regelknoten {definitionNode} darf den Regelsatz {ruleSet} mit Tag nicht enthalten.", "{definitionNode}{ruleSet}"},
     {u"missingAspectValue", u"Die Aufschlüsselung {breakdown} legt keinen Wert für den Aspekt {aspect} fest.", "{breakdown}{aspect}"},
@@ -52,7 +52,7 @@ constexpr TCatalogueEntry kReportTable[] = {
     {u"table_execution_error", u"Beim Auswerten der Tabelle {table} ist ein Fehler aufgetreten.", "{table}"},
     {u"wrongTableLinkbaseNamespace", u"Der Namespace {namespace2} der Tabellen-Linkbase wird nicht unterstützt; erwartet wird {namespace}.", "{namespace2}{namespace}"},
     {u"wrongTableLinkbaseNamespace_draft", u"Die Tabellen-Linkbase verwendet den Namespace {namespace} einer Entwurfsfassung.", "{namespace}"},
-    {u"wrongTableLinkbaseNamespace_detect", u"Die Version der Tabellen-Linkbase wurde am Namespace {namespace} erkannt.", "{namespace}"},
+    {u"wrongTableLinkbaseNamespace_detect", u"Die Version der Tabellen-Linkbase wurde anhand des Namespaces {namespace} erkannt.", "{namespace}"},
     {u"wrongTableLinkbaseNamespace_hint", u"Verwenden Sie für die Tabellen-Linkbase den Namespace {namespace}.", "{namespace}"},
     {},
 };
