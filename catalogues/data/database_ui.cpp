@@ -62,7 +62,7 @@ constexpr TCatalogueEntry kDatabaseUi[] = {
     {u"NetworkLibrary", u"Netzwerkbibliothek (Network Library)", ""},
     {u"PacketSize", u"Paketgröße (Packet Size)", ""},
     {u"ReplicationServerName", u"Name des Replikationsservers (Replication server name)", ""},
-    {u"TagWithColumnCollation", u"Mit der Kollation der Spalte kennzeichnen (Tag with column collation when possible)", ""},
+    {u"TagWithColumnCollation", u"Nach Möglichkeit mit der Kollation der Spalte kennzeichnen (Tag with column collation when possible)", ""},
     {u"UseEncryptionForData", u"Verschlüsselung für Daten verwenden (Use Encryption for Data)", ""},
     {u"UserProcedureForPrepare", u"Prozedur zum Vorbereiten von Anweisungen verwenden (Use Procedure for Prepare)", ""},
     {u"WorkstationID", u"Arbeitsstations-ID (Workstation ID)", ""},
@@ -421,7 +421,7 @@ constexpr TCatalogueEntry kDatabaseUi[] = {
     {u"Storage", u"Speicher", ""},
     {u"UsesDatabaseCollation", u"Kollation der Datenbank verwenden", ""},
     {u"IsComputedColumnPersistent", u"Berechnete Spalte persistent", ""},
-    {u"IsANSIPaddingOn", u"ANSI-Auffüllung eingeschaltet", ""},
+    {u"IsANSIPaddingOn", u"ANSI-Auffüllung aktiviert", ""},
     {u"IsRowGUIIDColumn", u"ROWGUIDCOL-Spalte", ""},
     {u"IsFileStream", u"FILESTREAM-Spalte", ""},
     {u"IsNonSQLSubscribed", u"Für Nicht-SQL-Server-Abonnenten veröffentlicht", ""},
@@ -710,7 +710,7 @@ constexpr TCatalogueEntry kDatabaseUi[] = {
     {u"Invisible", u"Unsichtbar", ""},
     {u"VerifyStatementSyntaxError", u"Die Anweisung enthält einen Syntaxfehler: {reason}", "{reason}"},
     {u"ParameterDetectionNotSupported", u"Die Erkennung von Parametern wird für diese Datenbank nicht unterstützt.", ""},
-    {u"ExplainErrorInAIDialog", u"Fehler im AI-Dialog erklären lassen", ""},
+    {u"ExplainErrorInAIDialog", u"Fehler vom AI-Assistenten erklären lassen", ""},
     {},
 };
 }  // namespace

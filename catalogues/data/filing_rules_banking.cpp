@@ -21,7 +21,7 @@ constexpr TCatalogueEntry kFilingRulesBanking[] = {
     {u"missingFilingIndicator", u"Im Modul {module} fehlt der Filing Indicator für den Meldebogen {code}.", "{module}{code}"},
     {u"invalidFilingIndicatorValue", u"Der Code {code} des Filing Indicators {find} bezeichnet keinen Meldebogen des Moduls {module}.", "{code}{find}{module}"},
     {u"reportedFactAssociatedWithNoPositiveFilingIndicator", u"Der Fakt {fact} gehört zu keinem Meldebogen mit positivem Filing Indicator.", "{fact}"},
-    {u"xIncludeUsed", u"Das Element {item} DARF NICHT verwendet werden; XInclude ist im Bericht nicht zulässig.", "{item}"},
+    {u"xIncludeUsed", u"Der Bericht bindet mit dem Element {item} Inhalte über XInclude ein; XInclude DARF NICHT verwendet werden.", "{item}"},
     {u"xIncludeUsed_hint", u"Fügen Sie den Inhalt direkt in den Bericht ein, statt ihn über XInclude einzubinden.", ""},
     {u"xmlBaseUsed", u"Das Attribut {attr} im Element {elem} DARF NICHT verwendet werden.", "{attr}{elem}"},
     {u"missingSoftwareInformation", u"Der Bericht enthält keine Angaben zur erstellenden Software; sie SOLLTEN in einer Verarbeitungsanweisung angegeben sein.", ""},

@@ -77,7 +77,7 @@ constexpr TCatalogueEntry kPackageCatalog[] = {
     {u"log_update_pkg_catalogs", u"Die Kataloge der Pakete vom Typ {pkgtype} werden aktualisiert.", "{pkgtype}"},
     {u"log_update_cache", u"Der Cache der Pakete vom Typ {pkgtype} in '{path}' wird aktualisiert.", "{pkgtype}{path}"},
     {u"log_OK", u"OK", ""},
-    {u"log_pkg_not_available_ignored", u"Das Paket '{pkg}' ist für den Typ {pkgtype} nicht verfügbar und wird ignoriert.", "{pkg}{pkgtype}"},
+    {u"log_pkg_not_available_ignored", u"Das Paket '{pkg}' vom Typ {pkgtype} ist nicht verfügbar und wird ignoriert.", "{pkg}{pkgtype}"},
     {u"log_venkorpkg_provides_ignored", u"Die Angabe in '{path}', dass Pakete vom Typ {pkgtypes} bereitgestellt werden, wird ignoriert.", "{path}{pkgtypes}"},
     {u"log_pkg_not_installed_ignored", u"Das Paket vom Typ {pkgtype} mit dem Namen '{pkg}' ist nicht installiert und wird ignoriert.", "{pkgtype}{pkg}"},
     {u"log_pkg_referenced_ignored", u"Das Paket vom Typ {pkgtype} mit dem Namen '{pkg}' wird ignoriert, da '{reference}' darauf verweist.", "{pkgtype}{pkg}{reference}"},

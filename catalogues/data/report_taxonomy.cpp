@@ -123,8 +123,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Arcs 'summation-item' zugeordnet sind.",
      ""},
     {u"calculationArc_summation_item_inconsistent_submsg",
-     u"{item} ({precision}={precision_value}): Wert {value}, Gewichtung {weight_value}, Summe "
-     u"{sum}",
+     u"{item} ({precision}={precision_value}): Wert '{value}', Gewichtung {weight_value}, Summe {sum}",
      "{item}{precision}{precision_value}{value}{weight_value}{sum}"},
     {u"calculationArc_negative_weight_inconsistent_with_balance",
      u"{arc} verknüpft {from} ({balanceFrom}={balanceFrom_value}) mit {to} "
@@ -379,10 +378,10 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Tupel dürfen keine Attribute aus den Namespaces verwenden, die XBRL definiert.",
      ""},
     {u"tuple_content_type_mixed",
-     u"Das Tupel {tuple} hat mit {typeDefinition} einen unzulässigen Typ mit gemischtem Inhalt.",
+     u"Das Tupel {tuple} hat den Typ {typeDefinition} mit gemischtem Inhalt, der für Tupel nicht zulässig ist.",
      "{tuple}{typeDefinition}"},
     {u"tuple_content_type_simple",
-     u"Das Tupel {tuple} hat mit {typeDefinition} einen unzulässigen Typ mit einfachem Inhalt.",
+     u"Das Tupel {tuple} hat den Typ {typeDefinition} mit einfachem Inhalt, der für Tupel nicht zulässig ist.",
      "{tuple}{typeDefinition}"},
     {u"tuple_contains_non_tuple_or_item_child",
      u"Das untergeordnete Element {element} des Fakts {fact} ist weder ein Item ({item}) noch ein "
@@ -560,7 +559,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Der Wert '{value}' des Attributs {href} ist keine gültige URI.",
      "{value}{href}"},
     {u"xlink_arc_duplicate",
-     u"Der Arc {arc2} von {from} nach {to} dupliziert den Arc {arc}.",
+     u"Der Arc {arc2} von {from} nach {to} ist ein Duplikat des Arcs {arc}.",
      "{arc2}{from}{to}{arc}"},
     {u"xlink_from_must_match_locator_or_resource",
      u"Der Wert '{value}' des Attributs 'xlink:from' des Arcs {arc} entspricht keinem Attribut "
@@ -818,7 +817,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"einen verlangt.",
      "{uri}{ext}"},
     {u"rpe_invalidDirectoryStructure_noSTLD",
-     u"Das Berichtspaket '{uri}' hat kein einzelnes Verzeichnis auf oberster Ebene.",
+     u"Das Berichtspaket '{uri}' enthält auf oberster Ebene nicht genau ein Verzeichnis.",
      "{uri}"},
     {u"rpe_invalidDirectoryStructure_METAINF",
      u"Im Berichtspaket '{uri}' steht das Verzeichnis 'META-INF' nicht im Verzeichnis der obersten "
@@ -904,8 +903,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      ""},
     {u"verbose_start_process_xule", u"Die Verarbeitung der XULE-Regeln wird gestartet.", ""},
     {u"verbose_finish_process_xule", u"Die Verarbeitung der XULE-Regeln ist abgeschlossen.", ""},
-    {u"verbose_start_generate_table", u"Die Erzeugung der Tabelle {arg1} wird gestartet.", "{arg1}"},
-    {u"verbose_finish_generate_table", u"Die Erzeugung der Tabelle {arg1} ist abgeschlossen.", "{arg1}"},
+    {u"verbose_start_generate_table", u"Die Generierung der Tabelle {arg1} wird gestartet.", "{arg1}"},
+    {u"verbose_finish_generate_table", u"Die Generierung der Tabelle {arg1} ist abgeschlossen.", "{arg1}"},
     {u"verbose_start_validate_facts", u"Die Validierung der Fakten wird gestartet.", ""},
     {u"verbose_finish_validate_facts", u"Die Validierung der Fakten ist abgeschlossen ({arg1}).", "{arg1}"},
     {u"verbose_finish_dts_part",
@@ -939,8 +938,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Der Fortschritt der Variablengruppe {arg1} beträgt {arg2} von mindestens {arg3} ({arg4}, "
      u"{arg5}).",
      "{arg1}{arg2}{arg3}{arg4}{arg5}"},
-    {u"verbose_start_msg_generate_table", u"Die Erzeugung der Tabelle {resource} wird gestartet.", "{resource}"},
-    {u"verbose_finish_msg_generate_table", u"Die Erzeugung der Tabelle {resource} ist abgeschlossen.", "{resource}"},
+    {u"verbose_start_msg_generate_table", u"Die Generierung der Tabelle '{resource}' wird gestartet.", "{resource}"},
+    {u"verbose_finish_msg_generate_table", u"Die Generierung der Tabelle '{resource}' ist abgeschlossen.", "{resource}"},
     {u"verbose_start_msg_process_dts", u"Die Verarbeitung der DTS '{resource}' wird gestartet.", "{resource}"},
     {u"verbose_finish_msg_process_dts", u"Die Verarbeitung der DTS '{resource}' ist abgeschlossen.", "{resource}"},
     {u"verbose_start_msg_process_taxonomy_package",
