@@ -25,7 +25,7 @@ constexpr TCatalogueEntry kApplicationShell[] = {
     {u"InvalidCertificateMsgBoxCancel", u"&Abbrechen", ""},
     {u"InvalidCertificateMsgBoxRememberDecision", u"Entscheidung für {host} &merken", "{host}"},
     {u"SessionRestoreSessionDetails", u"Sitzung vom {date}, {time}", "{date}{time}"},
-    {u"PkgMissingMsgBoxCaption", u"Fehlendes {pkgtype}-Paket", "{pkgtype}"},
+    {u"PkgMissingMsgBoxCaption", u"Fehlendes Paket vom Typ {pkgtype}", "{pkgtype}"},
     {u"PkgMissingMsgBoxContentLong",
      u"{app} versucht, Dateien aus dem {pkgtype}-Paket '{pkg}' zu laden, doch ist dieses "
      u"{pkgtype}-Paket nicht installiert.\n\nWählen Sie 'Installieren', um das fehlende Paket zu "

@@ -5,7 +5,7 @@
 namespace {
 constexpr TCatalogueEntry kBinaryFields[] = {
     {u"FieldWasAlreadyWritten", u"Auf das Feld {fieldname} wurden mehrere Werte gemappt.", "{fieldname}"},
-    {u"UnrecognizedEnumValueWritten", u"In das Feld {fieldname} wurde der unbekannte Aufzählungswert {value} geschrieben.", "{fieldname}{value}"},
+    {u"UnrecognizedEnumValueWritten", u"In das Feld {fieldname} wurde der unbekannte Aufzählungswert '{value}' geschrieben.", "{fieldname}{value}"},
     {u"FailedToWriteProtobufMessage", u"Protocol Buffers-Meldung konnte nicht geschrieben werden:\n{errormessage}", "{errormessage}"},
     {u"ProtobufInitializationErrorMessage", u"Die Nachricht \"{messagetypename}\" kann nicht serialisiert werden, da Pflichtfelder fehlen: {initerrorstring}", "{messagetypename}{initerrorstring}"},
     {},

@@ -5,9 +5,9 @@
 namespace {
 constexpr TCatalogueEntry kCryptoMessages[] = {
     {u"OpenSSLDescription", u"{description}", "{description}"},
-    {u"ErrorInitHash", u"Die Hash-Berechnung konnte nicht initialisiert werden.", ""},
+    {u"ErrorInitHash", u"Die Hashberechnung konnte nicht initialisiert werden.", ""},
     {u"ErrorHashData", u"Der Hashwert der Daten konnte nicht berechnet werden.", ""},
-    {u"ErrorGetDigest", u"Das Ergebnis der Hash-Berechnung konnte nicht abgerufen werden.", ""},
+    {u"ErrorGetDigest", u"Das Ergebnis der Hashberechnung konnte nicht abgerufen werden.", ""},
     {u"ErrorEncryptRSA", u"Die RSA-Verschlüsselung ist fehlgeschlagen.", ""},
     {u"ErrorDecryptRSA", u"Die RSA-Entschlüsselung ist fehlgeschlagen.", ""},
     {u"ErrorReadRSAKey", u"Der RSA-Schlüssel konnte nicht gelesen werden.", ""},

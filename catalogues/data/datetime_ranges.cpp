@@ -5,12 +5,10 @@
 namespace {
 constexpr TCatalogueEntry kDatetimeRanges[] = {
     {u"MonthOutOfRange", u"Der Monat {value} befindet sich außerhalb des Bereichs.", "{value}"},
-    {u"DayOutOfRange",
-     u"Der Tag {value} befindet sich für den Monat {month} außerhalb des Bereichs.",
-     "{value}{month}"},
-    {u"HourOutOfRange", u"Die Stunde {value} befindet sich außerhalb des Bereichs.", "{value}"},
-    {u"MinuteOutOfRange", u"Die Minute {value} befindet sich außerhalb des Bereichs.", "{value}"},
-    {u"SecondOutOfRange", u"Die Sekunde {value} befindet sich außerhalb des Bereichs.", "{value}"},
+    {u"DayOutOfRange", u"Der Tag {value} liegt für den Monat {month} außerhalb des zulässigen Bereichs.", "{value}{month}"},
+    {u"HourOutOfRange", u"Die Stunde {value} liegt außerhalb des zulässigen Bereichs.", "{value}"},
+    {u"MinuteOutOfRange", u"Die Minute {value} liegt außerhalb des zulässigen Bereichs.", "{value}"},
+    {u"SecondOutOfRange", u"Die Sekunde {value} liegt außerhalb des zulässigen Bereichs.", "{value}"},
     {u"DurationMixedSigns",
      u"Die Komponenten der Zeitdauer haben unterschiedliche Vorzeichen.", ""},
     {u"NumericOverflow", u"Es ist ein numerischer Überlauf aufgetreten.", ""},
@@ -20,7 +18,7 @@ constexpr TCatalogueEntry kDatetimeRanges[] = {
     {u"ConversionError2",
      u"Die Konvertierung in {targetType} ist für '{value}' fehlgeschlagen: {reason}",
      "{targetType}{value}{reason}"},
-    {u"OutOfRange", u"Der Wert befindet sich außerhalb des Bereichs.", ""},
+    {u"OutOfRange", u"Der Wert liegt außerhalb des zulässigen Bereichs.", ""},
     {u"DebugTraceBinary", u"Binärwert", ""},
     {},
 };

@@ -7,13 +7,13 @@ constexpr TCatalogueEntry kInlineReport[] = {
      u"Das Element {descendant} ist im Bruch {fraction} nicht zulässig.",
      "{descendant}{fraction}"},
     {u"fraction_missing_numerator",
-     u"Der Bruch {fraction} hat kein {const_numerator}-Element.",
+     u"Der Bruch {fraction} hat kein Element {const_numerator}.",
      "{fraction}{const_numerator}"},
     {u"fraction_multiple_numerators",
      u"Der Bruch {fraction} hat mehr als einen Zähler: {numerator} und {numerator2}.",
      "{fraction}{numerator}{numerator2}"},
     {u"fraction_missing_denominator",
-     u"Der Bruch {fraction} hat kein {const_denominator}-Element.",
+     u"Der Bruch {fraction} hat kein Element {const_denominator}.",
      "{fraction}{const_denominator}"},
     {u"fraction_multiple_denominators",
      u"Der Bruch {fraction} hat mehr als einen Nenner: {denominator} und {denominator2}.",
@@ -23,56 +23,57 @@ constexpr TCatalogueEntry kInlineReport[] = {
      u"stehen.",
      "{fraction}{fraction2}"},
     {u"header_missing",
-     u"Das Dokument {xhtml} enthält kein {const_header}-Element.",
+     u"Das Dokument {xhtml} enthält kein Element {const_header}.",
      "{xhtml}{const_header}"},
     {u"hidden_not_header_child",
-     u"Das Element {hidden} muss ein untergeordnetes Element von {const_header} sein.",
+     u"Das Element {hidden} muss direkt im Element {const_header} stehen.",
      "{hidden}{const_header}"},
     {u"references_not_header_child",
-     u"Das Element {references} muss ein untergeordnetes Element von {const_header} sein.",
+     u"Das Element {references} muss direkt im Element {const_header} stehen.",
      "{references}{const_header}"},
     {u"relationship_not_resources_child",
-     u"Das Element {relationship} muss ein untergeordnetes Element von {const_resources} sein.",
+     u"Das Element {relationship} muss direkt im Element {const_resources} stehen.",
      "{relationship}{const_resources}"},
     {u"contextRef_unknown",
-     u"Das Attribut {contextRef} des Elements {element} verweist auf kein vorhandenes "
-     u"{context}-Element.",
+     u"Das Attribut {contextRef} des Elements {element} verweist auf kein vorhandenes Element "
+     u"{context}.",
      "{contextRef}{element}{context}"},
     {u"contextRef_must_refer_to_context",
      u"Das Attribut {contextRef} des Elements {element} muss auf einen Kontext verweisen, verweist "
      u"aber auf {target}.",
      "{contextRef}{element}{target}"},
     {u"continuation_descendant_hidden",
-     u"Das Element {continuation} darf nicht innerhalb von {hidden} stehen.",
+     u"Das Element {continuation} darf nicht innerhalb des Elements {hidden} stehen.",
      "{continuation}{hidden}"},
     {u"continuation_unreferenced",
-     u"Auf das Element {continuation} verweist kein {const_footnote}-, {const_nonNumeric}- oder "
-     u"anderes {const_continuation}-Element.",
+     u"Auf das Element {continuation} verweist weder ein Element {const_footnote} noch ein "
+     u"Element {const_nonNumeric} noch ein anderes Element {const_continuation}.",
      "{continuation}{const_footnote}{const_nonNumeric}{const_continuation}"},
     {u"duplicate_continuation_reference",
-     u"Auf die Fortsetzung {value2} verweisen sowohl {element} als auch {element_2}.",
+     u"Mit dem Wert '{value2}' verweisen sowohl das Element {element} als auch das Element "
+     u"{element_2} auf dieselbe Fortsetzung.",
      "{value2}{element}{element_2}"},
     {u"continuation_reference_unknown",
-     u"Das Attribut {attribute} des Elements {element} verweist auf die unbekannte Fortsetzung "
-     u"{value}.",
+     u"Das Attribut {attribute} des Elements {element} verweist mit dem Wert '{value}' auf keine "
+     u"vorhandene Fortsetzung.",
      "{attribute}{element}{value}"},
     {u"continuation_chain_descendant",
-     u"In der Fortsetzungskette von {root} enthält das Element {continuation} das Element "
-     u"{descendant} derselben Kette.",
+     u"In der Fortsetzungskette des Elements {root} enthält das Element {continuation} das "
+     u"Element {descendant} derselben Kette.",
      "{root}{continuation}{descendant}"},
     {u"context_inline_xbrl_descendant",
-     u"Das Element {context} enthält das Inline-XBRL-Element {descendant}, das dort nicht zulässig "
-     u"ist.",
+     u"Das Element {context} darf das Inline-XBRL-Element {descendant} nicht enthalten.",
      "{context}{descendant}"},
     {u"unitRef_unknown",
-     u"Das Attribut {unitRef} des Elements {element} verweist auf kein vorhandenes {unit}-Element.",
+     u"Das Attribut {unitRef} des Elements {element} verweist auf kein vorhandenes Element {unit}.",
      "{unitRef}{element}{unit}"},
     {u"unitRef_must_refer_to_unit",
      u"Das Attribut {unitRef} des Elements {element} muss auf eine Einheit verweisen, verweist "
      u"aber auf {target}.",
      "{unitRef}{element}{target}"},
     {u"tupleRef_unknown",
-     u"Das Attribut {attribute} des Elements {element} verweist auf das unbekannte Tupel {value}.",
+     u"Das Attribut {attribute} des Elements {element} verweist mit dem Wert '{value}' auf kein "
+     u"vorhandenes Tupel.",
      "{attribute}{element}{value}"},
     {u"inconsistent_duplicates_element_value",
      u"Die doppelten Elemente {element} und {element_2} im Tupel {tuple} haben unterschiedliche "
@@ -83,27 +84,27 @@ constexpr TCatalogueEntry kInlineReport[] = {
      u"{attribute} unterschiedliche Werte.",
      "{element}{element_2}{tuple}{attribute}"},
     {u"inconsistent_duplicates_missing_attribute",
-     u"Das Element {element_2}, ein Duplikat von {element} im Tupel {tuple}, hat kein Attribut "
-     u"{attribute}.",
+     u"Das Element {element_2}, ein Duplikat des Elements {element} im Tupel {tuple}, hat kein "
+     u"Attribut {attribute}.",
      "{element_2}{element}{tuple}{attribute}"},
     {u"exclude_invalid_ancestors_10",
-     u"Das Element {exclude} muss innerhalb eines {const_footnote}- oder "
-     u"{const_nonNumeric}-Elements stehen.",
+     u"Das Element {exclude} muss innerhalb eines Elements {const_footnote} oder "
+     u"{const_nonNumeric} stehen.",
      "{exclude}{const_footnote}{const_nonNumeric}"},
     {u"exclude_invalid_ancestors_11",
-     u"Das Element {exclude} muss innerhalb eines {const_continuation}-, {const_footnote}- oder "
-     u"{const_nonNumeric}-Elements stehen.",
+     u"Das Element {exclude} muss innerhalb eines Elements {const_continuation}, {const_footnote} "
+     u"oder {const_nonNumeric} stehen.",
      "{exclude}{const_continuation}{const_footnote}{const_nonNumeric}"},
     {u"header_descendant_of_head",
-     u"Das Element {header} darf nicht innerhalb von {head} stehen.",
+     u"Das Element {header} darf nicht innerhalb des Elements {head} stehen.",
      "{header}{head}"},
     {u"footnote_lang_missing",
      u"Für die Fußnote {footnote} ist keine Sprache ('xml:lang') angegeben.",
      "{footnote}"},
     {u"footnote_content_empty", u"Die Fußnote {footnote} hat keinen Inhalt.", "{footnote}"},
     {u"nonFraction_nil_must_not_have_any_nonFraction_ancestors",
-     u"Das Element {nonFraction} ist null und darf deshalb nicht innerhalb von {nonFraction2} "
-     u"stehen.",
+     u"Das Element {nonFraction} ist null und darf deshalb nicht innerhalb des Elements "
+     u"{nonFraction2} stehen.",
      "{nonFraction}{nonFraction2}"},
     {u"nonFraction_prohibited_attr",
      u"Das Element {nonFraction} darf nicht zugleich die Attribute {attribute} und {attribute_2} "
@@ -117,7 +118,7 @@ constexpr TCatalogueEntry kInlineReport[] = {
      "{nonFraction}{const_decimals}{const_precision}"},
     {u"nonFraction_invalid_content",
      u"Das Element {nonFraction} hat einen ungültigen Inhalt: Zulässig sind nur Text oder ein "
-     u"{const_nonFraction}-Element.",
+     u"Element {const_nonFraction}.",
      "{nonFraction}{const_nonFraction}"},
     {u"nonFraction_value_must_be_non_negative_number",
      u"Der Wert '{value}' des Elements {nonFraction} muss eine nicht negative Zahl sein.",
@@ -129,11 +130,11 @@ constexpr TCatalogueEntry kInlineReport[] = {
      u"Der Wert '{value}' entspricht nicht dem Format {format} des Elements {element}.",
      "{value}{format}{element}"},
     {u"references_missing",
-     u"Das Dokument {xhtml} enthält kein {const_references}-Element für das Zieldokument {target}.",
+     u"Das Dokument {xhtml} enthält kein Element {const_references} für das Zieldokument {target}.",
      "{xhtml}{const_references}{target}"},
     {u"references_have_id_attr",
      u"Von den Elementen {references} und {references2} für das Zieldokument {target} darf nur "
-     u"eines ein Attribut 'id' haben.",
+     u"eines das Attribut 'id' haben.",
      "{references}{references2}{target}"},
     {u"references_have_same_attr",
      u"Die Elemente {references} und {references2} für das Zieldokument {target} haben beide das "
@@ -152,15 +153,15 @@ constexpr TCatalogueEntry kInlineReport[] = {
      u"{id}.",
      "{fromRefs}{toRefs}{relationship}{id}"},
     {u"relationship_from_id_invalid",
-     u"Die ID {id} im Attribut {fromRefs} des Elements {relationship} verweist auf {element}, das "
-     u"keine zulässige Quelle einer Beziehung ist.",
+     u"Die ID {id} im Attribut {fromRefs} des Elements {relationship} verweist auf das Element "
+     u"{element}, das keine zulässige Quelle einer Beziehung ist.",
      "{id}{fromRefs}{relationship}{element}"},
     {u"relationship_from_id_unknown",
      u"Die ID {id} im Attribut {fromRefs} des Elements {relationship} ist unbekannt.",
      "{id}{fromRefs}{relationship}"},
     {u"relationship_to_id_invalid",
-     u"Die ID {id} im Attribut {toRefs} des Elements {relationship} verweist auf {element}, das "
-     u"kein zulässiges Ziel einer Beziehung ist.",
+     u"Die ID {id} im Attribut {toRefs} des Elements {relationship} verweist auf das Element "
+     u"{element}, das kein zulässiges Ziel einer Beziehung ist.",
      "{id}{toRefs}{relationship}{element}"},
     {u"relationship_to_id_unknown",
      u"Die ID {id} im Attribut {toRefs} des Elements {relationship} ist unbekannt.",
@@ -170,13 +171,13 @@ constexpr TCatalogueEntry kInlineReport[] = {
      u"Art.",
      "{toRefs}{relationship}"},
     {u"relationship_to_ids_mixed_reason",
-     u"Alle IDs in {toRefs} müssen entweder auf Fußnoten oder auf Fakten verweisen.",
+     u"Alle IDs im Attribut {toRefs} müssen entweder auf Fußnoten oder auf Fakten verweisen.",
      "{toRefs}"},
     {u"resources_missing",
-     u"Das Dokument {xhtml} enthält kein {const_resources}-Element.",
+     u"Das Dokument {xhtml} enthält kein Element {const_resources}.",
      "{xhtml}{const_resources}"},
     {u"resources_not_header_child",
-     u"Das Element {resources} muss ein untergeordnetes Element von {const_header} sein.",
+     u"Das Element {resources} muss direkt im Element {const_header} stehen.",
      "{resources}{const_header}"},
     {u"tuple_invalid_descendant",
      u"Das Element {descendant} ist im Tupel {tuple} nicht zulässig.",
@@ -204,25 +205,27 @@ constexpr TCatalogueEntry kInlineReport[] = {
      u"Das Element {element} hat das Attribut {order}, gehört aber nicht zum Inhalt eines Tupels.",
      "{element}{order}"},
     {u"ancestor_confliciting_attr",
-     u"Das Attribut {attribute} hat die widersprüchlichen Werte '{value}' und '{value2}': im Element "
-     u"{element} und in dessen Vorfahren {element_2}.",
+     u"Das Attribut {attribute} hat die widersprüchlichen Werte '{value}' und '{value2}' im "
+     u"Element {element} bzw. in dessen Vorfahren {element_2}.",
      "{attribute}{value}{value2}{element}{element_2}"},
     {u"prohibited_xbrli_attr",
      u"Das Attribut {attribute} aus dem Namespace {namespace} ist im Element {element} nicht "
      u"zulässig.",
      "{attribute}{namespace}{element}"},
     {u"duplicate_id",
-     u"Die Elemente {element} und {element_2} haben dieselbe ID {value}.",
+     u"Die Elemente {element} und {element_2} haben im Attribut 'id' denselben Wert '{value}'.",
      "{element}{element_2}{value}"},
     {u"duplicate_footnoteID",
-     u"Die Elemente {element} und {element_2} haben dieselbe Fußnoten-ID {value}.",
+     u"Die Elemente {element} und {element_2} haben im Attribut 'footnoteID' denselben Wert "
+     u"'{value}'.",
      "{element}{element_2}{value}"},
     {u"duplicate_tupleID",
-     u"Die Elemente {element} und {element_2} haben dieselbe Tupel-ID {value}.",
+     u"Die Elemente {element} und {element_2} haben im Attribut 'tupleID' denselben Wert "
+     u"'{value}'.",
      "{element}{element_2}{value}"},
     {u"footnoteRef_unknown",
-     u"Die ID {id} im Attribut {footnoteRefs} des Elements {element} verweist auf kein "
-     u"{const_footnote}-Element.",
+     u"Die ID {id} im Attribut {footnoteRefs} des Elements {element} verweist auf kein Element "
+     u"{const_footnote}.",
      "{id}{footnoteRefs}{element}{const_footnote}"},
     {},
 };

@@ -12,7 +12,7 @@ constexpr TCatalogueEntry kJobMessages[] = {
      "{jobid}"},
     {u"download_failed", u"Die Datei '{remote}' konnte nicht nach '{local}' heruntergeladen werden.",
      "{remote}{local}"},
-    {u"executing_with", u"Der Auftrag wird ausgeführt: {cmd} {opts}", "{cmd}{opts}"},
+    {u"executing_with", u"Der Auftrag wird mit folgender Befehlszeile ausgeführt: {cmd} {opts}", "{cmd}{opts}"},
     {},
 };
 }  // namespace

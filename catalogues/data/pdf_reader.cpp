@@ -117,7 +117,7 @@ constexpr TCatalogueEntry kPdfReader[] = {
     {u"CompileMessage_FontFaceNameMatch_FontFace_Empty", u"Die Eigenschaft 'Schriftart' des Schriftartabgleichs darf nicht leer sein.", ""},
     {u"CompileMessage_Expression_InvalidToken", u"Ungültiges Token ({TokenType}) \"{TokenValue}\".", "{TokenType}{TokenValue}"},
     {u"CompileMessage_Expression_ExpectedToken", u"Ungültiger {TokenType} \"{TokenValue}\", erwartet wird {ExpectedType}.", "{TokenType}{TokenValue}{ExpectedType}"},
-    {u"CompileMessage_IndexList_ExpectedToken", u"Ungültiges Token ({TokenType}) \"{TokenValue}\" in der Indexliste. Erwartet wird: {ExpectedType}.", "{TokenType}{TokenValue}{ExpectedType}"},
+    {u"CompileMessage_IndexList_ExpectedToken", u"Ungültiges Token ({TokenType}) \"{TokenValue}\" in der Indexliste, erwartet wird {ExpectedType}.", "{TokenType}{TokenValue}{ExpectedType}"},
     {u"CompileMessage_IndexList_InvalidRange", u"Der Bereich von {From} bis {To} in der Indexliste ist ungültig.", "{From}{To}"},
     {u"CompileMessage_IndexList_NotAscending", u"Die Indexliste ist nicht aufsteigend sortiert: Auf {Last} folgt {Next}.", "{Last}{Next}"},
     {u"CompileMessage_Expression_UndefinedBuiltinReference", u"Der integrierte Bezeichner {Name} ist nicht definiert.", "{Name}"},

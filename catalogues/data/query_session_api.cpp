@@ -20,7 +20,7 @@ constexpr TCatalogueEntry kQuerySessionApi[] = {
     {u"invalid_session_options_params", u"Die Optionen und die Serialisierungsparameter wurden nicht in derselben Sitzung erstellt.", ""},
     {u"invalid_session_expr_options", u"Der Ausdruck und die Optionen wurden nicht in derselben Sitzung erstellt.", ""},
     {u"invalid_session_stylesheet_node_options", u"Der Stylesheet-Knoten und die Optionen wurden nicht in derselben Sitzung erstellt.", ""},
-    {u"index_out_of_range", u"Der Index liegt außerhalb des gültigen Bereichs.", ""},
+    {u"index_out_of_range", u"Der Index liegt außerhalb des zulässigen Bereichs.", ""},
     {u"invalid_op_dref_end", u"Ein Iterator, der am Ende steht, kann nicht dereferenziert werden.", ""},
     {u"invalid_op_dref_before_first", u"Ein Iterator, der vor dem ersten Item steht, kann nicht dereferenziert werden.", ""},
     {u"invalid_op_inc_end", u"Ein Iterator, der am Ende steht, kann nicht weiterbewegt werden.", ""},

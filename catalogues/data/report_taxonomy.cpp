@@ -9,8 +9,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
     {u"zip_missing_xbrl", u"Das ZIP-Archiv '{uri}' enthält keine XBRL-Instanz.", "{uri}"},
     {u"zip_missing_ixbrl", u"Das ZIP-Archiv '{uri}' enthält kein Inline-XBRL-Dokument.", "{uri}"},
     {u"linkbaseRef_arcrole",
-     u"Der Wert '{value}' des Attributs {arcrole} von {linkbaseRef} ist ungültig: Erwartet wird "
-     u"'http://www.w3.org/1999/xlink/properties/linkbase'.",
+     u"Der Wert '{value}' des Attributs {arcrole} des Elements {linkbaseRef} ist ungültig: "
+     u"Erwartet wird 'http://www.w3.org/1999/xlink/properties/linkbase'.",
      "{value}{arcrole}{linkbaseRef}"},
     {u"presentationArc_must_point_to_concept",
      u"Das Attribut {attribute} des Präsentations-Arcs {arc} verweist auf die Ressource "
@@ -45,14 +45,14 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{arc} muss sie dann auch einen Fakt des Konzepts {to} enthalten, der aber fehlt.",
      "{item}{from}{arc}{to}"},
     {u"definitionArc_essence_alias_items_must_have_same_balance",
-     u"Der Wert {essence_balance} des Attributs 'balance' des Essence-Items {essence_item} stimmt "
-     u"nicht mit dem Wert {alias_balance} des Alias-Items {alias_item} überein. Über den "
+     u"Der Wert '{essence_balance}' des Attributs 'balance' des Essence-Items {essence_item} "
+     u"stimmt nicht mit dem Wert '{alias_balance}' des Alias-Items {alias_item} überein. Über den "
      u"Arc 'essence-alias' {arc} verbundene Items müssen denselben Wert haben.",
      "{essence_balance}{essence_item}{alias_balance}{alias_item}{arc}"},
     {u"definitionArc_essence_alias_items_must_have_same_periodType",
-     u"Der Wert {essence_periodType} des Attributs 'periodType' des Essence-Items {essence_item} "
-     u"stimmt nicht mit dem Wert {alias_periodType} des Alias-Items {alias_item} überein. Über den "
-     u"Arc 'essence-alias' {arc} verbundene Items müssen denselben Wert haben.",
+     u"Der Wert '{essence_periodType}' des Attributs 'periodType' des Essence-Items "
+     u"{essence_item} stimmt nicht mit dem Wert '{alias_periodType}' des Alias-Items {alias_item} "
+     u"überein. Über den Arc 'essence-alias' {arc} verbundene Items müssen denselben Wert haben.",
      "{essence_periodType}{essence_item}{alias_periodType}{alias_item}{arc}"},
     {u"definitionArc_essence_alias_items_must_have_same_type",
      u"Der Typ {essence_type} des Essence-Items {essence_item} stimmt nicht mit dem Typ "
@@ -116,15 +116,14 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{href} auf {item} verweist, dessen Typ nicht 'numeric' ist.",
      "{attribute}{arc}{loc}{href}{item}"},
     {u"calculationArc_summation_item_inconsistent",
-     u"Der Wert {value} des Items {item} stimmt nicht mit der berechneten Summe {sum} überein.",
+     u"Der Wert '{value}' des Items {item} stimmt nicht mit der berechneten Summe {sum} überein.",
      "{value}{item}{sum}"},
     {u"calculationArc_summation_item_inconsistent_reason",
      u"Der Wert eines Items muss der gewichteten Summe der Items entsprechen, die ihm über "
      u"Arcs 'summation-item' zugeordnet sind.",
      ""},
     {u"calculationArc_summation_item_inconsistent_submsg",
-     u"{item} ({precision}={precision_value}): Wert {value}, Gewichtung {weight_value}, Summe "
-     u"{sum}",
+     u"{item} ({precision}={precision_value}): Wert '{value}', Gewichtung {weight_value}, Summe {sum}",
      "{item}{precision}{precision_value}{value}{weight_value}{sum}"},
     {u"calculationArc_negative_weight_inconsistent_with_balance",
      u"{arc} verknüpft {from} ({balanceFrom}={balanceFrom_value}) mit {to} "
@@ -219,15 +218,15 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"muss aber auf ein Konzept oder ein Label verweisen.",
      "{href}{loc}{parent}{resource}"},
     {u"locator_in_standard_link_must_be_loc",
-     u"Der Locator {locator} im Standard-Link {extended} muss ein {loc}-Element sein.",
+     u"Der Locator {locator} im Standard-Link {extended} muss ein Element {loc} sein.",
      "{locator}{extended}{loc}"},
     {u"locator_href_must_point_to_xml_document",
-     u"Das Attribut {href} des Locators {locator} in {extended} verweist auf '{uri}', das kein "
-     u"XML-Dokument ist.",
+     u"Das Attribut {href} des Locators {locator} im Extended-Link {extended} verweist auf "
+     u"'{uri}', das kein XML-Dokument ist.",
      "{href}{locator}{extended}{uri}"},
     {u"standard_locator_href_must_point_to_taxonomy_or_linkbase",
-     u"Das Attribut {href} des Locators {loc} in {parent} verweist auf '{uri}', das weder ein "
-     u"Taxonomieschema noch eine Linkbase ist.",
+     u"Das Attribut {href} des Locators {loc} im Link {parent} verweist auf '{uri}', das weder "
+     u"ein Taxonomieschema noch eine Linkbase ist.",
      "{href}{loc}{parent}{uri}"},
     {u"cycle_reason_directed",
      u"Die Beziehungen dieser Arcrole dürfen keine gerichteten Zyklen bilden.",
@@ -235,7 +234,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
     {u"cycle_reason_undirected",
      u"Die Beziehungen dieser Arcrole dürfen keine ungerichteten Zyklen bilden.",
      ""},
-    {u"cycle_submsg", u"{arc} von {from} nach {to}", "{arc}{from}{to}"},
+    {u"cycle_submsg", u"Der Arc {arc} von {from} nach {to} ist Teil des Zyklus.", "{arc}{from}{to}"},
     {u"cycle_custom_arcrole_directed",
      u"Die Beziehungen der Arcrole {arcroleURI} bilden einen gerichteten Zyklus, den die "
      u"Definition der Arcrole nicht zulässt.",
@@ -254,113 +253,116 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Die Beziehungen 'essence-alias' bilden einen gerichteten Zyklus.",
      ""},
     {u"roleRef_href_unresolved",
-     u"Das Attribut {href} von {roleRef} ({roleURI}) kann nicht zu einem {roleType}-Element "
-     u"aufgelöst werden.",
+     u"Das Attribut {href} des Elements {roleRef} ({roleURI}) kann nicht zu einem Element "
+     u"{roleType} aufgelöst werden.",
      "{href}{roleRef}{roleURI}{roleType}"},
     {u"roleRef_href_must_point_to_roleType",
-     u"Das Attribut {href} von {roleRef} ({roleURI}) verweist auf {element} statt auf ein "
-     u"{roleType}-Element.",
+     u"Das Attribut {href} des Elements {roleRef} ({roleURI}) verweist auf {element} statt auf "
+     u"ein Element {roleType}.",
      "{href}{roleRef}{roleURI}{element}{roleType}"},
     {u"roleRef_roleURI_must_match_roleType_roleURI",
-     u"Der Wert {roleRef_roleURI_value} des Attributs {roleRef_roleURI} von {roleRef} stimmt nicht "
-     u"mit dem Wert {roleType_roleURI_value} des Attributs {roleType_roleURI} von {roleType} "
-     u"überein.",
+     u"Der Wert '{roleRef_roleURI_value}' des Attributs {roleRef_roleURI} des Elements {roleRef} "
+     u"stimmt nicht mit dem Wert '{roleType_roleURI_value}' des Attributs {roleType_roleURI} des "
+     u"Elements {roleType} überein.",
      "{roleRef_roleURI_value}{roleRef_roleURI}{roleRef}{roleType_roleURI_value}{roleType_roleURI}{roleType}"},
     {u"roleRef_duplicate",
-     u"Im Dokument '{uri}' haben das Attribut {roleURI} von {roleRef} und das Attribut {roleURI2} "
-     u"von {roleRef2} denselben Wert '{value}'.",
+     u"Im Dokument '{uri}' haben das Attribut {roleURI} des Elements {roleRef} und das Attribut "
+     u"{roleURI2} des Elements {roleRef2} denselben Wert '{value}'.",
      "{uri}{roleURI}{roleRef}{roleURI2}{roleRef2}{value}"},
     {u"roleRef_missing_extended_link",
-     u"Es fehlt ein {roleRef}-Element für die Rolle, die im Attribut {role} des Extended-Links "
+     u"Es fehlt ein Element {roleRef} für die Rolle, die im Attribut {role} des Extended-Links "
      u"{extended} verwendet wird.",
      "{roleRef}{role}{extended}"},
     {u"roleRef_missing_resource",
-     u"Es fehlt ein {roleRef}-Element für die Rolle im Attribut {role}, die in {extended} von der "
-     u"Ressource {resource} verwendet wird.",
+     u"Es fehlt ein Element {roleRef} für die Rolle im Attribut {role}, die im Extended-Link "
+     u"{extended} von der Ressource {resource} verwendet wird.",
      "{roleRef}{role}{extended}{resource}"},
     {u"arcroleRef_href_unresolved",
-     u"Das Attribut {href} von {arcroleRef} ({arcroleURI}) kann nicht zu einem "
-     u"{arcroleType}-Element aufgelöst werden.",
+     u"Das Attribut {href} des Elements {arcroleRef} ({arcroleURI}) kann nicht zu einem Element "
+     u"{arcroleType} aufgelöst werden.",
      "{href}{arcroleRef}{arcroleURI}{arcroleType}"},
     {u"arcroleRef_href_must_point_to_arcroleType",
-     u"Das Attribut {href} von {arcroleRef} ({arcroleURI}) verweist auf {element} statt auf ein "
-     u"{arcroleType}-Element.",
+     u"Das Attribut {href} des Elements {arcroleRef} ({arcroleURI}) verweist auf {element} statt "
+     u"auf ein Element {arcroleType}.",
      "{href}{arcroleRef}{arcroleURI}{element}{arcroleType}"},
     {u"arcroleRef_arcroleURI_must_match_arcroleType_arcroleURI",
-     u"Der Wert {arcroleRef_arcroleURI_value} des Attributs {arcroleRef_arcroleURI} von "
-     u"{arcroleRef} stimmt nicht mit dem Wert {arcroleType_arcroleURI_value} des Attributs "
-     u"{arcroleType_arcroleURI} von {arcroleType} überein.",
+     u"Der Wert '{arcroleRef_arcroleURI_value}' des Attributs {arcroleRef_arcroleURI} des "
+     u"Elements {arcroleRef} stimmt nicht mit dem Wert '{arcroleType_arcroleURI_value}' des "
+     u"Attributs {arcroleType_arcroleURI} des Elements {arcroleType} überein.",
      "{arcroleRef_arcroleURI_value}{arcroleRef_arcroleURI}{arcroleRef}{arcroleType_arcroleURI_value}{arcroleType_arcroleURI}{arcroleType}"},
     {u"arcroleRef_duplicate",
-     u"Im Dokument '{uri}' haben das Attribut {arcroleURI} von {arcroleRef} und das Attribut "
-     u"{arcroleURI2} von {arcroleRef2} denselben Wert '{value}'.",
+     u"Im Dokument '{uri}' haben das Attribut {arcroleURI} des Elements {arcroleRef} und das "
+     u"Attribut {arcroleURI2} des Elements {arcroleRef2} denselben Wert '{value}'.",
      "{uri}{arcroleURI}{arcroleRef}{arcroleURI2}{arcroleRef2}{value}"},
     {u"arcroleRef_missing",
-     u"Es fehlt ein {arcroleRef}-Element für die Arcrole im Attribut {arcrole}, die der Arc {arc} "
-     u"in {extended} verwendet.",
+     u"Es fehlt ein Element {arcroleRef} für die Arcrole im Attribut {arcrole}, die der Arc {arc} "
+     u"im Extended-Link {extended} verwendet.",
      "{arcroleRef}{arcrole}{arc}{extended}"},
     {u"roleType_usedOn_missing",
-     u"Die Rolle {role_value} (Attribut {role}) wird von {element} verwendet, doch kein "
-     u"{usedOn}-Element des Rollentyps {roleType} lässt dies zu.",
+     u"Die Rolle {role_value} (Attribut {role}) wird vom Element {element} verwendet, doch kein "
+     u"Element {usedOn} im Element {roleType} lässt dies zu.",
      "{role_value}{role}{element}{usedOn}{roleType}"},
     {u"roleType_not_in_appinfo",
-     u"Der Rollentyp {roleType} steht nicht in einem Element 'appinfo' des Schemas.",
+     u"Das Element {roleType} steht nicht in einem Element 'appinfo' des Schemas.",
      "{roleType}"},
     {u"roleType_redefines_standard_role",
-     u"Das Attribut {roleURI} von {roleType} definiert die Standardrolle {value} neu, was nicht "
-     u"zulässig ist.",
+     u"Das Attribut {roleURI} des Elements {roleType} darf die Standardrolle {value} nicht neu "
+     u"definieren.",
      "{roleURI}{roleType}{value}"},
     {u"roleType_duplicate",
-     u"Das Attribut {roleURI} von {roleType} und das Attribut {roleURI2} von {roleType2} haben "
-     u"denselben Wert '{value}' (Dokument '{uri}').",
+     u"Das Attribut {roleURI} des Elements {roleType} und das Attribut {roleURI2} des Elements "
+     u"{roleType2} haben denselben Wert '{value}' (Dokument '{uri}').",
      "{roleURI}{roleType}{roleURI2}{roleType2}{value}{uri}"},
     {u"roleType_duplicate_not_s_equal",
-     u"Das Attribut {roleURI} von {roleType} und das Attribut {roleURI2} von {roleType2} haben "
-     u"denselben Wert '{value}', die beiden Definitionen sind aber nicht s-gleich.",
+     u"Das Attribut {roleURI} des Elements {roleType} und das Attribut {roleURI2} des Elements "
+     u"{roleType2} haben denselben Wert '{value}', die beiden Definitionen sind aber nicht "
+     u"s-gleich.",
      "{roleURI}{roleType}{roleURI2}{roleType2}{value}"},
     {u"roleType_usedOn_duplicate",
-     u"Im Rollentyp {roleType} nennen {usedOn} und {usedOn2} dasselbe Element.",
+     u"Im Element {roleType} nennen die Elemente {usedOn} und {usedOn2} dasselbe Element.",
      "{roleType}{usedOn}{usedOn2}"},
     {u"arcroleType_usedOn_missing",
-     u"Die Arcrole {arcrole_value} (Attribut {arcrole}) wird von {arc} verwendet, doch kein "
-     u"{usedOn}-Element des Arcrole-Typs {arcroleType} lässt dies zu.",
+     u"Die Arcrole {arcrole_value} (Attribut {arcrole}) wird vom Arc {arc} verwendet, doch kein "
+     u"Element {usedOn} im Element {arcroleType} lässt dies zu.",
      "{arcrole_value}{arcrole}{arc}{usedOn}{arcroleType}"},
     {u"arcroleType_not_in_appinfo",
-     u"Der Arcrole-Typ {arcroleType} steht nicht in einem Element 'appinfo' des Schemas.",
+     u"Das Element {arcroleType} steht nicht in einem Element 'appinfo' des Schemas.",
      "{arcroleType}"},
     {u"arcroleType_redefines_standard_arcrole",
-     u"Das Attribut {arcroleURI} von {arcroleType} definiert die Standard-Arcrole {value} neu, was "
-     u"nicht zulässig ist.",
+     u"Das Attribut {arcroleURI} des Elements {arcroleType} darf die Standard-Arcrole {value} "
+     u"nicht neu definieren.",
      "{arcroleURI}{arcroleType}{value}"},
     {u"arcroleType_duplicate",
-     u"Das Attribut {arcroleURI} von {arcroleType} und das Attribut {arcroleURI2} von "
-     u"{arcroleType2} haben denselben Wert '{value}' (Dokument '{uri}').",
+     u"Das Attribut {arcroleURI} des Elements {arcroleType} und das Attribut {arcroleURI2} des "
+     u"Elements {arcroleType2} haben denselben Wert '{value}' (Dokument '{uri}').",
      "{arcroleURI}{arcroleType}{arcroleURI2}{arcroleType2}{value}{uri}"},
     {u"arcroleType_duplicate_not_s_equal",
-     u"Das Attribut {arcroleURI} von {arcroleType} und das Attribut {arcroleURI2} von "
-     u"{arcroleType2} haben denselben Wert '{value}', die beiden Definitionen sind aber nicht "
-     u"s-gleich.",
+     u"Das Attribut {arcroleURI} des Elements {arcroleType} und das Attribut {arcroleURI2} des "
+     u"Elements {arcroleType2} haben denselben Wert '{value}', die beiden Definitionen sind aber "
+     u"nicht s-gleich.",
      "{arcroleURI}{arcroleType}{arcroleURI2}{arcroleType2}{value}"},
     {u"arcroleType_usedOn_duplicate",
-     u"Im Arcrole-Typ {arcroleType} nennen {usedOn} und {usedOn2} dasselbe Element.",
+     u"Im Element {arcroleType} nennen die Elemente {usedOn} und {usedOn2} dasselbe Element.",
      "{arcroleType}{usedOn}{usedOn2}"},
     {u"label_xml_lang_missing", u"Das Attribut {lang} fehlt im Label {label}.", "{lang}{label}"},
     {u"footnote_xml_lang_missing",
      u"Das Attribut {lang} fehlt in der Fußnote {footnote}.",
      "{lang}{footnote}"},
     {u"locator_href_fragment_not_found",
-     u"Das Fragment im Attribut {href} von {loc} wurde im Dokument '{uri}' nicht gefunden.",
+     u"Das Fragment im Attribut {href} des Locators {loc} wurde im Dokument '{uri}' nicht "
+     u"gefunden.",
      "{href}{loc}{uri}"},
     {u"linkbaseRef_must_point_to_linkbase",
-     u"Der Wert '{value}' des Attributs {href} von {linkbaseRef} verweist nicht auf eine Linkbase.",
+     u"Der Wert '{value}' des Attributs {href} des Elements {linkbaseRef} verweist nicht auf eine "
+     u"Linkbase.",
      "{value}{href}{linkbaseRef}"},
     {u"linkbaseRef_must_point_to_linkbase_element",
-     u"Der Wert '{value}' des Attributs {href} von {linkbaseRef} verweist auf {element} statt auf "
-     u"ein {linkbase}-Element.",
+     u"Der Wert '{value}' des Attributs {href} des Elements {linkbaseRef} verweist auf {element} "
+     u"statt auf ein Element {linkbase}.",
      "{value}{href}{linkbaseRef}{element}{linkbase}"},
     {u"linkbase_prohibited_link",
-     u"Laut dem Attribut {role} von {linkbaseRef} darf {name} nur Links einer bestimmten Art "
-     u"enthalten, doch das Element {linkbase} enthält {extended}.",
+     u"Laut dem Attribut {role} des Elements {linkbaseRef} darf {name} nur Links einer bestimmten "
+     u"Art enthalten, doch das Element {linkbase} enthält {extended}.",
      "{role}{linkbaseRef}{name}{linkbase}{extended}"},
     {u"tuple_prohibited_attribute",
      u"Das Tupel {tuple} darf das Attribut {attribute} nicht haben.",
@@ -376,23 +378,24 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Tupel dürfen keine Attribute aus den Namespaces verwenden, die XBRL definiert.",
      ""},
     {u"tuple_content_type_mixed",
-     u"Das Tupel {tuple} hat mit {typeDefinition} einen unzulässigen Typ mit gemischtem Inhalt.",
+     u"Das Tupel {tuple} hat den Typ {typeDefinition} mit gemischtem Inhalt, der für Tupel nicht zulässig ist.",
      "{tuple}{typeDefinition}"},
     {u"tuple_content_type_simple",
-     u"Das Tupel {tuple} hat mit {typeDefinition} einen unzulässigen Typ mit einfachem Inhalt.",
+     u"Das Tupel {tuple} hat den Typ {typeDefinition} mit einfachem Inhalt, der für Tupel nicht zulässig ist.",
      "{tuple}{typeDefinition}"},
     {u"tuple_contains_non_tuple_or_item_child",
-     u"Das untergeordnete Element {element} des Fakts {fact} ist weder ein {item} noch ein {tuple}.",
+     u"Das untergeordnete Element {element} des Fakts {fact} ist weder ein Item ({item}) noch ein "
+     u"Tupel ({tuple}).",
      "{element}{fact}{item}{tuple}"},
     {u"tuple_content_model_contains_non_tuple_or_item_child",
-     u"Das Element {element} im Inhaltsmodell des Konzepts {concept} ist weder ein {item} noch ein "
-     u"{tuple}.",
+     u"Das Element {element} im Inhaltsmodell des Konzepts {concept} ist weder ein Item ({item}) "
+     u"noch ein Tupel ({tuple}).",
      "{element}{concept}{item}{tuple}"},
     {u"item_periodType_missing",
      u"Das Attribut {periodType} fehlt beim Item {item}.",
      "{periodType}{item}"},
     {u"item_balance_on_non_monetaryItemType",
-     u"Das Item {item} hat ein Attribut {balance}, obwohl sein Typ nicht von {monetaryItemType} "
+     u"Das Item {item} hat das Attribut {balance}, obwohl sein Typ nicht von {monetaryItemType} "
      u"abgeleitet ist.",
      "{item}{balance}{monetaryItemType}"},
     {u"item_type_complex",
@@ -403,35 +406,40 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Der Typ des Items {item} ist nicht von einem XBRL-Item-Typ abgeleitet.",
      "{item}"},
     {u"item_period_must_be_instant",
-     u"Das Item {item} hat im Attribut 'periodType' den Wert '{value}', doch die Periode {period} des "
-     u"Kontexts {context} enthält kein {instant}-Element.",
+     u"Das Item {item} hat im Attribut 'periodType' den Wert '{value}', doch die Periode {period} "
+     u"des Kontexts {context} enthält kein Element {instant}.",
      "{item}{value}{period}{context}{instant}"},
     {u"item_period_must_be_duration",
-     u"Das Item {item} hat im Attribut 'periodType' den Wert '{value}', doch die Periode {period} des "
-     u"Kontexts {context} enthält weder {forever} noch {startDate} und {endDate}.",
+     u"Das Item {item} hat im Attribut 'periodType' den Wert '{value}', doch die Periode {period} "
+     u"des Kontexts {context} enthält weder das Element {forever} noch die Elemente {startDate} "
+     u"und {endDate}.",
      "{item}{value}{period}{context}{forever}{startDate}{endDate}"},
     {u"item_contextRef_must_point_to_context",
-     u"Das Attribut {contextRef} des Items {item} verweist auf {element} statt auf ein "
-     u"{context}-Element.",
+     u"Das Attribut {contextRef} des Items {item} verweist auf {element} statt auf ein Element "
+     u"{context}.",
      "{contextRef}{item}{element}{context}"},
     {u"item_contextRef_unresolved",
-     u"Das Attribut {contextRef} des Items {item} verweist auf den unbekannten Kontext {value}.",
+     u"Das Attribut {contextRef} des Items {item} verweist mit dem Wert '{value}' auf keinen "
+     u"vorhandenen Kontext.",
      "{contextRef}{item}{value}"},
     {u"item_unitRef_must_point_to_unit",
-     u"Das Attribut {unitRef} des Items {item} verweist auf {element} statt auf ein {unit}-Element.",
+     u"Das Attribut {unitRef} des Items {item} verweist auf {element} statt auf ein Element "
+     u"{unit}.",
      "{unitRef}{item}{element}{unit}"},
     {u"item_unitRef_unresolved",
-     u"Das Attribut {unitRef} des Items {item} verweist auf die unbekannte Einheit {value}.",
+     u"Das Attribut {unitRef} des Items {item} verweist mit dem Wert '{value}' auf keine "
+     u"vorhandene Einheit.",
      "{unitRef}{item}{value}"},
     {u"monetary_item_unit_must_have_single_measure",
-     u"Für das monetäre Item {item} muss die Einheit {unit} genau ein {measure}-Element enthalten.",
+     u"Für das monetäre Item {item} muss die Einheit {unit} genau ein Element {measure} enthalten.",
      "{item}{unit}{measure}"},
     {u"monetary_item_unit_must_have_currency_measure",
      u"Das Maß {value} der Einheit {unit} ist keine ISO-4217-Währung, wie sie das monetäre "
      u"Item {item} verlangt.",
      "{value}{unit}{item}"},
     {u"shares_item_unit_must_have_single_measure",
-     u"Für das Item {item} vom Typ 'sharesItemType' muss die Einheit {unit} genau ein {measure}-Element enthalten.",
+     u"Für das Item {item} vom Typ 'sharesItemType' muss die Einheit {unit} genau ein Element "
+     u"{measure} enthalten.",
      "{item}{unit}{measure}"},
     {u"shares_item_unit_must_have_shares_measure",
      u"Das Maß {value} ist für das Item {item} vom Typ 'sharesItemType' nicht zulässig; erwartet wird {shares}.",
@@ -451,8 +459,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"haben.",
      "{item}{precision}{decimals}"},
     {u"period_startDate_must_precede_endDate",
-     u"Das Enddatum {endDate_value} ({endDate}) der Periode des Kontexts {context} liegt nicht "
-     u"nach dem Startdatum {startDate_value} ({startDate}).",
+     u"Das Enddatum '{endDate_value}' ({endDate}) der Periode des Kontexts {context} liegt nicht "
+     u"nach dem Startdatum '{startDate_value}' ({startDate}).",
      "{endDate_value}{endDate}{context}{startDate_value}{startDate}"},
     {u"segment_children_must_not_be_in_xbrli_namespace",
      u"Das Element {segment} enthält das unzulässige untergeordnete Element {element} aus dem "
@@ -471,8 +479,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Ersetzungsgruppe eines Elements aus dem XBRL-Instanz-Namespace gehört.",
      "{scenario}{element}"},
     {u"unit_not_in_simplest_form",
-     u"Die Einheit {unit} ist nicht in der einfachsten Form: Das Maß {measure} steht in "
-     u"{unitNumerator} und als {measure2} auch in {unitDenominator}.",
+     u"Die Einheit {unit} ist nicht in der einfachsten Form: Das Maß {measure} steht im Element "
+     u"{unitNumerator} und als {measure2} auch im Element {unitDenominator}.",
      "{unit}{measure}{unitNumerator}{measure2}{unitDenominator}"},
     {u"unit_measure_must_be_pure_or_shares",
      u"Das Maß {measure} ist nicht zulässig: Aus dem XBRL-Instanz-Namespace sind nur "
@@ -485,14 +493,15 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Das Attribut {targetNamespace} des Taxonomieschemas darf nicht leer sein.",
      "{targetNamespace}"},
     {u"schemaRef_missing",
-     u"Es fehlt ein {schemaRef}-Element im Element {xbrl}.",
+     u"Es fehlt ein Element {schemaRef} im Element {xbrl}.",
      "{schemaRef}{xbrl}"},
     {u"schemaRef_href_must_point_to_schema",
-     u"Der Wert '{value}' des Attributs {href} von {schemaRef} verweist nicht auf ein Schema.",
+     u"Der Wert '{value}' des Attributs {href} des Elements {schemaRef} verweist nicht auf ein "
+     u"Schema.",
      "{value}{href}{schemaRef}"},
     {u"schemaRef_href_must_point_to_schema_element",
-     u"Der Wert '{value}' des Attributs {href} von {schemaRef} verweist auf {element} statt auf ein "
-     u"{schema}-Element.",
+     u"Der Wert '{value}' des Attributs {href} des Elements {schemaRef} verweist auf {element} "
+     u"statt auf ein Element {schema}.",
      "{value}{href}{schemaRef}{element}{schema}"},
     {u"root_element_not_xbrl",
      u"Das Stammelement des Dokuments '{uri}' ist {element}; erwartet wird {xbrl}.",
@@ -550,15 +559,15 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Der Wert '{value}' des Attributs {href} ist keine gültige URI.",
      "{value}{href}"},
     {u"xlink_arc_duplicate",
-     u"Der Arc {arc2} von {from} nach {to} dupliziert den Arc {arc}.",
+     u"Der Arc {arc2} von {from} nach {to} ist ein Duplikat des Arcs {arc}.",
      "{arc2}{from}{to}{arc}"},
     {u"xlink_from_must_match_locator_or_resource",
-     u"Der Wert '{value}' des Attributs 'xlink:from' von {arc} entspricht keinem Attribut 'xlink:label' eines "
-     u"Locators oder einer Ressource in {extended}.",
+     u"Der Wert '{value}' des Attributs 'xlink:from' des Arcs {arc} entspricht keinem Attribut "
+     u"'xlink:label' eines Locators oder einer Ressource im Extended-Link {extended}.",
      "{value}{arc}{extended}"},
     {u"xlink_to_must_match_locator_or_resource",
-     u"Der Wert '{value}' des Attributs 'xlink:to' von {arc} entspricht keinem Attribut 'xlink:label' eines "
-     u"Locators oder einer Ressource in {extended}.",
+     u"Der Wert '{value}' des Attributs 'xlink:to' des Arcs {arc} entspricht keinem Attribut "
+     u"'xlink:label' eines Locators oder einer Ressource im Extended-Link {extended}.",
      "{value}{arc}{extended}"},
     {u"MAIN_cannot_load_utr", u"Die UTR-Datei '{uri}' konnte nicht geladen werden.", "{uri}"},
     {u"error_NumericFactUtrInvalid",
@@ -568,8 +577,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Laut UTR ist die Einheit {unit} für den Typ {type} nicht zulässig.",
      "{unit}{type}"},
     {u"DefaultValueUsedInInstanceError",
-     u"Das Standard-Member {domain_member} der Dimension {dimensionItem} darf nicht als "
-     u"{explicitMember} im Kontext {context} angegeben werden.",
+     u"Das Standard-Member {domain_member} der Dimension {dimensionItem} darf nicht in einem "
+     u"Element {explicitMember} im Kontext {context} angegeben werden.",
      "{domain_member}{dimensionItem}{explicitMember}{context}"},
     {u"PrimaryItemDimensionallyInvalidError",
      u"Das Primary Item {item} ist im Kontext {context} dimensional ungültig.",
@@ -579,15 +588,16 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{dimension}.",
      "{member}{member2}{context}{dimension}"},
     {u"TypedMemberNotTypedDimensionError",
-     u"Die Dimension {value} im Attribut {dimension} von {typedMember} ist keine typisierte "
-     u"Dimension.",
+     u"Die Dimension {value} im Attribut {dimension} des Elements {typedMember} ist keine "
+     u"typisierte Dimension.",
      "{value}{dimension}{typedMember}"},
     {u"ExplicitMemberNotExplicitDimensionError",
-     u"Die Dimension {value} im Attribut {dimension} von {explicitMember} ist keine explizite "
-     u"Dimension.",
+     u"Die Dimension {value} im Attribut {dimension} des Elements {explicitMember} ist keine "
+     u"explizite Dimension.",
      "{value}{dimension}{explicitMember}"},
     {u"ExplicitMemberUndefinedQNameError",
-     u"Der QName {value} in {explicitMember} bezeichnet kein in der DTS definiertes Member.",
+     u"Der QName {value} im Element {explicitMember} bezeichnet kein in der DTS definiertes "
+     u"Member.",
      "{value}{explicitMember}"},
     {u"IllegalTypedDimensionContentError_qname",
      u"Das Element {element} entspricht nicht der typisierten Domain {typedDomain}, die das "
@@ -605,7 +615,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"außerhalb der DTS.",
      "{typedDomainRef}{dimensionItem}"},
     {u"TypedDomainRefError",
-     u"Das Attribut {typedDomainRef} ist nur bei einer Dimension zulässig, nicht bei {element}.",
+     u"Das Attribut {typedDomainRef} ist nur bei einer Dimension zulässig, nicht beim Element "
+     u"{element}.",
      "{typedDomainRef}{element}"},
     {u"TypedDimensionError_nothing",
      u"Das Attribut {typedDomainRef} der Dimension {dimensionItem} lässt sich nicht auflösen.",
@@ -673,7 +684,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Dem Arc {arc} ('all' oder 'notAll') fehlt das Attribut {contextElement}.",
      "{arc}{contextElement}"},
     {u"TargetRoleNotResolvedError",
-     u"Es fehlt ein {roleRef}-Element für die Rolle, die im Attribut {targetRole} des Arcs {arc} "
+     u"Es fehlt ein Element {roleRef} für die Rolle, die im Attribut {targetRole} des Arcs {arc} "
      u"angegeben ist ({value}).",
      "{roleRef}{targetRole}{arc}{value}"},
     {u"DRSDirectedCycleError",
@@ -695,13 +706,13 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Prüfen Sie, ob der Wert dem Datentyp des Konzepts {concept} entspricht.",
      "{concept}"},
     {u"InvalidFactValue_nil",
-     u"Der Fakt {fact} ist null, doch das Konzept {concept} lässt keine Null-Werte zu.",
+     u"Der Fakt {fact} ist null, doch das Konzept {concept} lässt keine Nullwerte zu.",
      "{fact}{concept}"},
     {u"InvalidListFactValue",
      u"Der Listenwert '{value}' des Fakts {fact} ist für das Konzept {concept} ungültig.",
      "{value}{fact}{concept}"},
     {u"InvalidListFactValue_nil",
-     u"Der Listenfakt {fact} ist null, doch das Konzept {concept} lässt keine Null-Werte zu.",
+     u"Der Listenfakt {fact} ist null, doch das Konzept {concept} lässt keine Nullwerte zu.",
      "{fact}{concept}"},
     {u"InvalidEnumerationValue",
      u"Der Wert '{value}' des Fakts {fact} ist kein zulässiger Aufzählungswert des Konzepts "
@@ -712,15 +723,15 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Linkrolle festlegt.",
      "{concept}"},
     {u"InvalidEnumerationValue_nil",
-     u"Der Aufzählungsfakt {fact} ist null, doch das Konzept {concept} lässt keine Null-Werte zu.",
+     u"Der Aufzählungsfakt {fact} ist null, doch das Konzept {concept} lässt keine Nullwerte zu.",
      "{fact}{concept}"},
     {u"InvalidEnumerationSetValue",
      u"Der Wert '{value}' des Fakts {fact} ist keine zulässige Aufzählungsmenge des Konzepts "
      u"{concept}.",
      "{value}{fact}{concept}"},
     {u"InvalidEnumerationSetValue_nil",
-     u"Der Fakt {fact} mit einer Aufzählungsmenge ist null, doch das Konzept {concept} lässt keine "
-     u"Null-Werte zu.",
+     u"Der Fakt {fact} mit einer Aufzählungsmenge ist null, doch das Konzept {concept} lässt "
+     u"keine Nullwerte zu.",
      "{fact}{concept}"},
     {u"RepeatedEnumerationSetValue",
      u"Der Wert '{value}' kommt in der Aufzählungsmenge des Fakts {fact} mehrfach vor.",
@@ -806,7 +817,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"einen verlangt.",
      "{uri}{ext}"},
     {u"rpe_invalidDirectoryStructure_noSTLD",
-     u"Das Berichtspaket '{uri}' hat kein einzelnes Verzeichnis auf oberster Ebene.",
+     u"Das Berichtspaket '{uri}' enthält auf oberster Ebene nicht genau ein Verzeichnis.",
      "{uri}"},
     {u"rpe_invalidDirectoryStructure_METAINF",
      u"Im Berichtspaket '{uri}' steht das Verzeichnis 'META-INF' nicht im Verzeichnis der obersten "
@@ -848,8 +859,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{arg1}{arg2}"},
     {u"verbose_start_load_spec_schemas", u"Das Laden der Spezifikationsschemas wird gestartet.", ""},
     {u"verbose_finish_load_spec_schemas", u"Das Laden der Spezifikationsschemas ist abgeschlossen.", ""},
-    {u"verbose_start_aspect_hashing", u"Die Berechnung der Aspekt-Hashwerte wird gestartet.", ""},
-    {u"verbose_finish_aspect_hashing", u"Die Berechnung der Aspekt-Hashwerte ist abgeschlossen.", ""},
+    {u"verbose_start_aspect_hashing", u"Die Berechnung der Hashwerte der Aspekte wird gestartet.", ""},
+    {u"verbose_finish_aspect_hashing", u"Die Berechnung der Hashwerte der Aspekte ist abgeschlossen.", ""},
     {u"verbose_start_scanning_instance", u"Das Einlesen der Instanz wird gestartet.", ""},
     {u"verbose_finish_scanning_instance", u"Das Einlesen der Instanz ist abgeschlossen.", ""},
     {u"verbose_start_dts_discovery", u"Die Ermittlung der DTS wird gestartet.", ""},
@@ -892,8 +903,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      ""},
     {u"verbose_start_process_xule", u"Die Verarbeitung der XULE-Regeln wird gestartet.", ""},
     {u"verbose_finish_process_xule", u"Die Verarbeitung der XULE-Regeln ist abgeschlossen.", ""},
-    {u"verbose_start_generate_table", u"Die Erzeugung der Tabelle {arg1} wird gestartet.", "{arg1}"},
-    {u"verbose_finish_generate_table", u"Die Erzeugung der Tabelle {arg1} ist abgeschlossen.", "{arg1}"},
+    {u"verbose_start_generate_table", u"Die Generierung der Tabelle {arg1} wird gestartet.", "{arg1}"},
+    {u"verbose_finish_generate_table", u"Die Generierung der Tabelle {arg1} ist abgeschlossen.", "{arg1}"},
     {u"verbose_start_validate_facts", u"Die Validierung der Fakten wird gestartet.", ""},
     {u"verbose_finish_validate_facts", u"Die Validierung der Fakten ist abgeschlossen ({arg1}).", "{arg1}"},
     {u"verbose_finish_dts_part",
@@ -927,8 +938,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Der Fortschritt der Variablengruppe {arg1} beträgt {arg2} von mindestens {arg3} ({arg4}, "
      u"{arg5}).",
      "{arg1}{arg2}{arg3}{arg4}{arg5}"},
-    {u"verbose_start_msg_generate_table", u"Die Erzeugung der Tabelle {resource} wird gestartet.", "{resource}"},
-    {u"verbose_finish_msg_generate_table", u"Die Erzeugung der Tabelle {resource} ist abgeschlossen.", "{resource}"},
+    {u"verbose_start_msg_generate_table", u"Die Generierung der Tabelle '{resource}' wird gestartet.", "{resource}"},
+    {u"verbose_finish_msg_generate_table", u"Die Generierung der Tabelle '{resource}' ist abgeschlossen.", "{resource}"},
     {u"verbose_start_msg_process_dts", u"Die Verarbeitung der DTS '{resource}' wird gestartet.", "{resource}"},
     {u"verbose_finish_msg_process_dts", u"Die Verarbeitung der DTS '{resource}' ist abgeschlossen.", "{resource}"},
     {u"verbose_start_msg_process_taxonomy_package",

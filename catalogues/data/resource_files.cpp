@@ -18,10 +18,7 @@ constexpr TCatalogueEntry kResourceFiles[] = {
     {u"NewlineInResourceString",
      u"{file}({line}): Fehler: Der Ressourcen-String '{name}' enthält einen Zeilenumbruch.",
      "{file}{line}{name}"},
-    {u"NoClosingBracket",
-     u"Im Ressourcen-String '{string}' fehlt zur geschweiften Klammer an Position {pos} die "
-     u"schließende Klammer.",
-     "{string}{pos}"},
+    {u"NoClosingBracket", u"Im Ressourcen-String '{string}' fehlt zur öffnenden geschweiften Klammer an Position {pos} die schließende Klammer.", "{string}{pos}"},
     {u"NoOpeningBracket",
      u"Im Ressourcen-String '{string}' steht an Position {pos} eine schließende geschweifte Klammer "
      u"ohne öffnende Klammer.",

@@ -5,8 +5,8 @@
 namespace {
 constexpr TCatalogueEntry kRuleLanguage[] = {
     {u"exception", u"{type}: {message}", "{type}{message}"},
-    {u"exception_traceback_named", u"Die Ausnahme ist im Ausdruck {expression} in {name} aufgetreten.", "{expression}{name}"},
-    {u"exception_traceback_unnamed", u"Die Ausnahme ist im Ausdruck {expression} aufgetreten.", "{expression}"},
+    {u"exception_traceback_named", u"Die Ausnahme ist im Ausdruck '{expression}' in {name} aufgetreten.", "{expression}{name}"},
+    {u"exception_traceback_unnamed", u"Die Ausnahme ist im Ausdruck '{expression}' aufgetreten.", "{expression}"},
     {u"syntax_error", u"Die XULE-Regeln in {scope} enthalten einen Syntaxfehler.", "{scope}"},
     {u"duplicate_constant_declaration", u"Die Konstante in {decl} ist bereits in {decl2} deklariert.", "{decl}{decl2}"},
     {u"duplicate_function_declaration", u"Die Funktion in {decl} ist bereits in {decl2} deklariert.", "{decl}{decl2}"},

@@ -1,15 +1,18 @@
 // VKCatalogueTermsTest.cpp - the German texts against the glossary: no English
-// UI word standing as a German word, no word of the glossary's "not" column,
-// no compound coupled only halfway ("OLE DB-Provider"), no literal name
-// standing bare beside its noun ("das Element appinfo").
+// UI word standing as a German word, no word or phrase of the glossary's "not"
+// column, no compound coupled only halfway ("OLE DB-Provider"), no literal
+// name standing bare beside its noun ("das Element appinfo"), no placeholder
+// glued to a noun ("{context}-Element"), and no label that ends with a period.
 //
-// Quoted values ('{path}', "...", „...“) and placeholders are names the user
-// sees elsewhere, so they are skipped; the texts given word for word keep
-// their wording and are not checked at all.
+// Quoted values ('{path}', "...", „...“), placeholders and the keyword that
+// closes a label in parentheses are names the user sees elsewhere, so they are
+// skipped; the texts given word for word keep their wording and are not
+// checked at all.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -112,6 +115,18 @@ std::u16string Unquoted(std::u16string text) {
     blank(i, end + 1);
     i = end + 1;
   }
+  // A label may end in the keyword it sets, in parentheses, as a connection
+  // string writes it: "Gebietsschema-ID (Locale Identifier)".
+  if (!text.empty() && text.back() == u')') {
+    const std::size_t open = text.rfind(u'(');
+    bool keyword = open != std::u16string::npos && open + 2 < text.size();
+    for (std::size_t k = open + 1; keyword && k + 1 < text.size(); ++k) {
+      const char16_t c = text[k];
+      keyword = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                c == u' ' || c == u':' || c == u'_' || c == u'.' || c == u'-';
+    }
+    if (keyword) blank(open, text.size());
+  }
   return text;
 }
 
@@ -195,12 +210,72 @@ bool IsBareLiteral(const std::u16string& word) {
   return false;
 }
 
+// A term of several words ("mit Escape versehen") matches as many words in a
+// row, each word of the term as the start of its word, so that the declined
+// forms are met too ("geschwungenen Klammern").
+bool MatchesWords(const std::vector<std::u16string>& words,
+                  const std::vector<std::u16string>& term) {
+  for (std::size_t i = 0; i + term.size() <= words.size(); ++i) {
+    bool all = true;
+    for (std::size_t k = 0; k < term.size() && all; ++k)
+      all = words[i + k].compare(0, term[k].size(), term[k]) == 0;
+    if (all) return true;
+  }
+  return false;
+}
+
+bool IsTermWordUnit(char16_t c) { return c != u' '; }
+
+// Where a placeholder ends: "{name}" or "%1", an escaped brace ("\}") being
+// a literal one. Returns the index past it, or 0 when none ends at `at`.
+std::size_t PlaceholderEndAt(const std::u16string& text, std::size_t at) {
+  if (text[at] == u'}' && (at == 0 || text[at - 1] != u'\\')) return at + 1;
+  if (text[at] >= u'1' && text[at] <= u'3' && at > 0 && text[at - 1] == u'%') return at + 1;
+  return 0;
+}
+
+bool IsPlaceholderStartAt(const std::u16string& text, std::size_t at) {
+  if (text[at] == u'{') return at == 0 || text[at - 1] != u'\\';
+  return text[at] == u'%' && at + 1 < text.size() && text[at + 1] >= u'1' && text[at + 1] <= u'3';
+}
+
+// A placeholder stands beside its German noun ("das Element {context}"),
+// never joined to it by a hyphen, in quotes or not: "{context}-Element",
+// "'{name}'-Datei", "Nicht-{type}". A lower-case suffix ("{count}-mal") and
+// the hyphen that leaves a compound's end to its partner ("{a}- oder
+// {b}-Element": the second is reported) are no such join.
+std::vector<std::string> GluedPlaceholders(const std::u16string& text) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t end = PlaceholderEndAt(text, i);
+    if (end != 0) {
+      if (end < text.size() && text[end] == u'\'') ++end;
+      if (end + 1 < text.size() && text[end] == u'-' && IsUpper(text[end + 1]))
+        found.push_back("placeholder glued to a noun: " +
+                        VKUtf16ToUtf8(text.substr(end, 12).c_str()));
+    }
+    if (text[i] == u'-' && i > 0 && IsLetter(text[i - 1])) {
+      std::size_t start = i + 1;
+      if (start < text.size() && text[start] == u'\'') ++start;
+      if (start < text.size() && IsPlaceholderStartAt(text, start))
+        found.push_back("noun glued to a placeholder: " +
+                        VKUtf16ToUtf8(text.substr(i > 10 ? i - 10 : 0, 12).c_str()));
+    }
+  }
+  return found;
+}
+
 // What is wrong with a text, one entry per finding; empty when nothing is.
 std::vector<std::string> Findings(const std::u16string& text,
                                   const std::vector<std::u16string>& notTerms) {
-  std::vector<std::string> found;
+  std::vector<std::string> found = GluedPlaceholders(text);
   const std::u16string plain = Unquoted(text);
   const std::vector<std::u16string> words = Split(plain, IsWordUnit);
+  for (const std::u16string& term : notTerms) {
+    if (term.find(u' ') == std::u16string::npos) continue;
+    if (MatchesWords(words, Split(term, IsTermWordUnit)))
+      found.push_back("glossary rules out " + VKUtf16ToUtf8(term.c_str()));
+  }
   for (const std::u16string& word : words) {
     const std::vector<std::u16string> parts = Split(word, IsPartUnit);
     for (const std::u16string& part : parts) {
@@ -288,6 +363,73 @@ std::vector<std::u16string> GlossaryNotTerms() {
   return terms;
 }
 
+// The parts of a key, lower-cased: split at "_" and where a word of its
+// camel case begins ("ODBCLoginTimeout": odbc, login, timeout).
+std::vector<std::string> KeyParts(const std::string& key) {
+  auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+  auto lower = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
+  std::vector<std::string> parts;
+  std::string part;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    const char c = key[i];
+    const bool begins = upper(c) && i > 0 &&
+                        (lower(key[i - 1]) || (i + 1 < key.size() && upper(key[i - 1]) &&
+                                               key[i + 1] >= 'a' && key[i + 1] <= 'z'));
+    if (c == '_' || begins) {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+      if (c == '_') continue;
+    }
+    part += upper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+bool IsOneOf(const std::string& part, std::initializer_list<const char*> words) {
+  for (const char* word : words) {
+    if (part == word) return true;
+  }
+  return false;
+}
+
+// Whether a key marks its text as a label: a title, caption, button,
+// check box, tab or column title, a key that begins with "Label" or, in upper
+// camel case, ends with it, or a setting named by its verb
+// ("AllowReverseScans", "UseIndex"). "Option" and "Header" mark no label:
+// they name an option in messages ("FOXT0002_more_than_one_package_option")
+// and a message box's first line. "Label" also names the XBRL label
+// ("missingPreferredLabel"), and a setting verb also begins a message, so
+// those two count only where no part of the key names a message or a fault
+// ("label_xml_lang_missing", "labelArc_to_must_point_to_label").
+bool IsLabelKey(const std::string& key) {
+  const std::vector<std::string> parts = KeyParts(key);
+  if (parts.empty()) return false;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (IsOneOf(parts[i], {"title", "caption", "button", "btn", "checkbox", "tab", "col"}))
+      return true;
+    if (parts[i] == "check" && i + 1 < parts.size() && parts[i + 1] == "box") return true;
+  }
+  // A column title ends in "Column" or "ColumnName"/"ColumnID"; a message on
+  // columns goes on ("ExcelColumnOverflow").
+  const std::string& last = parts.back();
+  if (last == "column" ||
+      (IsOneOf(last, {"id", "name"}) && parts.size() > 1 && parts[parts.size() - 2] == "column"))
+    return true;
+  const bool label =
+      parts.front() == "label" || (key[0] >= 'A' && key[0] <= 'Z' && last == "label");
+  const bool setting = IsOneOf(
+      parts.front(), {"allow", "always", "disable", "enable", "ignore", "show", "trust", "use"});
+  if (!label && !setting) return false;
+  for (const std::string& part : parts) {
+    if (IsOneOf(part, {"ambiguous", "desc", "description", "duplicate", "error", "failed", "hint",
+                       "invalid", "longdescription", "message", "missing", "msg", "must", "not",
+                       "tip", "tooltip", "unknown", "warning"}))
+      return false;
+  }
+  return true;
+}
+
 bool IsQuoted(const std::string& catalogue, std::int32_t index) {
   for (const TQuotedText& quoted : kQuotedTexts) {
     if (catalogue == quoted.catalogue && index == quoted.index) return true;
@@ -298,7 +440,9 @@ bool IsQuoted(const std::string& catalogue, std::int32_t index) {
 TEST(CatalogueTerms, GlossaryHasANotColumn) {
   const std::vector<std::u16string> terms = GlossaryNotTerms();
   EXPECT_GE(terms.size(), 10u) << VK_GLOSSARY_PATH;
-  for (const std::u16string& term : terms) EXPECT_EQ(term.find(u' '), std::u16string::npos);
+  // A phrase is matched word by word, so its words stand one blank apart.
+  for (const std::u16string& term : terms)
+    EXPECT_EQ(term.find(u"  "), std::u16string::npos) << VKUtf16ToUtf8(term.c_str());
 }
 
 TEST(CatalogueTerms, EveryWrittenTextKeepsTheGlossary) {
@@ -318,9 +462,61 @@ TEST(CatalogueTerms, EveryWrittenTextKeepsTheGlossary) {
   }
 }
 
+// Labels, column titles, buttons and setting names are no sentences.
+TEST(CatalogueTerms, NoLabelEndsWithAPeriod) {
+  for (std::size_t c = 0; c < kCatalogueTotal; ++c) {
+    const TCatalogueSource& source = kCatalogueSources[c];
+    const std::string name = VKUtf16ToUtf8(source.name);
+    for (std::int32_t i = 0; i < source.count; ++i) {
+      const std::string key = VKUtf16ToUtf8(source.keys[i]);
+      if (IsQuoted(name, i) || !IsLabelKey(key)) continue;
+      const std::string text = VKUtf16ToUtf8(source.texts[i]);
+      const std::size_t last = text.find_last_not_of(" \r\n");
+      if (last != std::string::npos && text[last] == '.')
+        ADD_FAILURE() << name << " " << i << " " << key << ": label ends with a period\n  " << text;
+    }
+  }
+}
+
+TEST(CatalogueTerms, LabelKeys) {
+  struct TCase {
+    const char* key;
+    bool label;
+  };
+  const TCase cases[] = {
+      {"PersistentStructureStorageLabel", true},
+      {"LabelFileBlob", true},
+      {"label_upgrade_available", true},
+      {"IDS_TEXTPARSER_WEFT_SPLIT_CONNECTOR_TITLE_OUTPUT", true},
+      {"InvalidCertificateMsgBoxCaption", true},
+      {"MsgBtnYesAll", true},
+      {"CheckBoxMatchCase", true},
+      {"UseRelativeObjectNamesCheckbox", true},
+      {"DebuggerValuesTab_Context", true},
+      {"WadlColMethod", true},
+      {"OpenApiColumnID", true},
+      {"ConditionKeyColumnName", true},
+      {"AllowHostNameMismatch", true},
+      {"useIndependentCounter", true},
+      {"extensionConceptNoLabel", false},
+      {"label_xml_lang_missing", false},
+      {"labelArc_to_must_point_to_label", false},
+      {"PreferredLabelNotFound", false},
+      {"UseADONETForRetrievalLongdescription", false},
+      {"InvalidCertificateMsgBoxHeader", false},
+      {"FOXT0002_more_than_one_package_option", false},
+      {"SettingsInvalidOption", false},
+      {"ODBCDetermineOutOfOrderColumnAccess", false},
+      {"CheckServerCert", false},
+      {"TableSpace", false},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(IsLabelKey(c.key), c.label) << c.key;
+}
+
 // The checker itself.
 TEST(CatalogueTerms, CheckerRules) {
-  const std::vector<std::u16string> notTerms = {u"Kindelement", u"Summation-Item-Arc", u"KI"};
+  const std::vector<std::u16string> notTerms = {u"Kindelement", u"Summation-Item-Arc", u"KI",
+                                                u"geschwungene Klammer", u"mit Escape versehen"};
   struct TCase {
     const char16_t* text;
     std::size_t findings;
@@ -347,6 +543,15 @@ TEST(CatalogueTerms, CheckerRules) {
       {u"Die Facette pattern und die Modellgruppe 'all' des Elements {name}.", 1},
       {u"Das Element ist leer, der Typ nicht bekannt, die Option fixed gesetzt.", 1},
       {u"Die Funktion 'fn:concat' erwartet ein Argument vom Typ 'xs:string'.", 0},
+      {u"Eine nicht mit Escape versehene geschwungene Klammer.", 2},
+      {u"Zwei geschwungenen Klammern, eine 'geschwungene Klammer' und die geschweifte Klammer.", 1},
+      {u"Mit Escape wird nichts versehen.", 0},
+      {u"Das {context}-Element und das '{name}'-Paket fehlen.", 2},
+      {u"Das Element {context} fehlt, es kommt {count}-mal vor.", 0},
+      {u"Ein {a}- oder {b}-Element, ein Nicht-{type}-Wert und eine %1-Datei.", 4},
+      {u"Das Muster \\{base\\}-\\{date\\} und der Bereich {from}-{to}.", 0},
+      {u"Gebietsschema-ID (Locale Identifier)", 0},
+      {u"Die Anforderung (Request) fehlt.", 1},
   };
   for (const TCase& c : cases) {
     const std::vector<std::string> found = Findings(c.text, notTerms);
