@@ -20,6 +20,17 @@
 // that finds nothing leaves a shared string shared and a borrowed text
 // borrowed.
 //
+// Failures. A few members are declared noexcept though they allocate: Left,
+// Mid and Right (textops/VKStringSubstrings.h), the Before and After members,
+// Splice and _Splice, Replace (but its concatenation forms), KeepOnly and
+// CollapseDoubleSpaces. Running out of memory inside one ends the program.
+// Every member that is not noexcept lets the failure reach its caller, with
+// the guarantee its header states, so it never calls one of those: where it
+// needs one's work it calls the throwing form, named as the member with
+// OrThrow (_LeftOrThrow, _MidOrThrow, _RightOrThrow, _SpliceOrThrow). The
+// noexcept ones are called only from noexcept members, which a search for
+// their names over the sources shows.
+//
 // Each group is an empty, distinct base, so the kinds keep their size.
 #ifndef VK_STRING_VKSTRINGKIND_H
 #define VK_STRING_VKSTRINGKIND_H
