@@ -18,6 +18,7 @@
 
 #include "catalogues/VKMapHandle.h"
 #include "chardata/VKChar.h"
+#include "chardata/VKSanitizers.h"
 
 struct ResourceStringLibrary;
 
@@ -49,13 +50,13 @@ struct TDifference {
 // Sixteen units a round where the vector unit allows, so that nearly every
 // comparison of two keys decides in its first round, and the order comes
 // from the vectors without reading the units again. A round reads up to
-// fifteen units past a terminator, which the sanitizers would report, but
-// never beyond the page of its first unit, which lies in both texts (a round
-// that would reach into the next page is compared unit by unit instead): it
-// reads nothing that could fault, and what it reads past a terminator
-// decides nothing.
-__attribute__((no_sanitize("address", "thread"))) inline TDifference VKFirstDifferenceAt(
-    const VKWChar* a, const VKWChar* b) noexcept {
+// fifteen units past a terminator, never beyond the page of its first
+// unit, which lies in both texts (a round that would reach into the next
+// page is compared unit by unit instead): it reads nothing that could fault,
+// and what it reads past a terminator decides nothing. No sanitizer watches
+// it (chardata/VKSanitizers.h).
+VK_READS_PAST_END inline TDifference VKFirstDifferenceAt(const VKWChar* a,
+                                                         const VKWChar* b) noexcept {
   std::size_t i = 0;
 #if defined(__SSE2__)
   constexpr std::uintptr_t kPage = 4096;  // the smallest page of the targets with SSE2

@@ -1,13 +1,17 @@
-// VKLibraryMain.cpp - the shared library's one static initialiser.
+// VKLibraryMain.cpp - the shared library's start-up: its pages, then the
+// catalogues.
 //
 // Only the shared library links this source; tests that link the static
-// libraries run the load sequence themselves.
+// libraries run the load sequence themselves. The string library's checks
+// and the Unicode tables run between the two, from their own sources
+// (chardata/VKLibraryLifetime.h).
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
 
 #include "catalogues/VKLibraryLoad.h"
+#include "chardata/VKLibraryLifetime.h"
 
 // The linker's bounds of the library's zero-initialised data.
 extern "C" char __bss_start[];
@@ -36,11 +40,16 @@ void PopulateZeroData() noexcept {
 #endif
 }
 
+struct TPagesAtStartup {
+  TPagesAtStartup() noexcept { PopulateZeroData(); }
+};
+const TPagesAtStartup g_pagesAtStartup __attribute__((init_priority(kVKStartupFirst)));
+
+// The load sequence finds the string checks done and the tables built, and
+// registers the catalogues.
 struct TLoadAtStartup {
-  TLoadAtStartup() {
-    PopulateZeroData();
-    VKLoadLibrary();
-  }
-} g_loadAtStartup;
+  TLoadAtStartup() { VKLoadLibrary(); }
+};
+const TLoadAtStartup g_loadAtStartup __attribute__((init_priority(kVKStartupCatalogues)));
 
 }  // namespace

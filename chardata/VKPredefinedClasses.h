@@ -8,7 +8,7 @@
 // sorted and maximal, and every complement is taken within 0..U+10FFFF.
 //
 // Several members come from the general-category table, so an instance can
-// only be built once the library has loaded (after VKInitUnicodeTables);
+// only be built once the tables are (before main, chardata/VKUnicodeTables.h);
 // there is deliberately no static instance. The members are independent
 // copies: changing them never touches the tables.
 #ifndef VK_CHARDATA_VKPREDEFINEDCLASSES_H

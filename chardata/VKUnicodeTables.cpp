@@ -1,8 +1,7 @@
 // VKUnicodeTables.cpp - the four tables' storage, their load step and their release.
 #include "chardata/VKUnicodeTables.h"
 
-#include <cstdlib>
-
+#include "chardata/VKLibraryLifetime.h"
 #include "chardata/VKUnicodeTableBuild.h"
 
 namespace {
@@ -10,7 +9,7 @@ namespace {
 // Storage for N entries that neither the runtime's start-up nor its exit
 // touches: the union leaves the entries unbuilt and its destructor does
 // nothing, so only the Init functions build them and only the release they
-// put on the exit list destroys them. A plain static array of
+// put on the unload list destroys them. A plain static array of
 // VKUnicodeClass would be built and destroyed by the runtime, in an order no
 // load sequence fixes.
 template <std::size_t N>
@@ -31,7 +30,7 @@ constinit TTableStorage<kUnicodeScriptCount> g_scripts;
 constinit TTableStorage<kUnicodeScriptExtensionCount> g_scriptExtensions;
 
 template <std::size_t N, TTableStorage<N>& table>
-void Release() {
+void Release(void*) {
   VKDestroyUnicodeClasses(table.entries, N);
   table.built = false;
 }
@@ -41,8 +40,8 @@ void Init() {
   if (table.built) return;
   build(table.entries);
   table.built = true;
-  // Should the exit list be full, the table simply lives until the process ends.
-  static_cast<void>(std::atexit(&Release<N, table>));
+  // Should the list be full, the table simply lives until the process ends.
+  static_cast<void>(VKAtUnload(&Release<N, table>, nullptr));
 }
 
 void BuildCategories(VKUnicodeClass* storage) {
@@ -76,3 +75,15 @@ void VKInitUnicodeTables() {
   InitUnicodeScripts();
   InitUnicodeScriptExtensions();
 }
+
+namespace {
+
+// Here, beside the tables, so that every program that refers to them has
+// them built before main. Should the memory for them be missing, the program
+// ends before main, as a failed load of the shared library would.
+struct TBuildAtStartup {
+  TBuildAtStartup() noexcept { VKInitUnicodeTables(); }
+};
+const TBuildAtStartup g_buildAtStartup __attribute__((init_priority(kVKStartupUnicodeTables)));
+
+}  // namespace

@@ -1,8 +1,10 @@
 // VKUnicodeTables.h - the Unicode 9.0.0 blocks, general categories, scripts
 // and script extensions as named code-point sets.
 //
-// Built from constant data while the library loads and destroyed at unload;
-// in between they are only read, so any thread may read them without a lock.
+// Built from constant data before main in every program that links them (at
+// the shared library's load) and destroyed at its exit or unload, in the
+// reverse order (chardata/VKLibraryLifetime.h); in between they are only
+// read, so any thread may read them without a lock.
 // Each table is ordered by name in byte order (upper case before lower case)
 // and read by index; there is no lookup by name.
 //
@@ -22,13 +24,14 @@ inline constexpr std::size_t kUnicodeCategoryCount = 38;
 inline constexpr std::size_t kUnicodeScriptCount = 137;
 inline constexpr std::size_t kUnicodeScriptExtensionCount = 59;
 
-// Valid from the end of the library's load to its unload.
+// Valid from before main (the end of the shared library's load) to the exit
+// (its unload).
 extern const VKUnicodeClass (&UnicodeBlocks)[kUnicodeBlockCount];
 extern const VKUnicodeClass (&UnicodeCategories)[kUnicodeCategoryCount];
 extern const VKUnicodeClass (&UnicodeScripts)[kUnicodeScriptCount];
 extern const VKUnicodeClass (&UnicodeScriptExtensions)[kUnicodeScriptExtensionCount];
 
-// Build one table and put its destruction (entries last first) on the exit
+// Build one table and put its destruction (entries last first) on the unload
 // list, so the tables go in the reverse order of their building. A table
 // that is built already is left alone. If an entry cannot be built, the
 // entries built so far are destroyed and the exception passes on.
@@ -37,8 +40,9 @@ void InitUnicodeCategories();
 void InitUnicodeScripts();
 void InitUnicodeScriptExtensions();
 
-// The load step: blocks, categories, scripts, script extensions, in this
-// order. A second call does nothing.
+// The start-up step: blocks, categories, scripts, script extensions, in
+// this order. It runs before main by itself; a call then finds the tables
+// built and does nothing.
 void VKInitUnicodeTables();
 
 #endif  // VK_CHARDATA_VKUNICODETABLES_H

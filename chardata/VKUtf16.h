@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "chardata/VKChar.h"
+#include "chardata/VKSanitizers.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -89,16 +90,11 @@ inline std::uint32_t Utf16DecodeNext(const VKWChar*& cursor) noexcept {
   return true;
 }
 
-// Whether Utf16LengthUpTo reads aligned blocks: not under AddressSanitizer,
-// which would take a block's units past the terminator for a fault.
-#if defined(__SSE2__) && !defined(__SANITIZE_ADDRESS__)
-#if defined(__has_feature)
-#if !__has_feature(address_sanitizer)
+// Whether Utf16LengthUpTo reads aligned blocks, which reach past the
+// terminator: not under a sanitizer that watches reads
+// (chardata/VKSanitizers.h), so that it checks the count's every read.
+#if defined(__SSE2__) && !VK_SANITIZED_READS
 #define VK_UTF16_LENGTH_BLOCKS 1
-#endif
-#else
-#define VK_UTF16_LENGTH_BLOCKS 1
-#endif
 #endif
 
 // The units before the terminator, counted no further than limit (at least

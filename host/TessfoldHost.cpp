@@ -7,15 +7,29 @@
 //
 // Unless --library names it, the library is looked for beside this program
 // (as the build lays them out), then in the library folder of the prefix the
-// program is installed in.
-// Texts are printed as UTF-8, fields separated by tabs.
+// program is installed in. PATH names a file (one without a '/' in the
+// working folder, not one the loader would search for), and only a regular
+// file is loaded: anything else (a folder, a FIFO, which the loader would
+// wait on) is refused before loading, as is an empty PATH.
+// Texts are printed as UTF-8, fields separated by tabs. A number as the
+// second argument is an index, never a key (no key begins with a digit).
+//
+// Exits 0 when everything asked for was printed, and 1 otherwise, the
+// reason on one line of the standard error: a wrong command line, a library
+// that cannot be loaded, a catalogue, index or key it does not hold, or
+// output that could not be written (a closed standard output, a full
+// device).
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,19 +68,29 @@ void PrintMessage(const ResourceStringLibrary& record, std::int32_t index) {
               VKUtf16ToUtf8(record.getText(&record, index)).c_str());
 }
 
-// A whole decimal number within the 32-bit range, or false.
-bool ParseIndex(const std::string& text, std::int32_t& index) {
-  if (text.empty() || text.size() > 11) return false;
-  std::size_t i = (text[0] == '-') ? 1 : 0;
-  if (i == text.size()) return false;
-  for (std::size_t j = i; j < text.size(); ++j) {
-    if (text[j] < '0' || text[j] > '9') return false;
+// The value of a whole decimal number (a '-' and digits, or digits), held
+// at a bound far beyond the 32-bit range when it is larger; none for any
+// other text, which is a key.
+std::optional<std::int64_t> ParseIndex(const std::string& text) {
+  const bool negative = !text.empty() && text[0] == '-';
+  const std::size_t first = negative ? 1 : 0;
+  if (first == text.size()) return std::nullopt;
+  constexpr std::int64_t kBound = std::int64_t{1} << 40;
+  std::int64_t value = 0;
+  for (std::size_t i = first; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    if (value < kBound) value = value * 10 + (text[i] - '0');
   }
-  errno = 0;
-  const long long value = std::strtoll(text.c_str(), nullptr, 10);
-  if (errno != 0 || value < INT32_MIN || value > INT32_MAX) return false;
-  index = static_cast<std::int32_t>(value);
-  return true;
+  return negative ? -value : value;
+}
+
+// The message for an index the record does not hold.
+std::string NoSuchIndex(const ResourceStringLibrary& record, const std::string& name,
+                        const std::string& index) {
+  const std::string range = record.count > 0
+                                ? "the index is outside 0.." + std::to_string(record.count - 1)
+                                : "it has no messages";
+  return "catalogue '" + name + "' has no message " + index + " (" + range + ")";
 }
 
 int Run(const ResourceStringLibrary* head, const std::vector<std::string>& args) {
@@ -84,13 +108,9 @@ int Run(const ResourceStringLibrary* head, const std::vector<std::string>& args)
     return 0;
   }
   const std::string& wanted = args[1];
-  std::int32_t index = 0;
-  if (ParseIndex(wanted, index)) {
-    if (index < 0 || index >= record->count) {
-      return Fail("catalogue '" + args[0] + "' has no message " + wanted + " (it has " +
-                  std::to_string(record->count) + ")");
-    }
-    PrintMessage(*record, index);
+  if (const std::optional<std::int64_t> index = ParseIndex(wanted)) {
+    if (*index < 0 || *index >= record->count) return Fail(NoSuchIndex(*record, args[0], wanted));
+    PrintMessage(*record, static_cast<std::int32_t>(*index));
     return 0;
   }
   for (std::int32_t i = 0; i < record->count; ++i) {
@@ -102,9 +122,40 @@ int Run(const ResourceStringLibrary* head, const std::vector<std::string>& args)
   return Fail("catalogue '" + args[0] + "' has no key '" + wanted + "'");
 }
 
+// Loads the library at path, a regular file: null, with the reason in
+// `error`, when it is none or cannot be loaded.
+void* LoadLibrary(const std::string& path, std::string& error) {
+  // The loader would search its folders for a name without a '/'.
+  const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
+  struct stat status;
+  if (stat(file.c_str(), &status) != 0) {
+    error = std::strerror(errno);
+    return nullptr;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    error = "not a regular file";
+    return nullptr;
+  }
+  void* const handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) error = dlerror();
+  return handle;
+}
+
+// Everything printed reached the standard output, or the reason why not.
+int Flushed(int status) {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
+  const int error = errno;  // 0 when only an earlier write failed
+  return Fail(error != 0 ? std::string("cannot write the output: ") + std::strerror(error)
+                         : std::string("cannot write the output"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A closed standard output takes no output, and the next file opened
+  // would take its place.
+  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) return Fail("the standard output is closed");
   std::string library = DefaultLibrary();
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
@@ -112,9 +163,10 @@ int main(int argc, char** argv) {
     if (arg == "--library") {
       if (i + 1 == argc) return Fail("--library needs a path");
       library = argv[++i];
+      if (library.empty()) return Fail("--library needs a path, not an empty one");
     } else if (arg == "--help" || arg == "-h") {
       std::printf("usage: tessfold-host [--library PATH] [NAME [KEY|INDEX]]\n");
-      return 0;
+      return Flushed(0);
     } else {
       args.push_back(arg);
     }
@@ -122,16 +174,16 @@ int main(int argc, char** argv) {
   if (args.size() > 2)
     return Fail("too many arguments (usage: [--library PATH] [NAME [KEY|INDEX]])");
 
-  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) return Fail("cannot load '" + library + "': " + dlerror());
+  std::string error;
+  void* handle = LoadLibrary(library, error);
+  if (handle == nullptr) return Fail("cannot load '" + library + "': " + error);
   auto getFirst = reinterpret_cast<TGetFirstFn>(dlsym(handle, "GetFirstResourceStringLibrary"));
   if (getFirst == nullptr) {
-    const std::string error = dlerror();
+    error = dlerror();
     dlclose(handle);
     return Fail("'" + library + "' has no GetFirstResourceStringLibrary: " + error);
   }
-  const int status = Run(getFirst(), args);
-  std::fflush(stdout);
+  const int status = Flushed(Run(getFirst(), args));
   dlclose(handle);
   return status;
 }

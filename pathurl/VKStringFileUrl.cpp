@@ -99,7 +99,7 @@ auto VKStringFileUrl<TWidth, TStorage>::MakeFileUrl() -> TString& {
     if (isUrl || StartsWithScheme(text, true)) {
       s.PercentDecode();
     } else if (text[0] == Unit{'\\'} && text[1] == Unit{'\\'}) {
-      s._Splice(0, 2, Texts::kHostPrefix, 7);
+      s._SpliceOrThrow(0, 2, Texts::kHostPrefix, 7);
       // A server name that stands alone gets its closing separator.
       const Unit* const url = s.GetText();
       const int urlLength = s.GetLength();

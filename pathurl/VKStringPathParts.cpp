@@ -2,9 +2,9 @@
 // name and parent.
 //
 // Every cut is a byte (unit) offset found by one backward pass; the copy
-// forms take Left or Mid with that offset in bytes, the in-place forms
-// Truncate or drop the prefix, so the sharing and borrowing rules are the
-// substring members' own.
+// forms take Left or Mid with that offset in bytes (their forms that let an
+// allocation failure through), the in-place forms Truncate or drop the
+// prefix, so the sharing and borrowing rules are the substring members' own.
 #include "pathurl/VKStringPathParts.h"
 
 #include <type_traits>
@@ -76,7 +76,8 @@ auto VKStringPathParts<TWidth, TStorage>::GetExtension(bool lowerCase) const -> 
   }
   if (!supplied) {
     const Unit* const dot = FindExtensionDot();
-    if (dot != nullptr) result = s.Mid(VKCharIndex(static_cast<int>(dot + 1 - s.GetText()), true));
+    if (dot != nullptr)
+      result = s._MidOrThrow(VKCharIndex(static_cast<int>(dot + 1 - s.GetText()), true));
   }
   // An empty result stays the shared empty text.
   if (lowerCase && result.GetLength() > 0) result.MakeLower(false);
@@ -88,7 +89,7 @@ auto VKStringPathParts<TWidth, TStorage>::GetWithoutExtension() const -> TString
   const TString& s = Self();
   const Unit* const dot = FindExtensionDot();
   if (dot == nullptr) return TString(s);
-  return s.Left(VKCharIndex(static_cast<int>(dot - s.GetText()), true));
+  return s._LeftOrThrow(VKCharIndex(static_cast<int>(dot - s.GetText()), true));
 }
 
 template <class TWidth, class TStorage>
@@ -104,7 +105,7 @@ auto VKStringPathParts<TWidth, TStorage>::GetDirectory(bool withSeparator) const
   const TString& s = Self();
   const Unit* const end = FindLastSeparator(withSeparator);
   if (end == nullptr) return TString();
-  return s.Left(VKCharIndex(static_cast<int>(end - s.GetText()), true));
+  return s._LeftOrThrow(VKCharIndex(static_cast<int>(end - s.GetText()), true));
 }
 
 template <class TWidth, class TStorage>
@@ -124,7 +125,7 @@ auto VKStringPathParts<TWidth, TStorage>::GetFileName() const -> TString {
   const Unit* const name = FindLastSeparator(true);
   if (name == nullptr) return TString(s);
   // Mid borrows the tail on the reference kinds.
-  return s.Mid(VKCharIndex(static_cast<int>(name - s.GetText()), true));
+  return s._MidOrThrow(VKCharIndex(static_cast<int>(name - s.GetText()), true));
 }
 
 template <class TWidth, class TStorage>
@@ -160,7 +161,7 @@ auto VKStringPathParts<TWidth, TStorage>::GetParent(bool withSeparator, int leve
     if (separator == nullptr) return TString();
     if (--levels == 0) {
       const int offset = static_cast<int>(separator - text) + (withSeparator ? 1 : 0);
-      return s.Left(VKCharIndex(offset, true));
+      return s._LeftOrThrow(VKCharIndex(offset, true));
     }
     end = separator;
   }

@@ -66,7 +66,7 @@ void VKStringRelativePath<TWidth, TStorage>::_MakeRelative(TString& out, const T
     } else if (inPlace) {
       out.KeepFrom(VKCharIndex(baseLength, true));
     } else {
-      out = path.Mid(VKCharIndex(baseLength, true));
+      out = path._MidOrThrow(VKCharIndex(baseLength, true));
     }
     return;
   }

@@ -1,6 +1,8 @@
 // VKStringSystemText.cpp - system error texts and locale data as strings.
 #include "pathurl/VKStringSystemText.h"
 
+#include <new>
+
 #include "chardata/VKUtf16.h"
 #include "platform/VKLocaleInfo.h"
 #include "platform/VKSystemMessage.h"
@@ -34,6 +36,9 @@ auto VKStringSystemText<TWidth, TStorage>::FormatSystemError(std::uint32_t error
     }
     return s;
   }
+  // No memory for the text is no unknown code: it passes on as any
+  // allocation's failure does, the string as it was.
+  if (VKFormatMessageError() == kVKErrorNotEnoughMemory) throw std::bad_alloc();
   return s.Format(u"Unknown error 0x%08x", errorCode);
 }
 

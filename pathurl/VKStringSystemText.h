@@ -17,8 +17,10 @@ class VKStringSystemText {
 
  public:
   // The system's text for errorCode, unchanged (with the line end it may
-  // carry), or "Unknown error 0x" and the code in eight lower-case
-  // hexadecimal digits. Never fails but for want of memory.
+  // carry), or, for a code the system has no text for, "Unknown error 0x"
+  // and the code in eight lower-case hexadecimal digits. Fails only for
+  // want of memory, for the text or the fallback alike: std::bad_alloc or
+  // the string core's out-of-memory error, the string as it was.
   TString& FormatSystemError(std::uint32_t errorCode) requires(Kind::kIsWide&& Kind::kIsOwned);
 
   // The item `type` of the user's default locale, or of `locale`: true when

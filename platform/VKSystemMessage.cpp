@@ -3,10 +3,12 @@
 
 #include <locale.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <string>
 #include <unordered_set>
 
@@ -25,25 +27,47 @@ struct TMessages {
   std::size_t tableSize = 0;
 };
 
-// Never destroyed: a buffer may be given back from a static's destructor.
-TMessages& Messages() {
-  static TMessages* const messages = new TMessages;
+// Never destroyed, as a buffer may be given back from a static's
+// destructor; made in place, so that no call can fail for want of memory.
+TMessages& Messages() noexcept {
+  alignas(TMessages) static unsigned char storage[sizeof(TMessages)];
+  static TMessages* const messages = ::new (storage) TMessages;
   return *messages;
 }
 
+thread_local std::uint32_t t_lastError = 0;
+
+// Gives 0, the result of every request that yields no text, and notes why.
+std::uint32_t Refuse(std::uint32_t error) noexcept {
+  t_lastError = error;
+  return 0;
+}
+
 // The "C" locale, made once: strerror_l in it gives the untranslated text.
+// Null when it could not be made, for want of memory; a later call tries
+// again.
 locale_t CLocale() noexcept {
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  static std::atomic<locale_t> made{nullptr};
+  locale_t locale = made.load(std::memory_order_acquire);
+  if (locale != static_cast<locale_t>(nullptr)) return locale;
+  locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  if (locale == static_cast<locale_t>(nullptr)) return locale;
+  locale_t first = nullptr;
+  if (!made.compare_exchange_strong(first, locale, std::memory_order_acq_rel)) {
+    freelocale(locale);  // another thread's came first
+    return first;
+  }
   return locale;
 }
 
 // The C library's text for a known code, as UTF-16; empty when unknown.
+// Throws std::bad_alloc when memory runs out.
 std::u16string LibraryText(std::uint32_t code) {
   if (code > static_cast<std::uint32_t>(INT_MAX)) return {};
   const int number = static_cast<int>(code);
   if (number != 0 && strerrorname_np(number) == nullptr) return {};
   const locale_t locale = CLocale();
-  if (locale == static_cast<locale_t>(nullptr)) return {};
+  if (locale == static_cast<locale_t>(nullptr)) throw std::bad_alloc();
   const char* const text = strerror_l(number, locale);
   const std::int32_t bytes = static_cast<std::int32_t>(std::strlen(text));
   if (bytes == 0) return {};
@@ -59,9 +83,11 @@ std::u16string LibraryText(std::uint32_t code) {
 std::uint32_t VKFormatMessage(std::uint32_t flags, const void* /*source*/, std::uint32_t messageId,
                               std::uint32_t languageId, VKWChar** buffer, std::uint32_t /*size*/,
                               void* /*arguments*/) noexcept {
-  if (buffer == nullptr) return 0;
+  if (buffer == nullptr) return Refuse(kVKErrorInvalidParameter);
   *buffer = nullptr;
-  if (flags != kRequest || languageId != kVKLanguageUserDefault) return 0;
+  if (flags != kRequest || languageId != kVKLanguageUserDefault) {
+    return Refuse(kVKErrorInvalidParameter);
+  }
   TMessages& messages = Messages();
   try {
     std::u16string text;
@@ -80,9 +106,9 @@ std::uint32_t VKFormatMessage(std::uint32_t flags, const void* /*source*/, std::
       }
     }
     if (!fromTable) text = LibraryText(messageId);
-    if (text.empty()) return 0;
+    if (text.empty()) return Refuse(kVKErrorMessageNotFound);
     auto* const copy = static_cast<VKWChar*>(std::malloc((text.size() + 1) * sizeof(VKWChar)));
-    if (copy == nullptr) return 0;
+    if (copy == nullptr) return Refuse(kVKErrorNotEnoughMemory);
     std::memcpy(copy, text.c_str(), (text.size() + 1) * sizeof(VKWChar));
     {
       std::lock_guard<std::mutex> lock(messages.mutex);
@@ -90,15 +116,18 @@ std::uint32_t VKFormatMessage(std::uint32_t flags, const void* /*source*/, std::
         messages.buffers.insert(copy);
       } catch (...) {
         std::free(copy);
-        return 0;
+        return Refuse(kVKErrorNotEnoughMemory);
       }
     }
     *buffer = copy;
+    t_lastError = 0;
     return static_cast<std::uint32_t>(text.size());
   } catch (...) {
-    return 0;  // no memory for the text
+    return Refuse(kVKErrorNotEnoughMemory);  // no memory for the text
   }
 }
+
+std::uint32_t VKFormatMessageError() noexcept { return t_lastError; }
 
 void* VKLocalFree(void* memory) noexcept {
   if (memory == nullptr) return nullptr;

@@ -25,10 +25,19 @@ inline constexpr std::uint32_t kVKLanguageUserDefault = 0x400;
 // The number of units of the text for messageId (no terminator counted),
 // with *buffer receiving a new zero-terminated copy of it; 0 for an unknown
 // code, a request other than the one above, a null buffer or no memory left
-// (*buffer is then null). source, size and arguments are not used.
+// (*buffer is then null), which VKFormatMessageError then tells apart.
+// source, size and arguments are not used.
 std::uint32_t VKFormatMessage(std::uint32_t flags, const void* source, std::uint32_t messageId,
                               std::uint32_t languageId, VKWChar** buffer, std::uint32_t size,
                               void* arguments) noexcept;
+
+// Why this thread's last VKFormatMessage gave 0, in the system's numbers:
+// no memory, a code without a text, or a request it does not serve (a null
+// buffer among them); 0 when it gave a text.
+inline constexpr std::uint32_t kVKErrorNotEnoughMemory = 8;
+inline constexpr std::uint32_t kVKErrorInvalidParameter = 87;
+inline constexpr std::uint32_t kVKErrorMessageNotFound = 317;
+[[nodiscard]] std::uint32_t VKFormatMessageError() noexcept;
 // Frees a buffer of VKFormatMessage: null when done (and for null), the
 // pointer itself when it is no such buffer.
 void* VKLocalFree(void* memory) noexcept;

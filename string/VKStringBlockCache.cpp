@@ -17,6 +17,8 @@
 #include <mutex>
 #include <new>
 
+#include "chardata/VKLibraryLifetime.h"
+
 namespace VKStringBlockCache {
 namespace {
 
@@ -136,7 +138,7 @@ void Close() noexcept {
   }
 }
 
-extern "C" void VKStringBlockCacheClose() { Close(); }
+extern "C" void VKStringBlockCacheClose(void*) { Close(); }
 
 // Makes sure the thread's lists pass to the shared ones when it ends; false
 // when that cannot be arranged (no key, or the library is closing), and then
@@ -147,8 +149,8 @@ bool ArmHandOver(TThreadLists& lists) noexcept {
     if (g_keyState == TKeyState::kClosed) return false;
     if (g_keyState == TKeyState::kNone) {
       if (pthread_key_create(&g_key, &VKStringBlockCacheThreadEnd) != 0) return false;
-      // Registered with this library: runs when it is unloaded, or at exit.
-      if (std::atexit(&VKStringBlockCacheClose) != 0) {
+      // Runs when the library this code is linked into is unloaded, or at exit.
+      if (!VKAtUnload(&VKStringBlockCacheClose, nullptr)) {
         pthread_key_delete(g_key);
         return false;
       }

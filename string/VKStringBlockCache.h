@@ -27,6 +27,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "chardata/VKSanitizers.h"
+
 namespace VKStringBlockCache {
 
 inline constexpr std::size_t kLargestCached = 120;
@@ -35,17 +37,7 @@ inline constexpr std::size_t kThreadBlocks = 1024;
 inline constexpr std::size_t kSharedBytes = std::size_t{32} << 20;
 
 // Whether this build keeps blocks: not under AddressSanitizer.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kOn = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr bool kOn = false;
-#else
-inline constexpr bool kOn = true;
-#endif
-#else
-inline constexpr bool kOn = true;
-#endif
+inline constexpr bool kOn = !VK_SANITIZED_ADDRESS;
 
 // Whether this build keeps blocks at all.
 bool Enabled() noexcept;

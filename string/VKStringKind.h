@@ -20,6 +20,20 @@
 // that finds nothing leaves a shared string shared and a borrowed text
 // borrowed.
 //
+// Failures. A few members are declared noexcept though they allocate: Left,
+// Mid and Right (textops/VKStringSubstrings.h), the Before and After members,
+// Splice and _Splice, Replace (but its concatenation forms), KeepOnly and
+// CollapseDoubleSpaces. Running out of memory inside one ends the program.
+// Every member that is not noexcept lets the failure reach its caller, with
+// the guarantee its header states, so it never calls one of those: where it
+// needs one's work it calls the throwing form, named as the member with
+// OrThrow (_LeftOrThrow, _MidOrThrow, _RightOrThrow, _SpliceOrThrow), as
+// the core's _NewBlockOrThrow. So a search for calls of those names,
+//   grep -rnE '(\.|->)(Left|Mid|Right|_?Splice|Replace|KeepOnly|
+//              CollapseDoubleSpaces|(Before|After)(First|Last))\('
+// (one line), finds only the core's out-parameter Mid and Right, which
+// throw, and the OrThrow calls show where a member needs such work.
+//
 // Each group is an empty, distinct base, so the kinds keep their size.
 #ifndef VK_STRING_VKSTRINGKIND_H
 #define VK_STRING_VKSTRINGKIND_H

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "chardata/VKLibraryLifetime.h"
 #include "platform/VKUtf16ToUtf8.h"
 #include "string/VKString.h"
 #include "string/VKStringBlockCache.h"
@@ -70,14 +71,26 @@ VKStringAllocateFn VKSetStringAllocatorForTesting(VKStringAllocateFn allocate) n
   return previous;
 }
 
+namespace {
+// The string library's start-up (chardata/VKLibraryLifetime.h): the checks,
+// then the release of the global strings below, whose destructors join the
+// unload list in this order as they are reached.
+struct TCheckAtStartup {
+  TCheckAtStartup() { VKStringLoadChecks(); }
+};
+const TCheckAtStartup g_checkAtStartup __attribute__((init_priority(kVKStartupStrings)));
+}  // namespace
+
+#define VK_AT_STRING_STARTUP __attribute__((init_priority(kVKStartupStrings)))
 template <>
-constinit const VKUtf8String VKUtf8String::EmptyString{};
+constinit const VKUtf8String VKUtf8String::EmptyString VK_AT_STRING_STARTUP{};
 template <>
-constinit const VKSharedUtf8String VKSharedUtf8String::EmptyString{};
+constinit const VKSharedUtf8String VKSharedUtf8String::EmptyString VK_AT_STRING_STARTUP{};
 template <>
-constinit const VKWideString VKWideString::EmptyString{};
+constinit const VKWideString VKWideString::EmptyString VK_AT_STRING_STARTUP{};
 template <>
-constinit const VKSharedWideString VKSharedWideString::EmptyString{};
+constinit const VKSharedWideString VKSharedWideString::EmptyString VK_AT_STRING_STARTUP{};
+#undef VK_AT_STRING_STARTUP
 
 template <class TStorage>
 std::ostream& operator<<(std::ostream& out, const VKString<TUtf8, TStorage>& text) {

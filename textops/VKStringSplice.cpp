@@ -45,6 +45,13 @@ void VKStringSplice<TWidth, TStorage>::_RepeatAt(int at, const Unit* text, int l
 template <class TWidth, class TStorage>
 typename VKStringSplice<TWidth, TStorage>::TString& VKStringSplice<TWidth, TStorage>::_Splice(
     VKCharIndex pos, int count, const Unit* text, int length) noexcept {
+  return _SpliceOrThrow(pos, count, text, length);
+}
+
+template <class TWidth, class TStorage>
+typename VKStringSplice<TWidth, TStorage>::TString&
+VKStringSplice<TWidth, TStorage>::_SpliceOrThrow(VKCharIndex pos, int count, const Unit* text,
+                                                 int length) {
   TString& s = Self();
   if (text == nullptr || length <= 0) return s;
   const int oldLength = s.GetLength();
@@ -62,7 +69,7 @@ typename VKStringSplice<TWidth, TStorage>::TString& VKStringSplice<TWidth, TStor
     removed = std::min<std::int64_t>(units, oldLength - at);
   }
   const std::int64_t newLength = oldLength + std::int64_t{length} - removed;
-  if (newLength > kVKToEnd) VKThrowBadArrayLength();  // ends the program: noexcept
+  if (newLength > kVKToEnd) VKThrowBadArrayLength();
   // What follows the range, with the terminator.
   const std::size_t tail = static_cast<std::size_t>(oldLength - at - removed + 1);
 

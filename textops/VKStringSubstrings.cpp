@@ -30,6 +30,12 @@ void VKStringSubstrings<TWidth, TStorage>::_EmptyText() {
 template <class TWidth, class TStorage>
 typename VKStringSubstrings<TWidth, TStorage>::TString VKStringSubstrings<TWidth, TStorage>::Left(
     VKCharIndex n) const noexcept {
+  return _LeftOrThrow(n);
+}
+
+template <class TWidth, class TStorage>
+typename VKStringSubstrings<TWidth, TStorage>::TString
+VKStringSubstrings<TWidth, TStorage>::_LeftOrThrow(VKCharIndex n) const {
   const TString& s = Self();
   if (n.index < 0) return TString();
   if (n.index >= s.GetCharCount(n.InBytes())) return TString(s);
@@ -66,6 +72,12 @@ VKStringSubstrings<TWidth, TStorage>::Truncate(const Unit* end) {
 template <class TWidth, class TStorage>
 typename VKStringSubstrings<TWidth, TStorage>::TString VKStringSubstrings<TWidth, TStorage>::Mid(
     VKCharIndex from) const noexcept {
+  return _MidOrThrow(from);
+}
+
+template <class TWidth, class TStorage>
+typename VKStringSubstrings<TWidth, TStorage>::TString
+VKStringSubstrings<TWidth, TStorage>::_MidOrThrow(VKCharIndex from) const {
   TString tail;
   Self().Mid(tail, from.index, from.InBytes());
   return tail;
@@ -74,6 +86,12 @@ typename VKStringSubstrings<TWidth, TStorage>::TString VKStringSubstrings<TWidth
 template <class TWidth, class TStorage>
 typename VKStringSubstrings<TWidth, TStorage>::TString VKStringSubstrings<TWidth, TStorage>::Mid(
     VKCharIndex from, int count) const noexcept {
+  return _MidOrThrow(from, count);
+}
+
+template <class TWidth, class TStorage>
+typename VKStringSubstrings<TWidth, TStorage>::TString
+VKStringSubstrings<TWidth, TStorage>::_MidOrThrow(VKCharIndex from, int count) const {
   const TString& s = Self();
   int units = 0;
   const Unit* start = s._LocateSubstring(units, from.index, from.InBytes(), count);
@@ -163,6 +181,12 @@ void VKStringSubstrings<TWidth, TStorage>::AssignTail(const TString& source, VKC
 template <class TWidth, class TStorage>
 typename VKStringSubstrings<TWidth, TStorage>::TString VKStringSubstrings<TWidth, TStorage>::Right(
     VKCharIndex n) const noexcept {
+  return _RightOrThrow(n);
+}
+
+template <class TWidth, class TStorage>
+typename VKStringSubstrings<TWidth, TStorage>::TString
+VKStringSubstrings<TWidth, TStorage>::_RightOrThrow(VKCharIndex n) const {
   TString tail;
   Self().Right(tail, n.index, n.InBytes());
   return tail;

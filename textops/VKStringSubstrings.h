@@ -17,6 +17,11 @@
 // The in-place members write only once they know that the text changes: a
 // call that keeps the whole text leaves a shared string shared and a
 // borrowed text borrowed.
+//
+// Left, Mid and Right never throw: running out of memory for the new string
+// ends the program. Their _...OrThrow forms give the same strings and let
+// the failure reach the caller, for members that are not noexcept
+// (string/VKStringKind.h).
 #ifndef VK_TEXTOPS_VKSTRINGSUBSTRINGS_H
 #define VK_TEXTOPS_VKSTRINGSUBSTRINGS_H
 #include "string/VKStringKind.h"
@@ -77,6 +82,12 @@ class VKStringSubstrings {
   void Swap(TString& other);
 
   // Internal steps
+
+  // Left, Mid and Right, raising the allocation error instead.
+  TString _LeftOrThrow(VKCharIndex n) const;
+  TString _MidOrThrow(VKCharIndex from) const;
+  TString _MidOrThrow(VKCharIndex from, int count) const;
+  TString _RightOrThrow(VKCharIndex n) const;
 
   // Empties the string: a shared block with other holders is let go of for
   // the shared empty text, a borrowed text is made owned first; any other

@@ -280,7 +280,6 @@ auto VKStringTokens<TWidth, TStorage>::_Tokenize(const Unit* text, int count,
   const Unit* const storedEnd = end != nullptr ? end : text;
   const auto more = [storedEnd](const Unit* at) { return *at != 0 || at < storedEnd; };
   int remaining = skipCount > 0 ? skipCount : 0;
-  if (reachedEnd != nullptr) *reachedEnd = false;
   const Unit* tokenStart = text + position;
   const Unit* cursor = tokenStart;
   // A long sequence is told where it starts by reading the text ahead once;
@@ -315,12 +314,16 @@ auto VKStringTokens<TWidth, TStorage>::_Tokenize(const Unit* text, int count,
       tokenStart = cursor;
       continue;
     }
+    // Written once the token is built: a failure leaves the caller's state.
+    TString token(tokenStart, charStart);
+    if (reachedEnd != nullptr) *reachedEnd = false;
     position = static_cast<int>(cursor - text);
-    return TString(tokenStart, charStart);
+    return token;
   }
+  TString token(tokenStart, cursor);
   if (reachedEnd != nullptr) *reachedEnd = true;
   position = static_cast<int>(cursor - text);
-  return TString(tokenStart, cursor);
+  return token;
 }
 
 template <class TWidth, class TStorage>

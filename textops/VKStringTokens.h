@@ -25,7 +25,9 @@
 // zero. A null text, or a position
 // outside 0 .. count - 1, gives the empty token and leaves the position and
 // the flag as they were. The token owns exact-size storage, or is the
-// shared empty text.
+// shared empty text. The position and the flag are written only once the
+// token is built: a call that fails for want of memory leaves both as they
+// were, so that the caller may catch and ask again.
 #ifndef VK_TEXTOPS_VKSTRINGTOKENS_H
 #define VK_TEXTOPS_VKSTRINGTOKENS_H
 #include <cstdint>

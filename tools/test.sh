@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, then builds and runs every test: a normal build, an AddressSanitizer
 # and UndefinedBehaviorSanitizer build (any report fails), a ThreadSanitizer
-# build that runs the concurrency tests, the fuzz targets for a bounded time,
+# build that runs the concurrency tests and those that load and unload the
+# shared library, the fuzz targets for a bounded time,
 # and the 32-bit layout compile. Exits non-zero on the first failure. Each
 # stage's wall time is printed as it ends ("-- stage: time"), the total last.
 set -euo pipefail
@@ -61,34 +62,38 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 build_suite asan -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=address,undefined -DVK_TEST_SHARDS=8
 test_suite asan
 
-# ThreadSanitizer runs only the tests whose names hold "Concurrent" (the
-# suite or the test name, e.g. TEST(KeyIndexConcurrent, ...)); the others gain
-# nothing from it, and only the test programs that hold them are built: the
-# release build, whose tests all ran, names them. Its list of those tests
-# must then be the list the ThreadSanitizer build finds. Address
-# randomisation is off where the machine allows: ThreadSanitizer's fixed
-# memory layout can clash with the wider randomisation of newer kernels.
-concurrent_tests() {  # build folder -> the names of its Concurrent tests, sorted
-  ctest --test-dir "$1" -N -R Concurrent | sed -n 's/^ *Test *#[0-9]*: //p' | sort
+# ThreadSanitizer runs the tests whose names hold "Concurrent" (the suite or
+# the test name, e.g. TEST(KeyIndexConcurrent, ...)), which cross threads,
+# and those that load and unload the shared library: the SharedLibrary
+# suites, and the host's, whose every run loads it into tessfold-host. The
+# others gain nothing from it, and only the test programs that hold these
+# are built: the release build, whose tests all ran, names them. Its list
+# of those tests must then be the list the ThreadSanitizer build finds.
+# Address randomisation is off where the machine allows: ThreadSanitizer's
+# fixed memory layout can clash with the wider randomisation of newer
+# kernels.
+tsan_tests='Concurrent|SharedLibrary|TessfoldHost'
+tsan_listed() {  # build folder -> the names of its tests for ThreadSanitizer, sorted
+  ctest --test-dir "$1" -N -R "$tsan_tests" | sed -n 's/^ *Test *#[0-9]*: //p' | sort
 }
-mapfile -t build_targets < <(ctest --test-dir "$root/build-release" -N -R Concurrent \
+mapfile -t build_targets < <(ctest --test-dir "$root/build-release" -N -R "$tsan_tests" \
   --show-only=json-v1 | python3 -c '
 import json, os, sys
 print("\n".join(sorted({os.path.basename(t["command"][0]) for t in json.load(sys.stdin)["tests"]})))')
 if ((${#build_targets[@]} == 0)) || [[ -z ${build_targets[0]} ]]; then
-  echo "test: the release build holds no Concurrent tests" >&2
+  echo "test: the release build holds no tests for ThreadSanitizer ($tsan_tests)" >&2
   exit 1
 fi
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 if setarch "$(uname -m)" -R true 2>/dev/null; then run_with=(setarch "$(uname -m)" -R); fi
 build_suite tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_SANITIZE=thread
-if ! diff <(concurrent_tests "$root/build-release") <(concurrent_tests "$root/build-tsan"); then
+if ! diff <(tsan_listed "$root/build-release") <(tsan_listed "$root/build-tsan"); then
   echo "test: the ThreadSanitizer build of ${build_targets[*]} does not list the" \
-    "release build's Concurrent tests" >&2
+    "release build's tests for it ($tsan_tests)" >&2
   exit 1
 fi
 build_targets=()
-test_suite tsan -R Concurrent
+test_suite tsan -R "$tsan_tests"
 run_with=()
 
 # Each fuzz target for 40 seconds, side by side (tools/fuzz.sh builds them

@@ -4,6 +4,7 @@
 #include <elf.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -113,6 +114,27 @@ TEST(SharedLibraryImage, UnloadsAndLoadsAgain) {
     // Really gone: asking for it without loading finds nothing.
     EXPECT_EQ(dlopen(VK_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr);
   }
+}
+
+// A program that loaded and unloaded the library exits cleanly: what the
+// library put on its unload list ran at each unload, while its code was
+// still there, under every runtime (the test command runs this under
+// ThreadSanitizer too).
+TEST(SharedLibraryUnload, TwiceAndThenTheProgramExits) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        for (int round = 0; round < 2; ++round) {
+          void* handle = dlopen(VK_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+          if (handle == nullptr) std::_Exit(2);
+          auto getFirst =
+              reinterpret_cast<TGetFirstFn>(dlsym(handle, "GetFirstResourceStringLibrary"));
+          if (getFirst == nullptr || getFirst() == nullptr) std::_Exit(3);
+          if (dlclose(handle) != 0) std::_Exit(4);
+        }
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

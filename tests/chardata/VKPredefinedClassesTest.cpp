@@ -16,8 +16,6 @@ using TMember = VKCodePointSet VKPredefinedClasses::*;
 
 class PredefinedClasses : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { VKInitUnicodeTables(); }
-
   static VKCodePointSet UnionOf(std::initializer_list<std::string_view> categories) {
     VKCodePointSet set;
     for (std::string_view name : categories) {

@@ -19,7 +19,6 @@ struct TRawEntries {
 };
 
 TEST(UnicodeTableBuild, OwnStorageGetsTheTablesEntries) {
-  VKInitUnicodeTables();
   TRawEntries blocks(kUnicodeBlockCount);
   VKBuildUnicodeBlocks(blocks.get());
   TRawEntries scripts(kUnicodeScriptCount);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
@@ -28,10 +29,12 @@ struct TTableView {
   std::size_t rangeTotal;
 };
 
+// Read while this program starts, by an initialiser of its own: the tables
+// come before every initialiser without a priority.
+const std::size_t g_digitRangesAtStartup = UnicodeCategories[kUnicodeCategoryNd].ranges.GetCount();
+
 class UnicodeTables : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { VKInitUnicodeTables(); }
-
   static std::vector<TTableView> Tables() {
     return {{"blocks", UnicodeBlocks, std::size(UnicodeBlocks), kBlockNames, std::size(kBlockNames),
              281},
@@ -352,6 +355,24 @@ TEST_F(UnicodeTables, ScriptExtensionsInFileLineOrder) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(RangesOf(Extension(c.name)), c.ranges);
   }
+}
+
+// Built before main in any program that links them, with no call: in a
+// fresh process that reads them first thing, and for this program's own
+// initialisers.
+TEST_F(UnicodeTables, BuiltBeforeMainWithoutACall) {
+  EXPECT_EQ(g_digitRangesAtStartup, 54u);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const bool built = UnicodeBlocks[0].name != nullptr &&
+                           std::string_view(UnicodeBlocks[0].name) == "Adlam" &&
+                           UnicodeCategories[kUnicodeCategoryC].ranges.GetCount() == 642 &&
+                           UnicodeScripts[kUnicodeScriptCount - 1].ranges.GetCount() == 579 &&
+                           UnicodeScriptExtensions[0].ranges.GetCount() == 1;
+        std::exit(built ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(UnicodeTables, SecondLoadStepBuildsNothing) {

@@ -1,6 +1,6 @@
-// VKUnicodeTablesUnloadTest.cpp - the tables go at exit in the reverse order
-// of their building, each entry after entry from the last, and only after
-// the exit steps registered later.
+// VKUnicodeTablesUnloadTest.cpp - the tables, built before main, go at exit
+// in the reverse order of their building, each entry after entry from the
+// last, and only after the exit steps registered later.
 //
 // This program replaces the global operator new and delete so that the
 // release of chosen blocks can be seen; they still take plain malloc and free.
@@ -28,6 +28,8 @@ int g_logLength = 0;
 
 void Log(char letter) {
   if (g_logLength + 1 < static_cast<int>(sizeof g_log)) g_log[g_logLength++] = letter;
+  // The first block entry's ranges go last of all.
+  if (letter == kLetters[0]) std::fprintf(stderr, "released: %s\n", g_log);
 }
 
 void NoteFree(const void* block) {
@@ -37,7 +39,6 @@ void NoteFree(const void* block) {
   }
 }
 
-void ReportAtExit() { std::fprintf(stderr, "released: %s\n", g_log); }
 void LaterExitStep() { Log('h'); }
 
 template <std::size_t N>
@@ -47,11 +48,11 @@ void Watch(int slot, const VKUnicodeClass (&table)[N]) {
 }
 
 TEST(UnicodeTablesUnload, ReverseOrderAfterLaterExitSteps) {
-  // A fresh process: in this one the tables may be built already.
+  // A fresh process, which built the tables before main and releases them
+  // at its exit; the call builds nothing more.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        std::atexit(&ReportAtExit);  // runs last
         VKInitUnicodeTables();
         Watch(0, UnicodeBlocks);
         Watch(2, UnicodeCategories);

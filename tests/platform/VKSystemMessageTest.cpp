@@ -12,15 +12,19 @@ namespace {
 constexpr std::uint32_t kRequest =
     kVKMessageAllocateBuffer | kVKMessageIgnoreInserts | kVKMessageFromSystem;
 
-// The text for code, or "(none)" when the call gives 0; the buffer freed.
+// The text for code, or "(none)" when the call gives 0 for a code without
+// a text, "(refused)" when it gives 0 for the request; the buffer freed.
 std::u16string Message(std::uint32_t code, std::uint32_t flags = kRequest,
                        std::uint32_t language = kVKLanguageUserDefault) {
   VKWChar* buffer = reinterpret_cast<VKWChar*>(1);
   const std::uint32_t units = VKFormatMessage(flags, nullptr, code, language, &buffer, 0, nullptr);
   if (units == 0) {
     EXPECT_EQ(buffer, nullptr);
-    return u"(none)";
+    const std::uint32_t error = VKFormatMessageError();
+    EXPECT_TRUE(error == kVKErrorMessageNotFound || error == kVKErrorInvalidParameter) << error;
+    return error == kVKErrorMessageNotFound ? u"(none)" : u"(refused)";
   }
+  EXPECT_EQ(VKFormatMessageError(), 0u);
   const std::u16string text(buffer, units);
   EXPECT_EQ(buffer[units], 0);
   EXPECT_EQ(VKLocalFree(buffer), nullptr);
@@ -54,12 +58,13 @@ TEST_F(SystemMessage, TextsDoNotFollowTheProcessLocale) {
 TEST_F(SystemMessage, UnknownCodesAndOtherRequestsGiveNothing) {
   for (const std::uint32_t code : {134u, 4000u, 0x7FFFFFFFu, 0x80070005u, 0xFFFFFFFFu})
     EXPECT_EQ(Message(code), u"(none)") << code;
-  EXPECT_EQ(Message(ENOENT, kVKMessageAllocateBuffer | kVKMessageFromSystem), u"(none)");
-  EXPECT_EQ(Message(ENOENT, kRequest | 0x800), u"(none)");
-  EXPECT_EQ(Message(ENOENT, kRequest, 0x0407), u"(none)");
-  EXPECT_EQ(Message(ENOENT, kRequest, 0), u"(none)");
+  EXPECT_EQ(Message(ENOENT, kVKMessageAllocateBuffer | kVKMessageFromSystem), u"(refused)");
+  EXPECT_EQ(Message(ENOENT, kRequest | 0x800), u"(refused)");
+  EXPECT_EQ(Message(ENOENT, kRequest, 0x0407), u"(refused)");
+  EXPECT_EQ(Message(ENOENT, kRequest, 0), u"(refused)");
   EXPECT_EQ(VKFormatMessage(kRequest, nullptr, ENOENT, kVKLanguageUserDefault, nullptr, 0, nullptr),
             0u);
+  EXPECT_EQ(VKFormatMessageError(), kVKErrorInvalidParameter);
 }
 
 TEST_F(SystemMessage, LocalFreeTakesOnlyItsOwnBuffers) {

@@ -30,10 +30,11 @@ enum class TState {
   kBorrowed,     // reference kinds: a caller's text it borrows
 };
 
-// The target holds "old text" in the given state; `other` is an operand.
+// The target holds `text` ("old text" unless given) in the given state;
+// `other` is an operand.
 template <class TString>
 struct TFixture {
-  explicit TFixture(TState state) {
+  explicit TFixture(TState state, const char* text = "old text") : borrowed(Lit<TString>(text)) {
     switch (state) {
       case TState::kOwnBlock:
         target = TString(borrowed.c_str(), static_cast<int>(borrowed.size()));
@@ -47,7 +48,7 @@ struct TFixture {
         break;
     }
   }
-  const TText<TString> borrowed = Lit<TString>("old text");
+  const TText<TString> borrowed;
   TString holder;
   TString target;
   const TString other{Lit<TString>("other").c_str(), 5};

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "tests/string/VKFailingStringAllocator.h"
 #include "tests/textops/VKTextOpsFixture.h"
 #include "textops/VKCharSet.h"
 
@@ -240,6 +243,46 @@ TYPED_TEST(Tokens, CoreHonoursFolding) {
                                              false, 1, &reached)),
             this->T("bXc"));
   EXPECT_TRUE(reached);
+}
+
+// A token that cannot be built leaves the position and the flag where they
+// were, in every form, so a caller that catches and asks again gets it.
+TYPED_TEST(Tokens, AFailedTokenLeavesThePositionForARetry) {
+  using Char = typename TestFixture::Char;
+  using TFailure = VKFailingStringAllocator::TFailure;
+  TypeParam s = this->Make("alpha,beta,gamma");
+  const auto comma = this->T(",");
+  const auto text = this->T("alpha,beta,gamma");
+  const int count = static_cast<int>(text.size()) + 1;
+  using TNext = std::function<TypeParam(int&, bool*)>;
+  const std::pair<const char*, TNext> kForms[] = {
+      {"set", [&](int& p, bool* f) { return s.Tokenize(comma.c_str(), p, nullptr, false, 0, f); }},
+      {"character",
+       [&](int& p, bool* f) { return s.Tokenize(Char{','}, p, nullptr, false, 0, f); }},
+      {"sequence",
+       [&](int& p, bool* f) { return s.TokenizeSequence(comma.c_str(), p, nullptr, false, 0, f); }},
+      {"static",
+       [&](int& p, bool* f) {
+         return TypeParam::Tokenize(text.c_str(), count, comma.c_str(), p, nullptr, false, 0, f);
+       }},
+  };
+  for (const auto& [name, next] : kForms) {
+    for (const TFailure failure : {TFailure::kThrow, TFailure::kNoBlock}) {
+      SCOPED_TRACE(name);
+      int position = 6;
+      bool reached = true;
+      {
+        const VKFailingStringAllocator fail(1, failure);
+        EXPECT_ANY_THROW(next(position, &reached));
+        EXPECT_TRUE(fail.Failed());
+      }
+      EXPECT_EQ(position, 6);
+      EXPECT_TRUE(reached);
+      EXPECT_EQ(this->TextOf(next(position, &reached)), this->T("beta"));
+      EXPECT_EQ(position, 11);
+      EXPECT_FALSE(reached);
+    }
+  }
 }
 
 // The static forms trust their count (at most the length plus one); only
