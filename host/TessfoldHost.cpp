@@ -19,12 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "catalogues/ResourceStringLibrary.h"
+#include "catalogues/ResourceStringHost.h"
 #include "platform/VKUtf16ToUtf8.h"
 
 namespace {
-
-using TGetFirstFn = ResourceStringLibrary* (*)();
 
 std::string ProgramFolder() {
   std::vector<char> path(PATH_MAX + 1);
@@ -124,7 +122,8 @@ int main(int argc, char** argv) {
 
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) return Fail("cannot load '" + library + "': " + dlerror());
-  auto getFirst = reinterpret_cast<TGetFirstFn>(dlsym(handle, "GetFirstResourceStringLibrary"));
+  auto getFirst = reinterpret_cast<TGetFirstResourceStringLibraryFn>(
+      dlsym(handle, "GetFirstResourceStringLibrary"));
   if (getFirst == nullptr) {
     const std::string error = dlerror();
     dlclose(handle);

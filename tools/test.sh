@@ -96,8 +96,12 @@ run_with=()
 stage "fuzz build and runs"
 bash "$root/tools/fuzz.sh" 40
 
+# The record's layout is asserted in the host header: for the library's
+# side of it, and for the hosts that read it (the host stand-in, whose
+# library folder and file name the build would give).
 stage "32-bit layout compile"
 g++ -m32 -std=c++20 -Wall -Wextra -Werror -I"$root" -fsyntax-only \
-  "$root/catalogues/ResourceStringLibrary.cpp"
+  -DVK_LIBRARY_FILE_NAME='"libtessfold_de.so.0"' -DVK_INSTALLED_LIBRARY_FOLDER='"../lib"' \
+  "$root/catalogues/ResourceStringLibrary.cpp" "$root/host/TessfoldHost.cpp"
 stage_end
 echo "== all tests passed"
