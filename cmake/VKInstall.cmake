@@ -28,10 +28,10 @@ install(TARGETS ${VK_INSTALLED_LIBRARIES}
 install(TARGETS tessfold-host RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Every header of the libraries' folders (the string template names the
-# groups of textops/, so its headers come along); of the catalogues only the
-# record and the declaration of the export, which is what a caller of the
-# shared library reads: the host header, and the library's view of the
-# record and its registry.
+# groups of textops/, textformat/ and pathurl/, so their headers come
+# along); of the catalogues only the record and the declaration of the
+# export, which is what a caller of the shared library reads: the host
+# header, and the library's view of the record and its registry.
 install(DIRECTORY chardata platform string textformat textops pathurl
   DESTINATION ${VK_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h")
