@@ -98,10 +98,12 @@ bash "$root/tools/fuzz.sh" 40
 
 # The record's layout is asserted in the host header: for the library's
 # side of it, and for the hosts that read it (the host stand-in, whose
-# library folder and file name the build would give).
+# library folder and file name the build would give, and the README's host
+# example).
 stage "32-bit layout compile"
 g++ -m32 -std=c++20 -Wall -Wextra -Werror -I"$root" -fsyntax-only \
   -DVK_LIBRARY_FILE_NAME='"libtessfold_de.so.0"' -DVK_INSTALLED_LIBRARY_FOLDER='"../lib"' \
-  "$root/catalogues/ResourceStringLibrary.cpp" "$root/host/TessfoldHost.cpp"
+  "$root/catalogues/ResourceStringLibrary.cpp" "$root/host/TessfoldHost.cpp" \
+  "$root/tests/consumer/HostExample.cpp"
 stage_end
 echo "== all tests passed"
