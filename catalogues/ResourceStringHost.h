@@ -6,7 +6,9 @@
 // marked "host" below and calls the two lookups; a lookup gives null for
 // an index outside 0..count-1 and never reads outside the catalogue's
 // tables. Every pointer a record hands out (the record itself, its name,
-// keys and texts) stays valid until the library is unloaded.
+// keys and texts) stays valid until the library is unloaded. The lookups
+// read constant data only: any thread may call them at any time, without a
+// lock.
 //
 // The record's other fields are the library's own, declared here only
 // because the host reads the record in place: the layout is the interface.

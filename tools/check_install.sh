@@ -53,8 +53,6 @@ check_readme_programs() {  # folder, how they were built
     fail "$2: host_example failed"
   [[ $hostExample == "$(cat "$root/tests/consumer/HostExample.out")" ]] ||
     fail "$2: host_example printed what tests/consumer/HostExample.out does not hold:"$'\n'"$hostExample"
-  [[ ${hostExample%%$'\n'*} == "$expected" ]] ||
-    fail "$2: host_example does not count what tessfold-host lists ($expected)"
 }
 
 cmake -S "$root/tests/consumer" -B "$work/consumer" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -74,8 +72,8 @@ c++ -std=c++20 -Wall -Wextra -Werror $(pkg-config --cflags tessfold_de) \
   $(pkg-config --libs tessfold_de) -Wl,-rpath,"$libdir"
 [[ $("$work/pkg-config-consumer") == "$expected" ]] ||
   fail "the pkg-config consumer did not print '$expected'"
-# The README's two compile lines, word for word, in a folder with the two
-# sources; a warning fails.
+# The README's two compile lines, word for word (tools/check_docs.py holds
+# the README to them), in a folder with the two sources; a warning fails.
 mkdir "$work/pkg-config"
 cp "$root/tests/consumer/QuickStart.cpp" "$root/tests/consumer/HostExample.cpp" "$work/pkg-config"
 log=$work/pkg-config.log

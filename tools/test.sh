@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, then builds and runs every test: a normal build, an AddressSanitizer
-# and UndefinedBehaviorSanitizer build (any report fails), a ThreadSanitizer
+# Sets up, runs the format, CMake, table and docs checks, then builds and
+# runs every test: a normal build, an AddressSanitizer and
+# UndefinedBehaviorSanitizer build (any report fails), a ThreadSanitizer
 # build that runs the concurrency tests, the fuzz targets for a bounded time,
 # and the 32-bit layout compile. Exits non-zero on the first failure. Each
 # stage's wall time is printed as it ends ("-- stage: time"), the total last.
@@ -21,6 +22,12 @@ bash "$root/tools/check_cmake.sh"
 
 stage "generated tables check"
 bash "$root/tools/check_tables.sh"
+
+# The member index is what the headers give, and the README shows its
+# programs, their output and their build lines as the tested files hold them.
+stage "docs check"
+python3 "$root/tools/gen_member_index.py" --check
+python3 "$root/tools/check_docs.py"
 
 # A prefix for the commands that run test programs: the build (whose test
 # discovery runs them) and ctest.
