@@ -1,10 +1,6 @@
-// ResourceStringLibrary.h - the catalogue record that the host walks.
-//
-// The host reads this record's fields directly, so their order and widths are
-// part of the library's interface: in a 32-bit build the record is 116 bytes
-// with the offsets asserted in ResourceStringLibrary.cpp; a 64-bit build keeps
-// the order with natural alignment. Plain data and plain function pointers:
-// no virtual functions.
+// ResourceStringLibrary.h - the catalogue record as the library sees it: the
+// record of catalogues/ResourceStringHost.h, and the order and search of the
+// key maps it builds on demand.
 #ifndef VK_CATALOGUES_RESOURCESTRINGLIBRARY_H
 #define VK_CATALOGUES_RESOURCESTRINGLIBRARY_H
 #include <atomic>
@@ -16,11 +12,10 @@
 #include <emmintrin.h>
 #endif
 
+#include "catalogues/ResourceStringHost.h"
 #include "catalogues/VKMapHandle.h"
 #include "chardata/VKChar.h"
 #include "chardata/VKSanitizers.h"
-
-struct ResourceStringLibrary;
 
 // The units of two texts at the first position where they differ or where
 // both end. Four units a round with one test each: a unit is read only once
@@ -112,13 +107,6 @@ struct TWideTextLess {
   bool operator()(const TKeySearch& key, const VKWChar* stored) const noexcept;
 };
 
-using TTextLookupFn = const VKWChar* (*)(const ResourceStringLibrary* record, std::int32_t index);
-using TPairFn = const std::int32_t* (*)(std::int32_t index);
-using TSecondKeyFn = const VKWChar* (*)(std::int32_t index);
-// Keys point into the catalogue's constant tables; the map never copies them.
-using TKeyIndexMap = std::map<const VKWChar*, std::int32_t, TWideTextLess>;
-using TPairIndexMap = std::map<std::int32_t, std::int32_t>;
-
 // The entry of `map` whose key equals `key`, or map.end(): the entry the
 // map's own find gives, found with less work. A null key finds nothing.
 TKeyIndexMap::const_iterator VKFindKey(const TKeyIndexMap& map, const VKWChar* key) noexcept;
@@ -173,33 +161,5 @@ inline TKeyIndexMap::const_iterator VKFindKey(const TKeyIndexMap& map,
   if (key == nullptr) return map.end();
   return map.find(TKeySearch(key));
 }
-
-struct ResourceStringLibrary {
-  // Builds a complete record and, as its last step, links it at the head of
-  // the registry's list.
-  ResourceStringLibrary(const VKWChar* name, TTextLookupFn getText, TTextLookupFn getKey,
-                        std::int32_t count);
-  // Unlinks the record, then frees its maps.
-  ~ResourceStringLibrary();
-  ResourceStringLibrary(const ResourceStringLibrary&) = delete;
-  ResourceStringLibrary& operator=(const ResourceStringLibrary&) = delete;
-
-  std::atomic<std::uint32_t> atomicWords1[6];  // zeroed here, used by the host
-  std::atomic<std::uint32_t> atomicWords2[6];
-  TTextLookupFn getText;
-  TTextLookupFn getKey;
-  TPairFn getPair;            // null in every catalogue of this library
-  TSecondKeyFn getSecondKey;  // null in every catalogue of this library
-  const VKWChar* name;
-  ResourceStringLibrary* next;
-  std::int32_t kind;  // 2 for message catalogues
-  std::int32_t count;
-  std::int32_t secondCount;
-  std::atomic<bool> keyIndexReady;
-  VKMapHandle<TKeyIndexMap> keyIndex;
-  std::atomic<bool> secondaryReady;
-  VKMapHandle<TKeyIndexMap> secondKeyIndex;
-  VKMapHandle<TPairIndexMap> pairIndex;
-};
 
 #endif

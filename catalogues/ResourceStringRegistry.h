@@ -60,8 +60,4 @@ ResourceStringRegistry& GetResourceStringRegistry();
 void RegisterResourceStringLibrary(ResourceStringLibrary* record);
 void UnregisterResourceStringLibrary(ResourceStringLibrary* record) noexcept;
 
-// The library's only export: the head of the list, or null when it is empty.
-extern "C" __attribute__((visibility("default"))) ResourceStringLibrary*
-GetFirstResourceStringLibrary();
-
 #endif

@@ -1,7 +1,7 @@
 # VKInstall.cmake - what `cmake --install` puts under the prefix, and the
 # package files through which another build finds it: the CMake package
 # (find_package(tessfold_de CONFIG), targets tessfold_de::<name>) and the
-# pkg-config file tessfold_de.pc.
+# pkg-config files tessfold_de.pc and tessfold_de-strings.pc.
 #
 # Headers go to include/tessfold_de/ with their folders, so that the one
 # include folder the targets carry makes "string/VKString.h" resolve as it
@@ -12,9 +12,10 @@ set(VK_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/tessfold_de)
 set(VK_INSTALL_PACKAGEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/tessfold_de)
 
 # The static string and text libraries in the order they stand on each other,
-# then the message library. A caller compiles the headers as C++20.
+# the one target that brings them all, then the message library. A caller
+# compiles the headers as C++20.
 set(VK_INSTALLED_LIBRARIES
-  vk_chardata vk_platform vk_string vk_textformat vk_textops vk_pathurl tessfold_de)
+  vk_chardata vk_platform vk_string vk_textformat vk_textops vk_pathurl vk_strings tessfold_de)
 foreach(library ${VK_INSTALLED_LIBRARIES})
   target_compile_features(${library} INTERFACE cxx_std_20)
 endforeach()
@@ -28,13 +29,15 @@ install(TARGETS ${VK_INSTALLED_LIBRARIES}
 install(TARGETS tessfold-host RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Every header of the libraries' folders (the string template names the
-# groups of textops/, so its headers come along); of the catalogues only the
-# record and the declaration of the export, which is what a caller of the
-# shared library reads.
+# groups of textops/, textformat/ and pathurl/, so their headers come
+# along); of the catalogues only the record and the declaration of the
+# export, which is what a caller of the shared library reads: the host
+# header, and the library's view of the record and its registry.
 install(DIRECTORY chardata platform string textformat textops pathurl
   DESTINATION ${VK_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h")
 install(FILES
+  catalogues/ResourceStringHost.h
   catalogues/ResourceStringLibrary.h
   catalogues/ResourceStringRegistry.h
   catalogues/VKMapHandle.h
@@ -63,7 +66,11 @@ file(RELATIVE_PATH VK_PC_PREFIX
 string(REGEX REPLACE "/$" "" VK_PC_PREFIX "${VK_PC_PREFIX}")
 file(RELATIVE_PATH VK_PC_LIBDIR ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_FULL_LIBDIR})
 file(RELATIVE_PATH VK_PC_INCLUDEDIR ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_FULL_INCLUDEDIR})
-configure_file(${CMAKE_CURRENT_LIST_DIR}/tessfold_de.pc.in
-  ${PROJECT_BINARY_DIR}/package/tessfold_de.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/package/tessfold_de.pc
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+# tessfold_de-strings is the string library alone, as tessfold_de::strings;
+# tessfold_de adds the message library to it.
+foreach(module tessfold_de tessfold_de-strings)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/${module}.pc.in
+    ${PROJECT_BINARY_DIR}/package/${module}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/package/${module}.pc
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endforeach()

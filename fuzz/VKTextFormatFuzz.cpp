@@ -258,7 +258,9 @@ class TFormatRun {
   // result must be what the same call gives with the format and every
   // argument copied elsewhere first.
   void Format() {
-    using TOtherUnit = std::conditional_t<kWide, char, VKWChar>;
+    // The other width's text: UTF-8 in the UTF-16 form (%hs), the
+    // platform's wchar_t in the narrow form (%ls), as printf takes it.
+    using TOtherUnit = std::conditional_t<kWide, char, wchar_t>;
     TText format;
     for (int i = 0; i < 4; ++i) {
       AddLiteral(format);
@@ -271,7 +273,9 @@ class TFormatRun {
       if constexpr (kWide) {
         other.push_back(static_cast<char>(b));
       } else {
-        other.push_back(b < 0x80 ? b : static_cast<VKWChar>(0xD800 + b * 4));  // surrogates too
+        // Surrogates and values beyond U+10FFFF too.
+        other.push_back(b < 0x80 ? b
+                                 : static_cast<wchar_t>(b < 0xF0 ? 0xD800 + b * 4 : 0x10FF00 + b));
       }
     }
     const VKHeapText<TOtherUnit> otherText(VKUpToZero(other));

@@ -33,12 +33,10 @@
 #include <string>
 #include <vector>
 
-#include "catalogues/ResourceStringLibrary.h"
+#include "catalogues/ResourceStringHost.h"
 #include "platform/VKUtf16ToUtf8.h"
 
 namespace {
-
-using TGetFirstFn = ResourceStringLibrary* (*)();
 
 std::string ProgramFolder() {
   std::vector<char> path(PATH_MAX + 1);
@@ -177,7 +175,8 @@ int main(int argc, char** argv) {
   std::string error;
   void* handle = LoadLibrary(library, error);
   if (handle == nullptr) return Fail("cannot load '" + library + "': " + error);
-  auto getFirst = reinterpret_cast<TGetFirstFn>(dlsym(handle, "GetFirstResourceStringLibrary"));
+  auto getFirst = reinterpret_cast<TGetFirstResourceStringLibraryFn>(
+      dlsym(handle, "GetFirstResourceStringLibrary"));
   if (getFirst == nullptr) {
     error = dlerror();
     dlclose(handle);

@@ -211,6 +211,13 @@ struct TStringFields<TWidth, TBorrowed> {
 #include "pathurl/VKStringRelativePath.h"
 #include "pathurl/VKStringSystemText.h"
 #include "pathurl/VKStringXml.h"
+// Numbers as text, formatting, lines, separators and reversing (textformat/).
+#include "textformat/VKStringLineBreaks.h"
+#include "textformat/VKStringNumberScan.h"
+#include "textformat/VKStringNumberText.h"
+#include "textformat/VKStringPrintf.h"
+#include "textformat/VKStringReverse.h"
+#include "textformat/VKStringSeparators.h"
 
 template <class TWidth, class TStorage>
 class VKString : private TStringFields<TWidth, TStorage>,
@@ -250,7 +257,13 @@ class VKString : private TStringFields<TWidth, TStorage>,
                  public VKStringPathChecks<TWidth, TStorage>,
                  public VKStringRelativePath<TWidth, TStorage>,
                  public VKStringPercent<TWidth, TStorage>,
-                 public VKStringFileUrl<TWidth, TStorage> {
+                 public VKStringFileUrl<TWidth, TStorage>,
+                 public VKStringNumberText<TWidth, TStorage>,
+                 public VKStringNumberScan<TWidth, TStorage>,
+                 public VKStringPrintf<TWidth, TStorage>,
+                 public VKStringLineBreaks<TWidth, TStorage>,
+                 public VKStringSeparators<TWidth, TStorage>,
+                 public VKStringReverse<TWidth, TStorage> {
  public:
   using Unit = typename TWidth::Unit;
   static constexpr bool kIsWide = std::is_same_v<TWidth, TUtf16>;
@@ -653,6 +666,12 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // Sets W-1 of the string's own storage to 0.
   void _ClearFlagsWord() noexcept;
 
+  // A position or count as bytes (UTF-8 kinds, unless inBytes or kToEnd),
+  // walking from `from`.
+  // The walk reads the stored text, a zero byte inside it one code point,
+  // and stops at its end.
+  int _ToUnits(const Unit* from, int n, bool inBytes) const noexcept(!kIsReference);
+
   // The one make-writable step of every edit (see the storage policies
   // above). The default unshares a shared block at its own capacity and
   // takes a borrowed text over. The pointer forms keep the text and move a
@@ -788,12 +807,10 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // The shared empty string of the owned and shared kinds.
   static const VKString EmptyString;
 
-  // --- Formatting support (textformat/) ---
+  // --- Hexadecimal text (string/VKStringFormatting-inl.h) ---
   //
-  // Numbers as text, printf-style formatting, line breaks and lines,
-  // separators and reversing. The hexadecimal members are bodied with the
-  // string (string/VKStringFormatting-inl.h); every other member here is
-  // bodied and instantiated in textformat/ and comes with vk_textformat.
+  // The other members that write numbers as text, format, and work on
+  // lines, separators and reversing are the groups of textformat/.
 
   // The hexadecimal text of value in the default format ("0x", upper-case
   // digits) into a caller's buffer: 0 when written, else the size needed
@@ -804,88 +821,6 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // The low byteWidth bytes of value (1, 2 or 4; any other width: all 8) in
   // a caller's format, measured first and written once.
   VKString& AssignHex(std::uint64_t value, int byteWidth, const VKBasicHexFormat<Unit>& format);
-
-  // Numbers as text (textformat/VKNumberText.cpp). Letters in bijective base
-  // 26 (1 A, 26 Z, 27 AA); 0 or below empties the string.
-  VKString& AssignLetters(int number, bool upperCase);
-  // Roman numerals for 1 to 9999 (thousands as repeated M); any other number
-  // empties the string.
-  VKString& AssignRoman(int number, bool upperCase);
-  // At most `decimals` fraction digits (none when negative); halfUp rounds
-  // halves away from zero, epsilon settles fractions that near 0 or 1,
-  // padZeros writes all places, keepNegativeZero keeps the sign of -0,
-  // appendPointZero writes ".0" when no fraction was written. Infinities
-  // give "INF" and "-INF"; NaN prints as zero. The integral digits are the
-  // exact value of the integral part, as printf's %.0f writes it. The length
-  // is known before the string is touched: a text of more than 0x7FFFFFFF
-  // characters throws std::bad_array_new_length with the string unchanged;
-  // otherwise the room is sized once, to at least 16 characters.
-  VKString& AssignDouble(double value, int decimals, bool halfUp, double epsilon, bool padZeros,
-                         bool keepNegativeZero, bool appendPointZero) requires(kIsOwned);
-  // Scanning (textformat/VKNumberScan.cpp) from a position (bytes on the
-  // UTF-8 kinds, units on the UTF-16 kinds), stored back after the last
-  // character taken; a position outside 0..length gives 0 and is left as it
-  // was. A decimal or group character of 0 means none. Integers wrap on
-  // overflow; a double is the one nearest to the number read, its exponent
-  // saturated (textformat/VKNumberScan.h).
-  double ScanDouble(int* position, Unit decimalChar, Unit groupChar) const;
-  double ScanDouble(Unit decimalChar, Unit groupChar) const;
-  int ScanInt(int* position, Unit groupChar) const;
-  int ScanInt(Unit groupChar) const;
-
-  // Printf-style formatting (textformat/VKPrintf.cpp), owned kinds: the
-  // string becomes the output, its storage shrunk to the text. A first pass
-  // formats into a buffer of 1,024 characters of its own and counts the
-  // whole output; a longer output is formatted again, straight into storage
-  // of exactly its length. The string is touched only once the length is
-  // known: an output of more than 0x7FFFFFFF characters throws
-  // std::bad_array_new_length with the string unchanged. A format or a text
-  // argument inside the string's own storage is read as if the text were
-  // formatted elsewhere. A null format formats nothing. A format the
-  // formatter refuses (%n, positional arguments, unknown conversions)
-  // leaves the string empty, with room for 1,024 characters. The text ends
-  // at its first zero: a %c of 0 ends it there, and nothing formatted after
-  // it is kept.
-  VKString& Format(const Unit* format, ...) requires(kIsOwned);
-
-  // Line breaks (textformat/VKLineBreaks.cpp). A break is CR LF, a CR not
-  // followed by LF, or an LF. `text` with every break replaced by lineBreak
-  // (CR, LF or CR LF; anything else leaves the string unchanged); null
-  // texts read as empty. text may be this string's own text.
-  VKString& AssignNormalizedLineBreaks(const Unit* text, const Unit* lineBreak);
-  VKString& AssignCRLineBreaks(const Unit* text);
-  VKString& AssignCRLFLineBreaks(const Unit* text);
-  VKString& AssignLFLineBreaks(const Unit* text);
-  VKString& NormalizeLineBreaks(const Unit* lineBreak);
-  // text itself when all its breaks already have the form of lineBreak (the
-  // string untouched), else this string's text after normalising into it.
-  const Unit* NormalizeIfNeeded(const Unit* text, const Unit* lineBreak);
-  // The form of the first break, or a copy of defaultBreak when none.
-  VKString GetLineBreak(const Unit* defaultBreak) const;
-  // Whether the character at position is CR or LF; any position outside
-  // 0..length gives false.
-  bool IsLineBreakAt(int position, bool inBytes) const;
-  // The first count lines with the breaks between them; skipEmpty drops
-  // empty lines, trim strips blanks around each, and continuation is
-  // appended when non-blank text follows what was taken.
-  VKString GetFirstLines(int count, bool skipEmpty, bool trim, const Unit* continuation) const;
-  // Offsets, lines and columns count bytes (UTF-8) or units (UTF-16) from 0.
-  // False when offset lies inside a CR LF pair, beyond the end or below 0.
-  bool OffsetToLineColumn(int offset, int* line, int* column) const;
-  // False when the line ends before the column (offset then at its break).
-  bool LineColumnToOffset(int line, int column, int* offset) const;
-
-  // Separators (textformat/VKSeparators.cpp): separator after every
-  // groupSize characters (code points on the UTF-8 kinds) when more text
-  // follows, and after the last group too with afterLast. A null or empty
-  // separator, or a groupSize below 1, leaves the string unchanged.
-  VKString& InsertSeparators(int groupSize, const Unit* separator, bool afterLast);
-  // Reversing (textformat/VKReverse.cpp) the characters from `from` up to
-  // `to`; both flags must be equal. UTF-8 characters stay whole; UTF-16
-  // units are reversed as units, surrogate pairs included.
-  VKString& Reverse(int from, bool fromInBytes, int to, bool toInBytes);
-  // The characters from the start up to `end`.
-  VKString& Reverse(int end, bool inBytes);
 
  private:
   template <class, class>
@@ -960,11 +895,6 @@ class VKString : private TStringFields<TWidth, TStorage>,
 
   void _Release() noexcept;
 
-  // A position or count as bytes (UTF-8 kinds, unless inBytes or kToEnd),
-  // walking from `from`.
-  // The walk reads the stored text, a zero byte inside it one code point,
-  // and stops at its end.
-  int _ToUnits(const Unit* from, int n, bool inBytes) const noexcept(!kIsReference);
   // The length as the Mid and Right counts see it: bytes, units or code
   // points (a zero byte inside the stored text is one).
   int _CountFor(bool inBytes) const noexcept(!kIsReference);

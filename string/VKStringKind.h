@@ -2,7 +2,8 @@
 //
 // The string core (this folder) holds storage, construction, assignment,
 // append, case and conversion. Every later family of members (the text
-// operations of textops/, the paths and markup of pathurl/) is a group: a
+// operations of textops/, the numbers as text, formatting and lines of
+// textformat/, the paths and markup of pathurl/) is a group: a
 // class template over the same width and storage as VKString, declared in
 // a header of its own folder, bodied in that folder's sources and
 // explicitly instantiated there for the kinds (VK_INSTANTIATE_STRING_GROUP).

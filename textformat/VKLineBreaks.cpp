@@ -15,8 +15,9 @@
 #include <utility>
 
 #include "chardata/VKUtf8.h"
+#include "string/VKString.h"
 #include "string/VKTextAliasGuard.h"
-#include "textformat/VKMemberBodies.h"
+#include "textformat/VKStringLineBreaks.h"
 #include "textformat/VKTextBuilder.h"
 #include "textformat/VKTextConstants.h"
 
@@ -204,116 +205,131 @@ const VKWChar* FindOtherLineBreakW(const VKWChar* text, const VKWChar* lineBreak
   return FindOther<VKWChar>(text, lineBreak, nullptr);
 }
 
-VK_TF_MEMBER
-VK_TF_STRING& VK_TF_STRING::AssignNormalizedLineBreaks(const Unit* text, const Unit* lineBreak) {
+template <class TWidth, class TStorage>
+typename VKStringLineBreaks<TWidth, TStorage>::TString&
+VKStringLineBreaks<TWidth, TStorage>::AssignNormalizedLineBreaks(const Unit* text,
+                                                                 const Unit* lineBreak) {
   static constexpr Unit kEmpty[] = {0};
+  TString& s = Self();
   const int form = BreakForm(lineBreak);
-  if (form == 0) return *this;
+  if (form == 0) return s;
   // The break is one or two units; a copy of them stays readable when the
   // break lies in this string's own storage, which the walk replaces.
   const Unit breakUnits[3] = {lineBreak[0], form == 2 ? lineBreak[1] : Unit{0}, 0};
   lineBreak = breakUnits;
-  if (text == nullptr) text = kEmpty;
   // A text elsewhere in this string's own storage would be overwritten or
   // freed under the walk: it is read from a copy (with its terminator, so an
   // empty one is copied too). The own text itself is rewritten in place.
   // The own text is normalised over its stored length, zero units inside it
   // and the text behind them included; a caller's text up to its first zero.
-  const bool own = text == this->m_text;
-  const int length = own ? this->GetLength() : VKCheckedTextLength(text);
-  const VKTextAliasGuard<Unit> source(*this, text, own ? 0 : std::size_t(length) + 1);
+  // (Null is never the own text; said first, so that the compiler does not
+  // take the empty text below for the own one and warn of its header.)
+  const bool own = text != nullptr && text == s.GetText();
+  if (text == nullptr) text = kEmpty;
+  const int length = own ? s.GetLength() : VKCheckedTextLength(text);
+  const VKTextAliasGuard<Unit> source(s, text, own ? 0 : std::size_t(length) + 1);
   const bool copied = source.Get() != text;
   text = source.Get();
   if (form == 1) {
-    NormalizeToOne(*this, text, length, lineBreak);
+    NormalizeToOne(s, text, length, lineBreak);
   } else {
-    NormalizeToCRLF(*this, text, length, !copied);
+    NormalizeToCRLF(s, text, length, !copied);
   }
-  return *this;
+  return s;
 }
 
-VK_TF_MEMBER
-VK_TF_STRING& VK_TF_STRING::AssignCRLineBreaks(const Unit* text) {
+template <class TWidth, class TStorage>
+typename VKStringLineBreaks<TWidth, TStorage>::TString&
+VKStringLineBreaks<TWidth, TStorage>::AssignCRLineBreaks(const Unit* text) {
   return AssignNormalizedLineBreaks(text, Constants<Unit>()[1]);
 }
 
-VK_TF_MEMBER
-VK_TF_STRING& VK_TF_STRING::AssignCRLFLineBreaks(const Unit* text) {
+template <class TWidth, class TStorage>
+typename VKStringLineBreaks<TWidth, TStorage>::TString&
+VKStringLineBreaks<TWidth, TStorage>::AssignCRLFLineBreaks(const Unit* text) {
   return AssignNormalizedLineBreaks(text, Constants<Unit>()[0]);
 }
 
-VK_TF_MEMBER
-VK_TF_STRING& VK_TF_STRING::AssignLFLineBreaks(const Unit* text) {
+template <class TWidth, class TStorage>
+typename VKStringLineBreaks<TWidth, TStorage>::TString&
+VKStringLineBreaks<TWidth, TStorage>::AssignLFLineBreaks(const Unit* text) {
   return AssignNormalizedLineBreaks(text, Constants<Unit>()[2]);
 }
 
-VK_TF_MEMBER
-VK_TF_STRING& VK_TF_STRING::NormalizeLineBreaks(const Unit* lineBreak) {
-  return AssignNormalizedLineBreaks(this->m_text, lineBreak);
+template <class TWidth, class TStorage>
+typename VKStringLineBreaks<TWidth, TStorage>::TString&
+VKStringLineBreaks<TWidth, TStorage>::NormalizeLineBreaks(const Unit* lineBreak) {
+  return AssignNormalizedLineBreaks(Self().GetText(), lineBreak);
 }
 
-VK_TF_MEMBER
-const typename VK_TF_STRING::Unit* VK_TF_STRING::NormalizeIfNeeded(const Unit* text,
-                                                                   const Unit* lineBreak) {
+template <class TWidth, class TStorage>
+const typename VKStringLineBreaks<TWidth, TStorage>::Unit*
+VKStringLineBreaks<TWidth, TStorage>::NormalizeIfNeeded(const Unit* text, const Unit* lineBreak) {
+  TString& s = Self();
   // The own text is read over its stored length, as normalising reads it.
-  const Unit* const end = text != nullptr && text == this->m_text ? text + GetLength() : nullptr;
+  const Unit* const end = text != nullptr && text == s.GetText() ? text + s.GetLength() : nullptr;
   if (BreakForm(lineBreak) == 0 || FindOther(text, lineBreak, end) == nullptr) return text;
   AssignNormalizedLineBreaks(text, lineBreak);
-  return this->m_text;
+  return s.GetText();
 }
 
-VK_TF_MEMBER
-VK_TF_STRING VK_TF_STRING::GetLineBreak(const Unit* defaultBreak) const {
+template <class TWidth, class TStorage>
+typename VKStringLineBreaks<TWidth, TStorage>::TString
+VKStringLineBreaks<TWidth, TStorage>::GetLineBreak(const Unit* defaultBreak) const {
+  const TString& s = Self();
   // The whole stored length is read: a zero unit inside it is no break.
-  const Unit* p = this->m_text;
-  const Unit* const end = p + GetLength();
+  const Unit* p = s.GetText();
+  const Unit* const end = p + s.GetLength();
   while (p < end && !IsBreakChar(*p)) ++p;
   const int length = BreakLength(p);
-  VKString result;
-  if constexpr (kIsReference) {
+  TString result;
+  if constexpr (Kind::kIsReference) {
     // Views of constant texts, or the record's own one-character text.
     if (length == 2) {
       result = Constants<Unit>()[0];
     } else if (length == 1) {
-      result = VKString(static_cast<char>(*p));
+      result = TString(static_cast<char>(*p));
     } else if (defaultBreak != nullptr) {
       result = defaultBreak;
     }
   } else if (length > 0) {
-    result = VKString(p, length);
+    result = TString(p, length);
   } else if (defaultBreak != nullptr) {
-    result = VKString(defaultBreak, VKCheckedLength(std::char_traits<Unit>::length(defaultBreak)));
+    result = TString(defaultBreak, VKCheckedLength(std::char_traits<Unit>::length(defaultBreak)));
   }
   return result;
 }
 
-VK_TF_MEMBER
-bool VK_TF_STRING::IsLineBreakAt(int position, bool inBytes) const {
+template <class TWidth, class TStorage>
+bool VKStringLineBreaks<TWidth, TStorage>::IsLineBreakAt(int position, bool inBytes) const {
+  const TString& s = Self();
   if (position < 0) return false;
   int at = position;
-  if constexpr (!kIsWide) {
-    if (!inBytes && position != kToEnd) at = _ToUnits(this->m_text, position, false);
+  if constexpr (!Kind::kIsWide) {
+    if (!inBytes && position != TString::kToEnd) at = s._ToUnits(s.GetText(), position, false);
   }
   // The terminator and anything beyond the text are no break.
-  if (at >= GetLength()) return false;
-  return IsBreakChar(this->m_text[at]);
+  if (at >= s.GetLength()) return false;
+  return IsBreakChar(s.GetText()[at]);
 }
 
-VK_TF_MEMBER
-VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
-                                         const Unit* continuation) const {
+template <class TWidth, class TStorage>
+typename VKStringLineBreaks<TWidth, TStorage>::TString
+VKStringLineBreaks<TWidth, TStorage>::GetFirstLines(int count, bool skipEmpty, bool trim,
+                                                    const Unit* continuation) const {
+  const TString& s = Self();
   // The builder's growth by 64 units past the need copies the whole result
   // every 64 units. Two passes instead: the first measures and follows that
   // growth to the capacity it would end on, the result takes that capacity
   // once, and the second writes into it.
   constexpr int kGrowBy = 64;
   constexpr std::int64_t kMaxCapacity = vk_text_append::kMaxCapacity<Unit>;
-  VKString result;
+  TString result;
   std::int64_t capacity = 0;  // what the growth by kGrowBy would give
   int cursor = 0;
   // The lines run to the stored length: a zero unit inside it is a
   // character of its line, neither a break nor a blank.
-  const Unit* const end = this->m_text + GetLength();
+  const Unit* const end = s.GetText() + s.GetLength();
   for (const bool write : {false, true}) {
     if (write) {
       // Without units the result never grew; its empty appends still run.
@@ -331,7 +347,7 @@ VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
     };
     const Unit* pendingBreak = nullptr;
     int pendingLength = 0;
-    const Unit* p = this->m_text;
+    const Unit* p = s.GetText();
     const Unit* check = nullptr;  // where the continuation looks for more text
     int wanted = count;
     bool complete = false;
@@ -383,11 +399,12 @@ VK_TF_STRING VK_TF_STRING::GetFirstLines(int count, bool skipEmpty, bool trim,
   return result;
 }
 
-VK_TF_MEMBER
-bool VK_TF_STRING::OffsetToLineColumn(int offset, int* line, int* column) const {
+template <class TWidth, class TStorage>
+bool VKStringLineBreaks<TWidth, TStorage>::OffsetToLineColumn(int offset, int* line,
+                                                              int* column) const {
   // Over the stored length: a zero unit inside it is a character of its line.
-  const Unit* const text = this->m_text;
-  const Unit* const end = text + GetLength();
+  const Unit* const text = Self().GetText();
+  const Unit* const end = text + Self().GetLength();
   const Unit* p = text;
   const Unit* start = text;
   int lines = 0;
@@ -406,10 +423,11 @@ bool VK_TF_STRING::OffsetToLineColumn(int offset, int* line, int* column) const 
   return p - text == offset;
 }
 
-VK_TF_MEMBER
-bool VK_TF_STRING::LineColumnToOffset(int line, int column, int* offset) const {
-  const Unit* const text = this->m_text;
-  const Unit* const end = text + GetLength();
+template <class TWidth, class TStorage>
+bool VKStringLineBreaks<TWidth, TStorage>::LineColumnToOffset(int line, int column,
+                                                              int* offset) const {
+  const Unit* const text = Self().GetText();
+  const Unit* const end = text + Self().GetLength();
   const Unit* p = text;
   for (int skipped = 0; skipped < line && p < end;) {
     const int length = BreakLength(p);
@@ -430,17 +448,4 @@ bool VK_TF_STRING::LineColumnToOffset(int line, int column, int* offset) const {
   return true;
 }
 
-#define VK_TF_LINES(KIND)                                                                   \
-  template KIND& KIND::AssignNormalizedLineBreaks(const KIND::Unit*, const KIND::Unit*);    \
-  template KIND& KIND::AssignCRLineBreaks(const KIND::Unit*);                               \
-  template KIND& KIND::AssignCRLFLineBreaks(const KIND::Unit*);                             \
-  template KIND& KIND::AssignLFLineBreaks(const KIND::Unit*);                               \
-  template KIND& KIND::NormalizeLineBreaks(const KIND::Unit*);                              \
-  template const KIND::Unit* KIND::NormalizeIfNeeded(const KIND::Unit*, const KIND::Unit*); \
-  template KIND KIND::GetLineBreak(const KIND::Unit*) const;                                \
-  template bool KIND::IsLineBreakAt(int, bool) const;                                       \
-  template KIND KIND::GetFirstLines(int, bool, bool, const KIND::Unit*) const;              \
-  template bool KIND::OffsetToLineColumn(int, int*, int*) const;                            \
-  template bool KIND::LineColumnToOffset(int, int, int*) const;
-VK_TF_FOR_EACH_KIND(VK_TF_LINES)
-#undef VK_TF_LINES
+VK_INSTANTIATE_STRING_GROUP(VKStringLineBreaks)

@@ -2,8 +2,8 @@
 //
 // A line break is CR LF, a CR not followed by LF, or an LF. The string
 // kinds' line members (normalising, the first lines of a text, offsets to
-// lines and columns and back) are declared with the class and bodied in
-// VKLineBreaks.cpp.
+// lines and columns and back) are the group of textformat/VKStringLineBreaks.h,
+// bodied in VKLineBreaks.cpp.
 #ifndef VK_TEXTFORMAT_VKLINEBREAKS_H
 #define VK_TEXTFORMAT_VKLINEBREAKS_H
 #include "chardata/VKChar.h"

@@ -7,8 +7,9 @@
 #include <limits>
 #include <system_error>
 
+#include "string/VKString.h"
 #include "textformat/VKDecimalExponent.h"
-#include "textformat/VKMemberBodies.h"
+#include "textformat/VKStringNumberScan.h"
 
 namespace {
 
@@ -172,43 +173,40 @@ double ScanFractionAt(const char** cursor) noexcept { return ScanFraction(*curso
 
 double ScanFractionAtW(const VKWChar** cursor) noexcept { return ScanFraction(*cursor); }
 
-VK_TF_MEMBER
-double VK_TF_STRING::ScanDouble(int* position, Unit decimalChar, Unit groupChar) const {
+template <class TWidth, class TStorage>
+double VKStringNumberScan<TWidth, TStorage>::ScanDouble(int* position, Unit decimalChar,
+                                                        Unit groupChar) const {
+  const TString& s = Self();
   const int start = position != nullptr ? *position : 0;
   // Outside the text there is nothing to read, and reading would leave it.
-  if (start < 0 || start > GetLength()) return 0;
-  const Unit* cursor = this->m_text + start;
+  if (start < 0 || start > s.GetLength()) return 0;
+  const Unit* cursor = s.GetText() + start;
   const double value = ::ScanDouble(cursor, decimalChar, groupChar);
-  if (position != nullptr) *position = static_cast<int>(cursor - this->m_text);
+  if (position != nullptr) *position = static_cast<int>(cursor - s.GetText());
   return value;
 }
 
-VK_TF_MEMBER
-double VK_TF_STRING::ScanDouble(Unit decimalChar, Unit groupChar) const {
-  const Unit* cursor = this->m_text;
+template <class TWidth, class TStorage>
+double VKStringNumberScan<TWidth, TStorage>::ScanDouble(Unit decimalChar, Unit groupChar) const {
+  const Unit* cursor = Self().GetText();
   return ::ScanDouble(cursor, decimalChar, groupChar);
 }
 
-VK_TF_MEMBER
-int VK_TF_STRING::ScanInt(int* position, Unit groupChar) const {
+template <class TWidth, class TStorage>
+int VKStringNumberScan<TWidth, TStorage>::ScanInt(int* position, Unit groupChar) const {
+  const TString& s = Self();
   const int start = position != nullptr ? *position : 0;
-  if (start < 0 || start > GetLength()) return 0;
-  const Unit* cursor = this->m_text + start;
+  if (start < 0 || start > s.GetLength()) return 0;
+  const Unit* cursor = s.GetText() + start;
   const int value = ::ScanInt(cursor, groupChar);
-  if (position != nullptr) *position = static_cast<int>(cursor - this->m_text);
+  if (position != nullptr) *position = static_cast<int>(cursor - s.GetText());
   return value;
 }
 
-VK_TF_MEMBER
-int VK_TF_STRING::ScanInt(Unit groupChar) const {
-  const Unit* cursor = this->m_text;
+template <class TWidth, class TStorage>
+int VKStringNumberScan<TWidth, TStorage>::ScanInt(Unit groupChar) const {
+  const Unit* cursor = Self().GetText();
   return ::ScanInt(cursor, groupChar);
 }
 
-#define VK_TF_SCANS(KIND)                                               \
-  template double KIND::ScanDouble(int*, KIND::Unit, KIND::Unit) const; \
-  template double KIND::ScanDouble(KIND::Unit, KIND::Unit) const;       \
-  template int KIND::ScanInt(int*, KIND::Unit) const;                   \
-  template int KIND::ScanInt(KIND::Unit) const;
-VK_TF_FOR_EACH_KIND(VK_TF_SCANS)
-#undef VK_TF_SCANS
+VK_INSTANTIATE_STRING_GROUP(VKStringNumberScan)

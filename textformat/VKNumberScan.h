@@ -4,8 +4,8 @@
 // Each function leaves the cursor on the first character it did not take
 // and never fails: it returns what it read, 0 when nothing. A decimal or
 // group character of 0 means none. The W forms read UTF-16 units. The
-// string kinds' ScanDouble and ScanInt (declared with the class, bodied in
-// VKNumberScan.cpp) scan their text through these.
+// string kinds' ScanDouble and ScanInt (textformat/VKStringNumberScan.h,
+// bodied in VKNumberScan.cpp) scan their text through these.
 #ifndef VK_TEXTFORMAT_VKNUMBERSCAN_H
 #define VK_TEXTFORMAT_VKNUMBERSCAN_H
 #include "chardata/VKChar.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "string/VKString.h"
-#include "textformat/VKMemberBodies.h"
+#include "textformat/VKStringNumberText.h"
 
 namespace {
 
@@ -167,50 +167,60 @@ int FormatDecimalW(VKWChar* buffer, int capacity, float value) noexcept {
   return CopyFixed2(buffer, capacity, value);
 }
 
-VK_TF_MEMBER
-VK_TF_STRING& VK_TF_STRING::AssignLetters(int number, bool upperCase) {
+template <class TWidth, class TStorage>
+typename VKStringNumberText<TWidth, TStorage>::TString&
+VKStringNumberText<TWidth, TStorage>::AssignLetters(int number, bool upperCase) {
+  using Unit = typename TString::Unit;
+  TString& s = Self();
   if (number <= 0) {
-    Empty();
-    return *this;
+    s.Empty();
+    return s;
   }
   int count = 0;
   for (int rest = number; rest != 0; rest = (rest - 1) / 26) ++count;
-  ReserveForOverwrite(count);
-  _SetStringEnd(count);
+  s.ReserveForOverwrite(count);
+  s._SetStringEnd(count);
   const Unit first = upperCase ? Unit{'A'} : Unit{'a'};
   for (int at = count, rest = number; rest != 0; rest = (rest - 1) / 26) {
-    this->m_text[--at] = static_cast<Unit>(first + (rest - 1) % 26);
+    s._Text()[--at] = static_cast<Unit>(first + (rest - 1) % 26);
   }
-  return *this;
+  return s;
 }
 
-VK_TF_MEMBER
-VK_TF_STRING& VK_TF_STRING::AssignRoman(int number, bool upperCase) {
+template <class TWidth, class TStorage>
+typename VKStringNumberText<TWidth, TStorage>::TString&
+VKStringNumberText<TWidth, TStorage>::AssignRoman(int number, bool upperCase) {
+  using Unit = typename TString::Unit;
+  TString& s = Self();
   if (static_cast<unsigned>(number) - 1u > 9998u) {
-    Empty();
-    return *this;
+    s.Empty();
+    return s;
   }
   // The longest text, for 9888, has 21 characters.
-  ReserveForOverwrite(22);
+  s.ReserveForOverwrite(22);
   const char* const digits = upperCase ? kRomanUpper : kRomanLower;
-  Unit* out = this->m_text;
+  Unit* out = s._Text();
   for (int m = number / 1000; m > 0; --m) *out++ = static_cast<Unit>(digits[6]);
   out = PutRomanDigit(out, number / 100 % 10, digits + 4);
   out = PutRomanDigit(out, number / 10 % 10, digits + 2);
   out = PutRomanDigit(out, number % 10, digits);
-  _SetStringEnd(out);
-  return *this;
+  s._SetStringEnd(out);
+  return s;
 }
 
-VK_TF_MEMBER
-VK_TF_STRING& VK_TF_STRING::AssignDouble(double value, int decimals, bool halfUp, double epsilon,
-                                         bool padZeros, bool keepNegativeZero,
-                                         bool appendPointZero) requires(kIsOwned) {
+template <class TWidth, class TStorage>
+typename VKStringNumberText<TWidth, TStorage>::TString&
+VKStringNumberText<TWidth, TStorage>::AssignDouble(double value, int decimals, bool halfUp,
+                                                   double epsilon, bool padZeros,
+                                                   bool keepNegativeZero,
+                                                   bool appendPointZero) requires(Kind::kIsOwned) {
+  using Unit = typename TString::Unit;
+  TString& s = Self();
   const bool signBit = std::signbit(value);
   if (std::isinf(value)) {
     static constexpr Unit kMinusInf[] = {'-', 'I', 'N', 'F', 0};
-    Assign(signBit ? kMinusInf : kMinusInf + 1, signBit ? 4 : 3);
-    return *this;
+    s.Assign(signBit ? kMinusInf : kMinusInf + 1, signBit ? 4 : 3);
+    return s;
   }
   double whole = 0;
   double frac = std::modf(std::fabs(value), &whole);
@@ -278,19 +288,12 @@ VK_TF_STRING& VK_TF_STRING::AssignDouble(double value, int decimals, bool halfUp
   // The whole length is known: a text too long throws with the string as
   // it was. The room is at least 16 characters.
   const int length = VKCheckedLength(text.Length() + zeros);
-  ReserveForOverwrite(std::max(length, 16));
-  Unit* const out = this->m_text;
+  s.ReserveForOverwrite(std::max(length, 16));
+  Unit* const out = s._Text();
   std::copy_n(text.Text(), text.Length(), out);
   std::fill(out + text.Length(), out + length, Unit{'0'});
-  _SetStringEnd(length);
-  return *this;
+  s._SetStringEnd(length);
+  return s;
 }
 
-#define VK_TF_NUMBERS(KIND)                                       \
-  template KIND& KIND::AssignLetters(int number, bool upperCase); \
-  template KIND& KIND::AssignRoman(int number, bool upperCase);
-VK_TF_FOR_EACH_KIND(VK_TF_NUMBERS)
-#undef VK_TF_NUMBERS
-
-template VKUtf8String& VKUtf8String::AssignDouble(double, int, bool, double, bool, bool, bool);
-template VKWideString& VKWideString::AssignDouble(double, int, bool, double, bool, bool, bool);
+VK_INSTANTIATE_STRING_GROUP(VKStringNumberText)

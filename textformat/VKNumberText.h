@@ -8,7 +8,8 @@
 // serves long too.
 //
 // The string kinds' number members (AssignLetters, AssignRoman,
-// AssignDouble) are declared with the class and bodied in VKNumberText.cpp.
+// AssignDouble) are the group of textformat/VKStringNumberText.h, bodied in
+// VKNumberText.cpp.
 #ifndef VK_TEXTFORMAT_VKNUMBERTEXT_H
 #define VK_TEXTFORMAT_VKNUMBERTEXT_H
 #include <cstdint>

@@ -11,10 +11,12 @@
 //
 // Conversions: d i o u x X c s p e E f F g G a A and %%, with the flags
 // "-+ #0", width and precision (numbers or *), and the lengths hh h l ll j
-// z t L. The library's long is 32 bits, so "l" on an integer reads 32 bits;
-// "ll" and "j" read 64. In the narrow form %s and %c take narrow text, %ls
-// and %lc UTF-16 (written as UTF-8); in the UTF-16 form %s, %ls, %c and %lc
-// take UTF-16, %hs UTF-8 text and %hc a byte (the unit of its value).
+// z t L, each reading the argument type printf reads: "l" on an integer a
+// long. In the narrow form %s and %c take narrow text, %ls and %lc the
+// platform's wchar_t (written as UTF-8), as printf's do, so that what the
+// compilers' format check accepts is what is read; in the UTF-16 form %s,
+// %ls, %c and %lc take UTF-16, %hs UTF-8 text and %hc a byte (the unit of
+// its value).
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
@@ -28,7 +30,8 @@
 #include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "platform/VKCodePage.h"
-#include "textformat/VKMemberBodies.h"
+#include "string/VKString.h"
+#include "textformat/VKStringPrintf.h"
 
 namespace {
 
@@ -273,6 +276,8 @@ std::int64_t ReadSigned(TArgs& args, TLength length) noexcept {
       return static_cast<signed char>(va_arg(args.list, int));
     case TLength::kShort:
       return static_cast<short>(va_arg(args.list, int));
+    case TLength::kLong:
+      return va_arg(args.list, long);
     case TLength::kLongLong:
       return va_arg(args.list, long long);
     case TLength::kMax:
@@ -280,7 +285,7 @@ std::int64_t ReadSigned(TArgs& args, TLength length) noexcept {
     case TLength::kSize:
     case TLength::kPtrdiff:
       return va_arg(args.list, std::ptrdiff_t);
-    default:  // none, and the library's 32-bit long
+    default:
       return va_arg(args.list, int);
   }
 }
@@ -291,6 +296,8 @@ std::uint64_t ReadUnsigned(TArgs& args, TLength length) noexcept {
       return static_cast<unsigned char>(va_arg(args.list, unsigned));
     case TLength::kShort:
       return static_cast<unsigned short>(va_arg(args.list, unsigned));
+    case TLength::kLong:
+      return va_arg(args.list, unsigned long);
     case TLength::kLongLong:
       return va_arg(args.list, unsigned long long);
     case TLength::kMax:
@@ -304,13 +311,24 @@ std::uint64_t ReadUnsigned(TArgs& args, TLength length) noexcept {
   }
 }
 
-// Narrow output of UTF-16 text: at most `limit` bytes (negative: no limit),
-// never cutting a sequence. Returns the bytes; writes them when out is set.
-std::int64_t PutUtf16AsUtf8(TSink<char>* out, const VKWChar* text, std::int64_t limit) {
+// The platform's wchar_t holds one code point a unit on every target of the
+// library (Linux: UTF-32).
+static_assert(sizeof(wchar_t) == 4, "wchar_t text is read as UTF-32");
+
+// A wchar_t as the code point it stands for; one that is no Unicode scalar
+// value (a surrogate, beyond U+10FFFF) is U+FFFD.
+std::uint32_t WideCodePoint(wchar_t unit) noexcept {
+  const auto value = static_cast<std::uint32_t>(unit);
+  return value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF) ? 0xFFFD : value;
+}
+
+// Narrow output of wchar_t text: at most `limit` bytes (negative: no
+// limit), never cutting a sequence. Returns the bytes; writes them when out
+// is set.
+std::int64_t PutWideAsUtf8(TSink<char>* out, const wchar_t* text, std::int64_t limit) {
   std::int64_t bytes = 0;
-  const VKWChar* p = text;
-  while (*p != 0 && (limit < 0 || bytes < limit)) {
-    const std::uint32_t codePoint = Utf16DecodeNext(p);
+  for (const wchar_t* p = text; *p != 0 && (limit < 0 || bytes < limit); ++p) {
+    const std::uint32_t codePoint = WideCodePoint(*p);
     const int length = Utf8EncodedLength(codePoint);
     if (limit >= 0 && bytes + length > limit) break;
     char encoded[4];
@@ -369,10 +387,10 @@ void PutString(TSink<Unit>& out, const TSpec& spec, TArgs& args) {
     return;
   }
   if constexpr (sizeof(Unit) == 1) {
-    const VKWChar* text = va_arg(args.list, const VKWChar*);
-    if (text == nullptr) text = u"(null)";
-    const std::int64_t length = PutUtf16AsUtf8(nullptr, text, spec.precision);
-    PutPadded(out, spec, length, [&] { PutUtf16AsUtf8(&out, text, length); });
+    const wchar_t* text = va_arg(args.list, const wchar_t*);
+    if (text == nullptr) text = L"(null)";
+    const std::int64_t length = PutWideAsUtf8(nullptr, text, spec.precision);
+    PutPadded(out, spec, length, [&] { PutWideAsUtf8(&out, text, length); });
   } else {
     const char* text = va_arg(args.list, const char*);
     if (text == nullptr) text = "(null)";
@@ -386,14 +404,14 @@ template <class Unit>
 void PutChar(TSink<Unit>& out, const TSpec& spec, TArgs& args) {
   const int value = va_arg(args.list, int);
   if constexpr (sizeof(Unit) == 1) {
-    if (spec.length == TLength::kLong) {
-      const VKWChar unit[2] = {static_cast<VKWChar>(value), 0};
+    if (spec.length == TLength::kLong) {  // a wint_t
+      const wchar_t unit[2] = {static_cast<wchar_t>(value), 0};
       if (unit[0] == 0) {
         PutPadded(out, spec, 1, [&] { out.Put(0); });
         return;
       }
-      const std::int64_t length = PutUtf16AsUtf8(nullptr, unit, -1);
-      PutPadded(out, spec, length, [&] { PutUtf16AsUtf8(&out, unit, -1); });
+      const std::int64_t length = PutWideAsUtf8(nullptr, unit, -1);
+      PutPadded(out, spec, length, [&] { PutWideAsUtf8(&out, unit, -1); });
       return;
     }
     PutPadded(out, spec, 1, [&] { out.Put(static_cast<char>(value)); });
@@ -658,19 +676,36 @@ void FormatInto(TString& s, const typename TString::Unit* format, va_list list) 
 
 }  // namespace
 
-VK_TF_MEMBER
-VK_TF_STRING& VK_TF_STRING::Format(const Unit* format, ...) requires(kIsOwned) {
+// The two forms differ in the format's type alone; each must start and end
+// its own argument list.
+template <class TWidth, class TStorage>
+typename VKStringPrintf<TWidth, TStorage>::TString& VKStringPrintf<TWidth, TStorage>::Format(
+    const char* format, ...) requires(Kind::kIsOwned && !Kind::kIsWide) {
   va_list args;
   va_start(args, format);
   try {
-    FormatInto(*this, format, args);
+    FormatInto(Self(), format, args);
   } catch (...) {
     va_end(args);
     throw;
   }
   va_end(args);
-  return *this;
+  return Self();
 }
 
-template VKUtf8String& VKUtf8String::Format(const char*, ...);
-template VKWideString& VKWideString::Format(const VKWChar*, ...);
+template <class TWidth, class TStorage>
+typename VKStringPrintf<TWidth, TStorage>::TString& VKStringPrintf<TWidth, TStorage>::Format(
+    const VKWChar* format, ...) requires(Kind::kIsOwned&& Kind::kIsWide) {
+  va_list args;
+  va_start(args, format);
+  try {
+    FormatInto(Self(), format, args);
+  } catch (...) {
+    va_end(args);
+    throw;
+  }
+  va_end(args);
+  return Self();
+}
+
+VK_INSTANTIATE_STRING_GROUP(VKStringPrintf)

@@ -9,7 +9,8 @@
 #include <algorithm>
 
 #include "chardata/VKUtf8.h"
-#include "textformat/VKMemberBodies.h"
+#include "string/VKString.h"
+#include "textformat/VKStringReverse.h"
 
 namespace {
 
@@ -34,33 +35,32 @@ void RepairSequences(char* begin, char* end) noexcept {
 
 }  // namespace
 
-VK_TF_MEMBER
-VK_TF_STRING& VK_TF_STRING::Reverse(int from, bool fromInBytes, int to, bool toInBytes) {
-  if (fromInBytes != toInBytes) return *this;
-  const int length = GetLength();
+template <class TWidth, class TStorage>
+typename VKStringReverse<TWidth, TStorage>::TString& VKStringReverse<TWidth, TStorage>::Reverse(
+    int from, bool fromInBytes, int to, bool toInBytes) {
+  TString& s = Self();
+  if (fromInBytes != toInBytes) return s;
+  const int length = s.GetLength();
   if (from < 0) from = 0;
-  if (from > 0) from = _ToUnits(this->m_text, from, fromInBytes);
-  if (from > length) return *this;
-  if (to < 0) return *this;
-  if (to > 0) to = std::min(_ToUnits(this->m_text, to, toInBytes), length);
-  if (from >= to) return *this;
+  if (from > 0) from = s._ToUnits(s.GetText(), from, fromInBytes);
+  if (from > length) return s;
+  if (to < 0) return s;
+  if (to > 0) to = std::min(s._ToUnits(s.GetText(), to, toInBytes), length);
+  if (from >= to) return s;
 
-  _MakeWritable(length, kWritableKeep);
-  Unit* const begin = this->m_text + from;
-  Unit* const end = this->m_text + to;
+  s._MakeWritable(length, TString::kWritableKeep);
+  auto* const begin = s._Text() + from;
+  auto* const end = s._Text() + to;
   std::reverse(begin, end);
-  if constexpr (!kIsWide) RepairSequences(begin, end);
-  return *this;
+  if constexpr (!Kind::kIsWide) RepairSequences(begin, end);
+  return s;
 }
 
-VK_TF_MEMBER
-VK_TF_STRING& VK_TF_STRING::Reverse(int end, bool inBytes) {
-  if constexpr (kIsWide) inBytes = false;
+template <class TWidth, class TStorage>
+typename VKStringReverse<TWidth, TStorage>::TString& VKStringReverse<TWidth, TStorage>::Reverse(
+    int end, bool inBytes) {
+  if constexpr (Kind::kIsWide) inBytes = false;
   return Reverse(0, inBytes, end, inBytes);
 }
 
-#define VK_TF_REVERSE(KIND)                           \
-  template KIND& KIND::Reverse(int, bool, int, bool); \
-  template KIND& KIND::Reverse(int, bool);
-VK_TF_FOR_EACH_KIND(VK_TF_REVERSE)
-#undef VK_TF_REVERSE
+VK_INSTANTIATE_STRING_GROUP(VKStringReverse)

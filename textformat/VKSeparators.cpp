@@ -10,22 +10,26 @@
 #include <utility>
 
 #include "chardata/VKUtf8.h"
-#include "textformat/VKMemberBodies.h"
+#include "string/VKString.h"
+#include "textformat/VKStringSeparators.h"
 
-VK_TF_MEMBER
-VK_TF_STRING& VK_TF_STRING::InsertSeparators(int groupSize, const Unit* separator, bool afterLast) {
+template <class TWidth, class TStorage>
+typename VKStringSeparators<TWidth, TStorage>::TString&
+VKStringSeparators<TWidth, TStorage>::InsertSeparators(int groupSize, const Unit* separator,
+                                                       bool afterLast) {
+  TString& s = Self();
   // A group of no characters has no place to end; the bound would divide by it.
-  if (groupSize < 1 || separator == nullptr || *separator == 0) return *this;
-  const int length = GetLength();
-  if (length == 0) return *this;
+  if (groupSize < 1 || separator == nullptr || *separator == 0) return s;
+  const int length = s.GetLength();
+  if (length == 0) return s;
   const std::int64_t separatorLength = VKCheckedTextLength(separator);
   const std::int64_t bound = (std::int64_t{length} / groupSize + 1) * separatorLength + length;
-  if (bound > kToEnd) VKThrowBadArrayLength();
+  if (bound > TString::kToEnd) VKThrowBadArrayLength();
 
   using TOwnedString = VKString<TWidth, TOwned>;
   TOwnedString fresh(static_cast<int>(bound), true, false);
   Unit* out = fresh._Text();
-  const Unit* in = this->m_text;
+  const Unit* in = s.GetText();
   // The whole stored length: a zero unit inside it is one character.
   const Unit* const end = in + length;
   const auto putSeparator = [&out, separator, separatorLength] {
@@ -34,7 +38,7 @@ VK_TF_STRING& VK_TF_STRING::InsertSeparators(int groupSize, const Unit* separato
   };
   int inGroup = 0;
   while (in < end) {
-    if constexpr (kIsWide) {
+    if constexpr (Kind::kIsWide) {
       *out++ = *in++;
     } else if (*in == 0) {
       *out++ = *in++;
@@ -48,10 +52,8 @@ VK_TF_STRING& VK_TF_STRING::InsertSeparators(int groupSize, const Unit* separato
   }
   if (afterLast && inGroup > 0) putSeparator();
   fresh._SetStringEnd(out);
-  MoveFrom(std::move(fresh));
-  return *this;
+  s.MoveFrom(std::move(fresh));
+  return s;
 }
 
-#define VK_TF_SEPARATORS(KIND) template KIND& KIND::InsertSeparators(int, const KIND::Unit*, bool);
-VK_TF_FOR_EACH_KIND(VK_TF_SEPARATORS)
-#undef VK_TF_SEPARATORS
+VK_INSTANTIATE_STRING_GROUP(VKStringSeparators)

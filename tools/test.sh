@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, then builds and runs every test: a normal build, an AddressSanitizer
-# and UndefinedBehaviorSanitizer build (any report fails), a ThreadSanitizer
+# Sets up, runs the format, CMake, table and docs checks, then builds and
+# runs every test: a normal build, an AddressSanitizer and
+# UndefinedBehaviorSanitizer build (any report fails), a ThreadSanitizer
 # build that runs the concurrency tests and those that load and unload the
 # shared library, the fuzz targets for a bounded time,
 # and the 32-bit layout compile. Exits non-zero on the first failure. Each
@@ -22,6 +23,12 @@ bash "$root/tools/check_cmake.sh"
 
 stage "generated tables check"
 bash "$root/tools/check_tables.sh"
+
+# The member index is what the headers give, and the README shows its
+# programs, their output and their build lines as the tested files hold them.
+stage "docs check"
+python3 "$root/tools/gen_member_index.py" --check
+python3 "$root/tools/check_docs.py"
 
 # A prefix for the commands that run test programs: the build (whose test
 # discovery runs them) and ctest.
@@ -101,8 +108,14 @@ run_with=()
 stage "fuzz build and runs"
 bash "$root/tools/fuzz.sh" 40
 
+# The record's layout is asserted in the host header: for the library's
+# side of it, and for the hosts that read it (the host stand-in, whose
+# library folder and file name the build would give, and the README's host
+# example).
 stage "32-bit layout compile"
 g++ -m32 -std=c++20 -Wall -Wextra -Werror -I"$root" -fsyntax-only \
-  "$root/catalogues/ResourceStringLibrary.cpp"
+  -DVK_LIBRARY_FILE_NAME='"libtessfold_de.so.0"' -DVK_INSTALLED_LIBRARY_FOLDER='"../lib"' \
+  "$root/catalogues/ResourceStringLibrary.cpp" "$root/host/TessfoldHost.cpp" \
+  "$root/tests/consumer/HostExample.cpp"
 stage_end
 echo "== all tests passed"

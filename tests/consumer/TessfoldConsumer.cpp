@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "catalogues/ResourceStringRegistry.h"
+#include "catalogues/ResourceStringHost.h"
 #include "string/VKString.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cwchar>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,7 @@ TEST(Format, IntegerConversions) {
   ExpectLikeTheCLibrary("[%.0d][%5.0d][%#.0o][%#o][%#x][%#X][%#x]", 0, 0, 0, 8, 255, 255, 0);
   ExpectLikeTheCLibrary("[%x][%X][%o][%#08x]", 0xDEADBEEFu, 0xDEADBEEFu, 0777u, 0x2Au);
   ExpectLikeTheCLibrary("[%hhd][%hhu][%hd][%hu]", 0x1FF, 0x1FF, 0x18000, 0x18000);
+  ExpectLikeTheCLibrary("[%ld][%lu][%lx][%li]", LONG_MIN, ULONG_MAX, ULONG_MAX, -5000000000L);
   ExpectLikeTheCLibrary("[%lld][%llu][%jd][%zu][%td]", INT64_MIN, UINT64_MAX,
                         static_cast<std::intmax_t>(-5), static_cast<std::size_t>(123),
                         static_cast<std::ptrdiff_t>(-9));
@@ -70,15 +72,34 @@ TEST(Format, FloatingConversions) {
   ExpectLikeTheCLibrary("[%.40f]", 0.1);
 }
 
+// A format the compilers cannot see, and so do not check: one that they
+// would warn of, to see what the formatter makes of it all the same.
+const char* Unchecked(const char* format) {
+  const char* volatile hidden = format;
+  return hidden;
+}
+
 TEST(Format, StringsAndCharactersOfEachWidth) {
   VKUtf8String narrow;
-  narrow.Format("[%s][%5s][%-5s][%.2s][%hs]", "abc", "ab", "ab", "abcdef", "h");
-  EXPECT_STREQ(narrow.GetText(), "[abc][   ab][ab   ][ab][h]");
-  // UTF-16 into the narrow form: UTF-8, pairs joined, a lone surrogate as
-  // U+FFFD, and a precision that never cuts a character.
-  narrow.Format("[%ls][%.3ls][%lc][%lc]", u"\u00E4\U0001F600", u"a\u20AC", 0x20AC, 0xD800);
-  EXPECT_STREQ(narrow.GetText(), "[\xC3\xA4\xF0\x9F\x98\x80][a][\xE2\x82\xAC][\xEF\xBF\xBD]");
-  narrow.Format("%s|%ls", static_cast<const char*>(nullptr), static_cast<const char16_t*>(nullptr));
+  narrow.Format("[%s][%5s][%-5s][%.2s]", "abc", "ab", "ab", "abcdef");
+  EXPECT_STREQ(narrow.GetText(), "[abc][   ab][ab   ][ab]");
+  narrow.Format(Unchecked("[%hs]"), "h");
+  EXPECT_STREQ(narrow.GetText(), "[h]");
+  // wchar_t text into the narrow form, as printf takes it: UTF-8, what is
+  // no code point (a surrogate, beyond U+10FFFF) as U+FFFD, and a precision
+  // that never cuts a character.
+  narrow.Format("[%ls][%.3ls][%lc][%lc][%lc]", L"\u00E4\U0001F600", L"a\u20AC", wint_t{0x20AC},
+                wint_t{0xD800}, wint_t{0x110000});
+  EXPECT_STREQ(narrow.GetText(),
+               "[\xC3\xA4\xF0\x9F\x98\x80][a][\xE2\x82\xAC][\xEF\xBF\xBD][\xEF\xBF\xBD]");
+  const wchar_t notCodePoints[] = {0xDC00, 0x41, 0x110000, 0};
+  narrow.Format("%ls", notCodePoints);
+  EXPECT_STREQ(narrow.GetText(),
+               "\xEF\xBF\xBD"
+               "A"
+               "\xEF\xBF\xBD");
+  narrow.Format(Unchecked("%s|%ls"), static_cast<const char*>(nullptr),
+                static_cast<const wchar_t*>(nullptr));
   EXPECT_STREQ(narrow.GetText(), "(null)|(null)");
   // Precision bounds the reading too: no terminator needed behind it.
   const char unterminated[3] = {'x', 'y', 'z'};
@@ -102,11 +123,15 @@ TEST(Format, StringsAndCharactersOfEachWidth) {
   EXPECT_EQ(std::u16string(wide.GetText()), std::u16string(converted.GetText()));
 }
 
-TEST(Format, TheLibrarysLongIs32Bits) {
+// "l" reads the platform's long, as printf does and as the compilers'
+// format check expects: all 64 bits of it here.
+TEST(Format, LongIsThePlatformsLong) {
   VKUtf8String s;
-  const std::int32_t value = -5;  // the library's long
-  s.Format("%ld %lu %lx", value, 4000000000u, 0xABCDu);
-  EXPECT_STREQ(s.GetText(), "-5 4000000000 abcd");
+  s.Format("%ld %lu %lx", -5000000000L, 8000000000UL, 0xABCDEF012345UL);
+  EXPECT_STREQ(s.GetText(), "-5000000000 8000000000 abcdef012345");
+  VKWideString wide;
+  wide.Format(u"%ld %lu", -5000000000L, 8000000000UL);
+  EXPECT_EQ(std::u16string(wide.GetText()), u"-5000000000 8000000000");
 }
 
 template <class T>

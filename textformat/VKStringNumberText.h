@@ -1,0 +1,39 @@
+// VKStringNumberText.h - a number as letters, roman numerals or fixed
+// decimals.
+//
+// A group of members of the string kinds (see string/VKStringKind.h);
+// bodied in textformat/VKNumberText.cpp.
+#ifndef VK_TEXTFORMAT_VKSTRINGNUMBERTEXT_H
+#define VK_TEXTFORMAT_VKSTRINGNUMBERTEXT_H
+#include "string/VKStringKind.h"
+
+template <class TWidth, class TStorage>
+class VKStringNumberText {
+  using Kind = VKStringKind<TWidth, TStorage>;
+  using TString = typename Kind::String;
+
+ public:
+  // Letters in bijective base 26 (1 A, 26 Z, 27 AA); 0 or below empties the
+  // string.
+  TString& AssignLetters(int number, bool upperCase);
+  // Roman numerals for 1 to 9999 (thousands as repeated M); any other number
+  // empties the string.
+  TString& AssignRoman(int number, bool upperCase);
+  // Owned kinds: at most `decimals` fraction digits (none when negative);
+  // halfUp rounds halves away from zero, epsilon settles fractions that
+  // near 0 or 1, padZeros writes all places, keepNegativeZero keeps the sign
+  // of -0, appendPointZero writes ".0" when no fraction was written.
+  // Infinities give "INF" and "-INF"; NaN prints as zero. The integral
+  // digits are the exact value of the integral part, as printf's %.0f
+  // writes it. The length is known before the string is touched: a text of
+  // more than 0x7FFFFFFF characters throws std::bad_array_new_length with
+  // the string unchanged; otherwise the room is sized once, to at least 16
+  // characters.
+  TString& AssignDouble(double value, int decimals, bool halfUp, double epsilon, bool padZeros,
+                        bool keepNegativeZero, bool appendPointZero) requires(Kind::kIsOwned);
+
+ private:
+  TString& Self() noexcept { return static_cast<TString&>(*this); }
+};
+
+#endif  // VK_TEXTFORMAT_VKSTRINGNUMBERTEXT_H
