@@ -670,8 +670,8 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // Reference kinds: become a copy of `source`; what this record held is not
   // released.
   void _CopyFrom(const VKString& source) requires(kIsReference);
-  // Reference kinds: take `source`'s text; an owned one changes hands and the
-  // source reads as empty afterwards.
+  // Reference kinds: take `source`'s text (an owned one changes hands, a
+  // borrowed one is borrowed in turn); the source is left empty.
   void _TakeOver(VKString& source) noexcept requires(kIsReference);
   // Reference kinds: borrow the `length` units at text (zeros among them),
   // letting go of an owned text first. The text must not lie in that block.
