@@ -479,7 +479,8 @@ class VKString : private TStringFields<TWidth, TStorage>,
   VKString& ConvertFromUTF8String(const VKString<TUtf8, TOwned>& text);
 
   // The text as UTF-8: the UTF-8 kinds give the string itself, the UTF-16
-  // kinds a new string, converted up to the first zero unit.
+  // kinds a new string converted from the whole stored length (a zero unit
+  // becomes a zero byte).
   VKString& ConvertToUTF8String() requires(!kIsWide);
   const VKString& ConvertToUTF8String() const requires(!kIsWide);
   VKString<TUtf8, TOwned> ConvertToUTF8String() const requires(kIsWide);
@@ -982,8 +983,9 @@ using VKWideString = VKString<TUtf16, TOwned>;
 using VKSharedWideString = VKString<TUtf16, TShared>;
 using VKWideStringRef = VKString<TUtf16, TBorrowed>;
 
-// Stream output. UTF-16 text goes to a narrow stream as UTF-8, so that text
-// beyond ASCII survives; to a wide stream it goes unit by unit.
+// Stream output of the whole stored length, zero units included. UTF-16
+// text goes to a narrow stream as UTF-8, so that text beyond ASCII
+// survives; to a wide stream it goes unit by unit.
 template <class TStorage>
 std::ostream& operator<<(std::ostream& out, const VKString<TUtf8, TStorage>& text);
 template <class TStorage>
