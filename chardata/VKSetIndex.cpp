@@ -85,28 +85,13 @@ std::int64_t VKSetIndex::PositionOf(std::uint32_t c) const noexcept {
 }
 
 bool VKSetIndex::BuildFromSetText(const char* set) noexcept {
-  const std::size_t bytes = std::strlen(set);
-  if (!Reserve(bytes)) return false;
-  for (std::size_t i = 0; i < bytes; ++i) {
-    const auto byte = static_cast<unsigned char>(set[i]);
-    if (byte < 0x80) Add(byte);
-  }
-  for (const char* p = set; *p != 0;) {
-    const std::uint32_t value = Utf8DecodeNext(p);
-    if (value >= 0x80) Add(value);
-  }
-  Finish();
-  return true;
-}
-
-bool VKSetIndex::BuildFromSetText(const VKWChar* set) noexcept { return BuildFromEntries(set); }
-
-bool VKSetIndex::BuildFromBoundedSetText(const char* set) noexcept {
   if (!Reserve(std::strlen(set))) return false;
   for (std::uint32_t value; (value = Utf8DecodeBounded(set)) != 0;) Add(value);
   Finish();
   return true;
 }
+
+bool VKSetIndex::BuildFromSetText(const VKWChar* set) noexcept { return BuildFromEntries(set); }
 
 namespace {
 

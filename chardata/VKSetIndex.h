@@ -55,14 +55,12 @@ class VKSetIndex {
   // not count.
   [[nodiscard]] std::int64_t PositionOf(std::uint32_t c) const noexcept;
 
-  // The set texts, read as the finds read them. UTF-8: an ASCII value is a
-  // member where its byte stands anywhere in the set (as strchr finds it);
-  // a value of 0x80 or more where decoding the set from its start with
-  // Utf8DecodeNext gives it. UTF-16: each unit. False without memory.
+  // The set texts, read as the finds read them. UTF-8: each value that
+  // Utf8DecodeBounded gives, walking the set from its start (so an ASCII
+  // value is a member where its byte stands anywhere in the set, as strchr
+  // finds it). UTF-16: each unit. False without memory.
   [[nodiscard]] bool BuildFromSetText(const char* set) noexcept;
   [[nodiscard]] bool BuildFromSetText(const VKWChar* set) noexcept;
-  // Each value that Utf8DecodeBounded gives, walking the set from its start.
-  [[nodiscard]] bool BuildFromBoundedSetText(const char* set) noexcept;
   // The zero-terminated entries, each at its position.
   [[nodiscard]] bool BuildFromEntries(const std::uint32_t* entries) noexcept;
   [[nodiscard]] bool BuildFromEntries(const VKWChar* entries) noexcept;

@@ -10,48 +10,24 @@ namespace {
 
 using Byte = unsigned char;
 
-bool IsContinuation(char byte) noexcept { return (static_cast<Byte>(byte) & 0xC0) == 0x80; }
-
-// Moves past one sequence, but never past the terminator: the lead's length
-// is only an upper bound once the text ends inside it.
-void SkipSequence(const char*& cursor) noexcept {
-  const int length = Utf8SequenceLength(static_cast<Byte>(*cursor));
-  ++cursor;
-  for (int i = 1; i < length && *cursor != 0; ++i) ++cursor;
-}
+// Moves past one character; the caller has checked that the cursor is not
+// at the terminator.
+void SkipSequence(const char*& cursor) noexcept { cursor += Utf8BoundedSequenceLength(cursor); }
 
 void CopySequence(char*& destination, const char*& source) noexcept {
-  const int length = Utf8SequenceLength(static_cast<Byte>(*source));
-  *destination++ = *source++;
-  for (int i = 1; i < length && *source != 0; ++i) *destination++ = *source++;
-}
-
-// The value of the sequence [first, end) read backwards: the low 6 bits of
-// each continuation byte, the last one lowest, topped by the first byte
-// masked with 0x3F shifted right by the number of continuation bytes. Long
-// runs of continuation bytes shift their early bits out of the 32-bit value.
-std::uint32_t DecodeBackward(const char* first, const char* end) noexcept {
-  const Byte lead = static_cast<Byte>(*first);
-  const int continuations = static_cast<int>(end - first - 1);
-  if (continuations == 0 && lead < 0x80) return lead;
-  std::uint32_t value = 0;
-  int shift = 0;
-  for (const char* p = end - 1; p > first; --p, shift += 6) {
-    if (shift < 32) value |= static_cast<std::uint32_t>(static_cast<Byte>(*p) & 0x3F) << shift;
+  for (int length = Utf8BoundedSequenceLength(source); length > 0; --length) {
+    *destination++ = *source++;
   }
-  const std::uint32_t mask = continuations < 6 ? 0x3Fu >> continuations : 0;
-  if (shift < 32) value |= (lead & mask) << shift;
-  return value;
 }
 
 bool InSet(std::uint32_t codePoint, const char* set) noexcept {
   if (codePoint < 0x80) {
-    // A zero value (the overlong C0 80) is no byte of the set, although
-    // strchr would find the set's terminator for it.
+    // A zero value (a zero unit of a stored text) is no byte of the set,
+    // although strchr would find the set's terminator for it.
     return codePoint != 0 && std::strchr(set, static_cast<int>(codePoint)) != nullptr;
   }
   for (const char* p = set; *p != 0;) {
-    if (Utf8DecodeNext(p) == codePoint) return true;
+    if (Utf8DecodeBounded(p) == codePoint) return true;
   }
   return false;
 }
@@ -67,7 +43,7 @@ std::int32_t SpanWalk(const char* text, const char* set, bool endsOn) noexcept {
   const VKSetLookup<decltype(walk), decltype(build)> lookup(VKIsLongSet(set), walk, build);
   std::int32_t count = 0;
   for (const char* p = text; *p != 0; ++count) {
-    if (lookup.Contains(Utf8DecodeNext(p)) == endsOn) break;
+    if (lookup.Contains(Utf8DecodeBounded(p)) == endsOn) break;
   }
   return count;
 }
@@ -83,8 +59,8 @@ bool HasNonAscii(const char* set) noexcept {
 int CompareWalk(const char* a, const char* b, std::int32_t limit, bool noCase) noexcept {
   while (*a != 0 && *b != 0) {
     if (limit == 0) return 0;
-    std::uint32_t ca = Utf8DecodeNext(a);
-    std::uint32_t cb = Utf8DecodeNext(b);
+    std::uint32_t ca = Utf8DecodeBounded(a);
+    std::uint32_t cb = Utf8DecodeBounded(b);
     if (noCase) {
       ca = UnicodeToLower(ca);
       cb = UnicodeToLower(cb);
@@ -121,10 +97,7 @@ void Utf8StepForward(char*& cursor, std::int32_t n) noexcept {
 }
 
 void Utf8StepBackward(const char*& cursor, std::int32_t n, const char* textStart) noexcept {
-  for (; n > 0 && cursor > textStart; --n) {
-    --cursor;
-    while (cursor > textStart && IsContinuation(*cursor)) --cursor;
-  }
+  for (; n > 0 && cursor > textStart; --n) cursor = Utf8PreviousStart(cursor, textStart);
 }
 
 void Utf8StepBackward(char*& cursor, std::int32_t n, const char* textStart) noexcept {
@@ -181,7 +154,7 @@ const char* Utf8FindChar(const char* text, std::uint32_t codePoint) noexcept {
   if (codePoint < 0x80) return std::strchr(text, static_cast<int>(codePoint));
   for (const char* p = text; *p != 0;) {
     const char* start = p;
-    if (Utf8DecodeNext(p) == codePoint) return start;
+    if (Utf8DecodeBounded(p) == codePoint) return start;
   }
   return nullptr;
 }
@@ -192,12 +165,8 @@ char* Utf8FindChar(char* text, std::uint32_t codePoint) noexcept {
 
 const char* Utf8FindLastChar(const char* text, std::uint32_t codePoint) noexcept {
   if (codePoint < 0x80) return std::strrchr(text, static_cast<int>(codePoint));
-  const char* end = text + std::strlen(text);
-  while (end > text) {
-    const char* first = end - 1;
-    while (first > text && IsContinuation(*first)) --first;
-    if (DecodeBackward(first, end) == codePoint) return first;
-    end = first;
+  for (const char* cursor = text + std::strlen(text); cursor > text;) {
+    if (Utf8DecodePrevious(cursor, text) == codePoint) return cursor;
   }
   return nullptr;
 }

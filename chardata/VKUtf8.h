@@ -1,24 +1,32 @@
 // VKUtf8.h - UTF-8 primitives over plain zero-terminated buffers.
 //
 // Walking, measuring, searching, comparing and copying UTF-8 text. Nothing
-// here validates: the length of every sequence is taken from its first byte
-// alone (Utf8SequenceLength), so stray continuation bytes and 0xF8..0xFF
-// leads are walked like any lead byte. Two bounds hold whatever the bytes:
-// no function reads past the terminating zero (a sequence the terminator
-// cuts short ends on it, and a forward walk stops there), and no backward
-// walk goes before the start of its text.
+// here rejects malformed text; every function walks it with one bounded
+// step (Utf8BoundedSequenceLength), forwards and backwards alike: a byte
+// below 0x80 is a character of its own, a lead byte takes only the
+// continuation bytes right after it, at most as many as it announces, and
+// a stray continuation byte is one character. So no ASCII byte (a
+// delimiter, a line break, the terminator) is ever part of a longer
+// character, and a walk back from any character start lands on the same
+// starts as a walk forward. A malformed character (a stray byte, a lead cut
+// short, an overlong form, a lead F8-FF) reads as U+FFFD. Two bounds hold
+// whatever the bytes: no function reads past the terminating zero, and no
+// backward walk goes before the start of its text.
 //
 // Positions and counts are 32-bit signed, code points unsigned 32-bit; text
 // pointers must not be null. Nothing here allocates or keeps state.
 #ifndef VK_CHARDATA_VKUTF8_H
 #define VK_CHARDATA_VKUTF8_H
+#include <cstddef>
 #include <cstdint>
 
 // ---------------------------------------------------------------------------
 // Sequence rules
 
-// The byte length of the sequence that begins with lead: 1 for 00-7F, 2 for
-// C0-DF, 3 for A0-AF and E0-EF, 4 for 80-9F, B0-BF and F0-FF.
+// The bytes a sequence that begins with lead announces: 1 for 00-7F, 2 for
+// C0-DF, 3 for A0-AF and E0-EF, 4 for 80-9F, B0-BF and F0-FF. Only an upper
+// bound: the bounded step below takes that many only where continuation
+// bytes follow, and a byte 80-BF is one character wherever it starts one.
 [[nodiscard]] constexpr int Utf8SequenceLength(unsigned char lead) noexcept {
   // One nibble per high nibble of the lead byte, 0x0 first.
   constexpr std::uint64_t kLengths = 0x4322'4344'1111'1111;
@@ -40,10 +48,8 @@
 // The bytes of the character at `at`, bounded by what follows: a byte below
 // 0x80 is a character by itself, a stray continuation byte (80-BF) too, and
 // a lead byte takes only the continuation bytes right after it, at most as
-// many as Utf8SequenceLength announces. So no ASCII byte (a line break, a
-// delimiter, a separator, the terminator) is ever part of a longer
-// character, however malformed the text. 0 at the terminator. Code that
-// measures a text and then writes it walks both passes with this one step.
+// many as Utf8SequenceLength announces. 0 at the terminator. This is the
+// one step of every walk over UTF-8 text in the library.
 [[nodiscard]] inline int Utf8BoundedSequenceLength(const char* at) noexcept {
   const auto* bytes = reinterpret_cast<const unsigned char*>(at);
   if (bytes[0] < 0x80) return bytes[0] != 0 ? 1 : 0;
@@ -54,23 +60,20 @@
   return length;
 }
 
-// What a malformed character reads as in a bounded walk: never an ASCII
-// value and never 0, so it can neither end a scan nor pass for a delimiter.
+// What a malformed character reads as: never an ASCII value and never 0, so
+// it can neither end a scan nor pass for a delimiter.
 inline constexpr std::uint32_t kUtf8MalformedValue = 0xFFFD;
 
-// The code point at the cursor, stepping as Utf8BoundedSequenceLength does;
-// moves past it. A character that is not well formed (a stray continuation
-// byte, a lead cut short, an overlong form, a lead F8-FF) gives
-// kUtf8MalformedValue. At the terminator it returns 0 and leaves the cursor.
-inline std::uint32_t Utf8DecodeBounded(const char*& cursor) noexcept {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(cursor);
+// The value of the character [at, at + length) that the bounded step found
+// (length from Utf8BoundedSequenceLength, or fewer bytes where a range ends
+// inside a character). A character that is not well formed (a stray
+// continuation byte, a lead cut short, an overlong form, a lead F8-FF)
+// gives kUtf8MalformedValue; surrogates and values beyond U+10FFFF are read
+// as they are.
+[[nodiscard]] inline std::uint32_t Utf8SequenceValue(const char* at, int length) noexcept {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(at);
   const std::uint32_t lead = bytes[0];
-  if (lead < 0x80) {
-    cursor += lead != 0;
-    return lead;
-  }
-  const int length = Utf8BoundedSequenceLength(cursor);
-  cursor += length;
+  if (lead < 0x80) return lead;
   if (lead < 0xC0 || lead >= 0xF8 || length != Utf8SequenceLength(bytes[0])) {
     return kUtf8MalformedValue;
   }
@@ -79,6 +82,39 @@ inline std::uint32_t Utf8DecodeBounded(const char*& cursor) noexcept {
   constexpr std::uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
   return value < kShortest[length] ? kUtf8MalformedValue : value;
 }
+
+// Whether the character [start, end) that the bounded step found is a
+// complete sequence (a lead C0-F7 with every continuation byte it
+// announces) that is not the shortest form of a code point UTF-8 can
+// carry: an overlong form (C0 AF for '/', C0 80 for 0), a surrogate, a
+// value beyond U+10FFFF. Written back as a value, such bytes would spell a
+// character the text did not hold; the rewriters drop them.
+[[nodiscard]] inline bool Utf8IsNonShortestForm(const char* start, const char* end) noexcept {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(start);
+  const int length = static_cast<int>(end - start);
+  if (bytes[0] < 0xC0 || bytes[0] >= 0xF8 || length != Utf8SequenceLength(bytes[0])) return false;
+  const std::uint32_t value = Utf8SequenceValue(start, length);
+  return value == kUtf8MalformedValue || !Utf8CanEncode(value);
+}
+
+// ---------------------------------------------------------------------------
+// Cursor functions: the cursor is moved by the call. Each has a form for
+// writable text, so callers with a char* need no casts.
+
+// The code point at the cursor, stepping as Utf8BoundedSequenceLength does;
+// moves past it (Utf8SequenceValue gives the value). At the terminator it
+// returns 0 and leaves the cursor.
+inline std::uint32_t Utf8DecodeBounded(const char*& cursor) noexcept {
+  const auto lead = static_cast<unsigned char>(*cursor);
+  if (lead < 0x80) {
+    cursor += lead != 0;
+    return lead;
+  }
+  const int length = Utf8BoundedSequenceLength(cursor);
+  const std::uint32_t value = Utf8SequenceValue(cursor, length);
+  cursor += length;
+  return value;
+}
 inline std::uint32_t Utf8DecodeBounded(char*& cursor) noexcept {
   const char* read = cursor;
   const std::uint32_t value = Utf8DecodeBounded(read);
@@ -86,86 +122,67 @@ inline std::uint32_t Utf8DecodeBounded(char*& cursor) noexcept {
   return value;
 }
 
-// What Utf8DecodeNext gives for a sequence that the terminator cuts short:
-// U+FFFD, which every case mapping leaves alone, so such bytes survive the
-// case mappers unchanged.
-inline constexpr std::uint32_t kUtf8CutShortValue = 0xFFFD;
-
-// ---------------------------------------------------------------------------
-// Cursor functions: the cursor is moved by the call. Each has a form for
-// writable text, so callers with a char* need no casts.
-
-// The code point at the cursor; moves past its sequence. The value is the
-// lead byte's payload (0x1F, 0x0F or 0x07 for 2, 3, 4 bytes) followed by the
-// low 6 bits of each further byte, which are not checked to be continuation
-// bytes. At the terminator it returns 0 and leaves the cursor.
-inline std::uint32_t Utf8DecodeNext(const char*& cursor) noexcept {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(cursor);
-  std::uint32_t value = bytes[0];
-  if (value < 0x80) {
-    cursor += value != 0;
-    return value;
-  }
-  const int length = Utf8SequenceLength(bytes[0]);
-  value &= 0x3Fu >> (length - 1);
-  for (int i = 1; i < length; ++i) {
-    const std::uint32_t next = bytes[i];
-    if (next == 0) {
-      cursor += i;
-      return kUtf8CutShortValue;
-    }
-    value = value << 6 | (next & 0x3F);
-  }
-  cursor += length;
-  return value;
-}
-inline std::uint32_t Utf8DecodeNext(char*& cursor) noexcept {
-  const char* read = cursor;
-  const std::uint32_t value = Utf8DecodeNext(read);
-  cursor += read - cursor;
-  return value;
-}
-
-// As Utf8DecodeNext, inside a string's stored text, where a zero unit is a
-// character of its own: the cursor moves past a zero too (the value is 0),
-// so a walk to the stored length goes on after it. A sequence that a zero
-// cuts short stops before the zero, as at the terminator.
+// As Utf8DecodeBounded, inside a string's stored text, where a zero unit is
+// a character of its own: the cursor moves past a zero too (the value is
+// 0), so a walk to the stored length goes on after it. No lead takes a
+// zero, so a sequence that a zero cuts short stops before it.
 inline std::uint32_t Utf8DecodeStored(const char*& cursor) noexcept {
-  const char* const at = cursor;
-  const std::uint32_t value = Utf8DecodeNext(cursor);
-  cursor += cursor == at;
-  return value;
+  if (*cursor == 0) {
+    ++cursor;
+    return 0;
+  }
+  return Utf8DecodeBounded(cursor);
+}
+
+// The first byte of the character that ends just before cursor, which must
+// lie above begin, as a forward walk from begin finds it. A continuation
+// byte there belongs to a lead at most three bytes back, over continuation
+// bytes only, that announces that many; otherwise it is a stray byte of its
+// own. The walk never reads before begin, and text [begin, cursor) is taken
+// as a whole: a lead is not given bytes at or after cursor.
+[[nodiscard]] inline const char* Utf8PreviousStart(const char* cursor, const char* begin) noexcept {
+  const auto* end = reinterpret_cast<const unsigned char*>(cursor);
+  if ((end[-1] & 0xC0) != 0x80) return cursor - 1;
+  const std::ptrdiff_t room = cursor - begin;
+  for (int back = 2; back <= 4 && back <= room; ++back) {
+    const unsigned char byte = end[-back];
+    if ((byte & 0xC0) == 0x80) continue;
+    if (byte >= 0xC0 && back <= Utf8SequenceLength(byte)) return cursor - back;
+    break;
+  }
+  return cursor - 1;
+}
+
+// Whether at, which lies in [begin, the text's end], starts a character of
+// the walk from begin: every byte that is no continuation byte does, and a
+// continuation byte that no lead before it takes.
+[[nodiscard]] inline bool Utf8IsCharacterStart(const char* begin, const char* at) noexcept {
+  if (at == begin || (static_cast<unsigned char>(*at) & 0xC0) != 0x80) return true;
+  return Utf8PreviousStart(at + 1, begin) == at;
+}
+
+// Whether a byte search can find the text [pattern, pattern + length), at
+// least one byte, where it does not both begin and end on character starts
+// of the text it is found in: only when it begins with a continuation byte
+// or ends in a lead that announces more bytes than follow it. Any other
+// text that a byte search finds is whole characters of the text there,
+// however malformed either is.
+[[nodiscard]] inline bool Utf8CanMatchInsideCharacters(const char* pattern,
+                                                       std::size_t length) noexcept {
+  if ((static_cast<unsigned char>(pattern[0]) & 0xC0) == 0x80) return true;
+  const char* const end = pattern + length;
+  const char* const last = Utf8PreviousStart(end, pattern);
+  const auto lead = static_cast<unsigned char>(*last);
+  return lead >= 0xC0 && end - last < Utf8SequenceLength(lead);
 }
 
 // The code point that ends just before the cursor, which must lie above
-// begin; moves the cursor back to that code point's first byte. Continuation
-// bytes (10xxxxxx) are taken as they are met, at most three and never the
-// byte at begin; the byte the walk stops on counts as the lead unless it is
-// ASCII. So a text
-// that begins with continuation bytes, or holds long runs of them, is
-// walked back in bounded steps that never leave [begin, cursor).
+// begin; moves the cursor back to its first byte (Utf8PreviousStart). Its
+// value is what Utf8DecodeBounded reads there, within [begin, cursor).
 inline std::uint32_t Utf8DecodePrevious(const char*& cursor, const char* begin) noexcept {
-  const auto* p = reinterpret_cast<const unsigned char*>(cursor) - 1;
-  const auto* const first = reinterpret_cast<const unsigned char*>(begin);
-  if (*p < 0x80) {
-    cursor = reinterpret_cast<const char*>(p);
-    return *p;
-  }
-  std::uint32_t value = 0;
-  int count = 0;
-  while (count < 3 && p > first && (*p & 0xC0) == 0x80) {
-    value |= static_cast<std::uint32_t>(*p & 0x3F) << (6 * count);
-    --p;
-    ++count;
-  }
-  if (*p < 0x80) {
-    // An ASCII byte is a character of its own, never a lead: the run of
-    // continuation bytes after it stands alone, as a forward walk reads it.
-    cursor = reinterpret_cast<const char*>(p + 1);
-    return value;
-  }
-  value |= static_cast<std::uint32_t>(*p & (0x3Fu >> count)) << (6 * count);
-  cursor = reinterpret_cast<const char*>(p);
+  const char* const start = Utf8PreviousStart(cursor, begin);
+  const std::uint32_t value = Utf8SequenceValue(start, static_cast<int>(cursor - start));
+  cursor = start;
   return value;
 }
 
@@ -198,32 +215,31 @@ inline bool Utf8EncodeCodePoint(char*& cursor, std::uint32_t codePoint) noexcept
   return true;
 }
 
-// Copies one sequence from source to destination and moves both past it; no
-// terminator. A sequence the terminator cuts short is copied up to it; at
-// the terminator nothing is copied and neither cursor moves.
+// Copies one character (the bounded step's bytes) from source to
+// destination and moves both past it; no terminator. At the terminator
+// nothing is copied and neither cursor moves.
 void Utf8CopyChar(char*& destination, const char*& source) noexcept;
 void Utf8CopyChar(char*& destination, char*& source) noexcept;
 
-// Moves the cursor forward over n sequences, stopping at the terminator.
+// Moves the cursor forward over n characters, stopping at the terminator.
 // n <= 0 leaves it.
 void Utf8StepForward(const char*& cursor, std::int32_t n) noexcept;
 void Utf8StepForward(char*& cursor, std::int32_t n) noexcept;
 
-// Moves the cursor back by n code points: each step goes back one byte and
-// on over continuation bytes (10xxxxxx), never before textStart, the first
-// byte of the text the cursor lies in. A count taken with the forward rule
-// can exceed what a backward walk finds (a text of continuation bytes alone),
-// so the start is the only sound bound. n <= 0 leaves it.
+// Moves the cursor back by n characters (Utf8PreviousStart), never before
+// textStart, the first byte of the text the cursor lies in; from a
+// character start it lands on the starts a forward walk finds. n <= 0
+// leaves it.
 void Utf8StepBackward(const char*& cursor, std::int32_t n, const char* textStart) noexcept;
 void Utf8StepBackward(char*& cursor, std::int32_t n, const char* textStart) noexcept;
 
 // ---------------------------------------------------------------------------
 // Measuring
 
-// The number of sequences before the terminator.
+// The number of characters before the terminator.
 [[nodiscard]] std::int32_t Utf8CountCodePoints(const char* text) noexcept;
 
-// The number of sequences that begin before end when walking from begin;
+// The number of characters that begin before end when walking from begin;
 // 0 when begin is not below end. Turns a byte pointer into a code-point index.
 [[nodiscard]] std::int32_t Utf8CountCodePointsBetween(const char* begin, const char* end) noexcept;
 
@@ -242,15 +258,15 @@ void Utf8StepBackward(char*& cursor, std::int32_t n, const char* textStart) noex
 // ---------------------------------------------------------------------------
 // Searching
 
-// The first sequence whose value is codePoint, or null. Below 0x80 this is
-// strchr, so 0 finds the terminator.
+// The first character whose value is codePoint, or null. Below 0x80 this is
+// strchr (an ASCII byte is always a character of its own, and no other
+// bytes read as an ASCII value), so 0 finds the terminator.
 [[nodiscard]] const char* Utf8FindChar(const char* text, std::uint32_t codePoint) noexcept;
 [[nodiscard]] char* Utf8FindChar(char* text, std::uint32_t codePoint) noexcept;
 
-// The last sequence whose value is codePoint, or null. Below 0x80 this is
-// strrchr. Otherwise the text is decoded backwards from its end: a code
-// point is a run of continuation bytes with the byte before it, or with the
-// text's first byte when the run reaches the start.
+// The last character whose value is codePoint, or null. Below 0x80 this is
+// strrchr; otherwise the text is decoded backwards from its end with
+// Utf8DecodePrevious.
 [[nodiscard]] const char* Utf8FindLastChar(const char* text, std::uint32_t codePoint) noexcept;
 [[nodiscard]] char* Utf8FindLastChar(char* text, std::uint32_t codePoint) noexcept;
 
@@ -277,9 +293,9 @@ void Utf8StepBackward(char*& cursor, std::int32_t n, const char* textStart) noex
 // ---------------------------------------------------------------------------
 // Copying
 
-// Copies whole sequences from source until n have been copied or the
+// Copies whole characters from source until n have been copied or the
 // terminator is reached. In the second case the rest of the n is written as
-// zero bytes (one per code point not copied); after n full sequences no
+// zero bytes (one per character not copied); after n full characters no
 // terminator is written. Returns destination.
 char* Utf8CopyN(char* destination, const char* source, std::uint32_t n) noexcept;
 

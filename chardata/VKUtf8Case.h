@@ -2,8 +2,8 @@
 //
 // Two cores take the per-code-point mapping as a function (UnicodeToLower or
 // UnicodeToUpper): one keeps every sequence's byte length, one re-encodes
-// the text within a buffer of known size. Both walk malformed text by the
-// lead-byte rule of VKUtf8.h and never read past the terminator. A code
+// the text within a buffer of known size. Both walk malformed text with the
+// bounded step of VKUtf8.h and never read past the terminator. A code
 // point that the mapping leaves unchanged, or maps to a value UTF-8 cannot
 // carry, keeps its source bytes, so bytes that are not well-formed UTF-8
 // pass through unharmed.

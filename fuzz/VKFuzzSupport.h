@@ -1,5 +1,6 @@
 // VKFuzzSupport.h - what every fuzz target needs: checks that hold in every
-// build type, texts in exactly-sized heap blocks, and a strict UTF-8 test.
+// build type, texts in exactly-sized heap blocks, a strict UTF-8 test and
+// the model of the UTF-8 walk.
 //
 // A text handed to a primitive lives in a block of exactly its units and a
 // terminator, so that AddressSanitizer reports a read one unit past it.
@@ -48,6 +49,52 @@ class VKHeapText {
 template <class TUnit>
 std::basic_string<TUnit> VKUpToZero(const std::basic_string<TUnit>& units) {
   return units.substr(0, units.find(TUnit{0}));
+}
+
+// One character of UTF-8 text as every member walks it (chardata/VKUtf8.h),
+// written out from the rule itself so that the models do not lean on the
+// code they check. A byte below 0xC0 is a character of its own (ASCII, a
+// zero unit, a stray continuation byte); a lead C0-FF takes the
+// continuation bytes right after it, at most 1, 2 or 3 for C0-DF, E0-EF and
+// F0-FF. A character that is not a complete shortest form (a stray byte, a
+// lead cut short, a lead F8-FF, an overlong) reads as U+FFFD; surrogates and
+// values beyond U+10FFFF read as they are. nonShortest marks a complete
+// sequence of a lead C0-F7 that is overlong, a surrogate or beyond
+// U+10FFFF: the rewriters drop it.
+struct VKModelChar {
+  std::size_t start;
+  std::size_t length;
+  std::uint32_t value;
+  bool nonShortest;
+};
+
+// The characters of bytes[0, size), zeros included.
+inline std::vector<VKModelChar> VKModelUtf8Walk(const char* bytes, std::size_t size) {
+  std::vector<VKModelChar> chars;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+  for (std::size_t at = 0; at < size;) {
+    const unsigned lead = p[at];
+    if (lead < 0xC0) {
+      chars.push_back({at, 1, lead < 0x80 ? lead : 0xFFFDu, false});
+      ++at;
+      continue;
+    }
+    const std::size_t announced = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    std::size_t length = 1;
+    while (length < announced && at + length < size && (p[at + length] & 0xC0) == 0x80) ++length;
+    std::uint32_t value = 0xFFFD;
+    bool nonShortest = false;
+    if (length == announced && lead < 0xF8) {
+      std::uint32_t v = lead & (0x3Fu >> (length - 1));
+      for (std::size_t i = 1; i < length; ++i) v = v << 6 | (p[at + i] & 0x3Fu);
+      const std::uint32_t shortest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+      if (v >= shortest) value = v;
+      nonShortest = v < shortest || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF);
+    }
+    chars.push_back({at, length, value, nonShortest});
+    at += length;
+  }
+  return chars;
 }
 
 // Bytes as UTF-16 units, two bytes (low first) a unit; an odd last byte is dropped.

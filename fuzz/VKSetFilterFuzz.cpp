@@ -7,11 +7,10 @@
 // zero-separated texts: the text and two sets (from and to, or the opening
 // and the closing delimiter). The UTF-16 runs read each text as one unit a
 // byte, or as units of two bytes (lone surrogates among them). The model
-// decodes with Utf8DecodeNext (VKUtf8Fuzz checks the decoder) and works on
-// a list of characters; a UTF-8 character counts only when its bytes are
-// well-formed UTF-8, tested by the fuzz support's own validator, not by the
-// library. Every filter's output must be well-formed UTF-8 whenever its
-// input is, and a filter that rewrites leaves nothing malformed. A string
+// works on the characters of the model walk (VKModelUtf8Walk): a malformed
+// character is U+FFFD and keeps its bytes, and a complete sequence that is
+// not the shortest form matches nothing and is dropped by a rewrite. Every
+// filter's output must be well-formed UTF-8 whenever its input is. A string
 // that nothing changes must still share its block or borrow its text; a
 // second holder and a borrowed text are never written. Every text lives in
 // a heap block of exactly its units, so a read past a terminator shows.
@@ -33,26 +32,21 @@ struct TArguments {
   unsigned char escape;
 };
 
-// One character of a text: its value, its units and whether it counts.
+// One character of a text: its value, its units and whether a filter may
+// match, keep and write it.
 struct TChar {
   std::uint32_t value;
   std::size_t begin;
   std::size_t end;
-  bool wellFormed;
+  bool kept;
 };
 
 template <class TUnit>
 std::vector<TChar> Decode(const std::basic_string<TUnit>& text) {
   std::vector<TChar> chars;
   if constexpr (sizeof(TUnit) == 1) {
-    const char* const base = text.c_str();
-    for (const char* p = base; *p != 0;) {
-      const char* const begin = p;
-      const std::uint32_t value = Utf8DecodeNext(p);
-      const auto size = static_cast<std::size_t>(p - begin);
-      chars.push_back({value, static_cast<std::size_t>(begin - base),
-                       static_cast<std::size_t>(p - base),
-                       value != 0 && VKIsWellFormedUtf8(begin, size)});
+    for (const VKModelChar& c : VKModelUtf8Walk(text.data(), text.size())) {
+      chars.push_back({c.value, c.start, c.start + c.length, !c.nonShortest});
     }
   } else {
     for (std::size_t i = 0; i < text.size(); ++i) chars.push_back({text[i], i, i + 1, true});
@@ -60,13 +54,11 @@ std::vector<TChar> Decode(const std::basic_string<TUnit>& text) {
   return chars;
 }
 
-// A set's entries: the decoded values, encoded zeros left out.
+// A set's entries: the values of its characters (no text here holds a zero).
 template <class TUnit>
 std::vector<std::uint32_t> Values(const std::basic_string<TUnit>& text) {
   std::vector<std::uint32_t> values;
-  for (const TChar& c : Decode(text)) {
-    if (c.value != 0) values.push_back(c.value);
-  }
+  for (const TChar& c : Decode(text)) values.push_back(c.value);
   return values;
 }
 
@@ -97,7 +89,7 @@ TModel<TUnit> TranslateModel(const std::basic_string<TUnit>& text,
   TModel<TUnit> m{{}, false};
   if (from.empty()) return {text, false};
   for (const TChar& c : Decode(text)) {
-    if (!c.wellFormed) {
+    if (!c.kept) {
       m.rewrites = true;
       continue;
     }
@@ -140,7 +132,7 @@ TModel<TUnit> KeepOnlyModel(const std::basic_string<TUnit>& text,
     bool stays = false;
     for (const auto& r : ranges) stays = stays || (r.first <= c.value && c.value <= r.second);
     for (const std::uint32_t s : singles) stays = stays || s == c.value;
-    if (c.wellFormed && stays) {
+    if (c.kept && stays) {
       m.text += text.substr(c.begin, c.end - c.begin);
     } else {
       m.rewrites = true;
@@ -160,18 +152,18 @@ TModel<TUnit> SectionsModel(const std::basic_string<TUnit>& text,
   const auto matches = [&](std::size_t i, const std::vector<std::uint32_t>& sequence) {
     if (i + sequence.size() > chars.size()) return false;
     for (std::size_t k = 0; k < sequence.size(); ++k) {
-      if (!chars[i + k].wellFormed || chars[i + k].value != sequence[k]) return false;
+      if (!chars[i + k].kept || chars[i + k].value != sequence[k]) return false;
     }
     return true;
   };
   TModel<TUnit> m{{}, true};
   const auto keep = [&](const TChar& c) {
-    if (c.wellFormed) m.text += text.substr(c.begin, c.end - c.begin);
+    if (c.kept) m.text += text.substr(c.begin, c.end - c.begin);
   };
   long long depth = 0;
   for (std::size_t i = 0; i < chars.size();) {
     const TChar& c = chars[i];
-    if (!c.wellFormed) {
+    if (!c.kept) {
       ++i;
     } else if (escape != 0 && c.value == escape) {
       if (depth == 0) {
@@ -241,7 +233,6 @@ void Check(const std::basic_string<TUnit>& text, const TModel<TUnit>& expected, 
     const bool wellFormed = VKIsWellFormedUtf8(text.data(), text.size());
     const bool outWellFormed = VKIsWellFormedUtf8(expected.text.data(), expected.text.size());
     VK_FUZZ_CHECK(!wellFormed || outWellFormed);
-    VK_FUZZ_CHECK(!expected.rewrites || outWellFormed);
   }
 }
 

@@ -6,10 +6,11 @@
 // start; depth), then up to five zero-separated texts: the text, the run set, the
 // quotes, the opening and the closing delimiter. The UTF-16 run reads the
 // same texts decoded (every decoded value below 0x10000 one unit, lone
-// surrogates included, larger ones a pair). The model decodes with
-// Utf8DecodeNext (VKUtf8Fuzz checks the decoder) and follows the rules on a
-// list of characters: a character is written back only when its bytes are
-// well-formed UTF-8, a 0 is never a member, delimiter or escape. Every text
+// surrogates included, larger ones a pair). The model follows the rules on
+// the characters of the model walk (VKModelUtf8Walk): a malformed
+// character is U+FFFD and keeps its bytes, a complete sequence that is not
+// the shortest form is never written back, a 0 is never a member,
+// delimiter or escape. Every text
 // lives in a heap block of exactly its units, and the string kinds hold
 // exact blocks too, so a read past a terminator is reported.
 #include <climits>
@@ -36,26 +37,25 @@ struct TArguments {
   int depth;
 };
 
-// One character of a text: its value and where its units lie.
+// One character of a text: its value, where its units lie and whether it
+// may be written back.
 struct TChar {
   std::uint32_t value;
   std::size_t begin;
   std::size_t end;
+  bool writable;
 };
 
+// The characters from units offset from on (a walk that begins there).
 template <class TUnit>
 std::vector<TChar> Decode(const std::basic_string<TUnit>& text, std::size_t from = 0) {
   std::vector<TChar> chars;
   if constexpr (sizeof(TUnit) == 1) {
-    const char* const base = text.c_str();
-    for (const char* p = base + from; *p != 0;) {
-      const char* const begin = p;
-      const std::uint32_t value = Utf8DecodeNext(p);
-      chars.push_back(
-          {value, static_cast<std::size_t>(begin - base), static_cast<std::size_t>(p - base)});
+    for (const VKModelChar& c : VKModelUtf8Walk(text.data() + from, text.size() - from)) {
+      chars.push_back({c.value, from + c.start, from + c.start + c.length, !c.nonShortest});
     }
   } else {
-    for (std::size_t i = from; i < text.size(); ++i) chars.push_back({text[i], i, i + 1});
+    for (std::size_t i = from; i < text.size(); ++i) chars.push_back({text[i], i, i + 1, true});
   }
   return chars;
 }
@@ -102,11 +102,7 @@ std::basic_string<TUnit> SqueezeModel(const std::basic_string<TUnit>& text,
   const std::vector<TChar> chars = Decode(text);
   std::basic_string<TUnit> out;
   const auto keep = [&](const TChar& c) {
-    const std::basic_string<TUnit> units = text.substr(c.begin, c.end - c.begin);
-    if constexpr (sizeof(TUnit) == 1) {
-      if (c.value == 0 || !VKIsWellFormedUtf8(units.data(), units.size())) return;
-    }
-    out += units;
+    if (c.writable) out += text.substr(c.begin, c.end - c.begin);
   };
   for (std::size_t i = 0; i < chars.size();) {
     const TChar& c = chars[i++];

@@ -12,7 +12,8 @@
 // copy taken earlier must hold what the model says (a copy-on-write block written through would
 // show in a copy), with its terminator, and a text a reference record borrowed is never written.
 // Positions in code points are converted on the model with the UTF-8 primitives, which VKUtf8Fuzz
-// checks on their own.
+// checks on their own; the edits that read characters are modelled over the model walk
+// (VKModelUtf8Walk), where every malformed character is U+FFFD.
 //
 // Further steps check every edit that takes a text, a set or a delimiter against itself: with its
 // operands inside the target's own text it must give what it gives with a copy of them (see "The
@@ -701,15 +702,26 @@ class TEditRun {
     if (pos > StoredCount(model, inBytes)) return TText::npos;
     return ModelUnits(model, 0, pos, inBytes);
   }
-  // Whether a trim removes c: in the set's units up to its zero, or equal to
-  // the one character; a zero never.
+  // Whether a trim removes c: one of the values of the set's characters up
+  // to its zero, or equal to the one character; a zero never.
   static bool InSet(const TText& set, std::uint32_t c) {
     if (c == 0) return false;
     if constexpr (kWide) {
       return set.find(static_cast<Unit>(c)) != TText::npos;
     } else {
-      return Utf8FindChar(set.c_str(), c) != nullptr;
+      const std::vector<std::uint32_t> members = Values(set);
+      return std::find(members.begin(), members.end(), c) != members.end();
     }
+  }
+  // The values of a UTF-8 text's characters.
+  static std::vector<std::uint32_t> Values(const TText& text) {
+    std::vector<std::uint32_t> values;
+    if constexpr (!kWide) {
+      for (const VKModelChar& c : VKModelUtf8Walk(text.data(), text.size())) {
+        values.push_back(c.value);
+      }
+    }
+    return values;
   }
   void TrimModel(bool left, bool right, int form, const TText& set, std::uint32_t c) {
     const auto removed = [&](std::uint32_t v) {
@@ -725,14 +737,10 @@ class TEditRun {
                removed(static_cast<std::uint16_t>(m_model[at])))
           ++at;
       } else if constexpr (!kWide) {
-        const char* cursor = m_model.c_str();
-        for (;;) {
-          const char* next = cursor;
-          const std::uint32_t v = Utf8DecodeNext(next);
-          if (v == 0 || !removed(v)) break;
-          cursor = next;
+        for (const VKModelChar& ch : VKModelUtf8Walk(m_model.data(), m_model.size())) {
+          if (ch.value == 0 || !removed(ch.value)) break;
+          at = ch.start + ch.length;
         }
-        at = static_cast<std::size_t>(cursor - m_model.c_str());
       }
       m_model.erase(0, at);
     }
@@ -743,15 +751,11 @@ class TEditRun {
                removed(static_cast<std::uint16_t>(m_model[cut - 1])))
           --cut;
       } else if constexpr (!kWide) {
-        const char* begin = m_model.c_str();
-        const char* at = begin + cut;
-        while (at > begin) {
-          const char* previous = at;
-          const std::uint32_t v = Utf8DecodePrevious(previous, begin);
-          if (v == 0 || !removed(v)) break;
-          at = previous;
+        const std::vector<VKModelChar> chars = VKModelUtf8Walk(m_model.data(), m_model.size());
+        for (auto ch = chars.rbegin(); ch != chars.rend(); ++ch) {
+          if (ch->value == 0 || !removed(ch->value)) break;
+          cut = ch->start;
         }
-        cut = static_cast<std::size_t>(at - begin);
       }
       m_model.resize(cut);
     }
@@ -1077,26 +1081,32 @@ class TEditRun {
         return UpToZero(keep->Get());
     }
   }
+  // From the left, never overlapping; UTF-8 only where the find begins and
+  // ends on character starts of the model walk.
   static void ModelReplace(TText& model, const TText& find, const TText& replacement,
                            int maxCount) {
     if (find.empty() || maxCount < 0) return;
+    std::vector<bool> isStart(model.size() + 1, true);
+    if constexpr (!kWide) {
+      isStart.assign(model.size() + 1, false);
+      for (const VKModelChar& c : VKModelUtf8Walk(model.data(), model.size())) {
+        isStart[c.start] = true;
+      }
+      isStart[model.size()] = true;
+    }
+    TText out;
     int done = 0;
-    for (std::size_t at = model.find(find); at != TText::npos; at = model.find(find, at)) {
-      model.replace(at, find.size(), replacement);
-      at += replacement.size();
-      if (++done == maxCount) break;
+    for (std::size_t at = 0; at < model.size();) {
+      if ((maxCount == 0 || done < maxCount) && isStart[at] && at + find.size() <= model.size() &&
+          isStart[at + find.size()] && model.compare(at, find.size(), find) == 0) {
+        out += replacement;
+        at += find.size();
+        ++done;
+      } else {
+        out += model[at++];
+      }
     }
-  }
-  // The units of the character at `at` as the UTF-8 rewriters walk it.
-  static std::size_t CharUnits(const TText& text, std::size_t at) {
-    if constexpr (kWide) {
-      return 1;
-    } else {
-      const std::size_t announced = Utf8SequenceLength(static_cast<unsigned char>(text[at]));
-      std::size_t units = 1;
-      while (units < announced && at + units < text.size() && text[at + units] != 0) ++units;
-      return units;
-    }
+    model = out;
   }
 
   void ReplaceEdit(int which) {
@@ -1143,29 +1153,21 @@ class TEditRun {
           }
         } else {
           if (static_cast<signed char>(replacement) <= 0 || setUnits.empty()) break;
-          // Members by decoded value; from the first on, other characters
-          // only in their shortest form.
-          std::vector<std::uint32_t> members;
-          for (const char* p = setUnits.c_str(); *p != 0;) members.push_back(Utf8DecodeNext(p));
+          // Members by value, a malformed character U+FFFD; a complete
+          // sequence that is not the shortest form is no member and, from
+          // the first member on, dropped.
+          const std::vector<std::uint32_t> members = Values(setUnits);
           const auto isMember = [&](std::uint32_t v) {
             return v != 0 && std::find(members.begin(), members.end(), v) != members.end();
           };
           TText out;
           bool found = false;
-          for (std::size_t at = 0; at < m_model.size();) {
-            if (m_model[at] == 0) {
-              out += m_model[at++];
-              continue;
-            }
-            const TText bytes = m_model.substr(at, CharUnits(m_model, at));
-            at += bytes.size();
-            const char* cursor = bytes.c_str();
-            const std::uint32_t value = Utf8DecodeNext(cursor);
-            if (isMember(value)) {
+          for (const VKModelChar& c : VKModelUtf8Walk(m_model.data(), m_model.size())) {
+            if (!c.nonShortest && isMember(c.value)) {
               out += replacement;
               found = true;
-            } else if (!found || (value != 0 && Encoded(value) == bytes)) {
-              out += bytes;
+            } else if (!found || !c.nonShortest) {
+              out += m_model.substr(c.start, c.length);
             }
           }
           if (found) m_model = out;
@@ -1178,15 +1180,13 @@ class TEditRun {
           std::unique_ptr<VKHeapText<Unit>> keepReplacement;
           const TText replacementUnits = ReplaceOperand(replacement, keepReplacement);
           m_s.CollapseDoubleSpaces(replacement);
+          // A space is a character of its own in any bytes.
           TText out;
-          for (std::size_t at = 0; at < m_model.size();) {
+          for (std::size_t at = 0; at < m_model.size(); ++at) {
             if (m_model[at] == ' ' && at + 1 < m_model.size() && m_model[at + 1] == ' ') {
               out += replacementUnits;
-              ++at;
             } else {
-              const std::size_t units = CharUnits(m_model, at);
-              out += m_model.substr(at, units);
-              at += units;
+              out += m_model[at];
             }
           }
           m_model = out;

@@ -3,11 +3,12 @@
 //
 // A text, a pattern (often cut from the text), a set and a position come
 // from the input. UTF-16: every search must equal the standard string's
-// find, rfind, find_first_of and find_last_of, whatever the units. UTF-8:
-// a text search from a byte start must equal std::string::find on any bytes,
-// a backward one the last match that starts a character; on well-formed
-// text every form, code points included, must equal a model over the
-// decoded text. Each text is searched twice: up to its first zero, borrowed
+// find, rfind, find_first_of and find_last_of, whatever the units. UTF-8,
+// whatever the bytes: a text search from a byte start must find the first
+// (or last) byte match that begins and ends on character starts of the
+// model walk (VKModelUtf8Walk), and every form, code points included, must
+// equal a model over the characters of that walk, where every malformed
+// character is U+FFFD. Each text is searched twice: up to its first zero, borrowed
 // in a block of exactly its units (so a read past either end is reported),
 // and whole, zeros included, in an owned string, where a zero is one more
 // character that no pattern or set holds.
@@ -82,29 +83,56 @@ void CheckWide(const TString& s, const std::u16string& text, const std::u16strin
   VK_FUZZ_CHECK(s.FindLastNotOf(set.c_str(), position) == expected);
 }
 
-bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+// The characters of a UTF-8 text as the model walks them: the byte offset
+// of each, then the length, and the value of each.
+struct TWalk {
+  std::vector<int> starts;
+  std::vector<std::uint32_t> values;
+  std::vector<bool> isStart;  // per byte offset, the length included
+};
+
+TWalk WalkText(const std::string& text) {
+  TWalk walk;
+  walk.isStart.assign(text.size() + 1, false);
+  for (const VKModelChar& c : VKModelUtf8Walk(text.data(), text.size())) {
+    walk.starts.push_back(static_cast<int>(c.start));
+    walk.values.push_back(c.value);
+    walk.isStart[c.start] = true;
+  }
+  walk.starts.push_back(static_cast<int>(text.size()));
+  walk.isStart[text.size()] = true;
+  return walk;
+}
+
+// The byte offset of the first (or last) match of pattern in text[from, to)
+// that begins and ends on character starts; kAbsent when there is none.
+int AlignedMatch(const std::string& text, const TWalk& walk, const std::string& pattern, int from,
+                 int to, bool backward) {
+  const int m = static_cast<int>(pattern.size());
+  if (m == 0 || to - from < m) return kAbsent;
+  for (int i = 0; i <= to - from - m; ++i) {
+    const int p = backward ? to - m - i : from + i;
+    if (walk.isStart[p] && walk.isStart[p + m] && text.compare(p, pattern.size(), pattern) == 0) {
+      return p;
+    }
+  }
+  return kAbsent;
+}
 
 // Any bytes: the byte-start text searches, and the bounds of every search.
 template <class TString>
 void CheckUtf8Bytes(const TString& s, const std::string& text, const std::string& pattern,
                     const std::string& set, int position, char32_t character) {
   VK_FUZZ_CHECK(std::string(s.GetText(), s.GetLength()) == text);
+  const TWalk walk = WalkText(text);
   const int length = static_cast<int>(text.size());
   const int start = std::max(position, 0);
   int expected =
-      pattern.empty() || position > length ? kAbsent : FromPos(text.find(pattern, start));
+      position > length ? kAbsent : AlignedMatch(text, walk, pattern, start, length, false);
   VK_FUZZ_CHECK(s.Find(pattern.c_str(), {position, true}) == expected);
 
   const int end = std::min(position, length);
-  expected = kAbsent;
-  if (position >= 0 && !pattern.empty() && static_cast<int>(pattern.size()) <= end) {
-    for (int p = end - static_cast<int>(pattern.size()); p >= 0; --p) {
-      if ((p == 0 || !IsContinuation(text[p])) && text.compare(p, pattern.size(), pattern) == 0) {
-        expected = p;
-        break;
-      }
-    }
-  }
+  expected = position < 0 ? kAbsent : AlignedMatch(text, walk, pattern, 0, end, true);
   VK_FUZZ_CHECK(s.ReverseFind(pattern.c_str(), {position, true}) == expected);
 
   for (bool inBytes : {false, true}) {
@@ -121,26 +149,17 @@ void CheckUtf8Bytes(const TString& s, const std::string& text, const std::string
   }
 }
 
-// Well-formed UTF-8: every form against the decoded text, in which a zero
-// byte is the code point 0.
+// Every form against the characters of the model walk, in which a zero
+// byte is the code point 0 and every malformed character U+FFFD.
 template <class TString>
 void CheckUtf8Decoded(const TString& s, const std::string& text, const std::string& pattern,
                       const std::string& set, int position, char32_t character) {
-  std::vector<int> starts;  // byte offset of each code point, then the length
-  std::vector<std::uint32_t> values;
-  for (const char* p = text.c_str(); p < text.c_str() + text.size();) {
-    starts.push_back(static_cast<int>(p - text.c_str()));
-    if (*p == 0) {
-      values.push_back(0);
-      ++p;
-    } else {
-      values.push_back(Utf8DecodeNext(p));
-    }
-  }
+  const TWalk walk = WalkText(text);
+  const std::vector<int>& starts = walk.starts;  // then the length
+  const std::vector<std::uint32_t>& values = walk.values;
   const int count = static_cast<int>(values.size());
-  starts.push_back(static_cast<int>(text.size()));
   std::vector<std::uint32_t> members;
-  for (const char* p = set.c_str(); *p != 0;) members.push_back(Utf8DecodeNext(p));
+  for (const VKModelChar& c : VKModelUtf8Walk(set.data(), set.size())) members.push_back(c.value);
   const auto inSet = [&](std::uint32_t v) {
     return std::find(members.begin(), members.end(), v) != members.end();
   };
@@ -149,13 +168,14 @@ void CheckUtf8Decoded(const TString& s, const std::string& text, const std::stri
                     : static_cast<int>(std::lower_bound(starts.begin(), starts.end(), byte) -
                                        starts.begin());
   };
+  const int length = static_cast<int>(text.size());
 
   // A code-point start at the end is the end of the text; one past it, like
   // kVKToEnd, lies past the end and finds nothing.
   const int start = std::max(position, 0);
   const bool inText = position != kVKToEnd && start <= count;
   const int from = inText ? starts[std::min(start, count)] : 0;
-  int expected = pattern.empty() || !inText ? kAbsent : toIndex(FromPos(text.find(pattern, from)));
+  int expected = inText ? toIndex(AlignedMatch(text, walk, pattern, from, length, false)) : kAbsent;
   VK_FUZZ_CHECK(s.Find(pattern.c_str(), position) == expected);
   expected = kAbsent;
   if (inText) {
@@ -182,10 +202,7 @@ void CheckUtf8Decoded(const TString& s, const std::string& text, const std::stri
 
   const int end = position < 0 ? -1 : std::min(position, count);
   const int endByte = end < 0 ? -1 : starts[end];
-  expected = kAbsent;
-  if (end >= 0 && !pattern.empty() && static_cast<int>(pattern.size()) <= endByte) {
-    expected = toIndex(FromPos(text.rfind(pattern, endByte - pattern.size())));
-  }
+  expected = end < 0 ? kAbsent : toIndex(AlignedMatch(text, walk, pattern, 0, endByte, true));
   VK_FUZZ_CHECK(s.ReverseFind(pattern.c_str(), position) == expected);
   int lastChar = kAbsent;
   int lastOf = kAbsent;
@@ -236,18 +253,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ref = block.Get();
   const VKUtf8String owned(bytes.data(), static_cast<int>(bytes.size()));
   char32_t character = 0;
-  if (!pattern.empty()) {
-    const char* p = pattern.c_str();
-    character = Utf8DecodeNext(p);
-  }
+  if (!pattern.empty()) character = VKModelUtf8Walk(pattern.data(), pattern.size())[0].value;
   CheckUtf8Bytes(ref, text, pattern, set, position, character);
   CheckUtf8Bytes(owned, bytes, pattern, set, position, character);
-  if (VKIsWellFormedUtf8(pattern.data(), pattern.size()) &&
-      VKIsWellFormedUtf8(set.data(), set.size())) {
-    if (VKIsWellFormedUtf8(text.data(), text.size()))
-      CheckUtf8Decoded(ref, text, pattern, set, position, character);
-    if (VKIsWellFormedUtf8(bytes.data(), bytes.size()))
-      CheckUtf8Decoded(owned, bytes, pattern, set, position, character);
-  }
+  CheckUtf8Decoded(ref, text, pattern, set, position, character);
+  CheckUtf8Decoded(owned, bytes, pattern, set, position, character);
   return 0;
 }

@@ -8,7 +8,9 @@
 // empty tokens returns a stretch of the text that lies where the scan ran;
 // Split without trimming gives the tokens of the any-of loop; the text
 // before an occurrence, the occurrence and the text after it give back the
-// text. And always: no sanitizer report, no read past a terminator.
+// text. On UTF-8 every token begins and ends on a character start of the
+// model walk (VKModelUtf8Walk), so no delimiter is found inside a
+// character. And always: no sanitizer report, no read past a terminator.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -55,7 +57,14 @@ void Run(FuzzedDataProvider& input, const std::basic_string<typename TString::Un
     delimiter = delimiterBlock.Get()[0];
   } else {
     const char* first = delimiterBlock.Get();
-    delimiter = Utf8DecodeNext(first);
+    delimiter = Utf8DecodeBounded(first);
+  }
+  // Per unit offset, the length included: whether a character starts there.
+  std::vector<bool> isStart(text.size() + 1, true);
+  if constexpr (!TString::kIsWide) {
+    isStart.assign(text.size() + 1, false);
+    for (const VKModelChar& c : VKModelUtf8Walk(text.data(), text.size())) isStart[c.start] = true;
+    isStart[text.size()] = true;
   }
 
   const auto next = [&](int& position, bool* reached, bool skip, int count) {
@@ -82,6 +91,7 @@ void Run(FuzzedDataProvider& input, const std::basic_string<typename TString::Un
     VK_FUZZ_CHECK(text.compare(start, token.size(), token) == 0);
     VK_FUZZ_CHECK(reached ? position == static_cast<int>(text.size())
                           : position > start + static_cast<int>(token.size()));
+    VK_FUZZ_CHECK(isStart[start + token.size()] && isStart[static_cast<std::size_t>(position)]);
     joined += token;
     joined.append(text, start + token.size(), position - start - token.size());
     tokens.push_back(token);

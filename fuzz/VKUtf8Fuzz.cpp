@@ -2,9 +2,10 @@
 //
 // Two texts, a code point and a count come from the input. Whatever the
 // bytes, no primitive may read past a terminator or before a text's start
-// (every text lies in a block of exactly its bytes), the walks must agree
-// with one another, and well-formed text must survive decoding and encoding
-// unchanged and compare as its bytes do.
+// (every text lies in a block of exactly its bytes), every walk, forwards
+// and backwards, must find the characters of the model walk
+// (VKModelUtf8Walk), and well-formed text must survive decoding and
+// encoding unchanged and compare as its bytes do.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -20,24 +21,29 @@ namespace {
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 
-// The start offset of every sequence, as Utf8DecodeNext walks them, and the
+// The start offset of every character, as the model walks them, and the
 // value of each.
 struct TWalk {
   std::vector<std::int32_t> starts;
   std::vector<std::uint32_t> values;
 };
 
+// The model's walk, checked against the decoder's forwards and backwards.
 TWalk WalkText(const VKHeapText<char>& text) {
   TWalk walk;
-  const char* p = text.Get();
-  while (*p != 0) {
-    const char* start = p;
-    const std::uint32_t value = Utf8DecodeNext(p);
-    VK_FUZZ_CHECK(p > start && p - start <= 4 && p <= text.End());
-    walk.starts.push_back(static_cast<std::int32_t>(start - text.Get()));
-    walk.values.push_back(value);
+  for (const VKModelChar& c : VKModelUtf8Walk(text.Get(), text.Size())) {
+    walk.starts.push_back(static_cast<std::int32_t>(c.start));
+    walk.values.push_back(c.value);
   }
-  VK_FUZZ_CHECK(Utf8DecodeNext(p) == 0 && p == text.End());  // at the terminator: stays
+  const char* p = text.Get();
+  for (std::size_t i = 0; i < walk.starts.size(); ++i) {
+    VK_FUZZ_CHECK(p - text.Get() == walk.starts[i] && Utf8DecodeBounded(p) == walk.values[i]);
+  }
+  VK_FUZZ_CHECK(p == text.End() && Utf8DecodeBounded(p) == 0 && p == text.End());
+  for (std::size_t i = walk.starts.size(); i-- > 0;) {
+    VK_FUZZ_CHECK(Utf8DecodePrevious(p, text.Get()) == walk.values[i] &&
+                  p - text.Get() == walk.starts[i]);
+  }
   return walk;
 }
 
@@ -74,15 +80,12 @@ void CheckMeasures(const VKHeapText<char>& text, const TWalk& walk, std::int32_t
     Utf8StepBackward(back, steps, t);
     VK_FUZZ_CHECK(back >= t && back <= text.End());
   }
+  // One step back at a time lands on the starts of the forward walk.
   const char* back = text.End();
-  std::int32_t steps = 0;
-  while (back > t) {
-    const char* before = back;
+  for (std::int32_t i = count; i-- > 0;) {
     Utf8StepBackward(back, 1, t);
-    VK_FUZZ_CHECK(back < before && back >= t);
-    ++steps;
+    VK_FUZZ_CHECK(back - t == walk.starts[static_cast<std::size_t>(i)]);
   }
-  if (VKIsWellFormedUtf8(t, text.Size())) VK_FUZZ_CHECK(steps == count);
 
   // Copying one sequence moves both cursors as a step does.
   char out[4];
@@ -110,18 +113,32 @@ void CheckFind(const VKHeapText<char>& text, const TWalk& walk, std::uint32_t co
     if (first == nullptr) first = t + walk.starts[i];
     final = t + walk.starts[i];
   }
-  VK_FUZZ_CHECK(found == first);
-  VK_FUZZ_CHECK(last == nullptr || (last >= t && last < text.End()));
-  // Backwards, a malformed text can split otherwise; well-formed text cannot.
-  if (VKIsWellFormedUtf8(t, text.Size())) VK_FUZZ_CHECK(last == final);
+  VK_FUZZ_CHECK(found == first && last == final);
 }
 
-void CheckSpans(const VKHeapText<char>& text, const VKHeapText<char>& set, std::int32_t count) {
-  const std::int32_t cspan = Utf8CSpan(text.Get(), set.Get());
-  const std::int32_t span = Utf8Span(text.Get(), set.Get());
-  VK_FUZZ_CHECK(cspan >= 0 && cspan <= count && span >= 0 && span <= count);
-  VK_FUZZ_CHECK(cspan == 0 || span == 0 ||
-                count == 0);  // the first code point is in the set or not
+std::vector<std::uint32_t> Values(const VKHeapText<char>& text) {
+  std::vector<std::uint32_t> values;
+  for (const VKModelChar& c : VKModelUtf8Walk(text.Get(), text.Size())) values.push_back(c.value);
+  return values;
+}
+
+// The set is its characters' values, so a malformed character of the text
+// is in it when the set holds any.
+void CheckSpans(const VKHeapText<char>& text, const TWalk& walk, const VKHeapText<char>& set) {
+  const std::vector<std::uint32_t> members = Values(set);
+  const auto inSet = [&](std::uint32_t value) {
+    return std::find(members.begin(), members.end(), value) != members.end();
+  };
+  const auto leading = [&](bool wanted) {
+    std::int32_t n = 0;
+    while (static_cast<std::size_t>(n) < walk.values.size() &&
+           inSet(walk.values[static_cast<std::size_t>(n)]) == wanted) {
+      ++n;
+    }
+    return n;
+  };
+  VK_FUZZ_CHECK(Utf8CSpan(text.Get(), set.Get()) == leading(false));
+  VK_FUZZ_CHECK(Utf8Span(text.Get(), set.Get()) == leading(true));
   bool ascii = true;
   for (const char* p = set.Get(); *p != 0; ++p)
     ascii = ascii && static_cast<unsigned char>(*p) < 0x80;
@@ -142,6 +159,9 @@ void CheckCompare(const VKHeapText<char>& a, const VKHeapText<char>& b, std::int
   VK_FUZZ_CHECK(Utf8CompareN(x, x, -1) == 0 && Utf8CompareNoCase(x, x) == 0);
   VK_FUZZ_CHECK(Utf8CompareN(x, y, 0) == 0 && Utf8CompareNoCaseN(x, y, 0) == 0);
   const int whole = Utf8CompareN(x, y, -1);
+  const std::vector<std::uint32_t> va = Values(a);
+  const std::vector<std::uint32_t> vb = Values(b);
+  VK_FUZZ_CHECK(whole == (va < vb ? -1 : vb < va ? 1 : 0));
   VK_FUZZ_CHECK(whole == -Utf8CompareN(y, x, -1));
   VK_FUZZ_CHECK(Utf8CompareNoCase(x, y) == -Utf8CompareNoCase(y, x));
   VK_FUZZ_CHECK(Utf8CompareNoCaseN(x, y, -1) == Utf8CompareNoCase(x, y));
@@ -201,7 +221,7 @@ void CheckEncode(std::uint32_t codePoint) {
   VK_FUZZ_CHECK(cursor - block.get() == length);
   *cursor = 0;
   const char* read = block.get();
-  VK_FUZZ_CHECK(codePoint == 0 || (Utf8DecodeNext(read) == codePoint && read == cursor));
+  VK_FUZZ_CHECK(codePoint == 0 || (Utf8DecodeBounded(read) == codePoint && read == cursor));
 }
 
 }  // namespace
@@ -220,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A value the text holds, so that searches also hit.
   if (count > 0)
     CheckFind(a, walk, walk.values[static_cast<std::size_t>(std::max(n, 0)) % walk.values.size()]);
-  CheckSpans(a, b, count);
+  CheckSpans(a, walk, b);
   CheckCompare(a, b, n);
   CheckCopyN(a, count, n);
   CheckRoundTrip(a, walk);

@@ -162,7 +162,10 @@ auto VKStringPathChecks<TWidth, TStorage>::GetWithTrailingSeparator() const -> T
 
 template <class TWidth, class TStorage>
 bool VKStringPathChecks<TWidth, TStorage>::IsValidFileName() const noexcept {
-  return ::IsValidFileName(Self().GetText());
+  const TString& s = Self();
+  // The C-text check ends at the first zero.
+  if (TWidth::CountUnits(s.GetText()) != s.GetLength()) return false;
+  return ::IsValidFileName(s.GetText());
 }
 
 template <class TWidth, class TStorage>

@@ -50,7 +50,8 @@ class VKStringPathChecks {
   // A copy (as the kind copies) given the same treatment.
   TString GetWithTrailingSeparator() const;
 
-  // IsValidFileName on the string's text.
+  // IsValidFileName on the string's text; a zero unit inside its stored
+  // length, which no file system takes in a name, makes it invalid.
   [[nodiscard]] bool IsValidFileName() const noexcept;
 
   // Prepares the string for comparison as PathsEqual does: lowered (by the

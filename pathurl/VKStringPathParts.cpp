@@ -40,15 +40,16 @@ auto VKStringPathParts<TWidth, TStorage>::FindExtensionDot() const noexcept -> c
   const Unit* const dot = s.ReverseFindCharPtr('.');
   if (dot == nullptr) return nullptr;
   const Unit* const refused = TPathPartTexts<Unit>::kRefused;
+  const Unit* const end = s.GetText() + s.GetLength();
   if constexpr (Kind::kIsWide) {
-    for (const Unit* p = dot + 1; *p != 0; ++p) {
+    for (const Unit* p = dot + 1; p < end; ++p) {
       if (TString::_LookUpInSet(refused, *p) != nullptr) return nullptr;
     }
   } else {
     // The bounded step: a lead byte of malformed text never hides the
     // separator after it, so 'dir.d' C3 '/file' has no extension.
-    for (const char* p = dot + 1; *p != 0;) {
-      if (TString::_LookUpInSet(refused, Utf8DecodeBounded(p)) != nullptr) return nullptr;
+    for (const char* p = dot + 1; p < end;) {
+      if (TString::_LookUpInSet(refused, Utf8DecodeStored(p)) != nullptr) return nullptr;
     }
   }
   return dot;

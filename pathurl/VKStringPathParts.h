@@ -31,7 +31,9 @@ class VKStringPathParts {
   // The '.' that opens the extension: the last dot of the text, when no
   // space, '#', '%', ';', '/' or '\' follows it (so a dot inside a directory
   // name never counts, nor a fragment, an escape or a ';' version). A dot at
-  // the very end opens an empty extension. Null when there is none.
+  // the very end opens an empty extension. Null when there is none. The
+  // text after the dot is read to the stored length: a zero unit there is
+  // a character like any other.
   const Unit* FindExtensionDot() const noexcept;
   // The last '/' or '\', or the character after it with pastSeparator; null
   // when the text has neither.

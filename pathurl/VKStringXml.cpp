@@ -98,7 +98,7 @@ auto ExtraSetLookup(const Unit* set) noexcept {
   auto walk = [set](std::uint32_t c) noexcept -> std::int64_t { return SetHolds(set, c) ? 0 : -1; };
   auto build = [set](VKSetIndex& index) noexcept {
     if constexpr (sizeof(Unit) == 1) {
-      return index.BuildFromBoundedSetText(set);
+      return index.BuildFromSetText(set);
     } else {
       return index.BuildFromEntries(set);
     }

@@ -24,10 +24,4 @@ inline std::string VKUtf16ToUtf8(const VKWChar* text) {
   return out;
 }
 
-// Calls put(char) for each byte of the UTF-8 form of `text` (zero-terminated).
-template <class TPut>
-void VKForEachUtf8Byte(const VKWChar* text, TPut put) {
-  for (const char byte : VKUtf16ToUtf8(text)) put(byte);
-}
-
 #endif

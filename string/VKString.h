@@ -43,7 +43,7 @@ struct TUtf8 {
   static void Encode(Unit*& cursor, std::uint32_t codePoint) noexcept {
     Utf8EncodeCodePoint(cursor, codePoint);
   }
-  static std::uint32_t Decode(const Unit*& cursor) noexcept { return Utf8DecodeNext(cursor); }
+  static std::uint32_t Decode(const Unit*& cursor) noexcept { return Utf8DecodeBounded(cursor); }
 };
 struct TUtf16 {
   using Unit = VKWChar;
@@ -492,7 +492,8 @@ class VKString : private TStringFields<TWidth, TStorage>,
   VKString& ConvertFromUTF8String(const VKString<TUtf8, TOwned>& text);
 
   // The text as UTF-8: the UTF-8 kinds give the string itself, the UTF-16
-  // kinds a new string, converted up to the first zero unit.
+  // kinds a new string converted from the whole stored length (a zero unit
+  // becomes a zero byte).
   VKString& ConvertToUTF8String() requires(!kIsWide);
   const VKString& ConvertToUTF8String() const requires(!kIsWide);
   VKString<TUtf8, TOwned> ConvertToUTF8String() const requires(kIsWide);
@@ -689,8 +690,8 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // Reference kinds: become a copy of `source`; what this record held is not
   // released.
   void _CopyFrom(const VKString& source) requires(kIsReference);
-  // Reference kinds: take `source`'s text; an owned one changes hands and the
-  // source reads as empty afterwards.
+  // Reference kinds: take `source`'s text (an owned one changes hands, a
+  // borrowed one is borrowed in turn); the source is left empty.
   void _TakeOver(VKString& source) noexcept requires(kIsReference);
   // Reference kinds: borrow the `length` units at text (zeros among them),
   // letting go of an owned text first. The text must not lie in that block.
@@ -912,8 +913,9 @@ using VKWideString = VKString<TUtf16, TOwned>;
 using VKSharedWideString = VKString<TUtf16, TShared>;
 using VKWideStringRef = VKString<TUtf16, TBorrowed>;
 
-// Stream output. UTF-16 text goes to a narrow stream as UTF-8, so that text
-// beyond ASCII survives; to a wide stream it goes unit by unit.
+// Stream output of the whole stored length, zero units included. UTF-16
+// text goes to a narrow stream as UTF-8, so that text beyond ASCII
+// survives; to a wide stream it goes unit by unit.
 template <class TStorage>
 std::ostream& operator<<(std::ostream& out, const VKString<TUtf8, TStorage>& text);
 template <class TStorage>

@@ -98,7 +98,7 @@ const VK_STRING& VK_STRING::ConvertToUTF8String() const requires(!kIsWide) { ret
 
 VK_STRING_MEMBER
 VKString<TUtf8, TOwned> VK_STRING::ConvertToUTF8String() const requires(kIsWide) {
-  return ConvertToUTF8String(static_cast<const VKWChar*>(this->m_text));
+  return ConvertToUTF8String(static_cast<const VKWChar*>(this->m_text), GetLength());
 }
 
 // The static forms are built once, in VKUtf8String; the other kinds forward.

@@ -45,14 +45,14 @@ void VK_STRING::_BorrowFrom(const VKString& source) noexcept requires(kIsReferen
 
 VK_STRING_MEMBER
 void VK_STRING::_TakeOver(VKString& source) noexcept requires(kIsReference) {
-  if (!source.m_owned) {
+  if (source.m_owned) {
+    this->m_text = source.m_text;
+    this->m_owned = true;
+  } else {
     _BorrowFrom(source);
-    return;
   }
-  this->m_text = source.m_text;
-  this->m_owned = true;
-  // The source no longer owns the text; it reads as empty rather than as a
-  // view of text that now belongs to another record.
+  // The source is left empty: a view of a text that now belongs to another
+  // record, or that it only borrowed, is no state to go on reading.
   source.m_text = NullText();
   source.m_owned = false;
   source.m_cachedLength = -1;

@@ -94,19 +94,19 @@ constinit const VKSharedWideString VKSharedWideString::EmptyString VK_AT_STRING_
 
 template <class TStorage>
 std::ostream& operator<<(std::ostream& out, const VKString<TUtf8, TStorage>& text) {
-  for (const char* p = text.GetText(); *p != 0; ++p) out.put(*p);
-  return out;
+  return out.write(text.GetText(), text.GetLength());
 }
 
 template <class TStorage>
 std::ostream& operator<<(std::ostream& out, const VKString<TUtf16, TStorage>& text) {
-  VKForEachUtf8Byte(text.GetText(), [&out](char byte) { out.put(byte); });
-  return out;
+  const VKUtf8String utf8 = text.ConvertToUTF8String();
+  return out.write(utf8.GetText(), utf8.GetLength());
 }
 
 template <class TStorage>
 std::wostream& operator<<(std::wostream& out, const VKString<TUtf16, TStorage>& text) {
-  for (const VKWChar* p = text.GetText(); *p != 0; ++p) out.put(static_cast<wchar_t>(*p));
+  const VKWChar* const end = text.GetText() + text.GetLength();
+  for (const VKWChar* p = text.GetText(); p < end; ++p) out.put(static_cast<wchar_t>(*p));
   return out;
 }
 

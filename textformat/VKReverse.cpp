@@ -1,12 +1,13 @@
 // VKReverse.cpp - reversing the characters of a range of a string's text.
 //
-// The units of the range are swapped end for end, which on the UTF-8 kinds
-// leaves each multi-byte character with its bytes backwards: a run of
-// continuation bytes followed by its lead byte. A second walk turns each
-// such run round again, so the characters stand in reverse order and each
-// reads as before. The UTF-16 kinds make no such repair: a surrogate pair
-// comes out as low surrogate, high surrogate.
+// On the UTF-8 kinds each character of the range, as the walk of
+// chardata/VKUtf8.h takes them from the range's start, is first turned
+// back to front, and then the units of the whole range are swapped end for
+// end: the characters stand in reverse order and each reads as before,
+// malformed ones included. The UTF-16 kinds reverse units alone: a
+// surrogate pair comes out as low surrogate, high surrogate.
 #include <algorithm>
+#include <cstddef>
 
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
@@ -14,22 +15,15 @@
 
 namespace {
 
-bool IsContinuation(char c) noexcept {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 0x80 && byte <= 0xBF;
-}
-
-// Puts each reversed sequence of [begin, end) back in order. A run whose
-// lead byte would lie beyond the range is left as it is: nothing outside
-// the range is touched.
-void RepairSequences(char* begin, char* end) noexcept {
-  for (char* p = begin; p < end; ++p) {
-    if (!IsContinuation(*p)) continue;
-    char* last = p;
-    while (last + 1 < end && IsContinuation(last[1])) ++last;
-    if (last + 1 >= end) return;
-    std::reverse(p, last + 2);
-    p = last + 1;
+// Turns each character of [begin, end) back to front. A character that the
+// range's end cuts short is cut there (a zero unit is one unit): nothing
+// outside the range is touched.
+void ReverseEachCharacter(char* begin, char* end) noexcept {
+  for (char* p = begin; p < end;) {
+    const std::ptrdiff_t length =
+        std::min<std::ptrdiff_t>(std::max(Utf8BoundedSequenceLength(p), 1), end - p);
+    std::reverse(p, p + length);
+    p += length;
   }
 }
 
@@ -51,8 +45,8 @@ typename VKStringReverse<TWidth, TStorage>::TString& VKStringReverse<TWidth, TSt
   s._MakeWritable(length, TString::kWritableKeep);
   auto* const begin = s._Text() + from;
   auto* const end = s._Text() + to;
+  if constexpr (!Kind::kIsWide) ReverseEachCharacter(begin, end);
   std::reverse(begin, end);
-  if constexpr (!Kind::kIsWide) RepairSequences(begin, end);
   return s;
 }
 

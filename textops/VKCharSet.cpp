@@ -16,19 +16,16 @@ VKCharSet<TUnit>::VKCharSet(const TUnit* text, bool caseFold, bool copy)
   }
   if constexpr (std::is_same_v<TUnit, char>) {
     (void)copy;
-    // The count and the decoding below both stop on the terminator, also
-    // inside a sequence it cuts short, so they agree; the bound on `out`
-    // keeps the array safe even if they did not.
+    // The count and the decoding below take the same steps, so they agree;
+    // the bound on `out` keeps the array safe even if they did not. No
+    // character reads as 0 before the terminator (an overlong zero is
+    // U+FFFD), so no entry ends the array early.
     const auto count = static_cast<std::size_t>(Utf8CountCodePoints(text));
     if (count + 1 >= kInlineSlots) m_entries = _AllocateEntries(count + 1);
     Entry* out = m_entries;
     Entry* const last = m_entries + count;
     for (const char* p = text; out < last && *p != 0;) {
-      const Entry c = Utf8DecodeNext(p);
-      // An overlong zero (C0 80 and its longer forms) decodes to 0, which
-      // would end the array there and lose every later entry: it is no
-      // character, so it is left out.
-      if (c == 0) continue;
+      const Entry c = Utf8DecodeBounded(p);
       *out++ = caseFold ? Fold(c) : c;
     }
     *out = 0;
@@ -90,7 +87,7 @@ auto VKCharSet<TUnit>::Fold(Entry c) noexcept -> Entry {
 template <class TUnit>
 auto VKCharSet<TUnit>::DecodeNext(const TUnit*& cursor) noexcept -> Entry {
   if constexpr (std::is_same_v<TUnit, char>) {
-    return Utf8DecodeNext(cursor);
+    return Utf8DecodeBounded(cursor);
   } else {
     const Entry unit = *cursor;
     cursor += unit != 0;
@@ -134,7 +131,9 @@ template <class TUnit>
 bool VKCharSet<TUnit>::NeedsMoreBytes(
     const VKCharSet& to) const noexcept requires std::is_same_v<TUnit, char> {
   for (const Entry *f = m_entries, *t = to.m_entries; *f != 0 && *t != 0; ++f, ++t) {
-    if (Utf8EncodedLength(*t) > Utf8EncodedLength(*f)) return true;
+    // U+FFFD stands for a malformed character too, which may be one byte.
+    const int fromBytes = *f == kUtf8MalformedValue ? 1 : Utf8EncodedLength(*f);
+    if (Utf8EncodedLength(*t) > fromBytes) return true;
   }
   return false;
 }

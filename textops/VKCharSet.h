@@ -71,10 +71,10 @@ class VKCharSet {
   [[nodiscard]] static Entry Fold(Entry c) noexcept;
 
   // The character at the cursor as the set's users compare it, and the
-  // cursor moved past it: one code point decoded by the lead-byte rule
-  // (Utf8DecodeNext: a sequence the terminator cuts short ends on it) or one
-  // UTF-16 unit. At the terminator it gives 0 and leaves the cursor, so a
-  // walk that steps with it never passes the end.
+  // cursor moved past it: one code point read by the bounded step
+  // (Utf8DecodeBounded: a malformed character is U+FFFD) or one UTF-16
+  // unit. At the terminator it gives 0 and leaves the cursor, so a walk that
+  // steps with it never passes the end.
   static Entry DecodeNext(const TUnit*& cursor) noexcept;
 
   // Whether c (folded first on a folded set) equals an entry. 0 never does:
@@ -94,7 +94,8 @@ class VKCharSet {
 
   // Translate's test, called on the from-set: whether some position that
   // both sets have holds a to-entry whose UTF-8 form is longer than the
-  // from-entry's, so a translated text can grow.
+  // from-entry's (U+FFFD counting one byte, as a malformed character that
+  // reads as it can), so a translated text can grow.
   [[nodiscard]] bool NeedsMoreBytes(
       const VKCharSet& to) const noexcept requires std::is_same_v<TUnit, char>;
 

@@ -65,7 +65,7 @@ struct TStoredChars {
 };
 
 // The characters of an in-place filter (textops/VKSetRewrite.h) up to end:
-// one that is not well formed is part of no occurrence.
+// one that the filter drops is part of no occurrence.
 template <class TUnit>
 struct TRewriteChars {
   using Entry = typename VKCharSet<TUnit>::Entry;
@@ -74,7 +74,7 @@ struct TRewriteChars {
     if (cursor >= end) return false;
     const TRewriteChar<TUnit> next = VKNextRewriteChar(cursor);
     c = next.value;
-    usable = next.wellFormed;
+    usable = next.kept;
     return true;
   }
 };

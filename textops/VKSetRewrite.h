@@ -5,11 +5,13 @@
 // The filters walk the whole stored length, so a zero unit inside it (a
 // string built from counted units may hold one) is a character like any
 // other: never a member of a set, a delimiter or an escape, and the text
-// after it is never lost. On the UTF-8 kinds a character counts only when
-// its bytes are the shortest form of their value (textops/VKUtf8ShortestForm.h):
-// an overlong, a surrogate, a value beyond U+10FFFF, a stray lead byte with
-// what it swallows, a sequence cut short, and an encoded zero are no
-// character at all. They match no set, delimiter or escape and are dropped
+// after it is never lost. On the UTF-8 kinds they step as every walk does
+// (chardata/VKUtf8.h): a malformed character (a stray continuation byte, a
+// lead cut short, a lead F8-FF) is one character that reads as U+FFFD, is
+// matched as that value and, where it stays, keeps its own bytes. A
+// complete sequence that is not the shortest form of a code point UTF-8
+// can carry (an overlong, a surrogate, a value beyond U+10FFFF) is no
+// character at all: it matches no set, delimiter or escape and is dropped
 // wherever a filter rewrites, so a filter never writes a character that
 // its input did not spell out, and never writes more bytes than it read
 // for one character.
@@ -21,12 +23,11 @@
 #include "chardata/VKChar.h"
 #include "chardata/VKUtf8.h"
 #include "textops/VKCharSet.h"
-#include "textops/VKUtf8ShortestForm.h"
 
 template <class TUnit>
 struct TRewriteChar {
   typename VKCharSet<TUnit>::Entry value;  // 0 for a zero unit
-  bool wellFormed;                         // may be kept, matched, written
+  bool kept;                               // may be kept, matched, written
 };
 
 // The character at cursor, which must lie before the text's end; the
@@ -34,28 +35,24 @@ struct TRewriteChar {
 template <class TUnit>
 inline TRewriteChar<TUnit> VKNextRewriteChar(const TUnit*& cursor) noexcept {
   if constexpr (std::is_same_v<TUnit, char>) {
-    if (*cursor == 0) {
-      ++cursor;
-      return {0, true};
-    }
     const char* const start = cursor;
-    const std::uint32_t value = Utf8DecodeNext(cursor);
-    return {value, Utf8IsShortestForm(start, cursor, value)};
+    const std::uint32_t value = Utf8DecodeStored(cursor);
+    return {value, !Utf8IsNonShortestForm(start, cursor)};
   } else {
     return {*cursor++, true};
   }
 }
 
 // Whether the sequence's entries after the first follow at cursor, as
-// VKCharSet::MatchRest tests them, each character well formed too; on
+// VKCharSet::MatchRest tests them, each character one a filter keeps; on
 // success the cursor moves past them.
 template <class TUnit>
-inline bool VKMatchRestWellFormed(const VKCharSet<TUnit>& sequence, const TUnit*& cursor) noexcept {
+inline bool VKMatchRestKept(const VKCharSet<TUnit>& sequence, const TUnit*& cursor) noexcept {
   const TUnit* p = cursor;
   if (!sequence.MatchRest(p)) return false;
   if constexpr (std::is_same_v<TUnit, char>) {
     for (const char* q = cursor; q < p;) {
-      if (!VKNextRewriteChar(q).wellFormed) return false;
+      if (!VKNextRewriteChar(q).kept) return false;
     }
   }
   cursor = p;

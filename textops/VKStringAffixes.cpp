@@ -21,10 +21,10 @@ bool Utf8StartsWith(const char* text, const char* prefix, bool ignoreCase) noexc
   if (text == nullptr) return false;
   if (!ignoreCase) return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
   while (*prefix != 0) {
-    // The text's end is tested by itself: a prefix sequence that decodes
-    // to 0 must not match it.
+    // The text's end (or a zero inside the stored text) is tested by
+    // itself: no prefix character reads as 0.
     if (*text == 0) return false;
-    if (UnicodeToLower(Utf8DecodeNext(text)) != UnicodeToLower(Utf8DecodeNext(prefix)))
+    if (UnicodeToLower(Utf8DecodeBounded(text)) != UnicodeToLower(Utf8DecodeBounded(prefix)))
       return false;
   }
   return true;

@@ -1,101 +1,61 @@
 // VKStringBeforeAfter.cpp - the text before or after an occurrence.
 #include "textops/VKStringBeforeAfter.h"
 
-#include <cstring>
+#include <cstddef>
 
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
-#include "textops/VKUnitSearch.h"
-
-namespace {
-
-// The units before the terminator, as the core counts them.
-template <class TWidth>
-std::size_t Units(const typename TWidth::Unit* text) noexcept {
-  return static_cast<std::size_t>(TWidth::CountUnits(text));
-}
-
-}  // namespace
 
 template <class TWidth, class TStorage>
-auto VKStringBeforeAfter<TWidth, TStorage>::_FindFirstOccurrence(const Unit* pattern) const noexcept
+auto VKStringBeforeAfter<TWidth, TStorage>::_Occurrence(const Unit* start,
+                                                        std::size_t patternLength) const noexcept
     -> TOccurrence {
-  if (pattern == nullptr || *pattern == 0) return {nullptr, nullptr};
-  const std::size_t patternLength = Units<TWidth>(pattern);
-  const Unit* const start =
-      VKSearchUnits(Self().GetText(), Units<TWidth>(Self().GetText()), pattern, patternLength);
   if (start == nullptr) return {nullptr, nullptr};
   return {start, start + patternLength};
 }
 
 template <class TWidth, class TStorage>
+auto VKStringBeforeAfter<TWidth, TStorage>::_CharOccurrence(const Unit* start) const noexcept
+    -> TOccurrence {
+  if (start == nullptr) return {nullptr, nullptr};
+  // The terminator (what Find(0) gives without a zero inside the text) has
+  // nothing after it; any other character ends where the walk leaves it,
+  // a zero unit after one unit.
+  if (start == Self().GetEnd()) return {start, start};
+  if constexpr (Kind::kIsWide) {
+    return {start, start + 1};
+  } else {
+    const int length = Utf8BoundedSequenceLength(start);
+    return {start, start + (length > 0 ? length : 1)};
+  }
+}
+
+template <class TWidth, class TStorage>
+auto VKStringBeforeAfter<TWidth, TStorage>::_FindFirstOccurrence(const Unit* pattern) const noexcept
+    -> TOccurrence {
+  if (pattern == nullptr || *pattern == 0) return {nullptr, nullptr};
+  return _Occurrence(Self().FindPtr(pattern),
+                     static_cast<std::size_t>(TWidth::CountUnits(pattern)));
+}
+
+template <class TWidth, class TStorage>
 auto VKStringBeforeAfter<TWidth, TStorage>::_FindFirstOccurrence(Char c) const noexcept
     -> TOccurrence {
-  const Unit* const text = Self().GetText();
-  if (c == 0) {
-    // The terminator: nothing lies after it, so the occurrence ends on it.
-    const Unit* const end = text + Units<TWidth>(text);
-    return {end, end};
-  }
-  if constexpr (Kind::kIsWide) {
-    for (const Unit* p = text; *p != 0; ++p) {
-      if (*p == c) return {p, p + 1};
-    }
-    return {nullptr, nullptr};
-  } else {
-    const char* const start = Utf8FindChar(text, c);
-    if (start == nullptr) return {nullptr, nullptr};
-    // Where the decoder leaves the sequence, not where the canonical form of
-    // c would end: an overlong or cut sequence has another length.
-    const char* end = start;
-    Utf8DecodeNext(end);
-    return {start, end};
-  }
+  return _CharOccurrence(Self().FindPtr(static_cast<TFindChar>(c)));
 }
 
 template <class TWidth, class TStorage>
 auto VKStringBeforeAfter<TWidth, TStorage>::_FindLastOccurrence(const Unit* pattern) const noexcept
     -> TOccurrence {
   if (pattern == nullptr || *pattern == 0) return {nullptr, nullptr};
-  const std::size_t patternLength = Units<TWidth>(pattern);
-  const Unit* const text = Self().GetText();
-  const Unit* const start =
-      VKSearchUnitsBackward(text, Units<TWidth>(text), pattern, patternLength);
-  if (start == nullptr) return {nullptr, nullptr};
-  return {start, start + patternLength};
+  return _Occurrence(Self().ReverseFindPtr(pattern),
+                     static_cast<std::size_t>(TWidth::CountUnits(pattern)));
 }
 
 template <class TWidth, class TStorage>
 auto VKStringBeforeAfter<TWidth, TStorage>::_FindLastOccurrence(Char c) const noexcept
     -> TOccurrence {
-  // The terminator is no occurrence that has a last one before the end.
-  if (c == 0) return {nullptr, nullptr};
-  const Unit* const text = Self().GetText();
-  if constexpr (Kind::kIsWide) {
-    for (const Unit* p = text + Units<TWidth>(text); p > text;) {
-      --p;
-      if (*p == c) return {p, p + 1};
-    }
-    return {nullptr, nullptr};
-  } else {
-    if (c < 0x80) {
-      const char* const start = std::strrchr(text, static_cast<int>(c));
-      if (start == nullptr) return {nullptr, nullptr};
-      return {start, start + 1};
-    }
-    // Forwards, with the same walk as the first occurrence, so that both
-    // agree on where characters start in malformed text; a backward walk
-    // can split the bytes differently.
-    TOccurrence last{nullptr, nullptr};
-    for (const char* from = text;;) {
-      const char* const start = Utf8FindChar(from, c);
-      if (start == nullptr) return last;
-      const char* end = start;
-      Utf8DecodeNext(end);
-      last = {start, end};
-      from = end;
-    }
-  }
+  return _CharOccurrence(Self().ReverseFindCharPtr(static_cast<TFindChar>(c)));
 }
 
 template <class TWidth, class TStorage>
@@ -110,17 +70,24 @@ template <class TWidth, class TStorage>
 auto VKStringBeforeAfter<TWidth, TStorage>::_After(TOccurrence found,
                                                    const Unit* defaultText) const noexcept
     -> TString {
-  const Unit* const from = found.start != nullptr ? found.end : defaultText;
-  if constexpr (Kind::kIsReference) {
-    // Borrowed where it lies (null gives the owned empty text).
-    TString view;
-    view = from;
-    return view;
-  } else {
-    // Up to the first zero, also where the string holds zeros of its own.
-    if (from == nullptr) return TString();
-    return TString(from, from + Units<TWidth>(from));
+  TString after;
+  if (found.start == nullptr) {
+    // The caller's default is a C text: up to its first zero.
+    if constexpr (Kind::kIsReference) {
+      after = defaultText;  // borrowed (null gives the owned empty text)
+    } else if (defaultText != nullptr) {
+      after = TString(defaultText, defaultText + TWidth::CountUnits(defaultText));
+    }
+    return after;
   }
+  // The rest of the stored text, zeros inside it included.
+  const Unit* const end = Self().GetEnd();
+  if constexpr (Kind::kIsReference) {
+    after._BorrowUnits(found.end, static_cast<int>(end - found.end));
+  } else {
+    after = TString(found.end, end);
+  }
+  return after;
 }
 
 template <class TWidth, class TStorage>

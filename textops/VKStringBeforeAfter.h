@@ -6,13 +6,19 @@
 // the string kinds (see string/VKStringKind.h); bodied in
 // textops/VKStringBeforeAfter.cpp.
 //
-// A null or empty pattern never occurs; a null default reads as empty. The
-// character is a code point on the UTF-8 kinds and one unit on the UTF-16
-// kinds. An occurrence of a code point ends where the decoder leaves it, so
-// the "after" text always starts on a character boundary the walk agrees
-// with. The character 0 is the terminator: BeforeFirst gives the whole
-// text, AfterFirst the empty text (its pointer form the terminator), and
-// the "last" forms the default.
+// The first occurrence is the one Find finds, the last the one ReverseFind
+// finds (textops/VKStringFind.h, textops/VKStringReverseFind.h): over the
+// whole stored text, a zero inside it being a character that no pattern
+// holds, and on the UTF-8 kinds only where the pattern is whole characters
+// of the text. The "after" text runs to the stored end, zeros included. A
+// null or empty pattern never occurs; a null default reads as empty, and a
+// default is a C text, up to its first zero. The character is a code point
+// on the UTF-8 kinds and one unit on the UTF-16 kinds; its occurrence ends
+// where the walk leaves it, so the "after" text always starts on a
+// character start. The character 0 is the first zero unit, or the
+// terminator of a text without one: BeforeFirst then gives the whole text,
+// AfterFirst the empty text (its pointer form the terminator); the "last"
+// forms never find it and give the default.
 //
 // On the reference kinds an "after" result, and a default, borrow the
 // text they come from (the source's or the caller's), which must stay alive
@@ -21,6 +27,7 @@
 // the program, as they are declared not to throw.
 #ifndef VK_TEXTOPS_VKSTRINGBEFOREAFTER_H
 #define VK_TEXTOPS_VKSTRINGBEFOREAFTER_H
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -33,6 +40,8 @@ class VKStringBeforeAfter {
   using Unit = typename Kind::Unit;
   // A code point on the UTF-8 kinds, one unit on the UTF-16 kinds.
   using Char = std::conditional_t<Kind::kIsWide, Unit, std::uint32_t>;
+  // The character as the find members take it.
+  using TFindChar = std::conditional_t<Kind::kIsWide, Unit, int>;
 
  public:
   TString BeforeFirst(const Unit* pattern, const Unit* defaultText) const noexcept;
@@ -59,6 +68,10 @@ class VKStringBeforeAfter {
   };
 
   // Internal steps
+  // The occurrence that starts at start (null: none) and takes
+  // patternLength units, or one character.
+  TOccurrence _Occurrence(const Unit* start, std::size_t patternLength) const noexcept;
+  TOccurrence _CharOccurrence(const Unit* start) const noexcept;
   TOccurrence _FindFirstOccurrence(const Unit* pattern) const noexcept;
   TOccurrence _FindFirstOccurrence(Char c) const noexcept;
   TOccurrence _FindLastOccurrence(const Unit* pattern) const noexcept;

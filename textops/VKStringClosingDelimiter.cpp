@@ -58,9 +58,8 @@ int VKStringClosingDelimiter<TWidth, TStorage>::_FindClosingDelimiter(const VKCh
   TStarts openStarts(open, text + start.index, TStoredChars<Unit>{end});
   TStarts closeStarts(close, text + start.index, TStoredChars<Unit>{end});
   for (const Unit* at = text + start.index; at < end;) {
-    // The decoder never steps past a zero unit, also when a sequence is cut
-    // short by it, and its 0 (an encoded zero) is no escape and starts no
-    // delimiter.
+    // No lead takes a zero unit after it, and a zero is no escape and
+    // starts no delimiter.
     if (*at == 0) {
       ++at;
       continue;

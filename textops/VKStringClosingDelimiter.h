@@ -44,10 +44,12 @@ class VKStringClosingDelimiter {
   // depth above 0 the close delimiter lowers it. A closing delimiter met at
   // depth 0 is ignored. The walk reads the whole stored length: a zero unit
   // inside it is one character (one code point in the index) that no
-  // delimiter or escape is, and the escape hides it as any other. An empty
-  // delimiter (null or empty text, the character 0, or a text of encoded
-  // zeros alone), a start past the end and kVKToEnd give -1; a negative
-  // start searches from the beginning. The depth saturates at the largest
+  // delimiter or escape is, and the escape hides it as any other. On the
+  // UTF-8 kinds text and delimiters are walked by the bounded step
+  // (chardata/VKUtf8.h): a malformed character, an encoded zero among them,
+  // is one character that reads as U+FFFD. An empty delimiter (null or
+  // empty text, the character 0), a start past the end and kVKToEnd give
+  // -1; a negative start searches from the beginning. The depth saturates at the largest
   // int instead of overflowing. A delimiter text of 255 characters or more
   // is held on the heap, whose allocation may throw std::bad_alloc.
   int FindClosingDelimiter(const Unit* open, const Unit* close, bool noNesting, VKCharIndex start,

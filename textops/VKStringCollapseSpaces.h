@@ -20,9 +20,10 @@ class VKStringCollapseSpaces {
   // When some space is followed by another the text is built anew in a
   // block of exactly its size, even when it comes out unchanged (a
   // replacement of one space); otherwise nothing is touched and a shared
-  // string stays shared. UTF-8 text is walked character by character by
-  // the lead byte's length, never past the end. Never throws: running out
-  // of memory, or a result longer than any string, ends the program.
+  // string stays shared. A space is never part of a longer UTF-8
+  // character, however malformed the text (chardata/VKUtf8.h), so every
+  // space of the stored length counts. Never throws: running out of
+  // memory, or a result longer than any string, ends the program.
   TString& CollapseDoubleSpaces(const Unit* replacement = nullptr) noexcept;
 
  private:

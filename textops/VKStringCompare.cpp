@@ -28,8 +28,7 @@ bool ExactlyEqual(const VKWChar* a, const VKWChar* b) noexcept {
 // The next character of text that is not in the set, or the terminator;
 // `length` receives its byte count (0 at the end). The end is tested before
 // membership: the set's own terminator would otherwise count the text's
-// terminator as a member and the walk would read on past it. A sequence that
-// decodes to 0 (an overlong C0 80) is likewise never a member.
+// terminator as a member and the walk would read on past it.
 template <class TLookup>
 const char* SkipIgnored(const char* at, const TLookup& set, int& length) noexcept {
   for (;;) {
@@ -38,7 +37,7 @@ const char* SkipIgnored(const char* at, const TLookup& set, int& length) noexcep
       return at;
     }
     const char* next = at;
-    const std::uint32_t value = Utf8DecodeNext(next);
+    const std::uint32_t value = Utf8DecodeBounded(next);
     if (!set.Contains(value)) {
       length = static_cast<int>(next - at);
       return at;

@@ -7,6 +7,7 @@
 
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
+#include "textops/VKAlignedSearch.h"
 #include "textops/VKUnitSearch.h"
 
 template <class TWidth, class TStorage>
@@ -18,6 +19,21 @@ auto VKStringFind<TWidth, TStorage>::_FindTextFrom(const Unit* text, std::size_t
   if (!self._NormalizeStoredIndex(start, true, false, length)) return nullptr;
   return VKSearchUnits<Unit>(self.GetText() + start.index,
                              static_cast<std::size_t>(length - start.index), text, patternLength);
+}
+
+template <class TWidth, class TStorage>
+auto VKStringFind<TWidth, TStorage>::_FindAlignedFrom(const Unit* text, std::size_t patternLength,
+                                                      VKCharIndex start) const noexcept
+    -> const Unit* {
+  if constexpr (Kind::kIsWide) {
+    return _FindTextFrom(text, patternLength, start);
+  } else {
+    const TString& self = Self();
+    const int length = self.GetLength();
+    if (!self._NormalizeStoredIndex(start, true, false, length)) return nullptr;
+    return VKSearchAlignedUtf8(self.GetText(), static_cast<std::size_t>(start.index),
+                               static_cast<std::size_t>(length), text, patternLength, false);
+  }
 }
 
 template <class TWidth, class TStorage>

@@ -25,6 +25,7 @@
 #include <type_traits>
 
 #include "chardata/VKChar.h"
+#include "chardata/VKUtf8.h"
 #include "string/VKStringKind.h"
 #include "textops/VKCharIndex.h"
 #include "textops/VKUnitSearch.h"
@@ -43,7 +44,10 @@ class VKStringFind {
 
  public:
   // A text, found byte for byte (unit for unit): no case folding, no
-  // normalisation. Inline, so that a literal's length folds to a constant
+  // normalisation. On the UTF-8 kinds an occurrence begins and ends on
+  // character starts, so a pattern that begins with a continuation byte,
+  // or ends in a lead byte cut short, is not found inside a character.
+  // Inline, so that a literal's length folds to a constant
   // and a search from the beginning goes straight to the kernel: on short
   // texts the call itself is most of the cost.
   int Find(const Unit* text, VKCharIndex start = 0) const noexcept {
@@ -127,6 +131,11 @@ class VKStringFind {
   // beginning inline, as the C-text form needs it.
   const Unit* _FindUnits(const Unit* text, std::size_t patternLength,
                          VKCharIndex start) const noexcept {
+    if constexpr (!Kind::kIsWide) {
+      if (Utf8CanMatchInsideCharacters(text, patternLength)) {
+        return _FindAlignedFrom(text, patternLength, start);
+      }
+    }
     if (start.index != 0) return _FindTextFrom(text, patternLength, start);
     const TString& self = Self();
     const Unit* const own = self.GetText();
@@ -146,6 +155,10 @@ class VKStringFind {
   // The searches from any start: the position is converted first.
   const Unit* _FindTextFrom(const Unit* text, std::size_t patternLength,
                             VKCharIndex start) const noexcept;
+  // A UTF-8 pattern that a byte search may find inside a character, found
+  // only where it is whole characters (textops/VKAlignedSearch.h).
+  const Unit* _FindAlignedFrom(const Unit* text, std::size_t patternLength,
+                               VKCharIndex start) const noexcept;
   const Unit* _FindCharFrom(TChar character, VKCharIndex start) const noexcept;
   // The rest of a search from the beginning after a false candidate in the
   // text: from the unit after it to the end.

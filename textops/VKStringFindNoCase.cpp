@@ -61,9 +61,8 @@ template <class TWidth, class TStorage>
 auto VKStringFindNoCase<TWidth, TStorage>::_FindNoCase(const Unit* begin, const Unit* end,
                                                        const Unit* pattern) -> const Unit* {
   // The set keeps the pattern's order, so it serves as its folded copy; its
-  // matchers fold each text character the same way. A pattern made only of
-  // encoded zeros folds to no entries and, like every empty set, matches
-  // nothing.
+  // matchers fold each text character the same way, read with the same
+  // step.
   const VKCharSet<Unit> folded(pattern, true, false);
   std::size_t entries = 0;
   while (folded.Entries()[entries] != 0) ++entries;
@@ -72,8 +71,8 @@ auto VKStringFindNoCase<TWidth, TStorage>::_FindNoCase(const Unit* begin, const 
     if (FindFoldedStreaming(begin, end, folded, entries, hit)) return hit;
   }
   for (const Unit* candidate = begin; candidate < end;) {
-    // The decoder's cursor is the step to the next candidate: it stops on a
-    // zero even inside a sequence that the zero cuts short. A zero is no
+    // The decoder's cursor is the step to the next candidate: no lead takes
+    // a zero after it. A zero is no
     // character of the pattern, so no match runs over one, and a zero
     // inside the text is passed as one unit.
     const Unit* rest = candidate;

@@ -43,11 +43,14 @@ class VKStringInsert {
   TString& Insert(std::uint32_t codePoint, VKCharIndex pos) requires(!Kind::kIsWide);
   TString& Insert(Unit unit, VKCharIndex pos) requires(Kind::kIsWide);
 
-  // Copies of fill until the string is `width` wide: code points on the
-  // UTF-8 kinds (counted up to the first zero), or bytes with inBytes, when
-  // a fill of more than one byte changes nothing; units on the UTF-16
-  // kinds. A width already reached, and a fill UTF-8 cannot carry, change
-  // nothing.
+  // Copies of fill, at the end or with atStart in front, until the string
+  // is `width` wide. The width is measured over the whole stored length: on
+  // the UTF-8 kinds in characters as every walk counts them (a zero unit
+  // and a malformed character are one each), or in bytes with inBytes,
+  // where only a fill of one byte pads; in units on the UTF-16 kinds. A
+  // width already reached, and a fill UTF-8 cannot carry, change nothing; a
+  // fill of 0 is stored like any other. A result longer than any string
+  // raises std::bad_array_new_length before anything changes.
   TString& Pad(std::uint32_t fill, VKCharIndex width, bool atStart) requires(!Kind::kIsWide);
   TString& Pad(Unit fill, VKCharIndex width, bool atStart) requires(Kind::kIsWide);
 

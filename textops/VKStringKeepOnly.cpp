@@ -60,7 +60,7 @@ auto VKStringKeepOnly<TWidth, TStorage>::KeepOnly(const Unit* set) noexcept -> T
   const VKSetLookup<decltype(walk), decltype(build)> lookup(
       ranges.size() + singles > VKSetIndex::kShortSet, walk, build);
   const auto stays = [&](const TRewriteChar<Unit>& c) {
-    return c.wellFormed && c.value != 0 && lookup.Contains(c.value);
+    return c.kept && c.value != 0 && lookup.Contains(c.value);
   };
 
   const Unit* const text = s.GetText();

@@ -21,9 +21,11 @@ class VKStringKeepOnly {
   // of '.', 'z..a' names nothing, and a text that ends in 'x..' names 'x'
   // and '.'. Nothing is folded: 'a..z' keeps no 'A'. On the UTF-16 kinds a
   // character beyond the Basic Multilingual Plane stays whole only when
-  // both its units are named. On the UTF-8 kinds a character that is not
-  // well formed (textops/VKSetRewrite.h) never stays, and a zero unit
-  // inside the stored length never stays on either width.
+  // both its units are named. On the UTF-8 kinds a malformed character
+  // stays where the set names U+FFFD, which it reads as, and an overlong
+  // or other form that is not the shortest (textops/VKSetRewrite.h) never
+  // stays; a zero unit inside the stored length never stays on either
+  // width.
   //
   // A null or empty set empties the string. Text before the first dropped
   // character is never rewritten, and a string that loses nothing is never

@@ -44,18 +44,17 @@ auto VKStringRemoveSections<TWidth, TStorage>::_RemoveSections(const VKCharSet<U
   for (const Unit* read = text; read < end;) {
     const Unit* const start = read;
     const auto c = VKNextRewriteChar(read);
-    if (!c.wellFormed) continue;
+    if (!c.kept) continue;
     if (escape != 0 && c.value == escape) {
       if (depth == 0) keep(start, read);
       if (read < end) {
         const Unit* const hidden = read;
-        const bool wellFormed = VKNextRewriteChar(read).wellFormed;
-        if (depth == 0 && wellFormed) keep(hidden, read);
+        const bool kept = VKNextRewriteChar(read).kept;
+        if (depth == 0 && kept) keep(hidden, read);
       }
       continue;
     }
-    if (open.MatchFirst(c.value) && openStarts.MayStartAt(start) &&
-        VKMatchRestWellFormed(open, read)) {
+    if (open.MatchFirst(c.value) && openStarts.MayStartAt(start) && VKMatchRestKept(open, read)) {
       if (equal) {
         depth = depth == 0 ? 1 : 0;
       } else if ((!noNesting || depth == 0) && depth < INT_MAX) {
@@ -66,7 +65,7 @@ auto VKStringRemoveSections<TWidth, TStorage>::_RemoveSections(const VKCharSet<U
     if (depth == 0) {
       keep(start, read);
     } else if (close.MatchFirst(c.value) && closeStarts.MayStartAt(start) &&
-               VKMatchRestWellFormed(close, read)) {
+               VKMatchRestKept(close, read)) {
       --depth;
     }
   }

@@ -40,9 +40,11 @@ class VKStringRemoveSections {
   // unchanged. Otherwise the string always takes storage of its own before
   // the scan (a shared block is unshared and a borrowed text copied), even
   // when nothing is removed; may throw std::bad_alloc there, the string
-  // then being unchanged. On the UTF-8 kinds a character that is not well
-  // formed (textops/VKSetRewrite.h) is no delimiter or escape and is
-  // dropped; zero units inside the stored length stay outside sections.
+  // then being unchanged. On the UTF-8 kinds a sequence that is not the
+  // shortest form of its value (textops/VKSetRewrite.h) is no delimiter or
+  // escape and is dropped, and a malformed character reads as U+FFFD and
+  // outside sections keeps its bytes; zero units inside the stored length
+  // stay outside sections.
   TString& RemoveSections(const Unit* open, const Unit* close, bool noNesting);
   TString& RemoveSections(Char open, Char close, Char escape, bool noNesting);
 

@@ -7,10 +7,11 @@
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "string/VKTextAliasGuard.h"
+#include "textops/VKAlignedSearch.h"
 #include "textops/VKCharSet.h"
 #include "textops/VKCharSetLookup.h"
+#include "textops/VKSetRewrite.h"
 #include "textops/VKUnitSearch.h"
-#include "textops/VKUtf8ShortestForm.h"
 
 template <class TWidth, class TStorage>
 auto VKStringReplace<TWidth, TStorage>::_Measure(const TConcat& expression) -> TOperand {
@@ -59,11 +60,28 @@ auto VKStringReplace<TWidth, TStorage>::_Replace(const Unit* find, int findLengt
                                                  static_cast<std::size_t>(replacementLength));
   find = findSource.Get();
   replacement = replacementSource.Get();
-  // The offset of the first occurrence at `from` or later, or -1.
-  const auto next = [find, findLength, length](const Unit* text, std::int64_t from) {
+  // A UTF-8 text that a byte search may find inside a character is
+  // replaced only where it is whole characters, as Find finds it.
+  bool aligned = false;
+  if constexpr (!Kind::kIsWide) {
+    aligned = Utf8CanMatchInsideCharacters(find, static_cast<std::size_t>(findLength));
+  }
+  // The offset of the first occurrence at `from` or later, or -1. `from` is
+  // 0 or the end of an occurrence, so a character start of the text as it
+  // was, and the text behind it may already be rewritten: the aligned
+  // search walks from `from` and does not look behind it.
+  const auto next = [find, findLength, length, aligned](const Unit* text, std::int64_t from) {
     if (from > length - findLength) return std::int64_t{-1};
-    const Unit* const at = VKSearchUnits(text + from, static_cast<std::size_t>(length - from), find,
-                                         static_cast<std::size_t>(findLength));
+    const auto rest = static_cast<std::size_t>(length - from);
+    const auto findUnits = static_cast<std::size_t>(findLength);
+    const Unit* at;
+    if constexpr (Kind::kIsWide) {
+      (void)aligned;
+      at = VKSearchUnits(text + from, rest, find, findUnits);
+    } else {
+      at = aligned ? VKSearchAlignedUtf8(text + from, 0, rest, find, findUnits, false)
+                   : VKSearchUnits(text + from, rest, find, findUnits);
+    }
     return at == nullptr ? std::int64_t{-1} : std::int64_t{at - text};
   };
   std::int64_t hit = next(s.GetText(), 0);
@@ -263,13 +281,9 @@ auto VKStringReplace<TWidth, TStorage>::ReplaceAnyOf(const Unit* set, Unit repla
     const char* read = text;
     const char* start = nullptr;
     while (start == nullptr && read < end) {
-      if (*read == 0) {
-        ++read;
-        continue;
-      }
       const char* const from = read;
-      const std::uint32_t value = Utf8DecodeNext(read);
-      if (members.Contains(value)) start = from;
+      const TRewriteChar<char> c = VKNextRewriteChar(read);
+      if (c.kept && members.Contains(c.value)) start = from;
     }
     if (start == nullptr) return s;
     const std::ptrdiff_t memberAt = start - text;
@@ -283,16 +297,13 @@ auto VKStringReplace<TWidth, TStorage>::ReplaceAnyOf(const Unit* set, Unit repla
     const char* const writableEnd = writable + length;
     while (cursor < writableEnd) {
       const char* const from = cursor;
-      if (*cursor == 0) {
-        *write++ = *cursor++;
-        continue;
-      }
-      const std::uint32_t value = Utf8DecodeNext(cursor);
-      if (members.Contains(value)) {
+      const TRewriteChar<char> c = VKNextRewriteChar(cursor);
+      if (!c.kept) continue;  // dropped
+      if (members.Contains(c.value)) {
         *write++ = replacement;
-      } else if (Utf8IsShortestForm(from, cursor, value)) {
+      } else {
         for (const char* p = from; p < cursor;) *write++ = *p++;
-      }  // else dropped
+      }
     }
     s._SetStringEnd(write);
     return s;

@@ -5,7 +5,9 @@
 // called on and returns it; none reports a count.
 //
 // Matching in Replace is exact (bytes on the UTF-8 kinds, units on the
-// UTF-16 kinds) over the whole stored length of both texts. ReplaceChar and
+// UTF-16 kinds) over the whole stored length of both texts; on the UTF-8
+// kinds an occurrence begins and ends on character starts, as Find has it,
+// so no character is split. ReplaceChar and
 // ReplaceAnyOf compare code points on the UTF-8 kinds and single units on
 // the UTF-16 kinds.
 //
@@ -107,10 +109,11 @@ class VKStringReplace {
   // Every character that belongs to set becomes replacement. UTF-8 kinds:
   // membership by decoded code point (never 0), and only an ASCII
   // replacement 1-127 is used; the text is rewritten in place and shrinks
-  // where a multi-byte member became one byte. From the first member on, a
-  // character that is not a member is kept only when its bytes are the
-  // shortest form of its value: overlongs, surrogates and stray lead bytes
-  // with what they swallow are dropped. UTF-16 kinds: unit
+  // where a multi-byte member became one byte. A malformed character reads
+  // as U+FFFD and keeps its bytes unless that is a member; from the first
+  // member on, a sequence that is not the shortest form of its value
+  // (textops/VKSetRewrite.h: an overlong, a surrogate) is dropped, and no
+  // such sequence is a member. UTF-16 kinds: unit
   // membership, the length never changes. A null or empty set, and a
   // replacement of 0, change nothing.
   TString& ReplaceAnyOf(const Unit* set, Unit replacement);

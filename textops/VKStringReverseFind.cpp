@@ -3,20 +3,12 @@
 #include "textops/VKStringReverseFind.h"
 
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
+#include "textops/VKAlignedSearch.h"
 #include "textops/VKUnitSearch.h"
-
-namespace {
-
-bool IsContinuation(char byte) noexcept {
-  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-}  // namespace
 
 template <class TWidth, class TStorage>
 auto VKStringReverseFind<TWidth, TStorage>::_ReverseFind(const Unit* pattern, int patternLength,
@@ -31,10 +23,9 @@ auto VKStringReverseFind<TWidth, TStorage>::_ReverseFind(const Unit* pattern, in
   const Unit* const text = self.GetText();
   const auto m = static_cast<std::size_t>(patternLength);
   if constexpr (!Kind::kIsWide) {
-    // A pattern that starts on a continuation byte starts no character
-    // inside the text: it counts only at the text's start.
-    if (IsContinuation(*pattern)) {
-      return std::memcmp(text, pattern, m) == 0 ? text : nullptr;
+    // Found, as forwards, only where it is whole characters of the text.
+    if (Utf8CanMatchInsideCharacters(pattern, m)) {
+      return VKSearchAlignedUtf8(text, 0, static_cast<std::size_t>(end.index), pattern, m, true);
     }
   }
   return VKSearchUnitsBackward(text, static_cast<std::size_t>(end.index), pattern, m);

@@ -11,9 +11,10 @@
 // of the string kinds (see string/VKStringKind.h); bodied in
 // textops/VKStringReverseFind.cpp.
 //
-// On the UTF-8 kinds an occurrence starts only where a character starts (a
-// byte that is no continuation byte, or the text's first byte), and every
-// backward walk stops at the text's first byte, whatever bytes precede it.
+// On the UTF-8 kinds an occurrence begins and ends on character starts, as
+// forwards, and every backward walk takes the characters a forward walk
+// takes (chardata/VKUtf8.h) and stops at the text's first byte, whatever
+// bytes precede it.
 // The whole stored text is searched, a zero inside it being a character
 // that no set holds (textops/VKStringFind.h); the character 0 is never
 // found backwards.

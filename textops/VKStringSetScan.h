@@ -9,12 +9,13 @@
 // string/VKStringKind.h); bodied in textops/VKStringSetScan.cpp.
 //
 // A lookup never finds the value 0: the text's terminator ends a scan before
-// any lookup, and a zero inside a string's stored text, or a malformed
-// sequence that decodes to 0 (C0 80), is no member of any set, though a
-// plain strchr would find the set's own terminator for it. The members scan
-// the whole stored text, zeros inside it included. Backward walks decode
-// with Utf8DecodePrevious bounded by the scan's begin, so text that starts
-// with continuation bytes is walked back no further than its first byte.
+// any lookup, and a zero inside a string's stored text is no member of any
+// set, though a plain strchr would find the set's own terminator for it.
+// The members scan the whole stored text, zeros inside it included. Text
+// and set are read with the bounded step of chardata/VKUtf8.h (a malformed
+// character is U+FFFD); backward walks decode with Utf8DecodePrevious
+// bounded by the scan's begin, so they take the characters a forward walk
+// takes and go back no further than the first byte.
 #ifndef VK_TEXTOPS_VKSTRINGSETSCAN_H
 #define VK_TEXTOPS_VKSTRINGSETSCAN_H
 #include "chardata/VKChar.h"

@@ -16,7 +16,6 @@
 #include "string/VKString.h"
 #include "textops/VKCharSet.h"
 #include "textops/VKCharSetLookup.h"
-#include "textops/VKUtf8ShortestForm.h"
 
 namespace {
 
@@ -121,24 +120,23 @@ class TSqueezer {
     }
   }
 
-  // Whether the character read from [from, to) with value c is written
-  // back: on UTF-8 only when those bytes are the shortest form of c and c
-  // has one (no zero, surrogate or value beyond U+10FFFF).
-  static bool Writable(const TUnit* from, const TUnit* to, Entry c) noexcept {
+  // Whether the character read from [from, to) is written back: on UTF-8
+  // all but a complete sequence that is not the shortest form of its value
+  // (an overlong, a surrogate, a value beyond U+10FFFF); a malformed
+  // character keeps its bytes.
+  static bool Writable(const TUnit* from, const TUnit* to) noexcept {
     if constexpr (std::is_same_v<TUnit, char>) {
-      if (c == 0) return *from == 0;  // a zero unit, not an encoded zero
-      return Utf8IsShortestForm(from, to, c);
+      return !Utf8IsNonShortestForm(from, to);
     } else {
       (void)from;
       (void)to;
-      (void)c;
       return true;
     }
   }
 
   template <class TOutput>
-  void Keep(const TUnit* from, const TUnit* to, Entry c, TOutput& output) const noexcept {
-    if (Writable(from, to, c)) output.Keep(from, to);
+  void Keep(const TUnit* from, const TUnit* to, TOutput& output) const noexcept {
+    if (Writable(from, to)) output.Keep(from, to);
   }
 
   // One character, quoted stretch or run from read; returns where the next
@@ -159,11 +157,11 @@ class TSqueezer {
     const Entry c = Next(read);
     if (m_quoteMembers.Contains(c)) {
       // A quote that cannot be written back still opens its stretch.
-      Keep(start, read, c, output);
+      Keep(start, read, output);
       while (read < end) {
         const TUnit* const from = read;
         const Entry d = Next(read);
-        Keep(from, read, d, output);
+        Keep(from, read, output);
         if (d == c) break;
       }
       return read;
@@ -189,7 +187,7 @@ class TSqueezer {
       output.Put(m_replacement);
       return read;
     }
-    Keep(start, read, c, output);
+    Keep(start, read, output);
     return read;
   }
 

@@ -8,13 +8,14 @@
 // never longer than the input, so no storage beyond the text is needed and
 // the capacity never changes.
 //
-// On the UTF-8 kinds characters are decoded by the lead-byte rule and a
-// character is written back only when its bytes are the shortest UTF-8 form
-// of a value that UTF-8 can carry: surrogates, values beyond U+10FFFF,
-// overlong forms (an encoded zero among them) and the bytes a malformed
-// sequence swallows disappear, also inside quoted stretches, so the result
-// never holds a character that the text did not spell out. The UTF-16 kinds
-// copy every unit unchanged, surrogates included.
+// On the UTF-8 kinds characters are read by the bounded step of
+// chardata/VKUtf8.h: a malformed character (a stray continuation byte, a
+// lead cut short) reads as U+FFFD and keeps its bytes, and a complete
+// sequence that is not the shortest UTF-8 form of a value UTF-8 can carry
+// (surrogates, values beyond U+10FFFF, overlong forms, an encoded zero
+// among them) disappears, also inside quoted stretches, so the result never
+// holds a character that the text did not spell out. The UTF-16 kinds copy
+// every unit unchanged, surrogates included.
 #ifndef VK_TEXTOPS_VKSTRINGSQUEEZE_H
 #define VK_TEXTOPS_VKSTRINGSQUEEZE_H
 #include "string/VKStringKind.h"

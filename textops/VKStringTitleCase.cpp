@@ -9,7 +9,6 @@
 #include "platform/VKWideCase.h"
 #include "string/VKString.h"
 #include "textops/VKCharIndex.h"
-#include "textops/VKUtf8ShortestForm.h"
 
 namespace {
 
@@ -71,16 +70,18 @@ auto VKStringTitleCase<TWidth, TStorage>::MakeTitleCase() -> TString& {
         continue;
       }
       char* const start = cursor;
-      const std::uint32_t value = Utf8DecodeNext(cursor);
-      // The old length is what was read, never more than the text holds.
+      const std::uint32_t value = Utf8DecodeBounded(cursor);
+      // The old length is what was read, never more than the text holds. A
+      // malformed character reads as U+FFFD, which has no upper case, so it
+      // keeps its bytes.
       const std::int64_t oldBytes = cursor - start;
-      if (Utf8IsShortestForm(start, cursor, value)) {
-        const std::uint32_t upper = UpperOf(value);
+      const std::uint32_t upper = UpperOf(value);
+      if (upper != value) {
         const std::int64_t newBytes = Utf8EncodedLength(upper);
         if (newBytes != oldBytes) {
           if (firstChange == nullptr) firstChange = start;
           difference += newBytes - oldBytes;
-        } else if (firstChange == nullptr && upper != value) {
+        } else if (firstChange == nullptr) {
           char* write = start;
           Utf8EncodeCodePoint(write, upper);
         }
@@ -113,12 +114,13 @@ auto VKStringTitleCase<TWidth, TStorage>::MakeTitleCase() -> TString& {
         continue;
       }
       const char* const from = read;
-      const std::uint32_t value = Utf8DecodeNext(read);
+      const std::uint32_t value = Utf8DecodeBounded(read);
       const bool wordStart = atWordStart;
       atWordStart = false;
-      if (!Utf8IsShortestForm(from, read, value)) continue;  // dropped
-      if (wordStart) {
-        Utf8EncodeCodePoint(write, UpperOf(value));
+      if (Utf8IsNonShortestForm(from, read)) continue;  // dropped
+      const std::uint32_t upper = wordStart ? UpperOf(value) : value;
+      if (upper != value) {
+        Utf8EncodeCodePoint(write, upper);
       } else {
         for (const char* p = from; p < read;) *write++ = *p++;
       }

@@ -19,9 +19,10 @@ class VKStringTitleCase {
   // zero unit inside the stored length do not start one. The upper case is the simple one (not a
   // title-case form): on the UTF-8 kinds from the library's case table, rewritten in place while
   // each first letter keeps its byte length and rebuilt once from the first that does not (dotless
-  // i to 'I'); on the UTF-16 kinds one unit each (platform/VKWideCase.h). A first character whose
-  // bytes are not the shortest form of their value is left as it is, and the rebuild keeps a
-  // character only in its shortest form. May throw while lower-casing or rebuilding; a failed
+  // i to 'I'); on the UTF-16 kinds one unit each (platform/VKWideCase.h). A malformed first
+  // character reads as U+FFFD and keeps its bytes, and the rebuild drops a complete sequence that
+  // is not the shortest form of its value (an overlong). May throw while lower-casing or
+  // rebuilding; a failed
   // rebuild leaves the text lower-cased with the earlier first letters upper-cased.
   TString& MakeTitleCase();
 

@@ -15,9 +15,9 @@
 
 namespace {
 
-// The character at the cursor, decoded on UTF-8 by the lead-byte rule;
-// moves past it. Never moves past the terminator.
-inline std::uint32_t NextChar(const char*& cursor) noexcept { return Utf8DecodeNext(cursor); }
+// The character at the cursor, read on UTF-8 by the bounded step; moves
+// past it. Never moves past the terminator.
+inline std::uint32_t NextChar(const char*& cursor) noexcept { return Utf8DecodeBounded(cursor); }
 inline VKWChar NextChar(const VKWChar*& cursor) noexcept { return *cursor++; }
 // As NextChar, stepping over a zero unit too: a string's own text goes on
 // after one inside its stored length.
@@ -137,76 +137,22 @@ TUnit SingleUnitDelimiter(const VKCharSet<TUnit>& set) noexcept {
 inline const char* TextEnd(const char* text) noexcept { return text + std::strlen(text); }
 inline const VKWChar* TextEnd(const VKWChar* text) noexcept { return text + Utf16Length(text); }
 
-// Whether [begin, end) holds ASCII bytes only, each a character of its own.
-inline bool IsAsciiRun(const char* begin, const char* end) noexcept {
-  unsigned char any = 0;
-  for (const char* p = begin; p < end; ++p) any |= static_cast<unsigned char>(*p);
-  return any < 0x80;
-}
-
-// What one pass over the text tells a one-unit split: a bound on its
-// pieces, and whether any byte may start a sequence.
-struct TSplitCounts {
-  std::size_t pieceBound;
-  bool allAscii;
-};
-
-// Each cut is either the unit itself or a character with a byte of 0x80 or
-// above (UTF-8 only), so counting both bounds the pieces. The counts run in
-// byte-wide blocks that cannot overflow, which the compiler vectorizes.
-inline TSplitCounts CountSplitUnits(const char* text, const char* end, char unit) noexcept {
+// The units equal to `unit` in [text, end): on UTF-8 an ASCII byte is
+// always a character of its own and no other bytes read as its value, so
+// these are the cuts of a one-unit split. The count runs in byte-wide
+// blocks that cannot overflow, which the compiler vectorizes.
+inline std::size_t CountUnit(const char* text, const char* end, char unit) noexcept {
   std::size_t units = 0;
-  std::size_t high = 0;
   while (text < end) {
     const char* const stop = text + std::min<std::ptrdiff_t>(end - text, 255);
     unsigned char blockUnits = 0;
-    unsigned char blockHigh = 0;
-    for (; text < stop; ++text) {
-      blockUnits += *text == unit;
-      blockHigh += static_cast<unsigned char>(*text) >= 0x80;
-    }
+    for (; text < stop; ++text) blockUnits += *text == unit;
     units += blockUnits;
-    high += blockHigh;
   }
-  return {units + high + 1, high == 0};
+  return units;
 }
-inline TSplitCounts CountSplitUnits(const VKWChar* text, const VKWChar* end,
-                                    VKWChar unit) noexcept {
-  return {static_cast<std::size_t>(std::count(text, end, unit)) + 1, true};
-}
-
-// The first character at or after cursor (a character start) that is the
-// delimiter unit, or end; next is set past it. On UTF-8 a byte search finds
-// the candidate, but in a text that is not all ASCII a stretch before it
-// that holds other bytes is walked and decoded: a lead byte takes its
-// sequence's length of bytes whatever they are, so the candidate may lie
-// inside a character, and a sequence may decode to the delimiter's value (an
-// overlong form) without holding its byte.
-inline const char* FindDelimiterUnit(const char* cursor, const char* end, char unit, bool allAscii,
-                                     const char*& next) noexcept {
-  for (;;) {
-    const auto* hit =
-        static_cast<const char*>(std::memchr(cursor, unit, static_cast<std::size_t>(end - cursor)));
-    if (hit == nullptr) hit = end;
-    if (!allAscii && !IsAsciiRun(cursor, hit)) {
-      while (cursor < hit) {
-        const char* const start = cursor;
-        if (Utf8DecodeNext(cursor) == static_cast<unsigned char>(unit)) {
-          next = cursor;
-          return start;
-        }
-      }
-      if (cursor > hit) continue;  // the candidate was inside a character
-    }
-    next = hit + 1;
-    return hit;
-  }
-}
-inline const VKWChar* FindDelimiterUnit(const VKWChar* cursor, const VKWChar* end, VKWChar unit,
-                                        bool /*allAscii*/, const VKWChar*& next) noexcept {
-  const VKWChar* const hit = std::find(cursor, end, unit);
-  next = hit + 1;
-  return hit;
+inline std::size_t CountUnit(const VKWChar* text, const VKWChar* end, VKWChar unit) noexcept {
+  return static_cast<std::size_t>(std::count(text, end, unit));
 }
 
 template <class TUnit, class TString>
@@ -217,31 +163,18 @@ void SplitText(const TUnit* text, std::vector<TString>& pieces, const VKCharSet<
   if (text == nullptr) text = kEmpty;
   const TUnit unit = SingleUnitDelimiter(delimiters);
   if (unit != 0) {
-    // Every piece ends where a search for one unit stops: plain text is
-    // not decoded character by character. The count reserves room first, as
+    // Every piece ends where a search for one unit stops: the text is not
+    // decoded character by character. The count reserves room first, as
     // below.
     const TUnit* const end = TextEnd(text);
     TPieceBatch<TString> batch(pieces, end, trimBlanks, skipEmpty);
-    const TSplitCounts counts = CountSplitUnits(text, end, unit);
-    pieces.reserve(pieces.size() + counts.pieceBound);
-    if (counts.allAscii) {
-      // Every unit is a character: the cuts are the units themselves.
-      const TUnit* pieceStart = text;
-      VKForEachUnit(text, static_cast<std::size_t>(end - text), unit, [&](const TUnit* cut) {
-        batch.Add(pieceStart, cut);
-        pieceStart = cut + 1;
-      });
-      batch.Add(pieceStart, end);
-      batch.Flush();
-      return;
-    }
-    for (const TUnit* pieceStart = text;;) {
-      const TUnit* next = nullptr;
-      const TUnit* const pieceEnd = FindDelimiterUnit(pieceStart, end, unit, counts.allAscii, next);
-      batch.Add(pieceStart, pieceEnd);
-      if (pieceEnd == end) break;
-      pieceStart = next;
-    }
+    pieces.reserve(pieces.size() + CountUnit(text, end, unit) + 1);
+    const TUnit* pieceStart = text;
+    VKForEachUnit(text, static_cast<std::size_t>(end - text), unit, [&](const TUnit* cut) {
+      batch.Add(pieceStart, cut);
+      pieceStart = cut + 1;
+    });
+    batch.Add(pieceStart, end);
     batch.Flush();
     return;
   }

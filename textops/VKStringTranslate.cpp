@@ -49,14 +49,14 @@ class TPartners {
 };
 
 // The offset of the first character at or after `from` that the rewrite
-// changes (a member, or on UTF-8 a character that is not well formed), or
+// changes (a member, or on UTF-8 a sequence the rewrite drops), or
 // -1. end is the stored length's end.
 template <class TUnit, class TIsMember>
 std::int64_t FirstChange(const TUnit* text, const TUnit* end, TIsMember isMember) noexcept {
   for (const TUnit* read = text; read < end;) {
     const TUnit* const start = read;
     const auto c = VKNextRewriteChar(read);
-    if (!c.wellFormed || isMember(c.value)) return start - text;
+    if (!c.kept || isMember(c.value)) return start - text;
   }
   return -1;
 }
@@ -105,7 +105,7 @@ auto VKStringTranslate<TWidth, TStorage>::_Translate(const VKCharSet<Unit>& from
   while (read < end) {
     const Unit* const start = read;
     const auto c = VKNextRewriteChar(read);
-    if (!c.wellFormed) continue;
+    if (!c.kept) continue;
     Entry partner = 0;
     if (!partners.Find(c.value, partner)) {
       // In place the write position is at or behind start.
@@ -144,7 +144,7 @@ auto VKStringTranslate<TWidth, TStorage>::_RemoveChars(const VKCharSet<Unit>& se
   while (read < end) {
     const Unit* const start = read;
     const auto c = VKNextRewriteChar(read);
-    if (!c.wellFormed || isMember(c.value)) continue;
+    if (!c.kept || isMember(c.value)) continue;
     std::memmove(write, start, static_cast<std::size_t>(read - start) * sizeof(Unit));
     write += read - start;
   }

@@ -10,8 +10,10 @@
 // The text before the first character that changes is never rewritten, and
 // a string in which nothing changes is never unshared or copied out of a
 // borrowed text. The rest is rewritten in one pass. On the UTF-8 kinds a
-// character that is not well formed (textops/VKSetRewrite.h) is a change:
-// it is dropped. Zero units inside the stored length are kept.
+// sequence that is not the shortest form of its value
+// (textops/VKSetRewrite.h) is a change: it is dropped. A malformed
+// character reads as U+FFFD and, unless that is in the set, keeps its
+// bytes. Zero units inside the stored length are kept.
 #ifndef VK_TEXTOPS_VKSTRINGTRANSLATE_H
 #define VK_TEXTOPS_VKSTRINGTRANSLATE_H
 #include "string/VKStringKind.h"

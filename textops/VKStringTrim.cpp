@@ -3,9 +3,9 @@
 // Leading characters are found with the skip functions and moved out with
 // the core's _DropPrefix; trailing ones are found by walking back from the
 // end and cut with Truncate, which unshares or copies only then. Trim finds
-// both ends before either write. A decoded 0 (the terminator, or a sequence
-// such as C0 80) is never removed: the set's own terminator must not make
-// it a member. A set is looked up through a VKSetTextLookup
+// both ends before either write. A 0 (the terminator, or a zero unit inside
+// the text) is never removed: the set's own terminator must not make it a
+// member. A set is looked up through a VKSetTextLookup
 // (chardata/VKSetIndex.h): walked while short, indexed once long.
 #include "textops/VKStringTrim.h"
 
@@ -26,7 +26,7 @@ const char* Utf8SkipWhile(const char* text, TRemoved removed) noexcept {
   const char* at = text;
   for (;;) {
     const char* next = at;
-    const std::uint32_t codePoint = Utf8DecodeNext(next);
+    const std::uint32_t codePoint = Utf8DecodeBounded(next);
     if (codePoint == 0 || !removed(codePoint)) return at;
     at = next;
   }

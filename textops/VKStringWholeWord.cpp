@@ -34,15 +34,10 @@ int FindForward(const Unit* text, int length, int from, const Unit* word, int wo
 }
 
 // The last occurrence of word (W units) that ends at or before `end`, or -1.
-// On UTF-8 text a candidate starts only on a character's first byte, never
-// on a continuation byte, so a word that starts with one is never found.
 // The find members' reverse search works on a string's own text and stored
 // length; this one looks back from any end.
 template <class Unit>
 int FindBackward(const Unit* text, int end, const Unit* word, int wordLength) noexcept {
-  if constexpr (std::is_same_v<Unit, char>) {
-    if ((static_cast<unsigned char>(word[0]) & 0xC0) == 0x80) return -1;
-  }
   const Unit* const hit = VKSearchUnitsBackward(text, static_cast<std::size_t>(end), word,
                                                 static_cast<std::size_t>(wordLength));
   return hit != nullptr ? static_cast<int>(hit - text) : -1;
@@ -51,17 +46,25 @@ int FindBackward(const Unit* text, int end, const Unit* word, int wordLength) no
 // The delimiters as the lookup of their set text: walked while the set is
 // short, indexed once it is long and asked often (chardata/VKSetIndex.h),
 // so that a search with many rejected candidates tests each side in O(log
-// k). 0 (also a sequence that decodes to it) is never a delimiter.
+// k). 0 is never a delimiter.
 template <class Unit>
 auto DelimiterLookup(const Unit* delimiters) noexcept {
   return VKSetTextLookup(delimiters);
 }
 
 // Whether the occurrence at candidate has a delimiter or the text's edge on
-// both sides.
+// both sides. On UTF-8 text it must also begin and end on the walk's
+// character starts: a word that begins with a continuation byte, or ends
+// in a lead byte, is never found inside a character.
 template <class Unit, class TLookup>
 bool StandsAlone(const Unit* text, int length, int candidate, int wordLength,
                  const TLookup& isDelimiter) noexcept {
+  if constexpr (std::is_same_v<Unit, char>) {
+    if (!Utf8IsCharacterStart(text, text + candidate) ||
+        !Utf8IsCharacterStart(text, text + candidate + wordLength)) {
+      return false;
+    }
+  }
   if (candidate > 0) {
     if constexpr (std::is_same_v<Unit, VKWChar>) {
       if (!isDelimiter.Contains(text[candidate - 1])) return false;
@@ -76,7 +79,7 @@ bool StandsAlone(const Unit* text, int length, int candidate, int wordLength,
     return isDelimiter.Contains(text[after]);
   } else {
     const char* next = text + after;
-    return isDelimiter.Contains(Utf8DecodeNext(next));
+    return isDelimiter.Contains(Utf8DecodeBounded(next));
   }
 }
 
@@ -104,9 +107,6 @@ int VKStringWholeWord<TWidth, TStorage>::_FindWholeWordStreaming(const Unit* tex
     // Fed from the end, an occurrence completes on its first unit.
     for (int at = position - 1; at >= 0; --at) {
       if (!matcher.Step(text[at])) continue;
-      if constexpr (!Kind::kIsWide) {
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
-      }
       if (StandsAlone(text, length, at, wordLength, isDelimiter)) return at;
     }
     return -1;

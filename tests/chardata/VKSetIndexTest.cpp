@@ -91,35 +91,22 @@ const std::string kUtf8Sets[] = {
                 "0123456789abcdefghij\xE9\xBE"),
 };
 
+// The index holds each value the bounded walk reads from the set, and
+// answers as the find walk (Utf8FindChar) does.
 TEST(SetIndex, SetTextReadingMatchesTheFindWalk) {
   for (const std::string& set : kUtf8Sets) {
     SCOPED_TRACE(::testing::PrintToString(set));
     VKSetIndex index;
     ASSERT_TRUE(index.BuildFromSetText(set.c_str()));
     std::vector<std::uint32_t> decoded;
-    for (const char* p = set.c_str(); *p != 0;) decoded.push_back(Utf8DecodeNext(p));
+    for (const char* p = set.c_str(); *p != 0;) decoded.push_back(Utf8DecodeBounded(p));
+    const std::set<std::uint32_t> model(decoded.begin(), decoded.end());
     for (const std::uint32_t c : Probes(decoded)) {
       const bool walked = c != 0 && Utf8FindChar(set.c_str(), c) != nullptr;
+      EXPECT_EQ(walked, c != 0 && model.count(c) != 0) << c;
       EXPECT_EQ(index.Contains(c), walked) << c;
       EXPECT_EQ(VKSetTextHolds(set.c_str(), c), walked) << c;
     }
-  }
-}
-
-TEST(SetIndex, BoundedReadingMatchesTheBoundedWalk) {
-  for (const std::string& set : kUtf8Sets) {
-    SCOPED_TRACE(::testing::PrintToString(set));
-    VKSetIndex index;
-    ASSERT_TRUE(index.BuildFromBoundedSetText(set.c_str()));
-    std::vector<std::uint32_t> decoded;
-    for (const char* p = set.c_str(); *p != 0;) {
-      const std::uint32_t v = Utf8DecodeBounded(p);
-      if (v == 0) break;
-      decoded.push_back(v);
-    }
-    const std::set<std::uint32_t> model(decoded.begin(), decoded.end());
-    for (const std::uint32_t c : Probes(decoded))
-      EXPECT_EQ(index.Contains(c), c != 0 && model.count(c) != 0) << c;
   }
 }
 

@@ -2,8 +2,11 @@
 //
 // Malformed inputs (cut-short sequences, stray continuation bytes, 0xF8..0xFF
 // leads) sit in exact-size blocks, so the sanitizer build proves the bounds.
+// Every walk takes the bounded step: a lead byte takes only the
+// continuation bytes after it, and a stray one is a character of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -100,6 +103,24 @@ TEST(Utf8Cursor, DecodeBounded) {
       {"\xE0\x80\xAF", 0xFFFD, 3},  // overlong '/'
       {"\xF8\x88\x80\x80", 0xFFFD, 4},
       {"\xED\xA0\x80", 0xD800, 3},  // a surrogate value is read as it is
+      {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+      {"\xF4\x90\x80\x80", 0x110000, 4},  // and a value beyond U+10FFFF
+      {"\xC1\x81", 0xFFFD, 2},            // overlong 'A'
+      {"\x80"
+       "abc",
+       0xFFFD, 1},  // a stray continuation byte takes nothing after it
+      {"\xA0"
+       "ab",
+       0xFFFD, 1},
+      {"\xF8"
+       "abc",
+       0xFFFD, 1},
+      {"\xFF\x80\x80\x80\x80", 0xFFFD, 4},
+      // Cut short by the terminator: the cursor stops on it.
+      {"\xE2\x82", 0xFFFD, 2},
+      {"\xF0", 0xFFFD, 1},
+      {"\xF0\x90\x80", 0xFFFD, 3},
+      {"\x80", 0xFFFD, 1},
   };
   for (const TCase& c : kCases) {
     const VKExactText text(c.bytes);
@@ -107,58 +128,15 @@ TEST(Utf8Cursor, DecodeBounded) {
     EXPECT_EQ(Utf8DecodeBounded(cursor), c.value) << Hex(c.bytes);
     EXPECT_EQ(cursor - text.get(), c.consumed) << Hex(c.bytes);
     EXPECT_EQ(c.consumed, Utf8BoundedSequenceLength(text.get())) << Hex(c.bytes);
-  }
-}
-
-TEST(Utf8Cursor, DecodeNext) {
-  struct TCase {
-    std::string_view bytes;
-    std::uint32_t value;
-    int consumed;
-  };
-  const TCase kCases[] = {
-      {"", 0, 0},  // the terminator: value 0, cursor stays
-      {"A", 0x41, 1},
-      {"\xC3\xA9", 0xE9, 2},
-      {"\xE2\x82\xAC", 0x20AC, 3},
-      {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
-      {"\xC0\x80", 0, 2},  // overlong zero
-      {"\xC1\x81", 0x41, 2},
-      {"\x80"
-       "abc",
-       0x218A3, 4},  // stray continuation leads 4 bytes
-      {"\xA0"
-       "ab",
-       0x862, 3},  // and 0xA0..0xAF lead 3
-      {"\xBF"
-       "abc",
-       0x1E18A3, 4},
-      {"\xF8"
-       "abc",
-       0x218A3, 4},  // 0xF8..0xFF lead 4, masked with 0x07
-      {"\xFF\x80\x80\x80", 0x1C0000, 4},
-      {"\xED\xA0\x80", 0xD800, 3},  // surrogates decode; they are not validated
-      // Cut short by the terminator: the cursor stops on it.
-      {"\xE2\x82", kUtf8CutShortValue, 2},
-      {"\xF0", kUtf8CutShortValue, 1},
-      {"\xF0\x90\x80", kUtf8CutShortValue, 3},
-      {"\x80", kUtf8CutShortValue, 1},
-  };
-  for (const TCase& c : kCases) {
-    SCOPED_TRACE(Hex(c.bytes));
-    VKExactText text(c.bytes);
-    const char* cursor = text.get();
-    EXPECT_EQ(Utf8DecodeNext(cursor), c.value);
-    EXPECT_EQ(cursor - text.get(), c.consumed);
     char* writable = text.get();
-    EXPECT_EQ(Utf8DecodeNext(writable), c.value);
-    EXPECT_EQ(writable - text.get(), c.consumed);
+    EXPECT_EQ(Utf8DecodeBounded(writable), c.value) << Hex(c.bytes);
+    EXPECT_EQ(writable - text.get(), c.consumed) << Hex(c.bytes);
   }
 }
 
 // A walk over stored text with zero units inside: each zero is a step of
 // one unit, a sequence that a zero cuts short stops before it, and an
-// overlong zero (C0 80) is two bytes as Utf8DecodeNext reads it.
+// overlong zero (C0 80) is one malformed character of two bytes.
 TEST(Utf8Cursor, DecodeStoredStepsOverZeros) {
   struct TStep {
     std::uint32_t value;
@@ -172,9 +150,9 @@ TEST(Utf8Cursor, DecodeStoredStepsOverZeros) {
   const TCase kCases[] = {
       {"a\0b"s, {{'a', 1}, {0, 1}, {'b', 1}}},
       {"\0\0"s, {{0, 1}, {0, 1}}},
-      {"\xC3\0\xC3\xA9"s, {{kUtf8CutShortValue, 1}, {0, 1}, {0xE9, 2}}},
-      {"\xF0\x90\0x"s, {{kUtf8CutShortValue, 2}, {0, 1}, {'x', 1}}},
-      {"\xC0\x80\0"s, {{0, 2}, {0, 1}}},
+      {"\xC3\0\xC3\xA9"s, {{kUtf8MalformedValue, 1}, {0, 1}, {0xE9, 2}}},
+      {"\xF0\x90\0x"s, {{kUtf8MalformedValue, 2}, {0, 1}, {'x', 1}}},
+      {"\xC0\x80\0"s, {{kUtf8MalformedValue, 2}, {0, 1}}},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(Hex(c.bytes));
@@ -229,7 +207,7 @@ TEST(Utf8Cursor, EncodeDecodeRoundTripEverywhere) {
     const char* read = buffer;
     const bool ok =
         encoded == Utf8CanEncode(c) && (!encoded || (end - buffer == Utf8EncodedLength(c) &&
-                                                     Utf8DecodeNext(read) == c && read == end));
+                                                     Utf8DecodeBounded(read) == c && read == end));
     if (!ok && ++failures <= 10) {
       ADD_FAILURE() << std::hex << "U+" << c;
     }
@@ -250,8 +228,10 @@ TEST(Utf8Cursor, CopyChar) {
       {"\xE2\x82\xAC", "\xE2\x82\xAC"},
       {"\x80"
        "abcd",
-       "\x80"
-       "abc"},
+       "\x80"},
+      {"\xC3"
+       "ab",
+       "\xC3"},                  // a lead takes no ASCII byte
       {"\xF0\x90", "\xF0\x90"},  // cut short: up to the terminator only
       {"", ""},                  // at the terminator: nothing
   };
@@ -283,10 +263,11 @@ TEST(Utf8Cursor, StepForwardStopsAtTerminator) {
       {"a\xC3\xA9\xE2\x82\xAC", -1, 0},
       {"ab\xF0", 3, 3},
       {"ab\xF0", 4, 3},
-      {"\x80\x80", 1, 2},
+      {"\x80\x80", 1, 1},
       {"\xFF"
        "a",
-       1, 2},
+       1, 1},
+      {"\xC3\xA9\xA9", 1, 2},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(testing::Message() << Hex(c.bytes) << " n=" << c.n);
@@ -312,16 +293,23 @@ TEST(Utf8Cursor, StepBackwardStopsAtTextStart) {
       {"a\xC3\xA9\xE2\x82\xAC", 2, 1},
       {"a\xC3\xA9\xE2\x82\xAC", 3, 0},
       {"a\xC3\xA9\xE2\x82\xAC", -2, 6},
-      // Continuation bytes alone: the forward count is 2, yet one backward
-      // step already reaches the start, and no step goes before it.
-      {"\x80\x80\x80\x80\x80\x80\x80\x80", 1, 0},
-      {"\x80\x80\x80\x80\x80\x80\x80\x80", 2, 0},
+      // Continuation bytes alone are one character each, backwards as
+      // forwards, and no step goes before the start.
+      {"\x80\x80\x80\x80\x80\x80\x80\x80", 1, 7},
+      {"\x80\x80\x80\x80\x80\x80\x80\x80", 2, 6},
+      {"\x80\x80\x80\x80\x80\x80\x80\x80", 9, 0},
       {"\x80\x80"
        "a",
-       2, 0},
+       2, 1},
       {"\x80\x80"
        "a",
        1, 2},
+      // A lead takes only as many continuation bytes as it announces.
+      {"\xC3\xA9\xA9", 1, 2},
+      {"\xC3\xA9\xA9", 2, 0},
+      {"\xE2\x82"
+       "a",
+       2, 0},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(testing::Message() << Hex(c.bytes) << " n=" << c.n);
@@ -343,12 +331,19 @@ TEST(Utf8Cursor, DecodePreviousIsBoundedBelow) {
   const TCase kCases[] = {
       {"a\xC3\xA9", {{0xE9, 1}, {0x61, 0}}},
       {"\xE2\x82\xAC\xF0\x9F\x98\x80", {{0x1F600, 3}, {0x20AC, 0}}},
-      // Runs of continuation bytes: at most three a step, never before the
-      // first byte, which then stands as a lead of its own.
-      {"\x80\x80\x80\x80\x80", {{0x00, 1}, {0x00, 0}}},
-      {"\xA9", {{0x29, 0}}},
-      {"a\xA9", {{0x29, 1}, {0x61, 0}}},
-      {"\xC3", {{0x03, 0}}},
+      // Stray continuation bytes and cut leads: one malformed character
+      // each, where a forward walk finds them, never before the first byte.
+      {"\x80\x80\x80\x80\x80", {{0xFFFD, 4}, {0xFFFD, 3}, {0xFFFD, 2}, {0xFFFD, 1}, {0xFFFD, 0}}},
+      {"\xA9", {{0xFFFD, 0}}},
+      {"a\xA9", {{0xFFFD, 1}, {0x61, 0}}},
+      {"\xC3", {{0xFFFD, 0}}},
+      {"\xC3\xA9\xA9", {{0xFFFD, 2}, {0xE9, 0}}},
+      {"\xE2\x82\xAC\xAC", {{0xFFFD, 3}, {0x20AC, 0}}},
+      {"\xE2\x82"
+       "a",
+       {{'a', 2}, {0xFFFD, 0}}},
+      {"\xF8\x80\x80\x80\x80", {{0xFFFD, 4}, {0xFFFD, 0}}},
+      {"a\xC0\xAF", {{0xFFFD, 1}, {'a', 0}}},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(Hex(c.bytes));
@@ -363,6 +358,99 @@ TEST(Utf8Cursor, DecodePreviousIsBoundedBelow) {
   }
 }
 
+// Every text of up to five bytes from lead, continuation, ASCII and
+// F8-FF bytes: the backward step, the start test and the step by counts
+// find the characters the forward step finds, and a text that a byte
+// search could find inside a character is told apart from one it cannot.
+TEST(Utf8Walk, BackwardAndForwardAgreeOnEveryShortText) {
+  constexpr unsigned char kAlphabet[] = {'a',  0x80, 0xA9, 0xBF, 0xC0, 0xC3,
+                                         0xE2, 0x82, 0xF0, 0x9F, 0xF8, 0xFF};
+  constexpr std::size_t kLetters = sizeof kAlphabet;
+  std::size_t texts = 0;
+  for (std::size_t length = 1; length <= 5; ++length) {
+    std::size_t combinations = 1;
+    for (std::size_t i = 0; i < length; ++i) combinations *= kLetters;
+    for (std::size_t n = 0; n < combinations; ++n, ++texts) {
+      std::string text(length, '\0');
+      for (std::size_t i = 0, rest = n; i < length; ++i, rest /= kLetters) {
+        text[i] = static_cast<char>(kAlphabet[rest % kLetters]);
+      }
+      const char* const begin = text.c_str();
+      const char* const end = begin + length;
+      std::vector<const char*> starts;
+      std::vector<std::uint32_t> values;
+      for (const char* p = begin; p < end;) {
+        starts.push_back(p);
+        values.push_back(Utf8DecodeBounded(p));
+      }
+      const auto count = static_cast<std::int32_t>(starts.size());
+      ASSERT_EQ(Utf8CountCodePoints(begin), count) << Hex(text);
+      std::size_t next = starts.size();
+      for (const char* p = end; p > begin;) {
+        const std::uint32_t value = Utf8DecodePrevious(p, begin);
+        ASSERT_GT(next, 0u) << Hex(text);
+        --next;
+        ASSERT_EQ(p, starts[next]) << Hex(text);
+        ASSERT_EQ(value, values[next]) << Hex(text);
+      }
+      ASSERT_EQ(next, 0u) << Hex(text);
+      for (std::int32_t k = 0; k <= count; ++k) {
+        const char* back = end;
+        Utf8StepBackward(back, k, begin);
+        ASSERT_EQ(back, k == 0 ? end : starts[starts.size() - k]) << Hex(text) << ' ' << k;
+        ASSERT_EQ(Utf8ByteOffset(begin, k), k == count ? length : starts[k] - begin) << Hex(text);
+      }
+      for (const char* at = begin; at <= end; ++at) {
+        const bool isStart =
+            at == end || std::find(starts.begin(), starts.end(), at) != starts.end();
+        ASSERT_EQ(Utf8IsCharacterStart(begin, at), isStart) << Hex(text) << ' ' << at - begin;
+      }
+      for (std::size_t i = 0; i < length; ++i) {
+        for (std::size_t j = i + 1; j <= length; ++j) {
+          if (Utf8CanMatchInsideCharacters(begin + i, j - i)) continue;
+          ASSERT_TRUE(Utf8IsCharacterStart(begin, begin + i) &&
+                      Utf8IsCharacterStart(begin, begin + j))
+              << Hex(text) << " [" << i << ", " << j << ")";
+        }
+      }
+    }
+  }
+  EXPECT_GT(texts, 200000u);
+}
+
+// The rewriters drop a complete sequence that spells no code point in its
+// shortest form; everything else the bounded step reads they keep.
+TEST(Utf8Rules, NonShortestFormIsACompleteSequenceOnly) {
+  struct TCase {
+    std::string_view bytes;
+    bool nonShortest;
+  };
+  constexpr TCase kCases[] = {
+      {"a", false},
+      {"\xC3\xA9", false},
+      {"\xF4\x8F\xBF\xBF", false},
+      {"\xC0\x80", true},  // overlong zero
+      {"\xC0\xAF", true},  // overlong '/'
+      {"\xE0\x80\xAF", true},
+      {"\xF0\x80\x80\xAF", true},
+      {"\xED\xA0\x80", true},      // a surrogate
+      {"\xF4\x90\x80\x80", true},  // beyond U+10FFFF
+      {"\xF7\xBF\xBF\xBF", true},
+      {"\xC3", false},  // a lead cut short
+      {"\xE2\x82", false},
+      {"\x80", false},  // a stray continuation byte
+      {"\xF8\x80\x80\x80", false},
+      {"\xFF", false},
+  };
+  for (const TCase& c : kCases) {
+    VKExactText text(c.bytes);
+    const char* end = text.get();
+    Utf8DecodeBounded(end);
+    ASSERT_EQ(end, text.end()) << Hex(c.bytes);
+    EXPECT_EQ(Utf8IsNonShortestForm(text.get(), end), c.nonShortest) << Hex(c.bytes);
+  }
+}
+
 TEST(Utf8Measure, CountCodePoints) {
   struct TCase {
     std::string_view bytes;
@@ -374,17 +462,18 @@ TEST(Utf8Measure, CountCodePoints) {
       {"\xE2\x82\xAC", 1},
       {"\x80"
        "abc",
-       1},  // 0x80 begins a 4-byte sequence
+       4},  // a stray continuation byte takes no ASCII byte
       {"\xA0"
        "ab",
-       1},
+       3},
       {"\xBF"
        "abcd",
-       2},
-      {"\xF8\xF9\xFA\xFB\xFC", 2},
+       5},
+      {"\xF8\xF9\xFA\xFB\xFC", 5},
+      {"\xF8\x80\x80\x80\x80", 2},
       {"ab\xF0", 3},  // cut short by the terminator: counted, and the walk stops
       {"\xE2\x82", 1},
-      {"\x80\x80\x80\x80\x80\x80\x80\x80", 2},
+      {"\x80\x80\x80\x80\x80\x80\x80\x80", 8},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(Hex(c.bytes));
@@ -437,7 +526,13 @@ TEST(Utf8Search, FindChar) {
       {"a\xE2\x82", 0x20AC, -1},  // cut short: no read past the terminator
       {"\x80"
        "abc\xC3\xA9",
-       0xE9, 4},  // a stray continuation swallows three bytes
+       0xE9, 4},
+      {"\xE2"
+       "ab",
+       'a', 1},  // a lead takes no ASCII byte
+      {"\xE2"
+       "ab",
+       0xFFFD, 0},  // a malformed character reads as U+FFFD
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(testing::Message() << Hex(c.bytes) << std::hex << " U+" << c.codePoint);
@@ -469,12 +564,17 @@ TEST(Utf8Search, FindLastChar) {
        "a\xC3\xA9",
        0xE9, 3},
       {"\xC3\xA9", 0x20AC, -1},
-      // Continuation bytes at the start: the text's first byte stands in for
-      // the missing lead, and nothing before the text is read.
+      // Continuation bytes at the start are stray characters, and nothing
+      // before the text is read.
       {"\x82\xAC"
        "x",
-       0xAC, 0},
+       0xAC, -1},
+      {"\x82\xAC"
+       "x",
+       0xFFFD, 1},
       {"\x82\xAC", 0x20AC, -1},
+      {"\xC3\xA9\xA9", 0xE9, 0},
+      {"\xA9\xC3\xA9", 0xE9, 1},
       {"\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80", 0x20AC, -1},
       {"\xC3\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80", 0x20AC,
        -1},  // shifts beyond 32 bits
@@ -636,9 +736,7 @@ TEST(Utf8Copy, CopyN) {
       {"a\xF0", 3, "a\xF0\0"sv},  // a cut-short sequence counts as one, copied up to the terminator
       {"\x80"
        "abcd",
-       1,
-       "\x80"
-       "abc"},
+       1, "\x80"},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(testing::Message() << Hex(c.source) << " n=" << c.n);

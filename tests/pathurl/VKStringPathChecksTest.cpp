@@ -164,6 +164,14 @@ TYPED_TEST(PathChecks, FileNameMember) {
   EXPECT_FALSE(this->Make("").IsValidFileName());
 }
 
+// A zero unit inside the stored length is no character of a file name (a
+// reference kind borrows up to it).
+TYPED_TEST(PathChecks, FileNameMemberReadsTheStoredLength) {
+  using Text = typename TestFixture::Text;
+  const TypeParam s = this->MakeUnits(this->T("a") + Text(1, 0) + this->T("b"));
+  EXPECT_EQ(s.IsValidFileName(), TypeParam::kIsReference);
+}
+
 TYPED_TEST(PathChecks, StripSchemeOrDrive) {
   using S = TypeParam;
   const auto strip = [](S& s) { s.StripSchemeOrDrive(); };

@@ -63,6 +63,22 @@ TYPED_TEST(PathParts, ExtensionAndTextWithoutIt) {
   }
 }
 
+// The text after the last dot is read to the stored length, a zero unit
+// there being a character like any other (a reference kind borrows up to
+// it).
+TYPED_TEST(PathParts, ExtensionReadsTheStoredLength) {
+  using Text = typename TestFixture::Text;
+  const Text zero(1, 0);
+  const TypeParam refused = this->MakeUnits(this->T("a.b") + zero + this->T("/c"));
+  const TypeParam kept = this->MakeUnits(this->T("a.b") + zero + this->T("c"));
+  if constexpr (TypeParam::kIsReference) {
+    EXPECT_EQ(this->TextOf(refused.GetExtension(false)), this->T("b"));
+  } else {
+    EXPECT_EQ(refused.FindExtensionDot(), nullptr);
+    EXPECT_EQ(this->TextOf(kept.GetExtension(false)), this->T("b") + zero + this->T("c"));
+  }
+}
+
 TYPED_TEST(PathParts, ExtensionLowerCased) {
   EXPECT_EQ(this->TextOf(this->Make("Report.TXT").GetExtension(true)), this->T("txt"));
   EXPECT_EQ(this->TextOf(this->Make("x.\xC3\x84Rg").GetExtension(true)), this->T("\xC3\xA4rg"));

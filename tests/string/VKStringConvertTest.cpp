@@ -264,14 +264,14 @@ TYPED_TEST(ConvertTo, NoTextGivesTheSharedEmptyText) {
   EXPECT_EQ(copy._Capacity(), 6);
 }
 
-TEST(ConvertTo, MemberOfTheUtf16KindsStopsAtTheFirstZero) {
+TEST(ConvertTo, MemberOfTheUtf16KindsReadsTheStoredLength) {
   const VKWChar units[] = {u'\u00C4', u'b', 0, u'c'};
   const VKWideString wide(units, 4);
-  EXPECT_EQ(TextOf(wide.ConvertToUTF8String()), "\xC3\x84\x62");
+  EXPECT_EQ(TextOf(wide.ConvertToUTF8String()), std::string("\xC3\x84\x62\0c", 5));
   const VKSharedWideString shared(units, 2);
   EXPECT_EQ(TextOf(shared.ConvertToUTF8String()), "\xC3\x84\x62");
   VKWideStringRef reference;
-  reference = units;
+  reference = units;  // borrowed up to the first zero
   EXPECT_EQ(TextOf(reference.ConvertToUTF8String()), "\xC3\x84\x62");
 }
 

@@ -83,6 +83,29 @@ TYPED_TEST(Reference, MovingAnOwnedTextLeavesTheSourceEmpty) {
   EXPECT_EQ(again.GetLength(), 5);
 }
 
+TYPED_TEST(Reference, MovingABorrowedTextLeavesTheSourceEmpty) {
+  const auto caller = Lit<TypeParam>("x");
+  TypeParam source;
+  source = caller.c_str();
+  TypeParam target(std::move(source));
+  EXPECT_EQ(target.GetText(), caller.c_str());
+  EXPECT_FALSE(target._OwnsText());
+  EXPECT_EQ(source.GetLength(), 0);
+  EXPECT_EQ(source.GetText()[0], 0);
+  source = caller.c_str();
+  TypeParam again;
+  again = std::move(source);
+  EXPECT_EQ(again.GetText(), caller.c_str());
+  EXPECT_EQ(source.GetLength(), 0);
+  // One character kept inside the record is borrowed from the new one.
+  TypeParam inside(typename TypeParam::Unit{'y'});
+  TypeParam taken(std::move(inside));
+  EXPECT_EQ(taken.GetLength(), 1);
+  EXPECT_EQ(taken.GetText()[0], 'y');
+  EXPECT_NE(taken.GetText(), inside.GetText());
+  EXPECT_EQ(inside.GetLength(), 0);
+}
+
 TYPED_TEST(Reference, BorrowingFromItsOwnBlockKeepsACopy) {
   TypeParam r;
   r.Assign(Lit<TypeParam>("abcdef").c_str(), 6);

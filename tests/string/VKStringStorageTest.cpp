@@ -5,6 +5,7 @@
 #include <new>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "string/VKString.h"
@@ -210,19 +211,30 @@ TEST(StringStatics, NonZeroNullDataIsReported) {
 }
 
 TEST(StringStream, WideTextGoesToNarrowStreamsAsUtf8) {
-  VKWideString s;
-  s._AllocateStorage(4);
-  const VKWChar text[] = {u'a', 0x20AC, 0xD83D, 0xDE00, 0};  // a € 😀
-  std::memcpy(s._Text(), text, sizeof text);
+  const VKWChar text[] = {u'a', 0x20AC, 0xD83D, 0xDE00};  // a € 😀
+  const VKWideString s(text, 4);
   std::ostringstream out;
   out << s;
   EXPECT_EQ(out.str(), "a\xE2\x82\xAC\xF0\x9F\x98\x80");
-  VKUtf8String n;
-  n._AllocateStorage(3);
-  std::memcpy(n._Text(), "x\xC3\xA4", 4);
+  const VKUtf8String n("x\xC3\xA4", 3);
   std::ostringstream narrow;
   narrow << n;
   EXPECT_EQ(narrow.str(), "x\xC3\xA4");
+}
+
+// The whole stored length goes out, a zero unit inside it included.
+TEST(StringStream, ZeroUnitsInsideTheLengthGoOut) {
+  const VKUtf8String n("a\0b", 3);
+  std::ostringstream narrow;
+  narrow << n;
+  EXPECT_EQ(narrow.str(), std::string("a\0b", 3));
+  const VKWideString w(u"a\0\u00E9", 3);
+  std::ostringstream out;
+  out << w;
+  EXPECT_EQ(out.str(), std::string("a\0\xC3\xA9", 4));
+  std::wostringstream wide;
+  wide << w;
+  EXPECT_EQ(wide.str(), std::wstring(L"a\0\u00E9", 3));
 }
 
 }  // namespace

@@ -97,6 +97,19 @@ TEST(ReverseUtf8, CharactersStayWhole) {
        "\xC3"
        "a\xA9"
        "b"},
+      // Malformed characters, as the walk takes them: stray continuation
+      // bytes stand alone, a lead takes what it announces and no more.
+      {"a\x80\x81"
+       "b",
+       0, false, INT_MAX,
+       "b\x81\x80"
+       "a"},
+      {"\xC3\xA9\xA9", 0, false, INT_MAX, "\xA9\xC3\xA9"},
+      {"\xE2\x82"
+       "a\xF0",
+       0, false, INT_MAX,
+       "\xF0"
+       "a\xE2\x82"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.expected);

@@ -27,7 +27,7 @@ std::basic_string<TUnit> Lit(const std::string& utf8) {
   } else {
     std::u16string out;
     for (const char* p = utf8.c_str(); *p != 0;) {
-      const std::uint32_t c = Utf8DecodeNext(p);
+      const std::uint32_t c = Utf8DecodeBounded(p);
       if (c < 0x10000) {
         out += static_cast<char16_t>(c);
       } else {
@@ -294,21 +294,23 @@ TEST(Utf8CharSet, FoldsThroughTheCaseTable) {
   EXPECT_EQ(VKCharSet<char>::Fold(0x110000), 0x110000u);  // beyond Unicode: no record
 }
 
-TEST(Utf8CharSet, DecodesByTheLeadByteRule) {
+TEST(Utf8CharSet, DecodesByTheBoundedStep) {
   struct TCase {
     const char* text;
     Entries entries;
   };
+  constexpr std::uint32_t kBad = kUtf8MalformedValue;
   const TCase kCases[] = {
-      {"\xF0\x9F\x98\x80", {0x1F600}},  // four bytes, one entry
-      {"x\xC0\x80y", {'x', 'y'}},       // an overlong zero is no entry
-      {"\xC0\x80", {}},                 // and leaves nothing
+      {"\xF0\x9F\x98\x80", {0x1F600}},   // four bytes, one entry
+      {"x\xC0\x80y", {'x', kBad, 'y'}},  // an overlong zero is U+FFFD, no end
       {"\xE0\x80\x80"
        "a",
-       {'a'}},                                   // in any length
-      {"a\xE2\x82", {'a', kUtf8CutShortValue}},  // cut short by the terminator
-      {"\x80", {kUtf8CutShortValue}},            // a stray continuation byte, cut short
-      {"\xC1\x81", {0x41}},                      // overlong forms decode like others
+       {kBad, 'a'}},                 // in any length
+      {"a\xE2\x82", {'a', kBad}},    // cut short by the terminator
+      {"\x80", {kBad}},              // a stray continuation byte
+      {"\xC1\x81", {kBad}},          // overlong forms are malformed
+      {"\xC4\xF0", {kBad, kBad}},    // two cut leads, never U+0130
+      {"\xE2;b", {kBad, ';', 'b'}},  // a lead takes no ASCII byte
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(Hex(c.text));
@@ -327,7 +329,7 @@ TEST(Utf8CharSet, CutShortTailOfAHeapSet) {
   EXPECT_TRUE(set.IsOnHeap());
   const Entries entries = EntriesOf(set);
   ASSERT_EQ(entries.size(), 255u);
-  EXPECT_EQ(entries.back(), kUtf8CutShortValue);
+  EXPECT_EQ(entries.back(), kUtf8MalformedValue);
 }
 
 TEST(Utf8CharSet, CopyFlagChangesNothing) {

@@ -105,8 +105,11 @@ TEST(AffixesFree, BoundedWalksOnMalformedText) {
   EXPECT_FALSE(Utf8StartsWith(nullptr, "a", true));
   EXPECT_FALSE(Utf8StartsWith("", "\xC0\x80", true));  // a prefix decoding to 0 is no end
   // Leading continuation bytes: the backward walks never go before the text.
+  // Each is a character of its own that reads as U+FFFD.
   const char cont[] = "\x80\x80\x80\x80\x80\x80\x80";
-  EXPECT_FALSE(Utf8EndsWith(cont, 7, "\x80\x80\x80\x80\x80\x80\x81", 7, true));
+  EXPECT_TRUE(Utf8EndsWith(cont, 7, "\x80\x80\x80\x80\x80\x80\x81", 7, true));
+  EXPECT_FALSE(Utf8EndsWith(cont, 7, "\x80\x80\x80\x80\x80\x80\x80\x80", 8, true));
+  EXPECT_FALSE(Utf8EndsWith(cont, 7, "\xC3\x80\x80\x80\x80\x80\x80", 7, true));
   EXPECT_TRUE(Utf8EndsWith(cont, 7, cont, 7, true));
   EXPECT_TRUE(Utf8EndsWith(cont + 1, 6, "\x80\x80", 2, false));
   EXPECT_FALSE(Utf8EndsWithChar(cont, 0, 0x80));

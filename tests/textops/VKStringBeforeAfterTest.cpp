@@ -208,16 +208,74 @@ TYPED_TEST(BeforeAfter, ReferenceResultsAreViews) {
   }
 }
 
-// Owned strings may hold zeros; the text after an occurrence ends at the
-// first of them, as every C text does.
-TYPED_TEST(BeforeAfter, AfterEndsAtTheFirstZero) {
-  if constexpr (TypeParam::kIsOwned) {
-    using Text = typename TestFixture::Text;
-    Text units = this->T("a=b");
-    units.push_back(0);
-    units += this->T("c");
-    TypeParam s = this->MakeUnits(units);
-    EXPECT_EQ(this->TextOf(s.AfterFirst(this->T("=").c_str(), nullptr)), this->T("b"));
+// The members read the whole stored text, as Find and ReverseFind do: a
+// zero unit at the start, in the middle or at the end is a character that
+// no pattern holds, the first and last occurrences are the ones those
+// searches find, and the text after one runs to the stored end (a borrowed
+// view of it on the reference kinds). The model is std::basic_string's
+// find and rfind over the same units. The character 0 is the first zero
+// unit, or the terminator when there is none; backwards it is never found.
+TYPED_TEST(BeforeAfter, ReadTheWholeStoredText) {
+  using Text = typename TestFixture::Text;
+  using Unit = typename TestFixture::Unit;
+  using Char = typename TestFixture::Char;
+  const Text zero(1, Unit{0});
+  const auto t = [](const char* utf8) { return TestFixture::T(utf8); };
+  const Text texts[] = {
+      zero + t("ab,cd,ef"),
+      t("ab,c") + zero + t("d,ef"),
+      t("ab,cd,ef") + zero,
+      t("a=b") + zero + t("c=d"),
+      t("x,") + zero,
+      zero + zero,
+      t("\xC3\xA9,\xC3\xA9") + zero + t(","),
+  };
+  const char* const patterns[] = {",", "=", "ef", "b,", "d,e", "x", "\xC3\xA9,"};
+  const Text none = t("D");
+  constexpr auto npos = Text::npos;
+  for (const Text& text : texts) {
+    const TypeParam s(text.data(), static_cast<int>(text.size()));
+    ASSERT_EQ(this->TextOf(s), text);
+    const auto expectMembers = [&](const auto& pattern, std::size_t first, std::size_t firstEnd,
+                                   std::size_t last, std::size_t lastEnd) {
+      const auto model = [&](TWhich which) {
+        const bool isFirst = which == kBeforeFirst || which == kAfterFirst;
+        const std::size_t at = isFirst ? first : last;
+        if (at == npos) return none;
+        const std::size_t end = isFirst ? firstEnd : lastEnd;
+        return which == kBeforeFirst || which == kBeforeLast ? text.substr(0, at)
+                                                             : text.substr(end);
+      };
+      for (TWhich which : {kBeforeFirst, kBeforeLast, kAfterFirst, kAfterLast}) {
+        SCOPED_TRACE(NameOf(which));
+        const TypeParam result = Call(s, which, pattern, none.c_str());
+        EXPECT_EQ(this->TextOf(result), model(which));
+        const bool after = which == kAfterFirst || which == kAfterLast;
+        if (TypeParam::kIsReference && after && (which == kAfterFirst ? first : last) != npos) {
+          EXPECT_TRUE(this->Borrows(result));
+        }
+      }
+      const Unit* const noHit = none.c_str();
+      EXPECT_EQ(s.AfterFirstPtr(pattern, noHit), first == npos ? noHit : s.GetText() + firstEnd);
+      EXPECT_EQ(s.AfterLastPtr(pattern, noHit), last == npos ? noHit : s.GetText() + lastEnd);
+    };
+    for (const char* utf8 : patterns) {
+      const Text pattern = t(utf8);
+      SCOPED_TRACE(::testing::PrintToString(text) + " / " + utf8);
+      const std::size_t first = text.find(pattern);
+      const std::size_t last = text.rfind(pattern);
+      expectMembers(pattern.c_str(), first, first + pattern.size(), last, last + pattern.size());
+      if (pattern.size() == 1) {
+        const Char c = static_cast<Char>(pattern[0]);
+        const std::size_t firstChar = text.find(pattern[0]);
+        const std::size_t lastChar = text.rfind(pattern[0]);
+        expectMembers(c, firstChar, firstChar + 1, lastChar, lastChar + 1);
+      }
+    }
+    SCOPED_TRACE(::testing::PrintToString(text) + " / the character 0");
+    const std::size_t zeroAt = text.find(Unit{0});
+    const std::size_t firstZero = zeroAt == npos ? text.size() : zeroAt;
+    expectMembers(Char{0}, firstZero, zeroAt == npos ? firstZero : firstZero + 1, npos, npos);
   }
 }
 
@@ -225,18 +283,56 @@ template <class TString>
 class BeforeAfterUtf8 : public TextOps<TString> {};
 TYPED_TEST_SUITE(BeforeAfterUtf8, Utf8Kinds);
 
-// An overlong E0 83 A9 decodes to U+00E9: the occurrence is the three bytes
-// the decoder took, not the two of the canonical form, so no stray
-// continuation byte starts the text after it.
+// An overlong E0 83 A9 reads as U+FFFD, never as U+00E9: the occurrence is
+// the three bytes the walk took, so no stray continuation byte starts the
+// text after it.
 TYPED_TEST(BeforeAfterUtf8, OccurrenceEndsWhereTheDecoderStops) {
   TypeParam s = this->Make("x\xE0\x83\xA9y");
-  EXPECT_EQ(this->TextOf(s.AfterFirst(std::uint32_t{0xE9}, nullptr)), "y");
-  EXPECT_EQ(this->TextOf(s.AfterLast(std::uint32_t{0xE9}, nullptr)), "y");
-  EXPECT_EQ(this->TextOf(s.BeforeFirst(std::uint32_t{0xE9}, nullptr)), "x");
-  EXPECT_EQ(s.AfterFirstPtr(std::uint32_t{0xE9}, nullptr), s.GetText() + 4);
+  EXPECT_EQ(s.AfterFirstPtr(std::uint32_t{0xE9}, nullptr), nullptr);
+  EXPECT_EQ(this->TextOf(s.AfterFirst(std::uint32_t{0xFFFD}, nullptr)), "y");
+  EXPECT_EQ(this->TextOf(s.AfterLast(std::uint32_t{0xFFFD}, nullptr)), "y");
+  EXPECT_EQ(this->TextOf(s.BeforeFirst(std::uint32_t{0xFFFD}, nullptr)), "x");
+  EXPECT_EQ(s.AfterFirstPtr(std::uint32_t{0xFFFD}, nullptr), s.GetText() + 4);
   // A sequence cut short by the terminator ends on it.
   TypeParam cut = this->Make("a\xE0\x83");
   EXPECT_EQ(cut.AfterFirstPtr(std::uint32_t{0xFFFD}, nullptr), cut.GetText() + 3);
+}
+
+// An occurrence of a text is whole characters, forwards and backwards: a
+// pattern that begins with a continuation byte is found only where that
+// byte stands alone, and one that ends in a lead only where the text's
+// lead takes nothing more, so no result holds half a character.
+TYPED_TEST(BeforeAfterUtf8, OccurrencesAreWholeCharacters) {
+  struct TRow {
+    const char* text;
+    const char* pattern;
+    const char* before;  // BeforeFirst and BeforeLast
+    const char* after;   // AfterFirst and AfterLast
+  };
+  const TRow kRows[] = {
+      {"\xC3\xA9", "\xA9", "D", "D"},
+      {"\xC3\xA9", "\xC3", "D", "D"},
+      {"a\x80"
+       "b",
+       "\x80", "a", "b"},
+      {"\xC3\xA9\xA9"
+       "x",
+       "\xA9", "\xC3\xA9", "x"},
+      {"\xC3"
+       "b",
+       "\xC3", "", "b"},
+  };
+  for (const TRow& row : kRows) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(row.text)) + " / " + row.pattern);
+    const TypeParam s = this->Make(row.text);
+    EXPECT_EQ(this->TextOf(s.BeforeFirst(row.pattern, "D")), row.before);
+    EXPECT_EQ(this->TextOf(s.BeforeLast(row.pattern, "D")), row.before);
+    EXPECT_EQ(this->TextOf(s.AfterFirst(row.pattern, "D")), row.after);
+    EXPECT_EQ(this->TextOf(s.AfterLast(row.pattern, "D")), row.after);
+    const bool found = std::string(row.before) != "D";
+    EXPECT_EQ(s.Find(row.pattern) >= 0, found);
+    EXPECT_EQ(s.ReverseFind(row.pattern) >= 0, found);
+  }
 }
 
 template <class TString>

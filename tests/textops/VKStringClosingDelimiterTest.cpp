@@ -60,9 +60,9 @@ TYPED_TEST(ClosingDelimiter, CharacterForm) {
       {"\xC3\xA9(x)", '(', ')', 0, false, 0, false, 0, 3, 3},
       {"\xC3\xA9(x)", '(', ')', 0, false, 0, true, 0, 4, 3},
       {"\xC3\xA9(x)", '(', ')', 0, false, 1, false, 0, 3, 3},
-      // Byte 1 lies inside 'é': its stray continuation byte reads as the
-      // lead of a three-byte sequence that takes in the '(' and the 'x'.
-      {"\xC3\xA9(x)", '(', ')', 0, false, 1, true, 0, -1, 3},
+      // Byte 1 lies inside 'é': from there its continuation byte stands
+      // alone, and the '(' after it opens as it does from the start.
+      {"\xC3\xA9(x)", '(', ')', 0, false, 1, true, 0, 4, 3},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(testing::Message()
@@ -164,16 +164,18 @@ template <class TString>
 class ClosingDelimiterUtf8 : public TextOps<TString> {};
 TYPED_TEST_SUITE(ClosingDelimiterUtf8, Utf8Kinds);
 
-// An encoded zero (C0 80) decodes to 0, which is no escape, delimiter or
-// character of a delimiter text: escape 0 means none.
-TYPED_TEST(ClosingDelimiterUtf8, EncodedZeroIsNoEscapeOrDelimiter) {
+// An encoded zero (C0 80) is one malformed character that reads as U+FFFD,
+// never as 0 (escape 0 means none), in the text and in a delimiter text
+// alike.
+TYPED_TEST(ClosingDelimiterUtf8, EncodedZeroIsAMalformedCharacter) {
   const TypeParam s = this->Make("(\xC0\x80)");
   EXPECT_EQ(s.FindClosingDelimiter('(', ')', 0, false, 0, 0), 2);
   EXPECT_EQ(s.FindClosingDelimiter('(', ')', 0, false, {0, true}, 0), 3);
   EXPECT_EQ(s.FindClosingDelimiter("(", ")", false, 0, 0), 2);
   EXPECT_EQ(s.FindClosingDelimiter("\xC0\x80", ")", false, 0, 1), -1);
-  EXPECT_EQ(s.FindClosingDelimiter("(", "\xC0\x80", false, 0, 0), -1);
-  EXPECT_EQ(s.FindClosingDelimiter("(", "\xC0\x80)", false, 0, 0), 2);  // the zero is left out
+  EXPECT_EQ(s.FindClosingDelimiter("(", "\xC0\x80", false, 0, 0), 1);
+  EXPECT_EQ(s.FindClosingDelimiter("(", "\xC0\x80)", false, 0, 0), 1);
+  EXPECT_EQ(s.FindClosingDelimiter('(', 0xFFFD, 0, false, 0, 0), 1);
 }
 
 // No step passes the terminator, also where a lead byte or the escape
@@ -186,7 +188,7 @@ TYPED_TEST(ClosingDelimiterUtf8, NoStepPastTheTerminator) {
   };
   constexpr TCase kCases[] = {
       {"a(\xF0", -1},    {"(\xF0\x9F", -1},
-      {"(\\\xF0", -1},   {"(\xE2\x82)", -1},  // the cut sequence swallows the ')'
+      {"(\\\xF0", -1},   {"(\xE2\x82)", 2},  // the cut sequence takes no ')'
       {"(\\", -1},       {"\x80\x80\x80\x80\x80", -1},
       {"(\xC3\xA9)", 2},
   };

@@ -83,15 +83,15 @@ template <class TString>
 class CollapseSpacesUtf8 : public TextOps<TString> {};
 TYPED_TEST_SUITE(CollapseSpacesUtf8, Utf8Kinds);
 
-// A lead byte's announced length never carries the walk past the end, and
-// a space it swallows belongs to its character in the count and the copy.
+// No lead byte takes a space after it, however malformed the text: every
+// pair counts, and the bytes around it are copied as they are.
 TYPED_TEST(CollapseSpacesUtf8, WalksByCharacters) {
   TypeParam s = this->Make("a  \xF0");
   s.CollapseDoubleSpaces();
   EXPECT_EQ(this->TextOf(s), "a \xF0");
-  TypeParam t = this->Make("\xC3  x");
+  TypeParam t = this->Make("\xC3  x\xE2\x82  \x80");
   t.CollapseDoubleSpaces();
-  EXPECT_EQ(this->TextOf(t), "\xC3  x");
+  EXPECT_EQ(this->TextOf(t), "\xC3 x\xE2\x82 \x80");
 }
 
 }  // namespace

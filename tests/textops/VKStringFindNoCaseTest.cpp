@@ -207,22 +207,32 @@ TYPED_TEST(FindNoCaseUtf8, NoCandidatePastTheTerminator) {
   }
 }
 
-// An encoded zero (C0 80) is no character of a pattern: a pattern made of
-// nothing else is empty and is never found, and elsewhere it is left out.
-TYPED_TEST(FindNoCaseUtf8, EncodedZeroInThePattern) {
+// An encoded zero (C0 80) is one malformed character of a pattern, which
+// only a malformed character of the text matches.
+TYPED_TEST(FindNoCaseUtf8, EncodedZeroIsAMalformedCharacter) {
   const TypeParam s = this->Make("xaby");
   EXPECT_EQ(s.FindNoCase("\xC0\x80", 0), -1);
   EXPECT_EQ(s.FindNoCasePtr("\xC0\x80\xC0\x80", 0), nullptr);
   EXPECT_EQ(s.FindNoCase("A\xC0\x80"
                          "B",
                          0),
-            1);
-  // In the text it is a character that no pattern entry equals.
+            -1);
+  // In the text as in the pattern it reads as U+FFFD, never as 0.
   const TypeParam zero = this->Make(
       "a\xC0\x80"
       "b");
   EXPECT_EQ(zero.FindNoCase("ab", 0), -1);
   EXPECT_EQ(zero.FindNoCase("b", 0), 2);
+  EXPECT_EQ(zero.FindNoCase("A\xC0\x80", 0), 0);
+  EXPECT_EQ(zero.FindNoCase("\xEF\xBF\xBD"
+                            "B",
+                            0),
+            1);
+  // A lead takes no ASCII byte of the text after it.
+  const TypeParam cut = this->Make(
+      "\xE2"
+      "ab");
+  EXPECT_EQ(cut.FindNoCase("AB", 0), 1);
 }
 
 TEST(FindNoCaseCore, NullAndEmptyOperands) {

@@ -406,7 +406,7 @@ TYPED_TEST(Find, MalformedUtf8) {
     EXPECT_EQ(tail.ReverseFind("a", {INT_MAX, true}), 2);
     EXPECT_EQ(tail.ReverseFind('a', {3, true}), 2);
     EXPECT_EQ(tail.FindLastOf("a", {INT_MAX, true}), 2);
-    EXPECT_EQ(tail.FindLastOf("a"), 1);  // the forward walk reads 80 80 61 as one sequence
+    EXPECT_EQ(tail.FindLastOf("a"), 2);  // each stray byte is a character of its own
   }
 }
 

@@ -61,12 +61,27 @@ template <class TString>
 class KeepingOnlyUtf8 : public KeepingOnly<TString> {};
 TYPED_TEST_SUITE(KeepingOnlyUtf8, Utf8Kinds);
 
-// A kept character is always one that the text spelled out: malformed
-// sequences never stay (AddressSanitizer watches the walks).
+// A kept character is always one that the text spelled out: an overlong or
+// other sequence that is not its value's shortest form never stays, and a
+// malformed character reads as U+FFFD, stays with its own bytes where the
+// set names that and takes no byte after it (AddressSanitizer watches the
+// walks).
 TYPED_TEST(KeepingOnlyUtf8, MalformedInputNeverStays) {
   // A stray continuation byte leads the text: its start is the first byte.
   this->Keep("stray continuation", "\xA9", "a", "", true);
-  this->Keep("stray continuation before kept text", "\xA9xxab", "a..z", "ab", true);
+  this->Keep("stray continuation before kept text", "\xA9xxab", "a..z", "xxab", true);
+  this->Keep("a cut lead before kept text",
+             "\xE2"
+             "ab",
+             "ab", "ab", true);
+  this->Keep("a malformed character named as U+FFFD",
+             "\xE2"
+             "ab\x80",
+             "\xEF\xBF\xBD"
+             "b",
+             "\xE2"
+             "b\x80",
+             true);
   this->Keep("overlong slash",
              "\xC0\xAF"
              "a",
@@ -76,10 +91,10 @@ TYPED_TEST(KeepingOnlyUtf8, MalformedInputNeverStays) {
              "-\xC0\x80"
              "a",
              "a..z-", "-a", true);
-  this->Keep("stray lead byte", "\xC3-", "\x01..\xF4\x8F\xBF\xBF", "", true);
+  this->Keep("stray lead byte", "\xC3-", "\x01..\xF4\x8F\xBF\xBF", "\xC3-", false);
   this->Keep("encoded surrogate", "a\xED\xA0\x80", "\x01..\xF4\x8F\xBF\xBF", "a", true);
-  this->Keep("cut sequence", "a\xE2", "\x01..\xF4\x8F\xBF\xBF", "a", true);
-  this->Keep("a set of encoded zeros names nothing", "ab", "\xC0\x80", "", true);
+  this->Keep("cut sequence", "a\xE2", "\x01..\xF4\x8F\xBF\xBF", "a\xE2", false);
+  this->Keep("an encoded zero names U+FFFD, no letter", "ab", "\xC0\x80", "", true);
 }
 
 template <class TString>

@@ -80,7 +80,9 @@ template <class TString>
 class RemovingSectionsUtf8 : public RemovingSections<TString> {};
 TYPED_TEST_SUITE(RemovingSectionsUtf8, Utf8Kinds);
 
-// Only well-formed characters are written, delimiters or escapes.
+// A sequence that is not its value's shortest form is dropped and is no
+// delimiter or escape; a malformed character takes no byte after it and
+// outside sections keeps its bytes.
 TYPED_TEST(RemovingSectionsUtf8, MalformedInput) {
   this->Texts("encoded zero",
               "(x)\xC0\x80"
@@ -96,9 +98,13 @@ TYPED_TEST(RemovingSectionsUtf8, MalformedInput) {
               "b",
               "/*", "*/", false, "a/b");
   this->Chars("overlong escape", "a\xC0\x9C(b)", '(', ')', '\\', false, "a");
-  this->Chars("malformed character after an escape", "a\\\xC3-(b)", '(', ')', '\\', false, "a\\");
-  this->Texts("stray continuation first", "\xA9xx(b)c", "(", ")", false, "c");
-  this->Texts("cut sequence", "a\xE2", "(", ")", false, "a");
+  this->Chars("malformed character after an escape", "a\\\xC3-(b)", '(', ')', '\\', false,
+              "a\\\xC3-");
+  this->Texts("stray continuation first", "\xA9xx(b)c", "(", ")", false, "\xA9xxc");
+  this->Texts("cut sequence", "a\xE2", "(", ")", false, "a\xE2");
+  this->Texts("a cut lead takes no delimiter", "a\xE2(b)c", "(", ")", false,
+              "a\xE2"
+              "c");
 }
 
 // A zero unit inside the stored length is text outside sections.

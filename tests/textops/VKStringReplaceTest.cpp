@@ -323,6 +323,34 @@ TYPED_TEST(ReplaceUtf8, ReplaceCharByCodePoint) {
   EXPECT_EQ(this->TextOf(w), "\xC3\xA9x\xC3\xA9");
 }
 
+// A text that could match inside a character is replaced only where it is
+// whole characters, in each of the three ways the text is rewritten.
+TYPED_TEST(ReplaceUtf8, OccurrencesAreWholeCharacters) {
+  struct TCase {
+    const char* text;
+    const char* find;
+    const char* replacement;
+    const char* expected;
+  };
+  constexpr TCase kCases[] = {
+      {"\xE2\x82\xAC\x82", "\x82", "-", "\xE2\x82\xAC-"},    // same length
+      {"\xE2\x82\xAC\x82", "\x82", "", "\xE2\x82\xAC"},      // shorter
+      {"\xE2\x82\xAC\x82", "\x82", "<>", "\xE2\x82\xAC<>"},  // longer
+      {"\xE2\x82\xAC\xE2", "\xE2", "e",
+       "\xE2\x82\xAC"
+       "e"},  // a cut lead at the end
+      // Behind each replaced stray byte the text is walked as it was.
+      {"\x82\x82\xE2\x82\xAC\x82", "\x82", "", "\xE2\x82\xAC"},
+      {"a\xE2\x82\xAC", "\xE2\x82", "x", "a\xE2\x82\xAC"},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(c.text);
+    TypeParam s = this->Make(c.text);
+    s.Replace(c.find, c.replacement, 0);
+    EXPECT_EQ(this->TextOf(s), c.expected);
+  }
+}
+
 TYPED_TEST(ReplaceUtf8, ReplaceAnyOf) {
   struct TCase {
     const char* text;
@@ -337,19 +365,21 @@ TYPED_TEST(ReplaceUtf8, ReplaceAnyOf) {
       {"a-b", "-", 0, "a-b"},
       {"a-b", "", '.', "a-b"},
       {"abc", "xyz", '.', "abc"},
-      // A character's start is noted before decoding it: these four
-      // continuation bytes decode to a tab, which no step back can find.
-      {"\x80\x80\x80\x89x", "\t", '?', "?x"},
-      // A decoded 0 is no member and never becomes a zero byte.
+      // Continuation bytes are stray characters of U+FFFD each, never a
+      // tab that their low bits spell.
+      {"\x80\x80\x80\x89x", "\t", '?', "\x80\x80\x80\x89x"},
+      {"\x80\x80\x80\x89x", "\xEF\xBF\xBD", '?', "????x"},
+      // An encoded zero is no member and never becomes a zero byte.
       {"-\xC0\x80"
        "a",
        "-", '.', ".a"},
-      // After the first member, malformed bytes are dropped rather than
-      // re-encoded into characters the text did not hold.
-      {"-\xC3-a\xC0\xAF", "-", '.', ".a"},
+      // After the first member, overlong forms are dropped rather than
+      // re-encoded into characters the text did not hold; a malformed
+      // character keeps its bytes and takes no '-' along.
+      {"-\xC3-a\xC0\xAF", "-", '.', ".\xC3.a"},
       // Text cut short by the terminator is not read past.
       {"\xA9", "\t", '?', "\xA9"},
-      {"-\xF0", "-", '.', "."},
+      {"-\xF0", "-", '.', ".\xF0"},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(c.text);

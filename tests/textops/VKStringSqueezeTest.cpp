@@ -206,11 +206,12 @@ template <class TString>
 class SqueezeUtf8 : public TextOps<TString> {};
 TYPED_TEST_SUITE(SqueezeUtf8, Utf8Kinds);
 
-// A character is written back only in the shortest form of a value that
-// UTF-8 can carry; anything else disappears, in quoted stretches too. So an
-// encoded zero never cuts the text short, and no overlong form turns into
-// an ASCII character that the text did not hold.
-TYPED_TEST(SqueezeUtf8, WritesOnlyWellFormedCharacters) {
+// A complete sequence that is not the shortest form of a value UTF-8 can
+// carry disappears, in quoted stretches too, so an encoded zero never cuts
+// the text short and no overlong form turns into an ASCII character that
+// the text did not hold. A malformed character (a stray byte, a lead cut
+// short) keeps its bytes and takes none after it.
+TYPED_TEST(SqueezeUtf8, DropsOnlyCompleteSequencesThatAreNotTheShortest) {
   constexpr TSqueezeCase kCases[] = {
       {"a\xED\xA0\x80"
        "b",
@@ -227,20 +228,23 @@ TYPED_TEST(SqueezeUtf8, WritesOnlyWellFormedCharacters) {
        " ", ' ', nullptr, false, "ab"},  // overlong '/'
       {"a\xE0\x81\xBC"
        "b",
-       " ", ' ', nullptr, false, "ab"},             // overlong '<'
-      {"a\xC3-b", " ", ' ', nullptr, false, "ab"},  // a lead byte swallows the '-'
+       " ", ' ', nullptr, false, "ab"},                  // overlong '<'
+      {"a\xC3-b", " ", ' ', nullptr, false, "a\xC3-b"},  // a lead byte takes no '-'
       {"a\xF4\x90\x80\x80"
        "b",
-       " ", ' ', nullptr, false, "ab"},                // beyond U+10FFFF
-      {"ab\xE2\x82", " ", ' ', nullptr, false, "ab"},  // cut short at the end
+       " ", ' ', nullptr, false, "ab"},                        // beyond U+10FFFF
+      {"ab\xE2\x82", " ", ' ', nullptr, false, "ab\xE2\x82"},  // cut short: kept
       {"\x80"
        "a",
-       " ", ' ', nullptr, false, ""},  // a stray byte takes the 'a' along
+       " ", ' ', nullptr, false,
+       "\x80"
+       "a"},  // a stray byte takes nothing along
+      {"\xC3  \xC3", " ", '_', nullptr, false, "\xC3_\xC3"},
       {"a  \xF0\x9F\x98\x80  b", " ", ' ', nullptr, false, "a \xF0\x9F\x98\x80 b"},
       // A quote whose value has no UTF-8 form still opens its stretch.
       {"x\xED\xA0\x80  y", " ", ' ', "\xED\xA0\x80", false, "x  y"},
-      // Membership is by decoded value: an overlong space belongs to the run.
-      {"a \xC0\xA0 b", " ", '_', nullptr, false, "a_b"},
+      // An overlong space reads as U+FFFD: no run member, and dropped.
+      {"a \xC0\xA0 b", " ", '_', nullptr, false, "a__b"},
   };
   for (const TSqueezeCase& c : kCases) {
     SCOPED_TRACE(Hex(c.text));

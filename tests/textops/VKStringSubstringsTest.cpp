@@ -210,15 +210,17 @@ TYPED_TEST(Substrings, KeepRangeOnASharedStringReadsTheOldBlock) {
   EXPECT_EQ(this->TextOf(t), this->T("abcdef"));
 }
 
-// Texts that a forward walk counts differently from a backward one: every
-// step stays inside the text.
+// Malformed texts: every step stays inside the text, and a backward step
+// lands where a forward one does.
 TEST(SubstringsUtf8, StepsStayInsideMalformedText) {
-  VKUtf8String continuation("\x80\x80\x80\x80\x80", 5);  // two code points forwards
-  EXPECT_EQ(continuation.GetLength(false), 2);
-  EXPECT_EQ(continuation.Right(1).GetLength(), 5);
-  EXPECT_EQ(continuation.GetRightPointer(1), continuation.GetText());
-  continuation.KeepRight(1);
-  EXPECT_EQ(continuation.GetLength(), 5);
+  VKUtf8String continuation("\x80\x80\x80\x80\x80", 5);  // five stray bytes
+  EXPECT_EQ(continuation.GetLength(false), 5);
+  EXPECT_EQ(continuation.Right(1).GetLength(), 1);
+  EXPECT_EQ(continuation.Right(5).GetLength(), 5);
+  EXPECT_EQ(continuation.Right(9).GetLength(), 5);
+  EXPECT_EQ(continuation.GetRightPointer(1), continuation.GetText() + 4);
+  continuation.KeepRight(2);
+  EXPECT_EQ(continuation.GetLength(), 2);
 
   VKUtf8String cut("a\xF0", 2);  // the F0 sequence is cut short by the terminator
   EXPECT_EQ(cut.GetLength(false), 2);

@@ -380,27 +380,27 @@ TYPED_TEST(SplitPieces, AppendNullAndFolding) {
   EXPECT_EQ(this->Pieces(pieces), this->Texts({"a", "b", "c"}));
 }
 
-// A lead byte takes its sequence's length of bytes whatever they are, so a
-// delimiter byte inside that length is part of the character and cuts
-// nothing, unless the character decodes to the delimiter (an overlong form),
-// which cuts like the delimiter itself.
+// A lead byte takes only continuation bytes, so a delimiter byte after it
+// always cuts, and an overlong form of the delimiter reads as U+FFFD and
+// cuts nothing.
 TEST(SplitUtf8, DelimiterByteInsideASequence) {
   struct TCase {
     const char* text;
     std::vector<std::string> pieces;
   };
   const TCase kCases[] = {
-      {"a\xC3,b,c", {"a\xC3,b", "c"}},
-      {"x\xF0,,,y,z", {"x\xF0,,,y", "z"}},
-      {"\x80,a,b", {"\x80,a,b"}},                           // a stray continuation byte leads four
-      {"a,\xC3,", {"a", "\xC3,"}},                          // the last delimiter is taken in
-      {"ab\xE2,", {"ab\xE2,"}},                             // a sequence the terminator cuts short
+      {"a\xC3,b,c", {"a\xC3", "b", "c"}},
+      {"x\xF0,,,y,z", {"x\xF0", "", "", "y", "z"}},
+      {"\x80,a,b", {"\x80", "a", "b"}},  // a stray continuation byte stands alone
+      {"a,\xC3,", {"a", "\xC3", ""}},
+      {"ab\xE2,", {"ab\xE2", ""}},
       {"aaaa,\xC3\xA9,b,", {"aaaa", "\xC3\xA9", "b", ""}},  // well-formed: cut as usual
       {"a\xC0\xAC"
        "b",
-       {"a", "b"}},
-      {"a\xC0,b", {"a", "b"}},
-      {"\xE0\x80\xAC", {"", ""}},
+       {"a\xC0\xAC"
+        "b"}},
+      {"a\xC0,b", {"a\xC0", "b"}},
+      {"\xE0\x80\xAC", {"\xE0\x80\xAC"}},
   };
   const VKCharSet<char> comma(",", false, false);
   for (const TCase& c : kCases) {

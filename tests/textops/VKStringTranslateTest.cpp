@@ -105,26 +105,38 @@ TYPED_TEST(TranslatingUtf8, GrowsToFourBytesACodePointFirst) {
   EXPECT_EQ(this->TextOf(holder), "xy\xC3\xA9z");
 }
 
-// Only well-formed characters are members, kept or translated; every other
-// byte sequence is dropped where the text is rewritten, so nothing here
-// turns into a character that the text did not spell out, and no walk
-// leaves the text (AddressSanitizer).
+// A sequence that is not its value's shortest form is no member and is
+// dropped where the text is rewritten, so nothing here turns into a
+// character that the text did not spell out. A malformed character takes no
+// byte after it, reads as U+FFFD, and keeps its bytes unless that is a
+// member. No walk leaves the text (AddressSanitizer).
 TYPED_TEST(TranslatingUtf8, MalformedInputTable) {
   using S = TypeParam;
   using TEdit = typename InPlaceEdits<S>::TEdit;
   const TEdit kEdits[] = {
-      // A stray continuation byte: its start is the text's first byte.
-      {"stray continuation, member by value", "\xA9\x80\x89", [](S& s) { s.RemoveChars(0x9009u); },
-       "", true},
+      // Stray continuation bytes: each is U+FFFD, never the value their low
+      // bits would spell.
+      {"stray continuation, no member by its bits", "\xA9\x80\x89",
+       [](S& s) { s.RemoveChars(0x9009u); }, "\xA9\x80\x89", false},
       {"stray continuation, not translated",
        "\xA9\x80\x89"
        "a",
-       [](S& s) { s.Translate("\xE9\x80\x89", "x"); }, "a", true},
+       [](S& s) { s.Translate("\xE9\x80\x89", "x"); },
+       "\xA9\x80\x89"
+       "a",
+       false},
       {"stray continuation before a member",
        "\xA9"
        "xxa",
-       [](S& s) { s.Translate("a", "b"); }, "b", true},
-      // An encoded zero is no character and never ends the text.
+       [](S& s) { s.Translate("a", "b"); },
+       "\xA9"
+       "xxb",
+       true},
+      {"stray continuations removed as U+FFFD",
+       "\xA9"
+       "x\x80",
+       [](S& s) { s.RemoveChars(0xFFFDu); }, "x", true},
+      // An encoded zero is dropped and never ends the text.
       {"encoded zero, remove",
        "-\xC0\x80"
        "a",
@@ -133,20 +145,23 @@ TYPED_TEST(TranslatingUtf8, MalformedInputTable) {
        "-\xC0\x80"
        "a",
        [](S& s) { s.Translate("-", "."); }, ".a", true},
-      {"final C0", "-\xC0", [](S& s) { s.Translate("-", "."); }, ".", true},
+      {"final C0", "-\xC0", [](S& s) { s.Translate("-", "."); }, ".\xC0", true},
       {"encoded zero, no member", "a\xC0\x80", [](S& s) { s.RemoveChars('x'); }, "a", true},
-      // A stray lead byte swallows the '-', which must not come back as 'í'.
-      {"stray lead byte", "x\xC3-", [](S& s) { s.Translate("x", "y"); }, "y", true},
+      // A lead byte takes no '-', which must not come back as 'í'.
+      {"stray lead byte", "x\xC3-", [](S& s) { s.Translate("x", "y"); }, "y\xC3-", true},
       {"overlong slash", "a\xC0\xAF", [](S& s) { s.RemoveChars("b"); }, "a", true},
       {"overlong slash is no member", "a\xC0\xAF", [](S& s) { s.RemoveChars("/"); }, "a", true},
       {"encoded surrogate",
        "a\xED\xA0\x80"
        "b",
        [](S& s) { s.RemoveChars("b"); }, "a", true},
-      // A sequence cut short by the end reads as U+FFFD but is one byte: were
-      // it translated, the wider partner would be written past the end.
-      {"cut sequence is not translated", "a\xE2",
-       [](S& s) { s.Translate("\xEF\xBF\xBD", "\xE2\x82\xAC"); }, "a", true},
+      // A sequence cut short by the end reads as U+FFFD from one byte: its
+      // wider partner is written from a copy of the rest, never past the
+      // read position.
+      {"cut sequence is translated as U+FFFD", "a\xE2",
+       [](S& s) { s.Translate("\xEF\xBF\xBD", "\xE2\x82\xAC"); }, "a\xE2\x82\xAC", true},
+      {"stray bytes grow to their partner", "\x80\x80",
+       [](S& s) { s.Translate("\xEF\xBF\xBD", "\xC3\xA9"); }, "\xC3\xA9\xC3\xA9", true},
       {"partner UTF-8 cannot carry", "ab", [](S& s) { s.Translate('a', "\xED\xA0\x80"); }, "b",
        true},
   };

@@ -94,19 +94,30 @@ TEST(TrimmingWide, SurrogateHalvesAreUnitsOfTheirOwn) {
 
 // A sequence that decodes to 0 is no member of any set, and a backward
 // decode never leaves the text.
+// An encoded zero and stray continuation bytes are malformed characters of
+// their own, read as U+FFFD from either end.
 TEST(TrimmingUtf8, DecodedZeroAndLeadingContinuationBytes) {
   VKUtf8String zero("a\xC0\x80", 3);
   zero.TrimRight("x");
   EXPECT_EQ(zero.GetLength(), 3);
   zero.TrimLeft("\xC0\x80");
   EXPECT_EQ(zero.GetLength(), 3);
-  // BF BF BF BF BF: the last four bytes decode as one value, the first
-  // byte alone as another.
+  zero.TrimRight("\xC0\x80");
+  EXPECT_EQ(zero.GetLength(), 1);
+  // BF BF BF BF BF: five characters, never one value from their low bits.
   VKUtf8String tail("\xBF\xBF\xBF\xBF\xBF", 5);
   tail.TrimRight(0x1FFFFFu);
-  EXPECT_EQ(tail.GetLength(), 1);
-  tail.TrimRight(0x3Fu);
+  EXPECT_EQ(tail.GetLength(), 5);
+  tail.TrimRight(0xFFFDu);
   EXPECT_EQ(tail.GetLength(), 0);
+  // A lead takes no blank after it, from the right as from the left.
+  VKUtf8String cut("\xE2 x \xC3 ", 6);
+  cut.TrimRight();
+  EXPECT_EQ(std::string(cut.GetText(), cut.GetLength()), "\xE2 x \xC3");
+  cut.TrimRight(0xFFFDu);
+  EXPECT_EQ(std::string(cut.GetText(), cut.GetLength()), "\xE2 x ");
+  cut.TrimLeft(0xFFFDu);
+  EXPECT_EQ(std::string(cut.GetText(), cut.GetLength()), " x ");
 }
 
 TEST(TrimmingSkips, PointToTheFirstKeptCharacter) {
