@@ -149,6 +149,28 @@ template <class TUnit>
   return vk_unit_search::SearchUnits(text, length, pattern, patternLength);
 }
 
+// The occurrences of pattern[0, patternLength) in text[0, length), taken
+// from the left and never overlapping (each starts at or after the end of
+// the one before), as a search from the end of each one finds the next:
+// up to `most` of them, their offsets from text written to offsets, which
+// has room for `most` (or only counted, where offsets is null). Returns how
+// many there are, at most `most`; the ones after them are those of the text
+// after the last one's end. Offsets are written only for a text shorter than
+// 2^32 units. A pattern of up to 16 bytes is found a block of starts at a
+// time, by both its ends, and each candidate compared as two words: dense
+// hits (an edit's) cost no search of their own, and any text a constant per
+// unit. Longer patterns go from one search to the next.
+template <class TUnit>
+[[nodiscard]] std::size_t VKSearchUnitsAll(const TUnit* text, std::size_t length,
+                                           const TUnit* pattern, std::size_t patternLength,
+                                           std::uint32_t* offsets, std::size_t most) noexcept;
+extern template std::size_t VKSearchUnitsAll<char>(const char*, std::size_t, const char*,
+                                                   std::size_t, std::uint32_t*,
+                                                   std::size_t) noexcept;
+extern template std::size_t VKSearchUnitsAll<VKWChar>(const VKWChar*, std::size_t, const VKWChar*,
+                                                      std::size_t, std::uint32_t*,
+                                                      std::size_t) noexcept;
+
 // The last occurrence of pattern[0, patternLength) that lies wholly in
 // text[0, length), or null; the pattern is at least one unit. The same
 // bound as the forward search: candidates by both ends from the end of the

@@ -98,9 +98,9 @@ TYPED_TEST(ReplaceEdits, AgreesWithASpliceLoop) {
   }
 }
 
-// More hits than an edit notes on its way (their places are found again),
-// in a block of the string's own that grows where it lies, in a shared one
-// and shrinking; with and without a limit.
+// More hits than an edit notes on its way (their places are found again, a
+// batch at a time), growing into a new block, in a shared one, of the same
+// length and shrinking; with and without a limit.
 TYPED_TEST(ReplaceEdits, ManyHitsAgreeWithAModel) {
   using Text = typename TextOps<TypeParam>::Text;
   std::mt19937 random(7);
@@ -108,7 +108,7 @@ TYPED_TEST(ReplaceEdits, ManyHitsAgreeWithAModel) {
   while (text.size() < 60000)
     text += this->T(std::bernoulli_distribution(0.4)(random) ? "ab" : "c");
   const Text find = this->T("ab");
-  for (const char* replacement : {"xyz", "wxyz1", "q", ""}) {
+  for (const char* replacement : {"xyz", "wxyz1", "xy", "q", ""}) {
     for (const int maxCount : {0, 5000, 9000}) {
       const Text with = this->T(replacement);
       Text model;
