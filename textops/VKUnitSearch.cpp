@@ -976,14 +976,16 @@ const TUnit* vk_unit_search::SearchUnits(const TUnit* text, std::size_t length,
   if (m == 1) return VKSearchUnit(text, length, pattern[0]);
   if (length < m) return nullptr;
   const TUnit* const end = text + length;
+  // The widest blocks first: where the processor has them, one question
+  // settles the form.
+#if VK_UNIT_SEARCH_AVX512
+  if (HasBlocks64()) return SearchText64(text, length, pattern, m);
+#endif
 #if VK_UNIT_SEARCH_AVX2
   if constexpr (std::is_same_v<TUnit, char>) {
     if (IsLongWordSearch(length, m) && UseBlocks32())
       return SearchWords32(text, length, pattern, m);
   }
-#endif
-#if VK_UNIT_SEARCH_AVX512
-  if (HasBlocks64()) return SearchText64(text, length, pattern, m);
 #endif
   if constexpr (std::is_same_v<TUnit, char>) {
     return SearchByFirstByte(text, end, pattern, m);
