@@ -21,6 +21,7 @@
 #include <cstring>
 #include <vector>
 
+#include "chardata/VKMoveUnits.h"
 #include "string/VKString.h"
 
 namespace vk_text_append {
@@ -82,38 +83,6 @@ inline void MakeRoom(TString& target, std::int64_t needed, int growBy) {
 template <class TString>
 int WriteCopyOf(TString& target, int at, const typename TString::Unit* piece, int n, int growBy);
 
-// Copies n units from piece to to as memmove does; a short piece, the common
-// case of a build, without the call.
-template <class Unit>
-inline void MoveUnits(Unit* to, const Unit* piece, int n) noexcept {
-  const auto bytes = static_cast<std::size_t>(n) * sizeof(Unit);
-  auto* const out = reinterpret_cast<unsigned char*>(to);
-  const auto* const in = reinterpret_cast<const unsigned char*>(piece);
-  // Both ends are loaded before either store, so an overlap reads as a copy.
-  const auto pair = [out, in, bytes](auto word) {
-    decltype(word) first;
-    decltype(word) last;
-    std::memcpy(&first, in, sizeof word);
-    std::memcpy(&last, in + bytes - sizeof word, sizeof word);
-    std::memcpy(out, &first, sizeof word);
-    std::memcpy(out + bytes - sizeof word, &last, sizeof word);
-  };
-  struct TBytes16 {
-    std::uint64_t words[2];
-  };
-  if (bytes >= 8) {
-    if (bytes <= 16) return pair(std::uint64_t{});
-    if (bytes <= 32) return pair(TBytes16{});
-    std::memmove(to, piece, bytes);
-  } else if (bytes >= 4) {
-    pair(std::uint32_t{});
-  } else if (bytes >= 2) {
-    pair(std::uint16_t{});
-  } else if (bytes == 1) {
-    *out = *in;
-  }
-}
-
 // Writes n units of piece at `at`, terminates the text after them and marks
 // the length stale; returns the end. With kMayAlias the piece may lie in the
 // target's own storage: it is then copied aside before the growth step can
@@ -135,7 +104,7 @@ inline int WriteAt(TString& target, int at, const typename TString::Unit* piece,
     if (target._IsNullText()) return at;  // its capacity is 0: nothing is written
     Unit* const text = target._Text();
     if constexpr (kMayAlias) {
-      MoveUnits(text + at, piece, n);
+      VKMoveUnits(text + at, piece, static_cast<std::size_t>(n));
     } else if (n > 0) {
       // A unit or a code point's bytes of the caller's own.
       std::memcpy(text + at, piece, static_cast<std::size_t>(n) * sizeof(Unit));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "chardata/VKMoveUnits.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "string/VKTextAliasGuard.h"
@@ -66,40 +67,69 @@ auto VKStringReplace<TWidth, TStorage>::_Replace(const Unit* find, int findLengt
   if constexpr (!Kind::kIsWide) {
     aligned = Utf8CanMatchInsideCharacters(find, static_cast<std::size_t>(findLength));
   }
-  // The offset of the first occurrence at `from` or later, or -1. `from` is
-  // 0 or the end of an occurrence, so a character start of the text as it
-  // was, and the text behind it may already be rewritten: the aligned
-  // search walks from `from` and does not look behind it.
-  const auto next = [find, findLength, length, aligned](const Unit* text, std::int64_t from) {
-    if (from > length - findLength) return std::int64_t{-1};
+  // Up to `most` hits in text[from, length), non-overlapping and left to
+  // right, as offsets from `from` into `out` (or only counted, when out is
+  // null). `from` is 0 or the end of an occurrence, so a character start of
+  // the text as it was, and the text behind it may already be rewritten:
+  // the aligned search walks from `from` and does not look behind it.
+  const auto searchAll = [find, findLength, length, aligned](const Unit* text, std::int64_t from,
+                                                             std::uint32_t* out,
+                                                             std::int64_t most) {
     const auto rest = static_cast<std::size_t>(length - from);
     const auto findUnits = static_cast<std::size_t>(findLength);
-    const Unit* at;
-    if constexpr (Kind::kIsWide) {
-      (void)aligned;
-      at = VKSearchUnits(text + from, rest, find, findUnits);
+    if constexpr (!Kind::kIsWide) {
+      if (aligned) {
+        std::int64_t hits = 0;
+        for (std::size_t at = 0; hits < most && at + findUnits <= rest; ++hits) {
+          const char* const hit =
+              VKSearchAlignedUtf8(text + from, at, rest, find, findUnits, false);
+          if (hit == nullptr) break;
+          const auto offset = static_cast<std::size_t>(hit - (text + from));
+          if (out != nullptr) out[hits] = static_cast<std::uint32_t>(offset);
+          at = offset + findUnits;
+        }
+        return hits;
+      }
     } else {
-      at = aligned ? VKSearchAlignedUtf8(text + from, 0, rest, find, findUnits, false)
-                   : VKSearchUnits(text + from, rest, find, findUnits);
+      (void)aligned;
     }
-    return at == nullptr ? std::int64_t{-1} : std::int64_t{at - text};
+    return static_cast<std::int64_t>(
+        VKSearchUnitsAll(text + from, rest, find, findUnits, out, static_cast<std::size_t>(most)));
   };
-  std::int64_t hit = next(s.GetText(), 0);
-  if (hit < 0) return s;
+  // The hits go a batch at a time, as offsets from where the batch's
+  // search began (offsets stay right when the text is copied to be written).
+  constexpr std::int64_t kNoted = 4096;  // 16 KiB of stack
+  std::uint32_t noted[kNoted];
+  const auto findHits = [&](const Unit* text, std::int64_t from, std::int64_t most) {
+    return searchAll(text, from, noted, std::min(most, kNoted));
+  };
+  const std::int64_t found = findHits(s.GetText(), 0, limit);
+  if (found == 0) return s;
+  // Calls each(offset) for the first `total` hits in order: the first batch
+  // is noted already, the next ones are searched in text from the end of the
+  // batch before, which the edits must have left as it was.
+  const auto forEachHit = [&](const Unit* text, std::int64_t total, auto each) {
+    std::int64_t base = 0;
+    std::int64_t done = 0;
+    for (std::int64_t batch = found; batch > 0;) {
+      for (std::int64_t i = 0; i < batch; ++i) each(base + noted[i]);
+      done += batch;
+      if (batch < kNoted || done >= total) return;
+      base += std::int64_t{noted[batch - 1]} + findLength;
+      batch = findHits(text, base, total - done);
+    }
+  };
 
   const auto unitBytes = [](std::int64_t units) {
     return static_cast<std::size_t>(units) * sizeof(Unit);
   };
   if (findLength == replacementLength) {
-    // Writes stay behind the search, so the text ahead is as it was.
+    // Each write covers its own hit only, so the text ahead is as it was.
     s._MakeWritable();
     Unit* const text = s._Text();
-    std::int64_t count = 0;
-    while (hit >= 0) {
-      std::memcpy(text + hit, replacement, unitBytes(findLength));
-      if (++count >= limit) break;
-      hit = next(text, hit + findLength);
-    }
+    forEachHit(text, limit, [&](std::int64_t at) {
+      VKMoveUnits(text + at, replacement, static_cast<std::size_t>(findLength));
+    });
     return s;
   }
 
@@ -108,93 +138,69 @@ auto VKStringReplace<TWidth, TStorage>::_Replace(const Unit* find, int findLengt
     // Shrinking: every stretch moves towards the front, in text order, and
     // the search reads only ahead of what is written.
     Unit* const text = s._Text();
-    std::int64_t write = hit;
-    std::int64_t read = hit;
-    std::int64_t count = 0;
-    while (hit >= 0) {
-      std::memmove(text + write, text + read, unitBytes(hit - read));
-      write += hit - read;
-      std::memcpy(text + write, replacement, unitBytes(replacementLength));
+    std::int64_t write = 0;
+    std::int64_t read = 0;
+    forEachHit(text, limit, [&](std::int64_t at) {
+      if (write != read)
+        VKMoveUnits(text + write, text + read, static_cast<std::size_t>(at - read));
+      write += at - read;
+      VKMoveUnits(text + write, replacement, static_cast<std::size_t>(replacementLength));
       write += replacementLength;
-      read = hit + findLength;
-      if (++count >= limit) break;
-      hit = next(text, read);
-    }
+      read = at + findLength;
+    });
     std::memmove(text + write, text + read, unitBytes(length - read));
     s._SetStringEnd(static_cast<int>(write + length - read));
     return s;
   }
 
-  // The hits are counted first, so that the storage is sized once; the
-  // first ones are noted on the way, the rest are found again as they are
+  // The hits are counted first, so that the result's room is taken once, at
+  // its final size; those past the first batch are found again as they are
   // written (a store for every hit would be a block as large as the text).
-  constexpr std::int64_t kNoted = 4096;  // 16 KiB of stack
-  std::int32_t noted[kNoted];
-  const std::int64_t firstHit = hit;
-  std::int64_t count = 0;
-  while (hit >= 0) {
-    if (count < kNoted) noted[count] = static_cast<std::int32_t>(hit);
-    if (++count >= limit) break;
-    hit = next(s.GetText(), hit + findLength);
+  std::int64_t count = found;
+  if (found == kNoted && limit > kNoted) {
+    const std::int64_t after = std::int64_t{noted[kNoted - 1]} + findLength;
+    count += searchAll(s.GetText(), after, nullptr, limit - kNoted);
   }
   const std::int64_t newLength = length + count * delta;
   if (newLength > kVKToEnd) VKThrowBadArrayLength();
 
-  // Writes the result from source[from, length) (hits at the same offsets
-  // as in the text) to `write`, the hits before `from` done already: each
-  // stretch between hits, then the replacement. Writing stays behind the
-  // search wherever write <= source + from.
-  const auto rewrite = [&](const Unit* source, std::int64_t from, Unit* write) {
-    std::int64_t read = from;
-    for (std::int64_t i = 0; i < count; ++i) {
-      const std::int64_t at = i < kNoted ? std::int64_t{noted[i]} : next(source, read);
-      std::memmove(write, source + read, unitBytes(at - read));
-      write += at - read;
-      std::memcpy(write, replacement, unitBytes(replacementLength));
-      write += replacementLength;
-      read = at + findLength;
-    }
-    if (write != source + read) std::memmove(write, source + read, unitBytes(length - read));
-  };
-
-  if (delta > 0 && _WritableInPlace(0) && s._GrowOwnBlock(newLength)) {
-    // Growing in our own block, extended where it lies if it must be. With
-    // more hits than were noted, the text from the first hit on moves to
-    // the end of the result and is then written forwards into place; the
-    // text after the last hit lands where it belongs with the first move.
+  if (delta > 0 && count == found && _WritableInPlace(newLength)) {
+    // Our own block has the room already and every hit is noted: from the
+    // end, so that every stretch moves once and lands beyond what is still
+    // to be read.
     Unit* const text = s._Text();
-    if (count <= kNoted) {
-      // Every hit noted: from the end, so that every stretch moves once and
-      // lands beyond what is still to be read.
-      std::int64_t readEnd = length;
-      std::int64_t writeEnd = newLength;
-      for (std::int64_t i = count - 1; i >= 0; --i) {
-        const std::int64_t tail = noted[i] + findLength;
-        const std::int64_t stretch = readEnd - tail;
-        writeEnd -= stretch;
-        std::memmove(text + writeEnd, text + tail, unitBytes(stretch));
-        writeEnd -= replacementLength;
-        std::memcpy(text + writeEnd, replacement, unitBytes(replacementLength));
-        readEnd = noted[i];
-      }
-    } else {
-      const std::int64_t shift = newLength - length;
-      std::memmove(text + firstHit + shift, text + firstHit, unitBytes(length - firstHit));
-      rewrite(text + shift, firstHit, text + firstHit);
+    std::int64_t readEnd = length;
+    std::int64_t writeEnd = newLength;
+    for (std::int64_t i = count - 1; i >= 0; --i) {
+      const std::int64_t tail = std::int64_t{noted[i]} + findLength;
+      const std::int64_t stretch = readEnd - tail;
+      writeEnd -= stretch;
+      VKMoveUnits(text + writeEnd, text + tail, static_cast<std::size_t>(stretch));
+      writeEnd -= replacementLength;
+      VKMoveUnits(text + writeEnd, replacement, static_cast<std::size_t>(replacementLength));
+      readEnd = noted[i];
     }
     s._SetStringEnd(static_cast<int>(newLength));
     return s;
   }
 
-  // A new block: the old text (shared, borrowed, or in a block that cannot
-  // grow where it lies) is read where it lies and every stretch is copied
-  // once.
+  // A new block of the result's size: the old text (shared, borrowed, or
+  // without the room) is read where it lies and every stretch is copied
+  // once; growing the old block instead could copy it all first.
   TOwnedText built;
   if (newLength > 0) {
     built._AllocateStorage(std::max(length, newLength));
     const Unit* const source = s.GetText();
-    std::memcpy(built._Text(), source, unitBytes(firstHit));
-    rewrite(source, firstHit, built._Text() + firstHit);
+    Unit* write = built._Text();
+    std::int64_t read = 0;
+    forEachHit(source, count, [&](std::int64_t at) {
+      VKMoveUnits(write, source + read, static_cast<std::size_t>(at - read));
+      write += at - read;
+      VKMoveUnits(write, replacement, static_cast<std::size_t>(replacementLength));
+      write += replacementLength;
+      read = at + findLength;
+    });
+    std::memcpy(write, source + read, unitBytes(length - read));
     built._SetStringEnd(static_cast<int>(newLength));
   }
   s.MoveFrom(static_cast<TOwnedText&&>(built));

@@ -13,10 +13,12 @@
 //
 // Nothing is written, unshared or copied out of a borrowed text until a hit
 // is known. Text that differs in length is rewritten in one pass: the hits
-// are counted first, the storage is sized once to the final length (a block
-// of the string's own grows where it lies where it can), and every stretch
-// between hits is written once (growing in the string's own block, the text
-// from the first hit on is moved to the end of the result first).
+// are counted first, the result's room is taken once at its final length,
+// and every stretch between hits is written once. A result that grows is
+// written into a new block of exactly its length, unless the string's own
+// block has the room already and the hits are few enough to note (then in
+// place, from the end); one that shrinks is written in place where the
+// string owns its text alone.
 #ifndef VK_TEXTOPS_VKSTRINGREPLACE_H
 #define VK_TEXTOPS_VKSTRINGREPLACE_H
 #include <cstdint>

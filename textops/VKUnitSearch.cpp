@@ -19,7 +19,7 @@
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #define VK_UNIT_SEARCH_AVX512 1
-#define VK_TARGET_AVX512 __attribute__((target("avx512f,avx512bw,bmi,bmi2")))
+#define VK_TARGET_AVX512 __attribute__((target("avx512f,avx512bw,bmi,bmi2,popcnt")))
 #define VK_UNIT_SEARCH_AVX2 1
 #define VK_TARGET_AVX2 __attribute__((target("avx2,bmi,bmi2")))
 #endif
@@ -976,14 +976,16 @@ const TUnit* vk_unit_search::SearchUnits(const TUnit* text, std::size_t length,
   if (m == 1) return VKSearchUnit(text, length, pattern[0]);
   if (length < m) return nullptr;
   const TUnit* const end = text + length;
+  // The widest blocks first: where the processor has them, one question
+  // settles the form.
+#if VK_UNIT_SEARCH_AVX512
+  if (HasBlocks64()) return SearchText64(text, length, pattern, m);
+#endif
 #if VK_UNIT_SEARCH_AVX2
   if constexpr (std::is_same_v<TUnit, char>) {
     if (IsLongWordSearch(length, m) && UseBlocks32())
       return SearchWords32(text, length, pattern, m);
   }
-#endif
-#if VK_UNIT_SEARCH_AVX512
-  if (HasBlocks64()) return SearchText64(text, length, pattern, m);
 #endif
   if constexpr (std::is_same_v<TUnit, char>) {
     return SearchByFirstByte(text, end, pattern, m);
@@ -996,6 +998,169 @@ template const char* vk_unit_search::SearchUnits<char>(const char*, std::size_t,
                                                        std::size_t) noexcept;
 template const VKWChar* vk_unit_search::SearchUnits<VKWChar>(const VKWChar*, std::size_t,
                                                              const VKWChar*, std::size_t) noexcept;
+
+namespace {
+
+// The occurrences found so far, and room for how many.
+struct TOccurrences {
+  std::uint32_t* offsets;
+  std::size_t most;
+  std::size_t count = 0;
+
+  // Notes the occurrence at `at`; false once `most` are noted.
+  bool Add(std::size_t at) noexcept {
+    if (offsets != nullptr) offsets[count] = static_cast<std::uint32_t>(at);
+    return ++count < most;
+  }
+};
+
+// From one search to the next, each from the end of the last occurrence.
+template <class TUnit>
+void AllBySearches(const TUnit* text, std::size_t length, const TUnit* pattern, std::size_t m,
+                   TOccurrences& found) noexcept {
+  for (std::size_t from = 0; length - from >= m;) {
+    const TUnit* const hit = vk_unit_search::SearchUnits(text + from, length - from, pattern, m);
+    if (hit == nullptr || !found.Add(static_cast<std::size_t>(hit - text))) return;
+    from = static_cast<std::size_t>(hit - text) + m;
+  }
+}
+
+// A candidate start p, where both ends of the pattern agree, compared in
+// full as words: whether it is the next occurrence (none overlaps the one
+// before, which ends at `from`); false from `stop` on, once `most` are noted.
+template <class TUnit>
+[[gnu::always_inline]] inline bool TakeCandidate(const TUnit* text, std::size_t p,
+                                                 const TUnit* pattern, std::size_t m,
+                                                 std::size_t& from, TOccurrences& found,
+                                                 bool& stop) noexcept {
+  if (p < from || !SameWords(text + p, pattern, m)) return false;
+  from = p + m;
+  stop = !found.Add(p);
+  return true;
+}
+
+#if VK_UNIT_SEARCH_SSE2
+// A pattern of up to 16 bytes, two 16-byte blocks of starts a round.
+template <class TUnit>
+void AllByBlocks(const TUnit* text, std::size_t length, const TUnit* pattern, std::size_t m,
+                 TOccurrences& found) noexcept {
+  using B = TBlock<TUnit>;
+  const std::size_t starts = length - m + 1;
+  const __m128i firsts = B::Splat(pattern[0]);
+  const __m128i lasts = B::Splat(pattern[m - 1]);
+  const auto candidates = [&](std::size_t at) {
+    return B::Mask(_mm_and_si128(B::Equal(B::Load(text + at), firsts),
+                                 B::Equal(B::Load(text + at + m - 1), lasts)));
+  };
+  std::size_t from = 0;
+  bool stop = false;
+  std::size_t at = 0;
+  for (; starts - at >= 2 * B::kUnits; at += 2 * B::kUnits) {
+    for (unsigned bits = candidates(at) | candidates(at + B::kUnits) << 16; bits != 0;
+         bits = B::DropLowest(bits)) {
+      const std::size_t p = at + static_cast<unsigned>(__builtin_ctz(bits)) / B::kBitsPerUnit;
+      if (TakeCandidate(text, p, pattern, m, from, found, stop) && stop) return;
+    }
+  }
+  for (; at < starts; ++at) {
+    if (text[at] == pattern[0] && TakeCandidate(text, at, pattern, m, from, found, stop) && stop)
+      return;
+  }
+}
+#endif
+
+// Whether two occurrences of pattern[0, m) can overlap: some proper prefix
+// of it is also its suffix.
+template <class TUnit>
+bool HasBorder(const TUnit* pattern, std::size_t m) noexcept {
+  for (std::size_t k = 1; k < m; ++k) {
+    if (std::memcmp(pattern, pattern + (m - k), k * sizeof(TUnit)) == 0) return true;
+  }
+  return false;
+}
+
+#if VK_UNIT_SEARCH_AVX512
+// Counts the occurrences of a pattern of up to four units that no two
+// occurrences can overlap: every start where all its units agree is one,
+// so a block's count is the bits of its mask, with no branch per hit.
+template <class TUnit>
+VK_TARGET_AVX512 std::size_t CountUnoverlapping64(const TUnit* text, std::size_t length,
+                                                  const TUnit* pattern, std::size_t m,
+                                                  std::size_t most) noexcept {
+  using B = TBlock64<TUnit>;
+  const std::size_t starts = length - m + 1;
+  __m512i units[4];
+  for (std::size_t i = 0; i < m; ++i) units[i] = B::Splat(pattern[i]);
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < starts && count < most; at += B::kUnits) {
+    const std::uint64_t lanes = B::Lanes(starts - at < B::kUnits ? starts - at : B::kUnits);
+    std::uint64_t bits = lanes;
+    for (std::size_t i = 0; i < m; ++i) bits &= B::Equal(text + at + i, units[i], lanes);
+    count += static_cast<std::size_t>(_mm_popcnt_u64(bits));
+  }
+  return count < most ? count : most;
+}
+
+// The same with 64-byte blocks; the last, partial one through a masked load.
+template <class TUnit>
+VK_TARGET_AVX512 void AllByBlocks64(const TUnit* text, std::size_t length, const TUnit* pattern,
+                                    std::size_t m, TOccurrences& found) noexcept {
+  using B = TBlock64<TUnit>;
+  const std::size_t starts = length - m + 1;
+  const __m512i firsts = B::Splat(pattern[0]);
+  const __m512i lasts = B::Splat(pattern[m - 1]);
+  std::size_t from = 0;
+  bool stop = false;
+  for (std::size_t at = 0; at < starts; at += B::kUnits) {
+    const std::size_t left = starts - at;
+    std::uint64_t bits;
+    if (left >= B::kUnits) {
+      bits = B::Equal(text + at, firsts) & B::Equal(text + at + m - 1, lasts);
+    } else {
+      const std::uint64_t lanes = B::Lanes(left);
+      bits = B::Equal(text + at, firsts, lanes) & B::Equal(text + at + m - 1, lasts, lanes);
+    }
+    for (; bits != 0; bits = _blsr_u64(bits)) {
+      const std::size_t p = at + _tzcnt_u64(bits);
+      if (TakeCandidate(text, p, pattern, m, from, found, stop) && stop) return;
+    }
+  }
+}
+#endif
+
+}  // namespace
+
+template <class TUnit>
+std::size_t VKSearchUnitsAll(const TUnit* text, std::size_t length, const TUnit* pattern,
+                             std::size_t patternLength, std::uint32_t* offsets,
+                             std::size_t most) noexcept {
+  const std::size_t m = patternLength;
+  if (most == 0 || m == 0 || length < m) return 0;
+  TOccurrences found{offsets, most};
+  if (m * sizeof(TUnit) <= 16) {
+#if VK_UNIT_SEARCH_AVX512
+    if (HasBlocks64()) {
+      if (offsets == nullptr && m <= 4 && VKCpuHas(kVKCpuSsse3Sse41Popcnt) &&
+          !HasBorder(pattern, m)) {
+        return CountUnoverlapping64(text, length, pattern, m, most);
+      }
+      AllByBlocks64(text, length, pattern, m, found);
+      return found.count;
+    }
+#endif
+#if VK_UNIT_SEARCH_SSE2
+    AllByBlocks(text, length, pattern, m, found);
+    return found.count;
+#endif
+  }
+  AllBySearches(text, length, pattern, m, found);
+  return found.count;
+}
+
+template std::size_t VKSearchUnitsAll<char>(const char*, std::size_t, const char*, std::size_t,
+                                            std::uint32_t*, std::size_t) noexcept;
+template std::size_t VKSearchUnitsAll<VKWChar>(const VKWChar*, std::size_t, const VKWChar*,
+                                               std::size_t, std::uint32_t*, std::size_t) noexcept;
 
 template <class TUnit>
 const TUnit* VKSearchUnitsBackward(const TUnit* text, std::size_t length, const TUnit* pattern,

@@ -2,9 +2,9 @@
 //
 // The kernels of the find family. They read exactly text[0, length) and
 // nothing around it, so the sanitizers stay quiet. Short texts are
-// searched inline (a unit 16 bytes at a time where SSE2 is there, a run of
-// bytes up to its first candidate): on a few dozen bytes the call would
-// cost as much as the search. Longer ones go to 64-byte
+// searched inline (a unit, or a run of bytes by its first byte, 16 bytes
+// at a time where SSE2 is there): on a few dozen bytes the call would cost
+// as much as the search. Longer ones go to 64-byte
 // blocks where the processor has AVX-512 (chosen at run time), else to the
 // C library's memchr or 16-byte blocks.
 //
@@ -103,24 +103,48 @@ inline bool IsShortSearch(std::size_t length, std::size_t patternLength) noexcep
   return length <= 64 && patternLength - 2 <= 16 && length >= patternLength;
 }
 
-// A short search: the C library's memchr to the first candidate and a
-// compare as words, with no call of ours; a text without the first byte, or
-// whose first candidate is the hit, is done then. A false candidate goes to
-// rest(candidate), which searches what follows it, so a common first byte
-// costs one memchr more, not one per candidate. rest is a call the caller
-// chooses: one that finds the text again itself keeps nothing alive across
-// memchr.
+// A short search. With at least 16 starts, the starts that hold the
+// pattern's first byte come from four blocks of 16 (the last ones ending at
+// the last start), and each is checked by the pattern's last byte and
+// compared as words, all inline: at these lengths a call to the C library's
+// memchr costs as much as the search. With fewer, memchr
+// to the first candidate and a compare as words; a text without the first
+// byte, or whose first candidate is the hit, is done then. A false
+// candidate goes to rest(candidate), which searches what follows it, so a
+// common first byte costs one memchr more, not one per candidate. rest is
+// a call the caller chooses: one that finds the text again itself keeps
+// nothing alive across memchr.
 template <class TRest>
 [[gnu::always_inline]] inline const char* SearchShort(const char* text, std::size_t length,
                                                       const char* pattern,
                                                       std::size_t patternLength,
                                                       TRest rest) noexcept {
   const std::size_t m = patternLength;
+  // Up to 16 bytes are two words from the candidate's first byte on; 17
+  // and 18 the 15 or 16 between the first and the last, both known.
+  const std::size_t skip = m > 16 ? 1 : 0;
+#if defined(__SSE2__)
+  const std::size_t starts = length - m + 1;
+  if (starts >= 16) {
+    const __m128i firsts = _mm_set1_epi8(pattern[0]);
+    // Four blocks with no branch between them; where there are fewer than
+    // 64 starts the last ones overlap and find the same candidates again.
+    std::uint64_t candidates = 0;
+#pragma GCC unroll 4
+    for (std::size_t block = 0; block < 64; block += 16) {
+      const std::size_t at = block + 16 <= starts ? block : starts - 16;
+      candidates |= std::uint64_t{EqualBytes16(text + at, firsts)} << at;
+    }
+    for (; candidates != 0; candidates &= candidates - 1) {
+      const char* const hit = text + __builtin_ctzll(candidates);
+      if (hit[m - 1] == pattern[m - 1] && SameWords(hit + skip, pattern + skip, m - 2 * skip))
+        return hit;
+    }
+    return nullptr;
+  }
+#endif
   const auto* const hit = static_cast<const char*>(std::memchr(text, pattern[0], length - m + 1));
   if (hit == nullptr) return nullptr;
-  // Up to 16 bytes are two words from the candidate's first byte on; 17
-  // and 18 the last byte and the 15 or 16 between, the first being known.
-  const std::size_t skip = m > 16 ? 1 : 0;
   const bool same = (skip == 0 || hit[m - 1] == pattern[m - 1]) &&
                     SameWords(hit + skip, pattern + skip, m - 2 * skip);
   if (same) return hit;
@@ -148,6 +172,28 @@ template <class TUnit>
   }
   return vk_unit_search::SearchUnits(text, length, pattern, patternLength);
 }
+
+// The occurrences of pattern[0, patternLength) in text[0, length), taken
+// from the left and never overlapping (each starts at or after the end of
+// the one before), as a search from the end of each one finds the next:
+// up to `most` of them, their offsets from text written to offsets, which
+// has room for `most` (or only counted, where offsets is null). Returns how
+// many there are, at most `most`; the ones after them are those of the text
+// after the last one's end. Offsets are written only for a text shorter than
+// 2^32 units. A pattern of up to 16 bytes is found a block of starts at a
+// time, by both its ends, and each candidate compared as two words: dense
+// hits (an edit's) cost no search of their own, and any text a constant per
+// unit. Longer patterns go from one search to the next.
+template <class TUnit>
+[[nodiscard]] std::size_t VKSearchUnitsAll(const TUnit* text, std::size_t length,
+                                           const TUnit* pattern, std::size_t patternLength,
+                                           std::uint32_t* offsets, std::size_t most) noexcept;
+extern template std::size_t VKSearchUnitsAll<char>(const char*, std::size_t, const char*,
+                                                   std::size_t, std::uint32_t*,
+                                                   std::size_t) noexcept;
+extern template std::size_t VKSearchUnitsAll<VKWChar>(const VKWChar*, std::size_t, const VKWChar*,
+                                                      std::size_t, std::uint32_t*,
+                                                      std::size_t) noexcept;
 
 // The last occurrence of pattern[0, patternLength) that lies wholly in
 // text[0, length), or null; the pattern is at least one unit. The same

@@ -101,11 +101,8 @@ for pass in 2 3; do
   fi
 done
 
-libraries=(--library "vk=$build/bin/libtessfold_de.so")
-if [[ -f "$build/bin/libtessfold_de_relr.so" ]]; then
-  libraries+=(--library "vk_relr=$build/bin/libtessfold_de_relr.so")
-fi
-libraries+=(--library "empty_library=$build/bin/libvk_bench_empty.so")
+libraries=(--library "vk=$build/bin/libtessfold_de.so"
+  --library "empty_library=$build/bin/libvk_bench_empty.so")
 echo
 python3 "$root/tools/bench_table.py" ${main_inputs[@]+"${main_inputs[@]}"} \
   ${scale_inputs[@]+"${scale_inputs[@]}"} "${libraries[@]}"

@@ -7,6 +7,12 @@ A benchmark is named Area/.../who (arguments such as /256 may follow): who is
 name is the case, and every one of ours is paired with every peer of its
 case. With repetitions the median is taken.
 
+Every such pair of ours and a peer's has a goal (TIME_GOALS): ours at most
+the peer's time, and a load at most 1.5 times the empty library's; a few
+cases of ours do other work than their peer or are slower by design, and
+have none (NO_TIME_GOAL, with the reason). Every missed goal is named at the
+end of the table.
+
 Given --library WHO=PATH, it also prints what each shared library costs once
 loaded: its sections and relocations as readelf gives them, beside the
 resident, copied and heap bytes that Load/dlopen_dlclose/WHO measured; the
@@ -24,8 +30,9 @@ with --scale; they are shown in the growth section only, each size with its
 fastest time over all those runs. Further results files after the first
 hold passes that ran some of its cases again; each case reads its fastest
 result over them. With --over-goal, only the cases over their goal are
-printed, one per line (Scale/utf8/Find_nearmiss/), for tools/bench.sh to
-run them again.
+printed, one per line: a growth case as its name's prefix
+(Scale/utf8/Find_nearmiss/), a pair over its time goal as the names of both
+benchmarks, for tools/bench.sh to run them again.
 
     bench_table.py [results.json ...] [--scale scale.json ...] [--library vk=lib.so ...]
     bench_table.py --scale scale.json ... --over-goal
@@ -124,11 +131,11 @@ def timing_rows(runs):
     names = split_names(runs)
     for name, run in runs.items():
         case, who = names[name]
-        cases.setdefault(case, []).append((who, run))
+        cases.setdefault(case, []).append((who, run, name))
     rows = []
     for case, entries in cases.items():
-        ours = [(w, r) for w, r in entries if is_ours(w)]
-        peers = [(w, r) for w, r in entries if not is_ours(w)]
+        ours = [e for e in entries if is_ours(e[0])]
+        peers = [e for e in entries if not is_ours(e[0])]
         pairs = [(o, p) for o in ours for p in peers] or [(o, None) for o in ours] or [
             (None, p) for p in peers]
         for o, p in pairs:
@@ -139,7 +146,7 @@ def timing_rows(runs):
 def cell(entry):
     if entry is None:
         return "-", "-", None
-    who, run = entry
+    who, run = entry[0], entry[1]
     if run.get("error_occurred"):
         return who, "skipped: " + run.get("error_message", ""), None
     ns = nanoseconds(run)
@@ -159,6 +166,55 @@ def print_table(header, rows, right):
         print(line(r))
 
 
+# The most ours may take of the peer's time: (case prefix, peer, most); the
+# first that fits a pair is its goal, and every pair fits the last.
+TIME_GOALS = (("Load/", "empty_library", 1.5), ("", None, 1.0))
+# Pairs without a goal: (case prefix, ours) -> the reason.
+NO_TIME_GOAL = {
+    ("AppendPieces/", "vk"): "Append grows the storage to exactly the new length each time (the "
+                             "string core's design); the text builder grows geometrically",
+    ("Print/hex/u64", "vk_default_format"): "prints the prefix and upper-case digits, a longer "
+                                            "text than the peer's",
+    ("BuildPieces/", "vk_builder_two_pass"): "measures the pieces first, then writes them: two "
+                                             "passes where the peer makes one",
+    ("BuildPieces/", "vk_writer"): "measures the pieces first, then writes them: two passes "
+                                   "where the peer makes one",
+    ("BM_ConvertUtf16ToUtf8/", "vk_string"): "allocates a new string each time; the peer writes "
+                                             "into a buffer that is there",
+    ("BM_ConvertUtf8ToUtf16/", "vk_string_new"): "allocates a new string each time; the peer "
+                                                 "writes into a buffer that is there",
+}
+
+
+def time_goal(case, ours, peer):
+    """The most ours may take of the peer's time, or None."""
+    if any(case.startswith(prefix) and ours == who for prefix, who in NO_TIME_GOAL):
+        return None
+    for prefix, who, most in TIME_GOALS:
+        if case.startswith(prefix) and who in (None, peer):
+            return most
+    return None
+
+
+def time_verdicts(runs):
+    """[(case, ours, peer, ours/peer, goal, names of both runs)] for every
+    pair of a case of ours and a peer's, both timed."""
+    verdicts = []
+    for case, o, p in timing_rows(runs):
+        if case.startswith(SCALE_PREFIX) or o is None or p is None:
+            continue
+        ours_ns, peer_ns = cell(o)[2], cell(p)[2]
+        if not ours_ns or not peer_ns:
+            continue
+        verdicts.append((case, o[0], p[0], ours_ns / peer_ns, time_goal(case, o[0], p[0]),
+                         (o[2], p[2])))
+    return verdicts
+
+
+def missed_goals(runs):
+    return [v for v in time_verdicts(runs) if v[4] is not None and v[3] > v[4]]
+
+
 def print_timings(runs, loaded=None):
     """loaded: {who: text} of what a library costs once loaded, shown beside
     the load cases' ratio."""
@@ -169,16 +225,29 @@ def print_timings(runs, loaded=None):
             continue  # in the growth section only
         ours, ours_time, ours_ns = cell(o)
         peer, peer_time, peer_ns = cell(p)
-        ratio = verdict = ""
+        ratio = verdict = goal_text = ""
         if ours_ns and peer_ns:
             r = ours_ns / peer_ns
             ratio = f"{r:.3g}"
             verdict = "even" if 0.95 <= r <= 1.05 else (
                 f"faster x{1 / r:.2f}" if r < 1 else f"slower x{r:.2f}")
+            goal = time_goal(case, ours, peer)
+            if goal is not None:
+                goal_text = f"x{goal:g}"
+                if r > goal:
+                    verdict += ", MISSED"
         beside = loaded.get(ours, "") if case.startswith("Load/") else ""
-        table.append([case, ours, ours_time, peer, peer_time, ratio, verdict, beside])
-    print("Time per iteration (real time, median); ours/peer below 1 means ours is faster.\n")
-    print_table(["case", "ours", "time", "peer", "time", "ours/peer", "", ""], table, {2, 4, 5})
+        table.append([case, ours, ours_time, peer, peer_time, ratio, goal_text, verdict, beside])
+    print("Time per iteration (real time, median); ours/peer below 1 means ours is faster;\n"
+          "goal: the most ours/peer may be.\n")
+    print_table(["case", "ours", "time", "peer", "time", "ours/peer", "goal", "", ""], table,
+                {2, 4, 5})
+    print()
+    missed = missed_goals(runs)
+    for case, ours, peer, r, goal, _ in missed:
+        print(f"Missed goal: {case} {ours} / {peer} x{r:.3g} (goal x{goal:g})")
+    if not missed:
+        print("No goal missed.")
 
 
 # The cases that exist only for their growth.
@@ -259,10 +328,15 @@ def growth_verdicts(runs):
     return rows, over
 
 
-def print_over_goal(runs):
-    """The cases over their goal and not bound, as name prefixes."""
-    _, over = growth_verdicts(runs)
+def print_over_goal(runs, growth):
+    """The growth cases over their goal and not bound, as name prefixes, and
+    both runs of every pair that missed its time goal."""
     cases = []
+    for *_, names in missed_goals(runs):
+        for name in names:
+            if name not in cases:
+                cases.append(name)
+    _, over = growth_verdicts(growth)
     for name, _, bound, _ in over:
         case = name.rpartition("/")[0] + "/"
         if not bound and case not in cases:
@@ -385,7 +459,7 @@ def main():
             if name not in growth or nanoseconds(run) < nanoseconds(growth[name]):
                 growth[name] = run
     if arguments.over_goal:
-        print_over_goal(growth)
+        print_over_goal(runs, growth)
         return
     if not runs and not growth:
         sys.exit("bench_table: no benchmark in the results")

@@ -116,11 +116,6 @@ constexpr int kLoadRepetitions = 15;
 BENCHMARK_CAPTURE(BM_LoadUnload, vk, VK_BENCH_LIBRARY_PATH)
     ->Name("Load/dlopen_dlclose/vk")
     ->Repetitions(kLoadRepetitions);
-#ifdef VK_BENCH_RELR_LIBRARY_PATH
-BENCHMARK_CAPTURE(BM_LoadUnload, vk_relr, VK_BENCH_RELR_LIBRARY_PATH)
-    ->Name("Load/dlopen_dlclose/vk_relr")
-    ->Repetitions(kLoadRepetitions);
-#endif
 BENCHMARK_CAPTURE(BM_LoadUnload, empty_library, VK_BENCH_EMPTY_LIBRARY_PATH)
     ->Name("Load/dlopen_dlclose/empty_library")
     ->Repetitions(kLoadRepetitions);

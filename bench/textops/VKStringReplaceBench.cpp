@@ -10,16 +10,21 @@
 // (std_string_append, the linear way to write it by hand), and
 // absl::StrReplaceAll on a std::string (absl).
 //
-// Every case allocates blocks of about 1 MiB per iteration, which glibc
-// serves from fresh mmapped pages or from the heap depending on what was
-// freed before; the first costs a page fault per 4 KiB and can swamp the
-// edit itself. The cases are compared as they run, with the allocator's
-// default settings: how many fresh pages an edit touches is part of its
-// cost. To see the edits alone, keep such blocks in the heap:
-//   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=268435456:glibc.malloc.trim_threshold=268435456
-//   (in the environment of) vk_bench --benchmark_filter=Replace/
+// Every case allocates blocks of about 1 MiB per iteration. glibc serves
+// such a block from fresh mmapped pages (a page fault per 4 KiB, which can
+// swamp the edit itself) or from its heap, depending on what the process
+// freed before: in a full run that is whichever case ran earlier. So every
+// case of the family, ours and each peer's, first takes the same warm heap:
+// a block of 8 MiB (more than all of an iteration's blocks together)
+// allocated, touched and freed. Freeing a mapped block that large raises
+// glibc's mmap threshold to its size and the trim threshold to twice that,
+// for good, and the block's pages stay in the heap; the iterations then
+// take their blocks from pages that are already there, whatever ran before.
+// What is compared is the edit and its copies, not the allocator's state.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -43,7 +48,22 @@ std::string ReplaceSource(int hitPercent) {
   return text;
 }
 
+// The warm heap every case starts from (see above).
+void WarmHeap() {
+  constexpr std::size_t kWarmBytes = std::size_t{8} << 20;
+  for (int round = 0; round < 2; ++round) {
+    // The first round's block is mapped and freed, which raises the
+    // thresholds; the second one lies in the heap and stays there.
+    void* block = std::malloc(kWarmBytes);
+    if (block == nullptr) return;
+    std::memset(block, 1, kWarmBytes);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
+  }
+}
+
 void BM_Replace(benchmark::State& state, int hitPercent, int who) {
+  WarmHeap();
   const std::string source = ReplaceSource(hitPercent);
   const std::string find = kFind;
   const std::string replacement = kReplacement;

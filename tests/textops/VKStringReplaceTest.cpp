@@ -98,9 +98,9 @@ TYPED_TEST(ReplaceEdits, AgreesWithASpliceLoop) {
   }
 }
 
-// More hits than an edit notes on its way (their places are found again),
-// in a block of the string's own that grows where it lies, in a shared one
-// and shrinking; with and without a limit.
+// More hits than an edit notes on its way (their places are found again, a
+// batch at a time), growing into a new block, in a shared one, of the same
+// length and shrinking; with and without a limit.
 TYPED_TEST(ReplaceEdits, ManyHitsAgreeWithAModel) {
   using Text = typename TextOps<TypeParam>::Text;
   std::mt19937 random(7);
@@ -108,7 +108,7 @@ TYPED_TEST(ReplaceEdits, ManyHitsAgreeWithAModel) {
   while (text.size() < 60000)
     text += this->T(std::bernoulli_distribution(0.4)(random) ? "ab" : "c");
   const Text find = this->T("ab");
-  for (const char* replacement : {"xyz", "wxyz1", "q", ""}) {
+  for (const char* replacement : {"xyz", "wxyz1", "xy", "q", ""}) {
     for (const int maxCount : {0, 5000, 9000}) {
       const Text with = this->T(replacement);
       Text model;
@@ -348,6 +348,19 @@ TYPED_TEST(ReplaceUtf8, OccurrencesAreWholeCharacters) {
     TypeParam s = this->Make(c.text);
     s.Replace(c.find, c.replacement, 0);
     EXPECT_EQ(this->TextOf(s), c.expected);
+  }
+  // More stray bytes than one batch of hits holds: the later batches are
+  // found whole characters too, behind what the rewrite has written.
+  constexpr int kCells = 5000;
+  std::string many;
+  for (int i = 0; i < kCells; ++i) many += "\xE2\x82\xAC\x82";
+  for (const char* replacement : {"-", "", "<>"}) {
+    SCOPED_TRACE(replacement);
+    std::string expected;
+    for (int i = 0; i < kCells; ++i) expected += std::string("\xE2\x82\xAC") + replacement;
+    TypeParam s = this->Make(many.c_str());
+    s.Replace("\x82", replacement, 0);
+    EXPECT_EQ(this->TextOf(s), expected);
   }
 }
 

@@ -4,7 +4,9 @@
 // every form of the searches that the processor offers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -181,6 +183,62 @@ TYPED_TEST(UnitSearch, NearMissesAtEverySpacingAgreeWithStandardFind) {
 }  // namespace
 
 namespace {
+
+// Every occurrence from the left, none overlapping the one before, as the
+// standard find from each one's end gives them: at every length around the
+// blocks and at every alignment, with patterns that overlap themselves
+// ("aa", "aba") and that do not, in every form the processor offers; both
+// noted and only counted, and cut at a limit.
+template <class TUnit>
+void ExpectEveryOccurrence(const std::basic_string<TUnit>& text, std::size_t offset,
+                           const std::basic_string<TUnit>& pattern) {
+  const THeapText<TUnit> heap(text, offset);
+  const std::basic_string_view<TUnit> view(heap.units, text.size());
+  std::vector<std::uint32_t> expected;
+  for (std::size_t at = view.find(pattern); at != view.npos;
+       at = view.find(pattern, at + pattern.size())) {
+    expected.push_back(static_cast<std::uint32_t>(at));
+  }
+  for (const std::size_t most : {expected.size() + 1, std::size_t{1}, std::size_t{3}}) {
+    std::vector<std::uint32_t> offsets(most);
+    const std::size_t found = VKSearchUnitsAll(heap.units, text.size(), pattern.data(),
+                                               pattern.size(), offsets.data(), most);
+    const std::size_t want = std::min(most, expected.size());
+    ASSERT_EQ(found, want) << "length " << text.size() << " offset " << offset << " pattern "
+                           << pattern.size() << " most " << most;
+    offsets.resize(found);
+    ASSERT_EQ(offsets, std::vector<std::uint32_t>(expected.begin(), expected.begin() + want));
+    ASSERT_EQ(
+        VKSearchUnitsAll(heap.units, text.size(), pattern.data(), pattern.size(), nullptr, most),
+        want)
+        << "counted: length " << text.size() << " pattern " << pattern.size();
+  }
+}
+
+TYPED_TEST(UnitSearch, SearchAllTakesEveryOccurrenceFromTheLeft) {
+  using TUnit = TypeParam;
+  using Text = std::basic_string<TUnit>;
+  const auto text = [](const char* ascii) {
+    Text units;
+    for (; *ascii != 0; ++ascii) units.push_back(static_cast<TUnit>(*ascii));
+    return units;
+  };
+  ForEachSearchForm([&] {
+    for (std::size_t length : {0u, 1u, 2u, 15u, 16u, 17u, 31u, 32u, 33u, 63u, 64u, 65u, 66u, 127u,
+                               128u, 130u, 200u, 513u}) {
+      const Text letters = Letters<TUnit>(length, static_cast<unsigned>(length) + 7);
+      for (std::size_t offset : {0u, 1u, 33u}) {
+        for (const char* pattern : {"a", "b", "aa", "ab", "aba", "bab", "abb", "aabab", "abaab",
+                                    "aababaabab", "abababababababababa"}) {
+          ExpectEveryOccurrence(letters, offset, text(pattern));
+        }
+      }
+    }
+    // A run of one unit: every start is a candidate, every other one a hit.
+    ExpectEveryOccurrence(Text(100, TUnit('a')), 0, text("aa"));
+    ExpectEveryOccurrence(Text(100, TUnit('a')), 0, text("aaa"));
+  });
+}
 
 // Every hit in order, at every length around the block size and every
 // alignment, reading nothing outside the text; a throwing callback stops
