@@ -674,37 +674,34 @@ void FormatInto(TString& s, const typename TString::Unit* format, va_list list) 
   s.ShrinkToLength();
 }
 
+// A started argument list, ended however the formatting leaves.
+struct TArgumentList {
+  TArgumentList() = default;
+  TArgumentList(const TArgumentList&) = delete;
+  TArgumentList& operator=(const TArgumentList&) = delete;
+  ~TArgumentList() { va_end(list); }
+  va_list list;
+};
+
 }  // namespace
 
-// The two forms differ in the format's type alone; each must start and end
-// its own argument list.
+// The two forms differ in the format's type alone; each starts its own
+// argument list.
 template <class TWidth, class TStorage>
 typename VKStringPrintf<TWidth, TStorage>::TString& VKStringPrintf<TWidth, TStorage>::Format(
     const char* format, ...) requires(Kind::kIsOwned && !Kind::kIsWide) {
-  va_list args;
-  va_start(args, format);
-  try {
-    FormatInto(Self(), format, args);
-  } catch (...) {
-    va_end(args);
-    throw;
-  }
-  va_end(args);
+  TArgumentList args;
+  va_start(args.list, format);
+  FormatInto(Self(), format, args.list);
   return Self();
 }
 
 template <class TWidth, class TStorage>
 typename VKStringPrintf<TWidth, TStorage>::TString& VKStringPrintf<TWidth, TStorage>::Format(
     const VKWChar* format, ...) requires(Kind::kIsOwned&& Kind::kIsWide) {
-  va_list args;
-  va_start(args, format);
-  try {
-    FormatInto(Self(), format, args);
-  } catch (...) {
-    va_end(args);
-    throw;
-  }
-  va_end(args);
+  TArgumentList args;
+  va_start(args.list, format);
+  FormatInto(Self(), format, args.list);
   return Self();
 }
 
