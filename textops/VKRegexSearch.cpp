@@ -524,6 +524,7 @@ class TPatternReader {
 
   static constexpr int kDeepest = 200;
   static constexpr std::size_t kMostRequired = 4;
+  static constexpr int kLargestCount = 100000000;
 
   bool Disjunction(int depth, TUnitSet& first, bool& nullable) {
     if (depth > kDeepest) return false;
@@ -555,15 +556,27 @@ class TPatternReader {
     while (*m_at != 0 && *m_at != '|' && *m_at != ')') {
       TTerm term;
       if (!Atom(depth, term)) return false;
+      // A quantifier may follow a quantifier and repeat what it made:
+      // `a{2}*` takes even runs only, no run of any length.
       int least = 1;
       int most = 1;
-      bool quantified = false;
-      if (!Quantifier(least, most, quantified)) return false;
+      int quantifiers = 0;
+      for (;;) {
+        int times = 1;
+        int upTo = 1;
+        bool more = false;
+        if (!Quantifier(times, upTo, more)) return false;
+        if (!more) break;
+        ++quantifiers;
+        least = Product(least, times);
+        most = Product(most, upTo);
+      }
+      const bool quantified = quantifiers > 0;
       if (least == 0) term.nullable = true;
       if (nullable) first.Merge(term.first);
       nullable = nullable && term.nullable;
       if (!top) continue;
-      if (atStart && term.single && term.exact && most == kUnbounded) {
+      if (atStart && term.single && term.exact && most == kUnbounded && quantifiers == 1) {
         m_facts.run = true;
         m_facts.runSet = term.first;
         m_facts.runLeast = least;
@@ -807,9 +820,16 @@ class TPatternReader {
     if (*m_at < '0' || *m_at > '9') return false;
     value = 0;
     for (; *m_at >= '0' && *m_at <= '9'; ++m_at) {
-      if (value < 100000000) value = value * 10 + static_cast<int>(*m_at - '0');
+      if (value < kLargestCount) value = value * 10 + static_cast<int>(*m_at - '0');
     }
     return true;
+  }
+
+  // Counts of copies, kUnbounded for any number; large ones saturate.
+  static int Product(int a, int b) noexcept {
+    if (a == 0 || b == 0) return 0;
+    if (a == kUnbounded || b == kUnbounded) return kUnbounded;
+    return a > kLargestCount / b ? kLargestCount : a * b;
   }
 
   bool Quantifier(int& least, int& most, bool& quantified) {
@@ -915,8 +935,11 @@ constexpr auto kLinear = rc::ECMAScript | rc::__polynomial;
 // repetition is compiled as that many copies of what it repeats. So the
 // weight counts the pattern's units, a part repeated by braces once for
 // each copy ({n}: n, {n,}: n + 1, {n,m}: m), and the depth the groups that
-// nest. A pattern without any character of the grammar's syntax is plain
-// text.
+// nest. The grammar lets a quantifier follow a quantifier, each repeating
+// the term the one before made (`a{3}{4}` is twelve a's, `a*{3}` three
+// runs): a brace after a brace multiplies as one around a group does. A
+// pattern without any character of the grammar's syntax, read to its end,
+// is plain text.
 struct TShape {
   bool plain = true;
   bool fits = true;  // weight and depth within kVKRegexLongestPattern / kVKRegexDeepestGroups
@@ -930,7 +953,9 @@ class TShapeReader {
     TShapeReader reader;
     reader.Scan(pattern);
     TShape shape;
-    shape.plain = reader.m_plain && *pattern != 0;
+    // The scan stops where the weight passes its bound: whether the
+    // pattern is plain text needs all of it.
+    shape.plain = *pattern != 0 && !HasSyntax(pattern);
     shape.fits = reader.m_fits;
     for (int level = 0; level <= reader.m_depth; ++level) {
       shape.weight = Sum(shape.weight, reader.m_levels[level].weight);
@@ -945,23 +970,62 @@ class TShapeReader {
 
   struct TLevel {
     std::size_t weight = 0;
-    std::size_t last = 0;  // the weight of the part a quantifier would repeat
+    std::size_t last = 0;  // the weight of the term a quantifier would repeat
   };
+
+  static bool HasSyntax(const Char* at) noexcept {
+    for (; *at != 0; ++at) {
+      switch (*at) {
+        case '^':
+        case '$':
+        case '\\':
+        case '.':
+        case '*':
+        case '+':
+        case '?':
+        case '(':
+        case ')':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case '|':
+          return true;
+        default:
+          break;
+      }
+    }
+    return false;
+  }
 
   // Saturates past kLongest: only whether a weight passes it matters.
   static std::size_t Sum(std::size_t a, std::size_t b) noexcept {
     return a > kLongest || b > kLongest ? kLongest + 1 : a + b;
   }
+  static std::size_t Times(std::size_t a, std::size_t b) noexcept {
+    return a != 0 && b > kLongest / a ? kLongest + 1 : a * b;
+  }
 
+  // A term of this weight, which a quantifier may repeat.
   void Part(std::size_t weight) noexcept {
     TLevel& level = m_levels[m_depth];
     level.weight = Sum(level.weight, weight);
     level.last = weight;
   }
 
-  void Plain(std::size_t weight) noexcept {
+  // A quantifier of `units` units that makes `copies` copies of the term
+  // before it: the term and its quantifier are one term again.
+  void Quantifier(std::size_t copies, std::size_t units) noexcept {
     TLevel& level = m_levels[m_depth];
-    level.weight = Sum(level.weight, weight);
+    const std::size_t term = level.last;
+    level.weight = Sum(level.weight, Sum(Times(term, copies - 1), units));
+    level.last = term == 0 ? 0 : Sum(Times(term, copies), units);
+  }
+
+  // A unit that no quantifier may repeat.
+  void Separator() noexcept {
+    TLevel& level = m_levels[m_depth];
+    level.weight = Sum(level.weight, 1);
     level.last = 0;
   }
 
@@ -990,10 +1054,16 @@ class TShapeReader {
     if (*at < '0' || *at > '9') return false;
     value = 0;
     for (; *at >= '0' && *at <= '9'; ++at) {
-      value = Sum(value * 10 > kLongest ? kLongest + 1 : value * 10,
-                  static_cast<std::size_t>(*at - '0'));
+      value = Sum(Times(value, 10), static_cast<std::size_t>(*at - '0'));
     }
     return true;
+  }
+
+  // A '?' right after a quantifier makes it lazy; it repeats nothing.
+  static std::size_t Lazy(const Char*& at) noexcept {
+    if (at[1] != '?') return 0;
+    ++at;
+    return 1;
   }
 
   void Scan(const Char* at) noexcept {
@@ -1001,7 +1071,6 @@ class TShapeReader {
       const Char c = *at;
       switch (c) {
         case '\\': {
-          m_plain = false;
           const Char* const from = at;
           const Char escaped = at[1];
           int more = escaped == 'c' ? 1 : escaped == 'x' ? 2 : escaped == 'u' ? 4 : 0;
@@ -1011,7 +1080,6 @@ class TShapeReader {
           break;
         }
         case '[': {
-          m_plain = false;
           const Char* const from = at;
           ++at;
           if (*at == '^') ++at;
@@ -1021,7 +1089,6 @@ class TShapeReader {
           break;
         }
         case '(': {
-          m_plain = false;
           if (m_depth == kDeepest) {
             m_fits = false;
             return;
@@ -1035,7 +1102,6 @@ class TShapeReader {
           break;
         }
         case ')':
-          m_plain = false;
           if (m_depth == 0) {
             Part(1);
           } else {
@@ -1044,36 +1110,23 @@ class TShapeReader {
           }
           break;
         case '{': {
-          m_plain = false;
           const Char* const from = at;
           const std::size_t copies = Copies(at);
           if (copies == 0) {
             Part(1);
             break;
           }
-          TLevel& level = m_levels[m_depth];
-          const std::size_t part = level.last;
-          std::size_t extra = 0;
-          if (part != 0) {
-            extra = copies - 1 > kLongest / part ? kLongest + 1 : part * (copies - 1);
-          }
-          Plain(Sum(extra, static_cast<std::size_t>(at - from) + 1));
+          const std::size_t units = static_cast<std::size_t>(at - from) + 1;
+          Quantifier(copies, units + Lazy(at));
           break;
         }
         case '*':
         case '+':
         case '?':
-        case '|':
-          m_plain = false;
-          Plain(1);
+          Quantifier(1, 1 + Lazy(at));
           break;
-        case '^':
-        case '$':
-        case '.':
-        case ']':
-        case '}':
-          m_plain = false;
-          Part(1);
+        case '|':
+          Separator();
           break;
         default:
           Part(1);
@@ -1088,7 +1141,6 @@ class TShapeReader {
 
   TLevel m_levels[kDeepest + 1];
   int m_depth = 0;
-  bool m_plain = true;
   bool m_fits = true;
 };
 

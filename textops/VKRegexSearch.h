@@ -22,10 +22,12 @@
 // deep: 1.2-2.4 s; several times more where the C library hands the top of
 // the heap back to the system between those blocks, as at 80 deep: 0.9 s
 // of work and 2-3 s in the system). A pattern that is plain text, without any character of
-// the grammar's syntax (^ $ \ . * + ? ( ) [ ] { } |), is searched as text,
-// at any length. Any other pattern longer than kVKRegexLongestPattern
-// units, a part repeated by braces counted once for each copy ({n}: n,
-// {n,}: n + 1, {n,m}: m), or with groups nested more than
+// the grammar's syntax (^ $ \ . * + ? ( ) [ ] { } |) anywhere in it, is
+// searched as text, at any length. Any other pattern longer than
+// kVKRegexLongestPattern units, a part repeated by braces counted once for
+// each copy ({n}: n, {n,}: n + 1, {n,m}: m; a quantifier after another
+// repeats all that one made, so `a{3}{4}` counts twelve), or with groups
+// nested more than
 // kVKRegexDeepestGroups deep, reads as a bad pattern: the standard
 // library's compiler and executors recurse with both, and past them a
 // thread's stack could run out. Errors of the standard hierarchy pass to

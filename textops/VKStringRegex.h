@@ -26,8 +26,9 @@
 // run only on subjects of at most kVKRegexBacktrackLimit units, within a
 // bounded number of steps and the stack the thread has left, and a longer
 // subject, or a call that runs out of steps or stack, reads as no match.
-// A pattern of plain text is searched as text; any other longer than
-// kVKRegexLongestPattern units (braced repetitions counted once per copy)
+// A pattern of plain text (no syntax anywhere in it) is searched as text;
+// any other longer than kVKRegexLongestPattern units (braced repetitions
+// counted once per copy, braces after braces multiplied)
 // or with groups nested deeper than kVKRegexDeepestGroups reads as a bad
 // pattern, since compiling and matching it recurse with both.
 #ifndef VK_TEXTOPS_VKSTRINGREGEX_H

@@ -435,10 +435,27 @@ TYPED_TEST(RegexLong, PatternsPastTheBounds) {
   expectFound(anchors + "^", "a", -1, false);
   expectFound("(?:x?){832}", "a", 0, false);  // 6 units, 832 times, and the braces
   expectFound("(?:x?){833}", "a", -1, false);
+  // A quantifier after a quantifier repeats what that one made: braces
+  // multiply, and a lazy mark is one more unit of the term.
+  expectFound("(?:x?){2}{333}", "a", 0, false);  // (2 * 6 + 3) * 333 + 5
+  expectFound("(?:x?){2}{334}", "a", -1, false);
+  expectFound("x*{2497}", "a", 0, false);
+  expectFound("x*{2498}", "a", -1, false);
+  expectFound("x*?{1664}", "a", 0, false);
+  expectFound("x*?{1665}", "a", -1, false);
+  expectFound("(?:){30}{1000}b", "ab", -1, false);
   const std::string literal(43636, 'k');
   expectFound(literal, "ab" + literal, 2, false);
   expectFound(literal, literal, 0, true);
   expectFound(literal + "$", literal, -1, false);
+  // Plain text only when all of it is: syntax past the weight's bound
+  // still makes a pattern, and a bad one.
+  const std::string optional = "(?:" + std::string(kVKRegexLongestPattern - 8, 'a') + ")?";
+  expectFound(optional + "[x]", "x", 0, true);
+  expectFound(optional + "a[x]", "x", -1, false);
+  const std::string run(kVKRegexLongestPattern + 1, 'a');
+  expectFound(run + "[x]", run + "[x]", -1, false);
+  expectFound(run + "[x]", run + "x", -1, false);
 }
 
 // Each family of patterns on a subject of 20,000 units, from several
@@ -456,6 +473,10 @@ TYPED_TEST(RegexLong, FamiliesAsTheStandardSearch) {
       {"a{2,50}b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa ", "aaab"},
       {"\\bwort\\b", "Das Schwert, die Worte und ein Antwortbrief. ", "ein wort."},
       {"(?:ab|b)c*d", "abccc bcc ab b ", "bccd"},
+      // Stacked quantifiers: no run of any length leads such a match.
+      {"a{2}*b", "aaa aaaaab ab ", "aaab"},
+      {"a{2}+b", "aaa aaaaab ab ", "aaab"},
+      {"(?:ab){1,2}{2}c", "abababc ababc ", "abababababc"},
       {"\\S\\D+\\W", "1 2 3 a1 b2 c-d_e f ", "xy-"},
       // A backslash before a digit that is no back-reference: the search
       // is not bound to the backtracking matcher's short subjects.
