@@ -30,16 +30,17 @@
 //
 // Short subjects. A subject of at most 256 units is first searched (or
 // matched) by the standard backtracking executor, as the standard search
-// runs it, within a room of steps (16 for each unit of the pattern and each
-// unit the tries from every start may read, those being at most 4,096) and
-// of 256 KiB of stack. On such a subject that try costs less than compiling
-// the breadth-first form, let alone the wrapped patterns of the pass, and
-// it nearly always decides: one compile for the call. A try that runs out
-// of room hands over to the breadth-first route below, whose answer is the
-// same, and skips the tries below at single starts on their whole rest.
-// Otherwise the pattern is first tried anchored at each start, for as
-// long as the rests of the subject these tries may read add up to at most
-// 4,096 units; the pass takes over from the first start beyond that.
+// runs it, within a room of steps about what the breadth-first route
+// costs on it (kStepsPerCell below) and within the regex stack. On such a
+// subject that try costs less than compiling the breadth-first form, let
+// alone the wrapped patterns of the pass, and it nearly always decides:
+// one compile for the call. A try that runs out of room hands over to the
+// breadth-first route below, whose answer is the same, and skips the
+// tries below at single starts on their whole rest: so a subject of 256
+// units costs at most a few times what one of 257 does, and the other way
+// round. Otherwise the pattern is first tried anchored at each start, for
+// as long as the rests of the subject these tries may read add up to at
+// most 4,096 units; the pass takes over from the first start beyond that.
 
 // The prefilter. A reading of the pattern (TPatternReader) gives the
 // units a match may begin with, or the text it begins with; a unit class
@@ -58,8 +59,6 @@
 // every unit instead (AnyUnit), which matches the same units.
 #include "textops/VKRegexSearch.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <bitset>
 #include <compare>
@@ -72,6 +71,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "textops/VKRegexStack.h"
 #include "textops/VKUnitSearch.h"
 
 namespace {
@@ -317,43 +317,22 @@ thread_local TRoom* t_room = nullptr;
 // Thrown from the subject's iterator when a try has used its room.
 struct TOutOfRoom {};
 
-// The stack a first try on a short subject may use: a quarter of a small
-// thread's (less where the thread has less, StackBelow). A pattern with
-// back-references may use what the thread has left (StackBelow).
-inline constexpr std::intptr_t kBacktrackStack = 256 * 1024;
-
-// The lowest address of the running thread's stack, read once per thread;
-// 0 when the system does not tell.
-std::uintptr_t StackFloor() noexcept {
-  thread_local const std::uintptr_t floor = [] {
-    pthread_attr_t attributes;
-    if (pthread_getattr_np(pthread_self(), &attributes) != 0) return std::uintptr_t{0};
-    void* lowest = nullptr;
-    std::size_t size = 0;
-    const int read = pthread_attr_getstack(&attributes, &lowest, &size);
-    pthread_attr_destroy(&attributes);
-    return read == 0 ? reinterpret_cast<std::uintptr_t>(lowest) : std::uintptr_t{0};
-  }();
-  return floor;
-}
-
 // What a try's checks may let it reach below `top`, the frame that begins
-// it: the thread's stack left there, but for a reserve. The checks are made
-// where the executor reads the subject; between two of them it may still
-// step through a chain of states that read nothing, as long as the
-// pattern's weight allows (kStackPerWeight each, under AddressSanitizer),
-// and the throw that ends the try needs some too. The reserve is the larger
-// of that and a quarter of what is left. Without a known stack, a try gets
-// the room of the first try on a short subject.
+// it: the regex stack left there (textops/VKRegexStack.h), but for a
+// reserve. The checks are made where the executor reads the subject;
+// between two of them it may still step through a chain of states that
+// read nothing, as long as the pattern's weight allows (kStackPerWeight
+// each, under AddressSanitizer), and the throw that ends the try needs
+// some too.
 inline constexpr std::intptr_t kStackPerWeight = 512;
 inline constexpr std::intptr_t kStackForTheThrow = 64 * 1024;
 
 std::intptr_t StackBelow(std::uintptr_t top, std::size_t weight) noexcept {
-  const std::uintptr_t floor = StackFloor();
-  if (floor == 0 || top <= floor) return kBacktrackStack;
+  const std::uintptr_t floor = VKRegexStackFloor();
+  if (floor == 0 || top <= floor) return 0;
   const auto left = static_cast<std::intptr_t>(top - floor);
   const std::intptr_t chain = static_cast<std::intptr_t>(weight) * kStackPerWeight;
-  return left - std::max(left / 4, chain + kStackForTheThrow);
+  return left - chain - kStackForTheThrow;
 }
 
 // An iterator over the subject that counts each read, move, comparison,
@@ -927,6 +906,35 @@ TText<Char> Wrapped(const std::string& before, const Char* pattern, const std::s
 
 constexpr auto kLinear = rc::ECMAScript | rc::__polynomial;
 
+// Whether a pattern is plain text: not empty, and without any character
+// of the grammar's syntax, read to its end.
+template <class Char>
+bool IsPlainText(const Char* at) noexcept {
+  if (*at == 0) return false;
+  for (; *at != 0; ++at) {
+    switch (*at) {
+      case '^':
+      case '$':
+      case '\\':
+      case '.':
+      case '*':
+      case '+':
+      case '?':
+      case '(':
+      case ')':
+      case '[':
+      case ']':
+      case '{':
+      case '}':
+      case '|':
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
 // What the standard library's compiler and executors of a pattern need of
 // the stack. The compiler descends once for each group a part lies in and
 // once for each term before it in its alternative; the executors step,
@@ -937,11 +945,8 @@ constexpr auto kLinear = rc::ECMAScript | rc::__polynomial;
 // each copy ({n}: n, {n,}: n + 1, {n,m}: m), and the depth the groups that
 // nest. The grammar lets a quantifier follow a quantifier, each repeating
 // the term the one before made (`a{3}{4}` is twelve a's, `a*{3}` three
-// runs): a brace after a brace multiplies as one around a group does. A
-// pattern without any character of the grammar's syntax, read to its end,
-// is plain text.
+// runs): a brace after a brace multiplies as one around a group does.
 struct TShape {
-  bool plain = true;
   bool fits = true;  // weight and depth within kVKRegexLongestPattern / kVKRegexDeepestGroups
   std::size_t weight = 0;
 };
@@ -953,9 +958,6 @@ class TShapeReader {
     TShapeReader reader;
     reader.Scan(pattern);
     TShape shape;
-    // The scan stops where the weight passes its bound: whether the
-    // pattern is plain text needs all of it.
-    shape.plain = *pattern != 0 && !HasSyntax(pattern);
     shape.fits = reader.m_fits;
     for (int level = 0; level <= reader.m_depth; ++level) {
       shape.weight = Sum(shape.weight, reader.m_levels[level].weight);
@@ -972,31 +974,6 @@ class TShapeReader {
     std::size_t weight = 0;
     std::size_t last = 0;  // the weight of the term a quantifier would repeat
   };
-
-  static bool HasSyntax(const Char* at) noexcept {
-    for (; *at != 0; ++at) {
-      switch (*at) {
-        case '^':
-        case '$':
-        case '\\':
-        case '.':
-        case '*':
-        case '+':
-        case '?':
-        case '(':
-        case ')':
-        case '[':
-        case ']':
-        case '{':
-        case '}':
-        case '|':
-          return true;
-        default:
-          break;
-      }
-    }
-    return false;
-  }
 
   // Saturates past kLongest: only whether a weight passes it matters.
   static std::size_t Sum(std::size_t a, std::size_t b) noexcept {
@@ -1145,11 +1122,17 @@ class TShapeReader {
 };
 
 // A subject of at most this many units is first searched or matched by
-// the backtracking executor, within kStepsPerUnit steps for each unit of
-// the pattern and each unit that the tries from every start may read
-// (those of the breadth-first tries at most: kShortRests).
+// the backtracking executor, within as many steps as the breadth-first
+// route could take on it: kStepsPerCell for each position of the subject
+// and each unit of the pattern's weight (the breadth-first executor visits
+// each state of the pattern at most once at each position), and at least
+// kLeastShortSteps, so that a small pattern on a small subject is decided
+// there. Thus a try that runs out of room has cost about what the other
+// route costs, whatever the pattern. The tries at single starts of that
+// route may read kShortRests units in all.
 inline constexpr std::ptrdiff_t kBoundedSubject = 256;
-inline constexpr std::ptrdiff_t kStepsPerUnit = 16;
+inline constexpr std::ptrdiff_t kStepsPerCell = 2;
+inline constexpr std::ptrdiff_t kLeastShortSteps = std::ptrdiff_t{1} << 14;
 inline constexpr std::ptrdiff_t kShortRests = 4096;
 // What Backtracked() gives when the try ran out of room.
 inline constexpr std::ptrdiff_t kNoRoom = -2;
@@ -1160,8 +1143,8 @@ inline constexpr std::ptrdiff_t kNoRoom = -2;
 // tries from every start each read to the end (`^(a+)\1$` takes three),
 // and at least kLeastBackReferenceSteps, so that no pattern is cut short on
 // a short subject; at most about 4.2 million steps, some 50 ms, at the
-// longest subject (kVKRegexBacktrackLimit). Its stack is what the thread
-// has left (StackBelow).
+// longest subject (kVKRegexBacktrackLimit). Its stack is what the regex
+// stack has left (StackBelow).
 inline constexpr std::ptrdiff_t kLeastBackReferenceSteps = std::ptrdiff_t{1} << 20;
 
 // The pattern compiled for the executors that try it. A pattern with
@@ -1175,7 +1158,7 @@ template <class Char>
 class TCompiled {
  public:
   TCompiled(const Char* pattern, std::size_t weight, bool shortSubject)
-      : m_pattern(pattern), m_size(std::char_traits<Char>::length(pattern)), m_weight(weight) {
+      : m_pattern(pattern), m_weight(weight) {
     m_backtracking = HasBackReference(pattern);
     if (m_backtracking || shortSubject) {
       m_plain.assign(pattern, rc::ECMAScript);
@@ -1194,8 +1177,6 @@ class TCompiled {
   }
 
   [[nodiscard]] bool Backtracking() const noexcept { return m_backtracking; }
-  // The pattern's units.
-  [[nodiscard]] std::size_t Size() const noexcept { return m_size; }
   // Its weight (TShape).
   [[nodiscard]] std::size_t Weight() const noexcept { return m_weight; }
   // The form for the backtracking executor, or null when none was compiled.
@@ -1212,7 +1193,6 @@ class TCompiled {
 
  private:
   const Char* m_pattern;
-  std::size_t m_size;
   std::size_t m_weight;
   TRegex<Char> m_plain;
   TRegex<Char> m_linear;
@@ -1226,7 +1206,7 @@ class TCompiled {
 // with the compiled Plain() form within the room of a first try on a short
 // subject or, for a pattern with back-references, the room above; kNoRoom
 // when it ran out of room first. Either room's stack is at most what the
-// thread has left (StackBelow).
+// regex stack has left (StackBelow).
 template <class Unit, class Char>
 std::ptrdiff_t Backtracked(const TCompiled<Char>& compiled, const Unit* from, const Unit* to,
                            bool whole) {
@@ -1238,9 +1218,8 @@ std::ptrdiff_t Backtracked(const TCompiled<Char>& compiled, const Unit* from, co
   if (compiled.Backtracking()) {
     room.steps = std::max(kLeastBackReferenceSteps, 4 * units * units);
   } else {
-    const std::ptrdiff_t read = whole ? units : std::min(units * (units + 1) / 2, kShortRests);
-    room.steps = kStepsPerUnit * read * static_cast<std::ptrdiff_t>(compiled.Size() + 1);
-    room.stack = std::min(room.stack, kBacktrackStack);
+    const auto cells = units * static_cast<std::ptrdiff_t>(compiled.Weight() + 1);
+    room.steps = std::max(kLeastShortSteps, kStepsPerCell * cells);
   }
   if (room.stack <= 0) return kNoRoom;
   t_room = &room;
@@ -1278,6 +1257,18 @@ class TSearch {
   }
 
   std::ptrdiff_t Run() {
+    const bool filtered = !m_facts.lookahead && m_facts.known && !m_facts.nullable;
+    // A match holds a unit of each required class: none starts past the
+    // last unit of any of them. Cheaper than any try, so first.
+    const Unit* last = m_end;
+    if (filtered) {
+      for (const TUnitSet& required : m_facts.required) {
+        const Unit* after = m_end;
+        while (after != m_begin && !required.Has(UnitOf(after[-1]))) --after;
+        if (after == m_begin) return -1;
+        if (after < last) last = after;
+      }
+    }
     if (m_compiled.Plain() != nullptr) {
       const std::ptrdiff_t hit = Backtracked(m_compiled, m_begin, m_end, false);
       if (hit != kNoRoom) return hit;
@@ -1289,16 +1280,7 @@ class TSearch {
       if (Anchored(m_begin, rc::match_default)) return 0;
       return m_begin == m_end ? -1 : EveryStart(m_begin + 1);
     }
-    if (!m_facts.known || m_facts.nullable) return EveryStart(m_begin);
-    // A match holds a unit of each required class: none starts past the
-    // last unit of any of them.
-    const Unit* last = m_end;
-    for (const TUnitSet& required : m_facts.required) {
-      const Unit* after = m_end;
-      while (after != m_begin && !required.Has(UnitOf(after[-1]))) --after;
-      if (after == m_begin) return -1;
-      if (after < last) last = after;
-    }
+    if (!filtered) return EveryStart(m_begin);
     std::ptrdiff_t read = 0;
     for (const Unit* at = Candidate(m_begin); at != nullptr && at < last;) {
       if (RunCannotGoOn(at)) {
@@ -1476,19 +1458,12 @@ class TPatternText {
   const Char* m_pattern = nullptr;
 };
 
-}  // namespace
-
+// The search and the full match of a pattern that is no plain text, on
+// the regex stack.
 template <class Unit>
-std::ptrdiff_t VKRegexSearch(const Unit* patternUnits, const Unit* begin, const Unit* end) {
+std::ptrdiff_t SearchPattern(const Unit* patternUnits, const Unit* begin, const Unit* end) {
   using Char = typename TMatched<Unit>::Char;
   const TShape shape = TShapeReader<Unit>::Read(patternUnits);
-  if (shape.plain) {
-    // Text matches itself, unit for unit, under every locale.
-    const std::size_t size = std::char_traits<Unit>::length(patternUnits);
-    const Unit* const hit =
-        VKSearchUnits(begin, static_cast<std::size_t>(end - begin), patternUnits, size);
-    return hit == nullptr ? -1 : hit - begin;
-  }
   if (!shape.fits) return -1;
   const TPatternText<Unit> pattern(patternUnits);
   TCompiled<Char> compiled(pattern.Get(), shape.weight, end - begin <= kBoundedSubject);
@@ -1501,14 +1476,9 @@ std::ptrdiff_t VKRegexSearch(const Unit* patternUnits, const Unit* begin, const 
 }
 
 template <class Unit>
-bool VKRegexMatch(const Unit* patternUnits, const Unit* begin, const Unit* end) {
+bool MatchPattern(const Unit* patternUnits, const Unit* begin, const Unit* end) {
   using Char = typename TMatched<Unit>::Char;
   const TShape shape = TShapeReader<Unit>::Read(patternUnits);
-  if (shape.plain) {
-    const std::size_t size = std::char_traits<Unit>::length(patternUnits);
-    return static_cast<std::size_t>(end - begin) == size &&
-           std::char_traits<Unit>::compare(begin, patternUnits, size) == 0;
-  }
   if (!shape.fits) return false;
   const TPatternText<Unit> pattern(patternUnits);
   TCompiled<Char> compiled(pattern.Get(), shape.weight, end - begin <= kBoundedSubject);
@@ -1525,6 +1495,36 @@ bool VKRegexMatch(const Unit* patternUnits, const Unit* begin, const Unit* end) 
   TPooledMatch<Iter> match{TPooled<std::sub_match<Iter>>(pool)};
   return std::regex_match(TMatched<Unit>::In(begin), TMatched<Unit>::In(end), match,
                           compiled.Linear());
+}
+
+}  // namespace
+
+template <class Unit>
+std::ptrdiff_t VKRegexSearch(const Unit* patternUnits, const Unit* begin, const Unit* end) {
+  if (IsPlainText(patternUnits)) {
+    // Text matches itself, unit for unit, under every locale.
+    const std::size_t size = std::char_traits<Unit>::length(patternUnits);
+    const Unit* const hit =
+        VKSearchUnits(begin, static_cast<std::size_t>(end - begin), patternUnits, size);
+    return hit == nullptr ? -1 : hit - begin;
+  }
+  std::ptrdiff_t answer = -1;
+  auto work = [&] { answer = SearchPattern(patternUnits, begin, end); };
+  VKOnRegexStack(work);
+  return answer;
+}
+
+template <class Unit>
+bool VKRegexMatch(const Unit* patternUnits, const Unit* begin, const Unit* end) {
+  if (IsPlainText(patternUnits)) {
+    const std::size_t size = std::char_traits<Unit>::length(patternUnits);
+    return static_cast<std::size_t>(end - begin) == size &&
+           std::char_traits<Unit>::compare(begin, patternUnits, size) == 0;
+  }
+  bool answer = false;
+  auto work = [&] { answer = MatchPattern(patternUnits, begin, end); };
+  VKOnRegexStack(work);
+  return answer;
 }
 
 template std::ptrdiff_t VKRegexSearch(const char*, const char*, const char*);
