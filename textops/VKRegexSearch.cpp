@@ -22,11 +22,16 @@
 // earlier of the two starts is the answer. A reads up to where its last
 // thread ends, B up to r: each once.
 //
-// A lookahead runs a matcher of its own from where it stands to the
-// subject's end, so with one B runs on the whole subject. That matcher
-// also starts as if at the subject's beginning unless told that a unit
-// lies before it, as the standard search tells it from its second start
-// on: the first position is tried alone, then the pass runs from the next.
+// A lookahead may read past any cut, so with one B runs on the whole
+// subject. The breadth-first executor would decide a lookahead by a
+// matcher of its own, set up over the whole pattern at each position it
+// reaches one; here it asks TLookaheadAnswers instead, which decides
+// every lookahead of the running form at every position once, in one pass
+// from the subject's end (textops/VKRegexLookaheads.h). Where no unit
+// lies before the executor's start, its lookaheads take where they stand
+// for the subject's beginning, as the standard search's first start
+// does: the first position is tried alone, then the pass runs from the
+// next, told that a unit lies before it.
 //
 // Short subjects. A subject of at most 256 units is first searched (or
 // matched) by the standard backtracking executor, as the standard search
@@ -65,12 +70,15 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <new>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "textops/VKRegexLookaheads.h"
 #include "textops/VKRegexStack.h"
 #include "textops/VKUnitSearch.h"
 
@@ -297,6 +305,91 @@ class TPooled {
 // The results of a match whose sets of groups come from a pool.
 template <class Iter>
 using TPooledMatch = std::match_results<Iter, TPooled<std::sub_match<Iter>>>;
+
+// The lookaheads of the running call, decided for every position of its
+// subject (textops/VKRegexLookaheads.h): one set of answers for each
+// compiled form, set of flags and end that a breadth-first executor asks
+// about. The executor asks through t_current (a specialization of its
+// lookahead below), which a call sets for as long as it runs.
+template <class Unit>
+class TLookaheadAnswers {
+  using Char = typename TMatched<Unit>::Char;
+  using NFA = std::__detail::_NFA<TTraits<Char>>;
+
+ public:
+  explicit TLookaheadAnswers(const Unit* begin) noexcept : m_begin(begin), m_outer(t_current) {
+    t_current = this;
+  }
+  TLookaheadAnswers(const TLookaheadAnswers&) = delete;
+  TLookaheadAnswers& operator=(const TLookaheadAnswers&) = delete;
+  ~TLookaheadAnswers() { t_current = m_outer; }
+
+  // Whether the lookahead whose contents begin at `inner` holds at `at`,
+  // for an executor of `nfa` with `flags` on a subject that ends at `end`.
+  static bool Holds(const std::shared_ptr<const NFA>& nfa, rc::match_flag_type flags,
+                    const Unit* end, std::__detail::_StateIdT inner, const Unit* at) {
+    TLookaheadAnswers* const answers = t_current;
+    if (answers == nullptr) throw std::logic_error("a lookahead outside a search");
+    return answers->For(nfa, flags, end).Holds(inner, at);
+  }
+
+ private:
+  // The flags that a lookahead's matcher reads.
+  static constexpr rc::match_flag_type kRead = rc::match_prev_avail | rc::match_not_bol |
+                                               rc::match_not_eol | rc::match_not_bow |
+                                               rc::match_not_eow | rc::match_not_null;
+  struct TEntry {
+    std::shared_ptr<const NFA> nfa;  // kept, so that no other form takes its place
+    rc::match_flag_type flags;
+    const Unit* end;
+    std::unique_ptr<VKRegexLookaheads<NFA, Unit>> answers;
+  };
+
+  VKRegexLookaheads<NFA, Unit>& For(const std::shared_ptr<const NFA>& nfa,
+                                    rc::match_flag_type flags, const Unit* end) {
+    flags &= kRead;
+    for (TEntry& entry : m_entries) {
+      if (entry.nfa == nfa && entry.flags == flags && entry.end == end) return *entry.answers;
+    }
+    m_entries.push_back(
+        TEntry{nfa, flags, end,
+               std::make_unique<VKRegexLookaheads<NFA, Unit>>(*nfa, flags, m_begin, end)});
+    return *m_entries.back().answers;
+  }
+
+  static thread_local TLookaheadAnswers* t_current;
+  const Unit* m_begin;
+  TLookaheadAnswers* m_outer;
+  std::vector<TEntry> m_entries;
+};
+
+template <class Unit>
+thread_local TLookaheadAnswers<Unit>* TLookaheadAnswers<Unit>::t_current = nullptr;
+
+}  // namespace
+
+// The breadth-first executors of this file decide a lookahead from the
+// answers of the running call instead of with a matcher of their own.
+// They are told from the other executors by their types, which only this
+// file makes.
+namespace std::__detail {
+
+template <>
+bool _Executor<const char*, TPooled<sub_match<const char*>>, TTraits<char>, false>::_M_lookahead(
+    _StateIdT inner) {
+  return TLookaheadAnswers<char>::Holds(_M_re._M_automaton, _M_flags, _M_end, inner, _M_current);
+}
+
+template <>
+bool _Executor<TWideUnits, TPooled<sub_match<TWideUnits>>, TTraits<wchar_t>, false>::_M_lookahead(
+    _StateIdT inner) {
+  return TLookaheadAnswers<char16_t>::Holds(_M_re._M_automaton, _M_flags, _M_end.Base(), inner,
+                                            _M_current.Base());
+}
+
+}  // namespace std::__detail
+
+namespace {
 
 // The room a backtracking try is given: steps over the subject, and stack
 // below the frame that began it. The standard library's backtracking
@@ -1465,6 +1558,7 @@ std::ptrdiff_t SearchPattern(const Unit* patternUnits, const Unit* begin, const 
   using Char = typename TMatched<Unit>::Char;
   const TShape shape = TShapeReader<Unit>::Read(patternUnits);
   if (!shape.fits) return -1;
+  const TLookaheadAnswers<Unit> lookaheads(begin);
   const TPatternText<Unit> pattern(patternUnits);
   TCompiled<Char> compiled(pattern.Get(), shape.weight, end - begin <= kBoundedSubject);
   if (compiled.Backtracking()) {
@@ -1480,6 +1574,7 @@ bool MatchPattern(const Unit* patternUnits, const Unit* begin, const Unit* end) 
   using Char = typename TMatched<Unit>::Char;
   const TShape shape = TShapeReader<Unit>::Read(patternUnits);
   if (!shape.fits) return false;
+  const TLookaheadAnswers<Unit> lookaheads(begin);
   const TPatternText<Unit> pattern(patternUnits);
   TCompiled<Char> compiled(pattern.Get(), shape.weight, end - begin <= kBoundedSubject);
   if (compiled.Backtracking()) {

@@ -27,14 +27,17 @@
 // the subject, at least 2^20) and within the regex stack: a try that runs
 // out of either reads as no match.
 //
-// A lookahead costs, at each position the search reaches it, as much as
-// matching its contents from there. Lookaheads nested in one another cost
-// more than their size: each level sets up a matcher of its own, whose
-// set-up grows with the pattern, and takes its blocks from the heap (`(?=`
-// nested 160 deep around `a`, on 999 b's and an a: 0.2 s; 300 deep:
-// 1.2-2.4 s; several times more where the C library hands the top of the
-// heap back to the system between those blocks, as at 80 deep: 0.9 s of
-// work and 2-3 s in the system).
+// Every lookahead of a pattern is decided once at each position, by one
+// pass from the subject's end (textops/VKRegexLookaheads.h), instead of by
+// a matcher of its own from each position the search reaches it: a
+// pattern with lookaheads, in a row, nested or reading to the end, takes
+// time proportional to the subject's length times the pattern's size as
+// well, and a lookahead's units count once to its weight. Measured in
+// release (bench/textops/VKScaleRegexBench.cpp): `(?=.*x)a` on 10^4, 10^5
+// and 10^6 units without an x, 0.7, 7 and 74 ms; 64 lookaheads in a row,
+// 10, 100 and 1,000 ms; on 20,000 units, 8, 32, 128 and 512 of them in a
+// row, 3, 11, 42 and 172 ms; `(?=` nested 400 deep around `a`, on 999 b's
+// and an a, 10 ms.
 //
 // A pattern that is plain text, without any character of the grammar's
 // syntax (^ $ \ . * + ? ( ) [ ] { } |) anywhere in it, is searched as

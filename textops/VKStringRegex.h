@@ -19,9 +19,8 @@
 // the standard library's breadth-first executor, whose depth of recursion
 // depends on the pattern alone, in one pass over the subject that finds
 // the leftmost start the standard search finds (textops/VKRegexSearch.h).
-// A lookahead costs, at each position the search reaches it, as much as
-// matching its contents from there; lookaheads nested in one another cost
-// more (textops/VKRegexSearch.h). A pattern with back-references needs
+// Lookaheads keep that bound: each is decided once at each position
+// (textops/VKRegexSearch.h). A pattern with back-references needs
 // the backtracking executor, whose recursion grows with the text; it is
 // run only on subjects of at most kVKRegexBacktrackLimit units, within a
 // bounded number of steps and stack, and a longer subject, or a call that

@@ -240,6 +240,8 @@ TYPED_TEST(Regex, ShortSubjectsThatBacktrackWithoutEnd) {
       {"x(a|aa)*b", "x" + run + "b", 0, true},
       {"(x+x+)+y", std::string(100, 'x'), -1, false},
       {"(a?){30}a{30}$", run, 140, false},
+      {"(?=(a|aa)*c)a", run, -1, false},
+      {"(?=(a|aa)*$)a+", run, 0, true},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(c.pattern);
@@ -487,6 +489,38 @@ TYPED_TEST(RegexLong, FamiliesAsTheStandardSearch) {
   constexpr int kSize = 20000;
   for (const auto& c : kCases) {
     this->ExpectAsTheStandardSearch(c, kSize, {0, 10000, 19990, kSize - 3}, false);
+  }
+}
+
+// Lookaheads on subjects of several blocks of the pass that decides them
+// from the subject's end: in a row, nested, with loops, reading to the
+// end, and holding '^', '\b' or '$', which read where the lookahead
+// stands; from several starts and whole, as the standard search answers on
+// a copy. The subjects are short enough for that search, which pays a
+// lookahead's whole reach at each position.
+TYPED_TEST(RegexLong, LookaheadsAsTheStandardSearch) {
+  constexpr typename TestFixture::TCase kCases[] = {
+      {"(?=.*x)\\w+", "Eine Zeile ohne jenes Zeichen.\n", "fertig x"},
+      {"a(?=[\\s\\S]*b$)", "a ba ", "b"},
+      {"a(?=[\\s\\S]*b$)", "a ba ", ""},
+      {"a(?![\\s\\S]*a)", "a ba ", "bb"},
+      {"(?=\\w)(?=[a-c])(?!b)(?=.?c)\\w", "ab ba bb cb ", "ac"},
+      {"(?=a(?!b)(?=(?:a|c)*d))\\w", "aab aca acab ", "aacd"},
+      {"(?=a*b)a{3}", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa aab ", ""},
+      {"(?=\\Bort|^D)\\w", "Das Schwert, die Worte. ", ""},
+      // The standard matcher of a lookahead takes where it stands for the
+      // subject's beginning unless a start before it told it otherwise.
+      {"D(?=^a)", "Das Schwert, die Worte. ", ""},
+      {"D(?=\\Bas)", "Das Schwert, die Worte. ", ""},
+      {"(?=.^)\\w", "Das Schwert, die Worte. ", ""},
+      {"[\\s\\S]*(?=^b)b", "a ba ", "b"},
+      {"b(?=(?!^)\\b)", "ab b bb ", "b"},
+      {"\\w(?=\\s*$)", "ab  cd ", "x  "},
+      {"(?=(?:ab)*$)\\w", "abab abab ", "abab"},
+  };
+  constexpr int kSize = 2000;
+  for (const auto& c : kCases) {
+    this->ExpectAsTheStandardSearch(c, kSize, {0, 1, 700, kSize - 9}, true);
   }
 }
 
