@@ -400,14 +400,28 @@ namespace {
 // no match). The room of the thread's running try is found through t_room,
 // so that the iterator stays as small as a pointer: the executor keeps one
 // of them for each state of the automaton.
+//
+// A try that has used its room is stopped by its own returns: from then on
+// every iterator compares equal to every other, so that each way left
+// ends at its next unit to read, as at the subject's end, and the first
+// accepting state reached ends the try, whose answer is dropped. Throwing
+// would do it too, but unwinding costs about a microsecond a frame, and a
+// try stopped deep in a short subject has a frame or more for each unit:
+// several times what the breadth-first route would have cost. Should the
+// ways left take more than `spare` steps, or go down to `floor`, the try
+// throws after all.
 struct TRoom {
   std::ptrdiff_t steps;
   std::uintptr_t stackTop;
   std::intptr_t stack;  // the depth below stackTop that it may reach
+  std::intptr_t floor;  // the depth at which a stopped try throws
+  std::ptrdiff_t spare;
+  bool stopped = false;
 };
 thread_local TRoom* t_room = nullptr;
 
-// Thrown from the subject's iterator when a try has used its room.
+// Thrown from the subject's iterator when a stopped try has used its
+// spare steps or stack.
 struct TOutOfRoom {};
 
 // What a try's checks may let it reach below `top`, the frame that begins
@@ -443,7 +457,8 @@ class TCounted {
   using reference = value_type;
 
   // Making or copying one only counts: the executor does it in places
-  // that must not throw, and the next read or move throws instead.
+  // that must not throw, and the next read, move or comparison stops the
+  // try instead.
   TCounted() noexcept { Count(); }
   explicit TCounted(Base at) noexcept : m_at(at) { Count(); }
   TCounted(const TCounted& other) noexcept : m_at(other.m_at) { Count(); }
@@ -479,8 +494,7 @@ class TCounted {
     return was;
   }
   friend bool operator==(const TCounted& a, const TCounted& b) {
-    Step();
-    return a.m_at == b.m_at;
+    return Step() || a.m_at == b.m_at;
   }
 
   [[nodiscard]] Base Get() const noexcept { return m_at; }
@@ -490,12 +504,18 @@ class TCounted {
     if (TRoom* const room = t_room) --room->steps;
   }
 
-  static void Step() {
+  // Counts a step; true when the try has been stopped.
+  static bool Step() {
     TRoom* const room = t_room;
-    if (room == nullptr) return;
+    if (room == nullptr) return false;
     const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     const auto depth = static_cast<std::intptr_t>(room->stackTop - here);
-    if (--room->steps < 0 || depth > room->stack) throw TOutOfRoom{};
+    if (room->stopped) {
+      if (--room->spare < 0 || depth > room->floor) throw TOutOfRoom{};
+      return true;
+    }
+    if (--room->steps < 0 || depth > room->stack) room->stopped = true;
+    return room->stopped;
   }
 
   Base m_at{};
@@ -1220,9 +1240,10 @@ class TShapeReader {
 // and each unit of the pattern's weight (the breadth-first executor visits
 // each state of the pattern at most once at each position), and at least
 // kLeastShortSteps, so that a small pattern on a small subject is decided
-// there. Thus a try that runs out of room has cost about what the other
-// route costs, whatever the pattern. The tries at single starts of that
-// route may read kShortRests units in all.
+// there. Thus a try that runs out of room, stopped at little cost (TRoom),
+// has cost a few times what the other route costs at most, whatever the
+// pattern. The tries at single starts of that route may read kShortRests
+// units in all.
 inline constexpr std::ptrdiff_t kBoundedSubject = 256;
 inline constexpr std::ptrdiff_t kStepsPerCell = 2;
 inline constexpr std::ptrdiff_t kLeastShortSteps = std::ptrdiff_t{1} << 14;
@@ -1307,13 +1328,14 @@ std::ptrdiff_t Backtracked(const TCompiled<Char>& compiled, const Unit* from, co
   using Iter = TCounted<typename TMatched<Unit>::Iter>;
   const std::ptrdiff_t units = to - from + 1;
   const auto top = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-  TRoom room{0, top, StackBelow(top, compiled.Weight())};
+  TRoom room{0, top, StackBelow(top, compiled.Weight()), StackBelow(top, 0), 0};
   if (compiled.Backtracking()) {
     room.steps = std::max(kLeastBackReferenceSteps, 4 * units * units);
   } else {
     const auto cells = units * static_cast<std::ptrdiff_t>(compiled.Weight() + 1);
     room.steps = std::max(kLeastShortSteps, kStepsPerCell * cells);
   }
+  room.spare = room.steps;
   if (room.stack <= 0) return kNoRoom;
   t_room = &room;
   const Iter first(TMatched<Unit>::In(from));
@@ -1329,9 +1351,10 @@ std::ptrdiff_t Backtracked(const TCompiled<Char>& compiled, const Unit* from, co
       }
     }
   } catch (const TOutOfRoom&) {
-    answer = kNoRoom;
+    room.stopped = true;
   }
   t_room = nullptr;
+  if (room.stopped) return kNoRoom;
   return answer;
 }
 
