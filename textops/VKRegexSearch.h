@@ -33,11 +33,11 @@
 // pattern with lookaheads, in a row, nested or reading to the end, takes
 // time proportional to the subject's length times the pattern's size as
 // well, and a lookahead's units count once to its weight. Measured in
-// release (bench/textops/VKScaleRegexBench.cpp): `(?=.*x)a` on 10^4, 10^5
-// and 10^6 units without an x, 0.7, 7 and 74 ms; 64 lookaheads in a row,
-// 10, 100 and 1,000 ms; on 20,000 units, 8, 32, 128 and 512 of them in a
-// row, 3, 11, 42 and 172 ms; `(?=` nested 400 deep around `a`, on 999 b's
-// and an a, 10 ms.
+// release, on both widths (bench/textops/VKScaleRegexBench.cpp): `(?=.*x)a`
+// on 10^4, 10^5 and 10^6 units without an x, about 1, 10 and 80-100 ms;
+// 64 lookaheads in a row there, about 13, 100 and 1,200 ms; on 20,000
+// units, 8, 32, 128 and 512 of them in a row, about 4, 14, 45 and 200 ms;
+// `(?=` nested 400 deep around `a`, on 999 b's and an a, 10 ms.
 //
 // A pattern that is plain text, without any character of the grammar's
 // syntax (^ $ \ . * + ? ( ) [ ] { } |) anywhere in it, is searched as
