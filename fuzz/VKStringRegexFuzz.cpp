@@ -4,12 +4,13 @@
 // The input builds a pattern from the grammar the members document
 // (literals, classes and their negations, '.', '^' and '$', \b and \B, the
 // class escapes, groups, alternation, every quantifier and its lazy form,
-// lookahead and back-references; now and then a stray unit, so that bad
-// patterns come too), a subject of up to 64 units over a small alphabet
-// with zeros, the mask's trigger, units past U+00FF and a surrogate pair in
-// it (now and then repeated to 257-320 code points, past the length up to
-// which the backtracking executor is tried first, so that the prefilter
-// and the single pass decide), and whether the mask is set.
+// a quantifier after a quantifier, lookahead, lookaheads in a row and ones
+// that read to the end, and back-references; now and then a stray unit, so
+// that bad patterns come too), a subject of up to 64 units over a small
+// alphabet with zeros, the mask's trigger, units past U+00FF and a surrogate
+// pair in it (now and then repeated to 257-320 code points, past the
+// length up to which the backtracking executor is tried first, so that
+// the prefilter and the single pass decide), and whether the mask is set.
 // On every kind, the masked text is given to std::regex_search and
 // std::regex_match with the default executor, and starts are compared
 // (nearly every one on the owned kinds, every fourth and the ends on the
@@ -20,9 +21,8 @@
 // end with an answer in range. A second step runs
 // the pattern on a long subject of up to 64 KiB (32 Ki units on the wide
 // kinds), in one width chosen by the input, so that a search that is
-// not linear, or a backtracking one beyond its room, shows as a slow unit;
-// a lookahead, which runs a matcher of its own at each position it is
-// tried, is left out of that step.
+// not linear (lookaheads included), or a backtracking one beyond its room,
+// shows as a slow unit.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -54,7 +54,6 @@ class TPatternMaker {
     Disjunction(0);
     return m_text;
   }
-  bool HasLookahead() const noexcept { return m_lookahead; }
 
  private:
   static constexpr int kDeepest = 3;
@@ -94,7 +93,8 @@ class TPatternMaker {
       return;
     }
     ++m_quantifiers;
-    static const char* const kQuantifiers[] = {"*", "+", "?", "{2}", "{1,}", "{0,3}", "{2,4}"};
+    static const char* const kQuantifiers[] = {
+        "*", "+", "?", "{2}", "{1,}", "{0,3}", "{2,4}", "{2}{3}", "?{3}", "{1,2}{2}", "*{2}"};
     m_text += m_data.PickValueInArray(kQuantifiers);
     if (m_data.ConsumeBool()) m_text += '?';
   }
@@ -110,6 +110,22 @@ class TPatternMaker {
     }
     m_text += ')';
     if (capturing) ++m_groups;
+  }
+
+  // Lookaheads in a row, of one unit or class each, or one whose contents
+  // read on to the subject's end.
+  void Lookaheads() {
+    static const char* const kShort[] = {"(?=a)",   "(?!b)",  "(?=[ab])", "(?=\\w)", "(?!\\s)",
+                                         "(?=a|b)", "(?!c|)", "(?=\\b)",  "(?=$)"};
+    static const char* const kToTheEnd[] = {"(?=.*x)",      "(?!.*c)",        "(?=[^x]*x)",
+                                            "(?=(?:ab)*$)", "(?=[\\s\\S]*b)", "(?!.*\\bc)"};
+    if (m_data.ConsumeBool()) {
+      m_text += m_data.PickValueInArray(kToTheEnd);
+      return;
+    }
+    for (int count = m_data.ConsumeIntegralInRange(2, 6); count > 0; --count) {
+      m_text += m_data.PickValueInArray(kShort);
+    }
   }
 
   // Appends an atom; false for an assertion or a group that holds a
@@ -165,7 +181,6 @@ class TPatternMaker {
         static const char* const kOpen[] = {"(", "(?:", "(?=", "(?!"};
         const char* open = m_data.PickValueInArray(kOpen);
         const bool lookahead = open[1] == '?' && open[2] != ':';
-        m_lookahead = m_lookahead || lookahead;
         m_text += open;
         const int quantifiers = m_quantifiers;
         Disjunction(depth + 1);
@@ -174,6 +189,10 @@ class TPatternMaker {
         return !lookahead && quantifiers == m_quantifiers;
       }
       case 8:
+        if (m_data.ConsumeBool()) {
+          Lookaheads();
+          return false;
+        }
         if (m_groups > 0) {
           m_text += '\\';
           m_text += static_cast<char>('1' + m_data.ConsumeIntegralInRange(0, m_groups - 1));
@@ -195,7 +214,6 @@ class TPatternMaker {
   int m_groups = 0;
   int m_quantifiers = 0;
   int m_terms = 0;
-  bool m_lookahead = false;
 };
 
 std::string MakeSubject(FuzzedDataProvider& data, std::size_t longest) {
@@ -557,7 +575,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   CheckKind<VKWideStringRef>(pattern, text, masked, stretched);
   ForgetOracles();
 
-  if (maker.HasLookahead() || text.empty()) return 0;
+  if (text.empty()) return 0;
   // One width per input, at most 64 KiB of it (half as many units wide): a
   // pass over that takes the better part of a second under the sanitizers,
   // and both widths share the search.

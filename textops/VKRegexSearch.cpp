@@ -22,24 +22,30 @@
 // earlier of the two starts is the answer. A reads up to where its last
 // thread ends, B up to r: each once.
 //
-// A lookahead runs a matcher of its own from where it stands to the
-// subject's end, so with one B runs on the whole subject. That matcher
-// also starts as if at the subject's beginning unless told that a unit
-// lies before it, as the standard search tells it from its second start
-// on: the first position is tried alone, then the pass runs from the next.
+// A lookahead may read past any cut, so with one B runs on the whole
+// subject. The breadth-first executor would decide a lookahead by a
+// matcher of its own, set up over the whole pattern at each position it
+// reaches one; here it asks TLookaheadAnswers instead, which decides
+// every lookahead of the running form at every position once, in one pass
+// from the subject's end (textops/VKRegexLookaheads.h). Where no unit
+// lies before the executor's start, its lookaheads take where they stand
+// for the subject's beginning, as the standard search's first start
+// does: the first position is tried alone, then the pass runs from the
+// next, told that a unit lies before it.
 //
 // Short subjects. A subject of at most 256 units is first searched (or
 // matched) by the standard backtracking executor, as the standard search
-// runs it, within a room of steps (16 for each unit of the pattern and each
-// unit the tries from every start may read, those being at most 4,096) and
-// of 256 KiB of stack. On such a subject that try costs less than compiling
-// the breadth-first form, let alone the wrapped patterns of the pass, and
-// it nearly always decides: one compile for the call. A try that runs out
-// of room hands over to the breadth-first route below, whose answer is the
-// same, and skips the tries below at single starts on their whole rest.
-// Otherwise the pattern is first tried anchored at each start, for as
-// long as the rests of the subject these tries may read add up to at most
-// 4,096 units; the pass takes over from the first start beyond that.
+// runs it, within a room of steps about what the breadth-first route
+// costs on it (kStepsPerCell below) and within the regex stack. On such a
+// subject that try costs less than compiling the breadth-first form, let
+// alone the wrapped patterns of the pass, and it nearly always decides:
+// one compile for the call. A try that runs out of room hands over to the
+// breadth-first route below, whose answer is the same, and skips the
+// tries below at single starts on their whole rest: so a subject of 256
+// units costs at most a few times what one of 257 does, and the other way
+// round. Otherwise the pattern is first tried anchored at each start, for
+// as long as the rests of the subject these tries may read add up to at
+// most 4,096 units; the pass takes over from the first start beyond that.
 
 // The prefilter. A reading of the pattern (TPatternReader) gives the
 // units a match may begin with, or the text it begins with; a unit class
@@ -58,20 +64,22 @@
 // every unit instead (AnyUnit), which matches the same units.
 #include "textops/VKRegexSearch.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <bitset>
 #include <compare>
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <new>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "textops/VKRegexLookaheads.h"
+#include "textops/VKRegexStack.h"
 #include "textops/VKUnitSearch.h"
 
 namespace {
@@ -298,6 +306,91 @@ class TPooled {
 template <class Iter>
 using TPooledMatch = std::match_results<Iter, TPooled<std::sub_match<Iter>>>;
 
+// The lookaheads of the running call, decided for every position of its
+// subject (textops/VKRegexLookaheads.h): one set of answers for each
+// compiled form, set of flags and end that a breadth-first executor asks
+// about. The executor asks through t_current (a specialization of its
+// lookahead below), which a call sets for as long as it runs.
+template <class Unit>
+class TLookaheadAnswers {
+  using Char = typename TMatched<Unit>::Char;
+  using NFA = std::__detail::_NFA<TTraits<Char>>;
+
+ public:
+  explicit TLookaheadAnswers(const Unit* begin) noexcept : m_begin(begin), m_outer(t_current) {
+    t_current = this;
+  }
+  TLookaheadAnswers(const TLookaheadAnswers&) = delete;
+  TLookaheadAnswers& operator=(const TLookaheadAnswers&) = delete;
+  ~TLookaheadAnswers() { t_current = m_outer; }
+
+  // Whether the lookahead whose contents begin at `inner` holds at `at`,
+  // for an executor of `nfa` with `flags` on a subject that ends at `end`.
+  static bool Holds(const std::shared_ptr<const NFA>& nfa, rc::match_flag_type flags,
+                    const Unit* end, std::__detail::_StateIdT inner, const Unit* at) {
+    TLookaheadAnswers* const answers = t_current;
+    if (answers == nullptr) throw std::logic_error("a lookahead outside a search");
+    return answers->For(nfa, flags, end).Holds(inner, at);
+  }
+
+ private:
+  // The flags that a lookahead's matcher reads.
+  static constexpr rc::match_flag_type kRead = rc::match_prev_avail | rc::match_not_bol |
+                                               rc::match_not_eol | rc::match_not_bow |
+                                               rc::match_not_eow | rc::match_not_null;
+  struct TEntry {
+    std::shared_ptr<const NFA> nfa;  // kept, so that no other form takes its place
+    rc::match_flag_type flags;
+    const Unit* end;
+    std::unique_ptr<VKRegexLookaheads<NFA, Unit>> answers;
+  };
+
+  VKRegexLookaheads<NFA, Unit>& For(const std::shared_ptr<const NFA>& nfa,
+                                    rc::match_flag_type flags, const Unit* end) {
+    flags &= kRead;
+    for (TEntry& entry : m_entries) {
+      if (entry.nfa == nfa && entry.flags == flags && entry.end == end) return *entry.answers;
+    }
+    m_entries.push_back(
+        TEntry{nfa, flags, end,
+               std::make_unique<VKRegexLookaheads<NFA, Unit>>(*nfa, flags, m_begin, end)});
+    return *m_entries.back().answers;
+  }
+
+  static thread_local TLookaheadAnswers* t_current;
+  const Unit* m_begin;
+  TLookaheadAnswers* m_outer;
+  std::vector<TEntry> m_entries;
+};
+
+template <class Unit>
+thread_local TLookaheadAnswers<Unit>* TLookaheadAnswers<Unit>::t_current = nullptr;
+
+}  // namespace
+
+// The breadth-first executors of this file decide a lookahead from the
+// answers of the running call instead of with a matcher of their own.
+// They are told from the other executors by their types, which only this
+// file makes.
+namespace std::__detail {
+
+template <>
+bool _Executor<const char*, TPooled<sub_match<const char*>>, TTraits<char>, false>::_M_lookahead(
+    _StateIdT inner) {
+  return TLookaheadAnswers<char>::Holds(_M_re._M_automaton, _M_flags, _M_end, inner, _M_current);
+}
+
+template <>
+bool _Executor<TWideUnits, TPooled<sub_match<TWideUnits>>, TTraits<wchar_t>, false>::_M_lookahead(
+    _StateIdT inner) {
+  return TLookaheadAnswers<char16_t>::Holds(_M_re._M_automaton, _M_flags, _M_end.Base(), inner,
+                                            _M_current.Base());
+}
+
+}  // namespace std::__detail
+
+namespace {
+
 // The room a backtracking try is given: steps over the subject, and stack
 // below the frame that began it. The standard library's backtracking
 // executor recurses once for each unit it reads and tries every way the
@@ -307,53 +400,46 @@ using TPooledMatch = std::match_results<Iter, TPooled<std::sub_match<Iter>>>;
 // no match). The room of the thread's running try is found through t_room,
 // so that the iterator stays as small as a pointer: the executor keeps one
 // of them for each state of the automaton.
+//
+// A try that has used its room is stopped by its own returns: from then on
+// every iterator compares equal to every other, so that each way left
+// ends at its next unit to read, as at the subject's end, and the first
+// accepting state reached ends the try, whose answer is dropped. Throwing
+// would do it too, but unwinding costs about a microsecond a frame, and a
+// try stopped deep in a short subject has a frame or more for each unit:
+// several times what the breadth-first route would have cost. Should the
+// ways left take more than `spare` steps, or go down to `floor`, the try
+// throws after all.
 struct TRoom {
   std::ptrdiff_t steps;
   std::uintptr_t stackTop;
   std::intptr_t stack;  // the depth below stackTop that it may reach
+  std::intptr_t floor;  // the depth at which a stopped try throws
+  std::ptrdiff_t spare;
+  bool stopped = false;
 };
 thread_local TRoom* t_room = nullptr;
 
-// Thrown from the subject's iterator when a try has used its room.
+// Thrown from the subject's iterator when a stopped try has used its
+// spare steps or stack.
 struct TOutOfRoom {};
 
-// The stack a first try on a short subject may use: a quarter of a small
-// thread's (less where the thread has less, StackBelow). A pattern with
-// back-references may use what the thread has left (StackBelow).
-inline constexpr std::intptr_t kBacktrackStack = 256 * 1024;
-
-// The lowest address of the running thread's stack, read once per thread;
-// 0 when the system does not tell.
-std::uintptr_t StackFloor() noexcept {
-  thread_local const std::uintptr_t floor = [] {
-    pthread_attr_t attributes;
-    if (pthread_getattr_np(pthread_self(), &attributes) != 0) return std::uintptr_t{0};
-    void* lowest = nullptr;
-    std::size_t size = 0;
-    const int read = pthread_attr_getstack(&attributes, &lowest, &size);
-    pthread_attr_destroy(&attributes);
-    return read == 0 ? reinterpret_cast<std::uintptr_t>(lowest) : std::uintptr_t{0};
-  }();
-  return floor;
-}
-
 // What a try's checks may let it reach below `top`, the frame that begins
-// it: the thread's stack left there, but for a reserve. The checks are made
-// where the executor reads the subject; between two of them it may still
-// step through a chain of states that read nothing, as long as the
-// pattern's weight allows (kStackPerWeight each, under AddressSanitizer),
-// and the throw that ends the try needs some too. The reserve is the larger
-// of that and a quarter of what is left. Without a known stack, a try gets
-// the room of the first try on a short subject.
+// it: the regex stack left there (textops/VKRegexStack.h), but for a
+// reserve. The checks are made where the executor reads the subject;
+// between two of them it may still step through a chain of states that
+// read nothing, as long as the pattern's weight allows (kStackPerWeight
+// each, under AddressSanitizer), and the throw that ends the try needs
+// some too.
 inline constexpr std::intptr_t kStackPerWeight = 512;
 inline constexpr std::intptr_t kStackForTheThrow = 64 * 1024;
 
 std::intptr_t StackBelow(std::uintptr_t top, std::size_t weight) noexcept {
-  const std::uintptr_t floor = StackFloor();
-  if (floor == 0 || top <= floor) return kBacktrackStack;
+  const std::uintptr_t floor = VKRegexStackFloor();
+  if (floor == 0 || top <= floor) return 0;
   const auto left = static_cast<std::intptr_t>(top - floor);
   const std::intptr_t chain = static_cast<std::intptr_t>(weight) * kStackPerWeight;
-  return left - std::max(left / 4, chain + kStackForTheThrow);
+  return left - chain - kStackForTheThrow;
 }
 
 // An iterator over the subject that counts each read, move, comparison,
@@ -371,7 +457,8 @@ class TCounted {
   using reference = value_type;
 
   // Making or copying one only counts: the executor does it in places
-  // that must not throw, and the next read or move throws instead.
+  // that must not throw, and the next read, move or comparison stops the
+  // try instead.
   TCounted() noexcept { Count(); }
   explicit TCounted(Base at) noexcept : m_at(at) { Count(); }
   TCounted(const TCounted& other) noexcept : m_at(other.m_at) { Count(); }
@@ -407,8 +494,7 @@ class TCounted {
     return was;
   }
   friend bool operator==(const TCounted& a, const TCounted& b) {
-    Step();
-    return a.m_at == b.m_at;
+    return Step() || a.m_at == b.m_at;
   }
 
   [[nodiscard]] Base Get() const noexcept { return m_at; }
@@ -418,12 +504,18 @@ class TCounted {
     if (TRoom* const room = t_room) --room->steps;
   }
 
-  static void Step() {
+  // Counts a step; true when the try has been stopped.
+  static bool Step() {
     TRoom* const room = t_room;
-    if (room == nullptr) return;
+    if (room == nullptr) return false;
     const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     const auto depth = static_cast<std::intptr_t>(room->stackTop - here);
-    if (--room->steps < 0 || depth > room->stack) throw TOutOfRoom{};
+    if (room->stopped) {
+      if (--room->spare < 0 || depth > room->floor) throw TOutOfRoom{};
+      return true;
+    }
+    if (--room->steps < 0 || depth > room->stack) room->stopped = true;
+    return room->stopped;
   }
 
   Base m_at{};
@@ -524,6 +616,7 @@ class TPatternReader {
 
   static constexpr int kDeepest = 200;
   static constexpr std::size_t kMostRequired = 4;
+  static constexpr int kLargestCount = 100000000;
 
   bool Disjunction(int depth, TUnitSet& first, bool& nullable) {
     if (depth > kDeepest) return false;
@@ -555,15 +648,27 @@ class TPatternReader {
     while (*m_at != 0 && *m_at != '|' && *m_at != ')') {
       TTerm term;
       if (!Atom(depth, term)) return false;
+      // A quantifier may follow a quantifier and repeat what it made:
+      // `a{2}*` takes even runs only, no run of any length.
       int least = 1;
       int most = 1;
-      bool quantified = false;
-      if (!Quantifier(least, most, quantified)) return false;
+      int quantifiers = 0;
+      for (;;) {
+        int times = 1;
+        int upTo = 1;
+        bool more = false;
+        if (!Quantifier(times, upTo, more)) return false;
+        if (!more) break;
+        ++quantifiers;
+        least = Product(least, times);
+        most = Product(most, upTo);
+      }
+      const bool quantified = quantifiers > 0;
       if (least == 0) term.nullable = true;
       if (nullable) first.Merge(term.first);
       nullable = nullable && term.nullable;
       if (!top) continue;
-      if (atStart && term.single && term.exact && most == kUnbounded) {
+      if (atStart && term.single && term.exact && most == kUnbounded && quantifiers == 1) {
         m_facts.run = true;
         m_facts.runSet = term.first;
         m_facts.runLeast = least;
@@ -807,9 +912,16 @@ class TPatternReader {
     if (*m_at < '0' || *m_at > '9') return false;
     value = 0;
     for (; *m_at >= '0' && *m_at <= '9'; ++m_at) {
-      if (value < 100000000) value = value * 10 + static_cast<int>(*m_at - '0');
+      if (value < kLargestCount) value = value * 10 + static_cast<int>(*m_at - '0');
     }
     return true;
+  }
+
+  // Counts of copies, kUnbounded for any number; large ones saturate.
+  static int Product(int a, int b) noexcept {
+    if (a == 0 || b == 0) return 0;
+    if (a == kUnbounded || b == kUnbounded) return kUnbounded;
+    return a > kLargestCount / b ? kLargestCount : a * b;
   }
 
   bool Quantifier(int& least, int& most, bool& quantified) {
@@ -907,6 +1019,35 @@ TText<Char> Wrapped(const std::string& before, const Char* pattern, const std::s
 
 constexpr auto kLinear = rc::ECMAScript | rc::__polynomial;
 
+// Whether a pattern is plain text: not empty, and without any character
+// of the grammar's syntax, read to its end.
+template <class Char>
+bool IsPlainText(const Char* at) noexcept {
+  if (*at == 0) return false;
+  for (; *at != 0; ++at) {
+    switch (*at) {
+      case '^':
+      case '$':
+      case '\\':
+      case '.':
+      case '*':
+      case '+':
+      case '?':
+      case '(':
+      case ')':
+      case '[':
+      case ']':
+      case '{':
+      case '}':
+      case '|':
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
 // What the standard library's compiler and executors of a pattern need of
 // the stack. The compiler descends once for each group a part lies in and
 // once for each term before it in its alternative; the executors step,
@@ -915,10 +1056,10 @@ constexpr auto kLinear = rc::ECMAScript | rc::__polynomial;
 // repetition is compiled as that many copies of what it repeats. So the
 // weight counts the pattern's units, a part repeated by braces once for
 // each copy ({n}: n, {n,}: n + 1, {n,m}: m), and the depth the groups that
-// nest. A pattern without any character of the grammar's syntax is plain
-// text.
+// nest. The grammar lets a quantifier follow a quantifier, each repeating
+// the term the one before made (`a{3}{4}` is twelve a's, `a*{3}` three
+// runs): a brace after a brace multiplies as one around a group does.
 struct TShape {
-  bool plain = true;
   bool fits = true;  // weight and depth within kVKRegexLongestPattern / kVKRegexDeepestGroups
   std::size_t weight = 0;
 };
@@ -930,7 +1071,6 @@ class TShapeReader {
     TShapeReader reader;
     reader.Scan(pattern);
     TShape shape;
-    shape.plain = reader.m_plain && *pattern != 0;
     shape.fits = reader.m_fits;
     for (int level = 0; level <= reader.m_depth; ++level) {
       shape.weight = Sum(shape.weight, reader.m_levels[level].weight);
@@ -945,23 +1085,37 @@ class TShapeReader {
 
   struct TLevel {
     std::size_t weight = 0;
-    std::size_t last = 0;  // the weight of the part a quantifier would repeat
+    std::size_t last = 0;  // the weight of the term a quantifier would repeat
   };
 
   // Saturates past kLongest: only whether a weight passes it matters.
   static std::size_t Sum(std::size_t a, std::size_t b) noexcept {
     return a > kLongest || b > kLongest ? kLongest + 1 : a + b;
   }
+  static std::size_t Times(std::size_t a, std::size_t b) noexcept {
+    return a != 0 && b > kLongest / a ? kLongest + 1 : a * b;
+  }
 
+  // A term of this weight, which a quantifier may repeat.
   void Part(std::size_t weight) noexcept {
     TLevel& level = m_levels[m_depth];
     level.weight = Sum(level.weight, weight);
     level.last = weight;
   }
 
-  void Plain(std::size_t weight) noexcept {
+  // A quantifier of `units` units that makes `copies` copies of the term
+  // before it: the term and its quantifier are one term again.
+  void Quantifier(std::size_t copies, std::size_t units) noexcept {
     TLevel& level = m_levels[m_depth];
-    level.weight = Sum(level.weight, weight);
+    const std::size_t term = level.last;
+    level.weight = Sum(level.weight, Sum(Times(term, copies - 1), units));
+    level.last = term == 0 ? 0 : Sum(Times(term, copies), units);
+  }
+
+  // A unit that no quantifier may repeat.
+  void Separator() noexcept {
+    TLevel& level = m_levels[m_depth];
+    level.weight = Sum(level.weight, 1);
     level.last = 0;
   }
 
@@ -990,10 +1144,16 @@ class TShapeReader {
     if (*at < '0' || *at > '9') return false;
     value = 0;
     for (; *at >= '0' && *at <= '9'; ++at) {
-      value = Sum(value * 10 > kLongest ? kLongest + 1 : value * 10,
-                  static_cast<std::size_t>(*at - '0'));
+      value = Sum(Times(value, 10), static_cast<std::size_t>(*at - '0'));
     }
     return true;
+  }
+
+  // A '?' right after a quantifier makes it lazy; it repeats nothing.
+  static std::size_t Lazy(const Char*& at) noexcept {
+    if (at[1] != '?') return 0;
+    ++at;
+    return 1;
   }
 
   void Scan(const Char* at) noexcept {
@@ -1001,7 +1161,6 @@ class TShapeReader {
       const Char c = *at;
       switch (c) {
         case '\\': {
-          m_plain = false;
           const Char* const from = at;
           const Char escaped = at[1];
           int more = escaped == 'c' ? 1 : escaped == 'x' ? 2 : escaped == 'u' ? 4 : 0;
@@ -1011,7 +1170,6 @@ class TShapeReader {
           break;
         }
         case '[': {
-          m_plain = false;
           const Char* const from = at;
           ++at;
           if (*at == '^') ++at;
@@ -1021,7 +1179,6 @@ class TShapeReader {
           break;
         }
         case '(': {
-          m_plain = false;
           if (m_depth == kDeepest) {
             m_fits = false;
             return;
@@ -1035,7 +1192,6 @@ class TShapeReader {
           break;
         }
         case ')':
-          m_plain = false;
           if (m_depth == 0) {
             Part(1);
           } else {
@@ -1044,36 +1200,23 @@ class TShapeReader {
           }
           break;
         case '{': {
-          m_plain = false;
           const Char* const from = at;
           const std::size_t copies = Copies(at);
           if (copies == 0) {
             Part(1);
             break;
           }
-          TLevel& level = m_levels[m_depth];
-          const std::size_t part = level.last;
-          std::size_t extra = 0;
-          if (part != 0) {
-            extra = copies - 1 > kLongest / part ? kLongest + 1 : part * (copies - 1);
-          }
-          Plain(Sum(extra, static_cast<std::size_t>(at - from) + 1));
+          const std::size_t units = static_cast<std::size_t>(at - from) + 1;
+          Quantifier(copies, units + Lazy(at));
           break;
         }
         case '*':
         case '+':
         case '?':
-        case '|':
-          m_plain = false;
-          Plain(1);
+          Quantifier(1, 1 + Lazy(at));
           break;
-        case '^':
-        case '$':
-        case '.':
-        case ']':
-        case '}':
-          m_plain = false;
-          Part(1);
+        case '|':
+          Separator();
           break;
         default:
           Part(1);
@@ -1088,16 +1231,22 @@ class TShapeReader {
 
   TLevel m_levels[kDeepest + 1];
   int m_depth = 0;
-  bool m_plain = true;
   bool m_fits = true;
 };
 
 // A subject of at most this many units is first searched or matched by
-// the backtracking executor, within kStepsPerUnit steps for each unit of
-// the pattern and each unit that the tries from every start may read
-// (those of the breadth-first tries at most: kShortRests).
+// the backtracking executor, within as many steps as the breadth-first
+// route could take on it: kStepsPerCell for each position of the subject
+// and each unit of the pattern's weight (the breadth-first executor visits
+// each state of the pattern at most once at each position), and at least
+// kLeastShortSteps, so that a small pattern on a small subject is decided
+// there. Thus a try that runs out of room, stopped at little cost (TRoom),
+// has cost a few times what the other route costs at most, whatever the
+// pattern. The tries at single starts of that route may read kShortRests
+// units in all.
 inline constexpr std::ptrdiff_t kBoundedSubject = 256;
-inline constexpr std::ptrdiff_t kStepsPerUnit = 16;
+inline constexpr std::ptrdiff_t kStepsPerCell = 2;
+inline constexpr std::ptrdiff_t kLeastShortSteps = std::ptrdiff_t{1} << 14;
 inline constexpr std::ptrdiff_t kShortRests = 4096;
 // What Backtracked() gives when the try ran out of room.
 inline constexpr std::ptrdiff_t kNoRoom = -2;
@@ -1108,8 +1257,8 @@ inline constexpr std::ptrdiff_t kNoRoom = -2;
 // tries from every start each read to the end (`^(a+)\1$` takes three),
 // and at least kLeastBackReferenceSteps, so that no pattern is cut short on
 // a short subject; at most about 4.2 million steps, some 50 ms, at the
-// longest subject (kVKRegexBacktrackLimit). Its stack is what the thread
-// has left (StackBelow).
+// longest subject (kVKRegexBacktrackLimit). Its stack is what the regex
+// stack has left (StackBelow).
 inline constexpr std::ptrdiff_t kLeastBackReferenceSteps = std::ptrdiff_t{1} << 20;
 
 // The pattern compiled for the executors that try it. A pattern with
@@ -1123,7 +1272,7 @@ template <class Char>
 class TCompiled {
  public:
   TCompiled(const Char* pattern, std::size_t weight, bool shortSubject)
-      : m_pattern(pattern), m_size(std::char_traits<Char>::length(pattern)), m_weight(weight) {
+      : m_pattern(pattern), m_weight(weight) {
     m_backtracking = HasBackReference(pattern);
     if (m_backtracking || shortSubject) {
       m_plain.assign(pattern, rc::ECMAScript);
@@ -1142,8 +1291,6 @@ class TCompiled {
   }
 
   [[nodiscard]] bool Backtracking() const noexcept { return m_backtracking; }
-  // The pattern's units.
-  [[nodiscard]] std::size_t Size() const noexcept { return m_size; }
   // Its weight (TShape).
   [[nodiscard]] std::size_t Weight() const noexcept { return m_weight; }
   // The form for the backtracking executor, or null when none was compiled.
@@ -1160,7 +1307,6 @@ class TCompiled {
 
  private:
   const Char* m_pattern;
-  std::size_t m_size;
   std::size_t m_weight;
   TRegex<Char> m_plain;
   TRegex<Char> m_linear;
@@ -1174,7 +1320,7 @@ class TCompiled {
 // with the compiled Plain() form within the room of a first try on a short
 // subject or, for a pattern with back-references, the room above; kNoRoom
 // when it ran out of room first. Either room's stack is at most what the
-// thread has left (StackBelow).
+// regex stack has left (StackBelow).
 template <class Unit, class Char>
 std::ptrdiff_t Backtracked(const TCompiled<Char>& compiled, const Unit* from, const Unit* to,
                            bool whole) {
@@ -1182,14 +1328,14 @@ std::ptrdiff_t Backtracked(const TCompiled<Char>& compiled, const Unit* from, co
   using Iter = TCounted<typename TMatched<Unit>::Iter>;
   const std::ptrdiff_t units = to - from + 1;
   const auto top = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-  TRoom room{0, top, StackBelow(top, compiled.Weight())};
+  TRoom room{0, top, StackBelow(top, compiled.Weight()), StackBelow(top, 0), 0};
   if (compiled.Backtracking()) {
     room.steps = std::max(kLeastBackReferenceSteps, 4 * units * units);
   } else {
-    const std::ptrdiff_t read = whole ? units : std::min(units * (units + 1) / 2, kShortRests);
-    room.steps = kStepsPerUnit * read * static_cast<std::ptrdiff_t>(compiled.Size() + 1);
-    room.stack = std::min(room.stack, kBacktrackStack);
+    const auto cells = units * static_cast<std::ptrdiff_t>(compiled.Weight() + 1);
+    room.steps = std::max(kLeastShortSteps, kStepsPerCell * cells);
   }
+  room.spare = room.steps;
   if (room.stack <= 0) return kNoRoom;
   t_room = &room;
   const Iter first(TMatched<Unit>::In(from));
@@ -1205,9 +1351,10 @@ std::ptrdiff_t Backtracked(const TCompiled<Char>& compiled, const Unit* from, co
       }
     }
   } catch (const TOutOfRoom&) {
-    answer = kNoRoom;
+    room.stopped = true;
   }
   t_room = nullptr;
+  if (room.stopped) return kNoRoom;
   return answer;
 }
 
@@ -1226,6 +1373,18 @@ class TSearch {
   }
 
   std::ptrdiff_t Run() {
+    const bool filtered = !m_facts.lookahead && m_facts.known && !m_facts.nullable;
+    // A match holds a unit of each required class: none starts past the
+    // last unit of any of them. Cheaper than any try, so first.
+    const Unit* last = m_end;
+    if (filtered) {
+      for (const TUnitSet& required : m_facts.required) {
+        const Unit* after = m_end;
+        while (after != m_begin && !required.Has(UnitOf(after[-1]))) --after;
+        if (after == m_begin) return -1;
+        if (after < last) last = after;
+      }
+    }
     if (m_compiled.Plain() != nullptr) {
       const std::ptrdiff_t hit = Backtracked(m_compiled, m_begin, m_end, false);
       if (hit != kNoRoom) return hit;
@@ -1237,16 +1396,7 @@ class TSearch {
       if (Anchored(m_begin, rc::match_default)) return 0;
       return m_begin == m_end ? -1 : EveryStart(m_begin + 1);
     }
-    if (!m_facts.known || m_facts.nullable) return EveryStart(m_begin);
-    // A match holds a unit of each required class: none starts past the
-    // last unit of any of them.
-    const Unit* last = m_end;
-    for (const TUnitSet& required : m_facts.required) {
-      const Unit* after = m_end;
-      while (after != m_begin && !required.Has(UnitOf(after[-1]))) --after;
-      if (after == m_begin) return -1;
-      if (after < last) last = after;
-    }
+    if (!filtered) return EveryStart(m_begin);
     std::ptrdiff_t read = 0;
     for (const Unit* at = Candidate(m_begin); at != nullptr && at < last;) {
       if (RunCannotGoOn(at)) {
@@ -1424,20 +1574,14 @@ class TPatternText {
   const Char* m_pattern = nullptr;
 };
 
-}  // namespace
-
+// The search and the full match of a pattern that is no plain text, on
+// the regex stack.
 template <class Unit>
-std::ptrdiff_t VKRegexSearch(const Unit* patternUnits, const Unit* begin, const Unit* end) {
+std::ptrdiff_t SearchPattern(const Unit* patternUnits, const Unit* begin, const Unit* end) {
   using Char = typename TMatched<Unit>::Char;
   const TShape shape = TShapeReader<Unit>::Read(patternUnits);
-  if (shape.plain) {
-    // Text matches itself, unit for unit, under every locale.
-    const std::size_t size = std::char_traits<Unit>::length(patternUnits);
-    const Unit* const hit =
-        VKSearchUnits(begin, static_cast<std::size_t>(end - begin), patternUnits, size);
-    return hit == nullptr ? -1 : hit - begin;
-  }
   if (!shape.fits) return -1;
+  const TLookaheadAnswers<Unit> lookaheads(begin);
   const TPatternText<Unit> pattern(patternUnits);
   TCompiled<Char> compiled(pattern.Get(), shape.weight, end - begin <= kBoundedSubject);
   if (compiled.Backtracking()) {
@@ -1449,15 +1593,11 @@ std::ptrdiff_t VKRegexSearch(const Unit* patternUnits, const Unit* begin, const 
 }
 
 template <class Unit>
-bool VKRegexMatch(const Unit* patternUnits, const Unit* begin, const Unit* end) {
+bool MatchPattern(const Unit* patternUnits, const Unit* begin, const Unit* end) {
   using Char = typename TMatched<Unit>::Char;
   const TShape shape = TShapeReader<Unit>::Read(patternUnits);
-  if (shape.plain) {
-    const std::size_t size = std::char_traits<Unit>::length(patternUnits);
-    return static_cast<std::size_t>(end - begin) == size &&
-           std::char_traits<Unit>::compare(begin, patternUnits, size) == 0;
-  }
   if (!shape.fits) return false;
+  const TLookaheadAnswers<Unit> lookaheads(begin);
   const TPatternText<Unit> pattern(patternUnits);
   TCompiled<Char> compiled(pattern.Get(), shape.weight, end - begin <= kBoundedSubject);
   if (compiled.Backtracking()) {
@@ -1473,6 +1613,36 @@ bool VKRegexMatch(const Unit* patternUnits, const Unit* begin, const Unit* end) 
   TPooledMatch<Iter> match{TPooled<std::sub_match<Iter>>(pool)};
   return std::regex_match(TMatched<Unit>::In(begin), TMatched<Unit>::In(end), match,
                           compiled.Linear());
+}
+
+}  // namespace
+
+template <class Unit>
+std::ptrdiff_t VKRegexSearch(const Unit* patternUnits, const Unit* begin, const Unit* end) {
+  if (IsPlainText(patternUnits)) {
+    // Text matches itself, unit for unit, under every locale.
+    const std::size_t size = std::char_traits<Unit>::length(patternUnits);
+    const Unit* const hit =
+        VKSearchUnits(begin, static_cast<std::size_t>(end - begin), patternUnits, size);
+    return hit == nullptr ? -1 : hit - begin;
+  }
+  std::ptrdiff_t answer = -1;
+  auto work = [&] { answer = SearchPattern(patternUnits, begin, end); };
+  VKOnRegexStack(work);
+  return answer;
+}
+
+template <class Unit>
+bool VKRegexMatch(const Unit* patternUnits, const Unit* begin, const Unit* end) {
+  if (IsPlainText(patternUnits)) {
+    const std::size_t size = std::char_traits<Unit>::length(patternUnits);
+    return static_cast<std::size_t>(end - begin) == size &&
+           std::char_traits<Unit>::compare(begin, patternUnits, size) == 0;
+  }
+  bool answer = false;
+  auto work = [&] { answer = MatchPattern(patternUnits, begin, end); };
+  VKOnRegexStack(work);
+  return answer;
 }
 
 template std::ptrdiff_t VKRegexSearch(const char*, const char*, const char*);

@@ -3,48 +3,70 @@
 // Both compile the pattern with the standard library's ECMAScript grammar
 // on every call and take char units, matched as char, or char16_t units,
 // matched in place as wchar_t, unit for unit (the standard library has no
-// char16_t form). The search finds the
-// leftmost start that std::regex_search finds on [begin, end), in time
-// proportional to the subject's length times the pattern's size: the
-// breadth-first executor runs once over the subject behind a lazy prefix,
-// instead of once from every start, and a prefilter read from the pattern
-// jumps over stretches where no match can start (textops/VKRegexSearch.cpp
-// says how). A pattern with back-references needs the backtracking
-// executor and is tried only on subjects of at most kVKRegexBacktrackLimit
-// units, within a bounded number of steps (four for each pair of positions
-// in the subject, at least 2^20) and within the stack the thread has left
-// (three quarters of it at most): a try that runs out of either reads as
-// no match. A lookahead costs, at each position the search reaches it, as
-// much as matching its contents from there. Lookaheads nested in one
-// another cost more than their size: each level sets up a matcher of its
-// own, whose set-up grows with the pattern, and takes its blocks from the
-// heap (`(?=` nested 160 deep around `a`, on 999 b's and an a: 0.2 s; 300
-// deep: 1.2-2.4 s; several times more where the C library hands the top of
-// the heap back to the system between those blocks, as at 80 deep: 0.9 s
-// of work and 2-3 s in the system). A pattern that is plain text, without any character of
-// the grammar's syntax (^ $ \ . * + ? ( ) [ ] { } |), is searched as text,
-// at any length. Any other pattern longer than kVKRegexLongestPattern
-// units, a part repeated by braces counted once for each copy ({n}: n,
-// {n,}: n + 1, {n,m}: m), or with groups nested more than
-// kVKRegexDeepestGroups deep, reads as a bad pattern: the standard
-// library's compiler and executors recurse with both, and past them a
-// thread's stack could run out. Errors of the standard hierarchy pass to
-// the caller.
+// char16_t form). The search finds the leftmost start that
+// std::regex_search finds on [begin, end), in time proportional to the
+// subject's length times the pattern's size: the breadth-first executor
+// runs once over the subject behind a lazy prefix, instead of once from
+// every start, and a prefilter read from the pattern jumps over stretches
+// where no match can start (textops/VKRegexSearch.cpp says how). A
+// subject of at most 256 units is first tried by the backtracking
+// executor, which decides most calls on it at less cost, within two steps
+// for each position and each unit of the pattern's weight, and at least
+// 16,384: about what the breadth-first route takes there, so that a try
+// that runs out of room and hands over to that route costs a few times it
+// at most, and the cost of a pattern does not jump between subjects of
+// 256 and 257 units.
+//
+// The standard library's compiler and executors recurse, so all of their
+// work runs on the regex stack, a stack of kVKRegexStackSize bytes kept
+// for each thread (textops/VKRegexStack.h), whatever stack the caller
+// is on: a caller's stack of 16 KiB, a thread's or a coroutine's, is
+// enough. A pattern with back-references needs the backtracking executor
+// and is tried only on subjects of at most kVKRegexBacktrackLimit units,
+// within a bounded number of steps (four for each pair of positions in
+// the subject, at least 2^20) and within the regex stack: a try that runs
+// out of either reads as no match.
+//
+// Every lookahead of a pattern is decided once at each position, by one
+// pass from the subject's end (textops/VKRegexLookaheads.h), instead of by
+// a matcher of its own from each position the search reaches it: a
+// pattern with lookaheads, in a row, nested or reading to the end, takes
+// time proportional to the subject's length times the pattern's size as
+// well, and a lookahead's units count once to its weight. Measured in
+// release, on both widths (bench/textops/VKScaleRegexBench.cpp): `(?=.*x)a`
+// on 10^4, 10^5 and 10^6 units without an x, about 1, 10 and 80-100 ms;
+// 64 lookaheads in a row there, about 13, 100 and 1,200 ms; on 20,000
+// units, 8, 32, 128 and 512 of them in a row, about 4, 14, 45 and 200 ms;
+// `(?=` nested 400 deep around `a`, on 999 b's and an a, 10 ms.
+//
+// A pattern that is plain text, without any character of the grammar's
+// syntax (^ $ \ . * + ? ( ) [ ] { } |) anywhere in it, is searched as
+// text, at any length. Any other pattern longer than
+// kVKRegexLongestPattern units, a part repeated by braces counted once for
+// each copy ({n}: n, {n,}: n + 1, {n,m}: m; a quantifier after another
+// repeats all that one made, so `a{3}{4}` counts twelve), or with groups
+// nested more than kVKRegexDeepestGroups deep, reads as a bad pattern: the
+// standard library's compiler and executors recurse with both, and the
+// regex stack holds what they need up to those bounds. Errors of the
+// standard hierarchy pass to the caller.
 #ifndef VK_TEXTOPS_VKREGEXSEARCH_H
 #define VK_TEXTOPS_VKREGEXSEARCH_H
 #include <cstddef>
 
 // The longest subject that a pattern with back-references is matched on.
-// The backtracking executor takes about 1 KB of stack per unit in a release
-// build and 3.5 KB under AddressSanitizer for a plain '(a|b)*\1', more with
-// each group that the repeated part nests in; a try that would pass the
-// stack the thread has left reads as no match.
+// The backtracking executor takes about 1.3 KiB of stack per unit in a
+// release build and 1 KiB in a Debug build under AddressSanitizer for a
+// plain '(a|b)*\1', more with each group that the repeated part nests in
+// (8 KiB with 14); a try that would pass the regex stack, less a reserve
+// for the pattern's weight, reads as no match.
 inline constexpr int kVKRegexBacktrackLimit = 1024;
 
 // The bounds of a pattern that is not plain text: its weight (its units,
 // a braced repetition counted once for each copy) and the depth of its
-// groups. At both, compiling and matching take at most about 2 MiB of stack
-// under AddressSanitizer and a third of that in a release build.
+// groups. At both, compiling and matching take at most 0.95 MiB of the
+// regex stack in a release build and 1.5 MiB in a Debug build under
+// AddressSanitizer ('.' or '^' 5,000 times; 500 nested groups: 0.4 and
+// 0.55 MiB), as tests/textops/VKRegexStackTest.cpp measures and prints.
 inline constexpr std::size_t kVKRegexLongestPattern = 5000;
 inline constexpr int kVKRegexDeepestGroups = 500;
 

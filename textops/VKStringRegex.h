@@ -19,17 +19,19 @@
 // the standard library's breadth-first executor, whose depth of recursion
 // depends on the pattern alone, in one pass over the subject that finds
 // the leftmost start the standard search finds (textops/VKRegexSearch.h).
-// A lookahead costs, at each position the search reaches it, as much as
-// matching its contents from there; lookaheads nested in one another cost
-// more (textops/VKRegexSearch.h). A pattern with back-references needs
+// Lookaheads keep that bound: each is decided once at each position
+// (textops/VKRegexSearch.h). A pattern with back-references needs
 // the backtracking executor, whose recursion grows with the text; it is
 // run only on subjects of at most kVKRegexBacktrackLimit units, within a
-// bounded number of steps and the stack the thread has left, and a longer
-// subject, or a call that runs out of steps or stack, reads as no match.
-// A pattern of plain text is searched as text; any other longer than
-// kVKRegexLongestPattern units (braced repetitions counted once per copy)
-// or with groups nested deeper than kVKRegexDeepestGroups reads as a bad
-// pattern, since compiling and matching it recurse with both.
+// bounded number of steps and stack, and a longer subject, or a call that
+// runs out of steps or stack, reads as no match. A pattern of plain text
+// (no syntax anywhere in it) is searched as text; any other longer than
+// kVKRegexLongestPattern units (braced repetitions counted once per copy,
+// braces after braces multiplied) or with groups nested deeper than
+// kVKRegexDeepestGroups reads as a bad pattern, since compiling and
+// matching it recurse with both. That recursion runs on a stack the
+// library keeps for each thread (textops/VKRegexStack.h), so a caller on
+// any stack of 16 KiB or more, a coroutine's too, is safe.
 #ifndef VK_TEXTOPS_VKSTRINGREGEX_H
 #define VK_TEXTOPS_VKSTRINGREGEX_H
 #include "string/VKStringKind.h"

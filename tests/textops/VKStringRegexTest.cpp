@@ -240,6 +240,8 @@ TYPED_TEST(Regex, ShortSubjectsThatBacktrackWithoutEnd) {
       {"x(a|aa)*b", "x" + run + "b", 0, true},
       {"(x+x+)+y", std::string(100, 'x'), -1, false},
       {"(a?){30}a{30}$", run, 140, false},
+      {"(?=(a|aa)*c)a", run, -1, false},
+      {"(?=(a|aa)*$)a+", run, 0, true},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(c.pattern);
@@ -435,10 +437,27 @@ TYPED_TEST(RegexLong, PatternsPastTheBounds) {
   expectFound(anchors + "^", "a", -1, false);
   expectFound("(?:x?){832}", "a", 0, false);  // 6 units, 832 times, and the braces
   expectFound("(?:x?){833}", "a", -1, false);
+  // A quantifier after a quantifier repeats what that one made: braces
+  // multiply, and a lazy mark is one more unit of the term.
+  expectFound("(?:x?){2}{333}", "a", 0, false);  // (2 * 6 + 3) * 333 + 5
+  expectFound("(?:x?){2}{334}", "a", -1, false);
+  expectFound("x*{2497}", "a", 0, false);
+  expectFound("x*{2498}", "a", -1, false);
+  expectFound("x*?{1664}", "a", 0, false);
+  expectFound("x*?{1665}", "a", -1, false);
+  expectFound("(?:){30}{1000}b", "ab", -1, false);
   const std::string literal(43636, 'k');
   expectFound(literal, "ab" + literal, 2, false);
   expectFound(literal, literal, 0, true);
   expectFound(literal + "$", literal, -1, false);
+  // Plain text only when all of it is: syntax past the weight's bound
+  // still makes a pattern, and a bad one.
+  const std::string optional = "(?:" + std::string(kVKRegexLongestPattern - 8, 'a') + ")?";
+  expectFound(optional + "[x]", "x", 0, true);
+  expectFound(optional + "a[x]", "x", -1, false);
+  const std::string run(kVKRegexLongestPattern + 1, 'a');
+  expectFound(run + "[x]", run + "[x]", -1, false);
+  expectFound(run + "[x]", run + "x", -1, false);
 }
 
 // Each family of patterns on a subject of 20,000 units, from several
@@ -456,6 +475,10 @@ TYPED_TEST(RegexLong, FamiliesAsTheStandardSearch) {
       {"a{2,50}b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa ", "aaab"},
       {"\\bwort\\b", "Das Schwert, die Worte und ein Antwortbrief. ", "ein wort."},
       {"(?:ab|b)c*d", "abccc bcc ab b ", "bccd"},
+      // Stacked quantifiers: no run of any length leads such a match.
+      {"a{2}*b", "aaa aaaaab ab ", "aaab"},
+      {"a{2}+b", "aaa aaaaab ab ", "aaab"},
+      {"(?:ab){1,2}{2}c", "abababc ababc ", "abababababc"},
       {"\\S\\D+\\W", "1 2 3 a1 b2 c-d_e f ", "xy-"},
       // A backslash before a digit that is no back-reference: the search
       // is not bound to the backtracking matcher's short subjects.
@@ -466,6 +489,38 @@ TYPED_TEST(RegexLong, FamiliesAsTheStandardSearch) {
   constexpr int kSize = 20000;
   for (const auto& c : kCases) {
     this->ExpectAsTheStandardSearch(c, kSize, {0, 10000, 19990, kSize - 3}, false);
+  }
+}
+
+// Lookaheads on subjects of several blocks of the pass that decides them
+// from the subject's end: in a row, nested, with loops, reading to the
+// end, and holding '^', '\b' or '$', which read where the lookahead
+// stands; from several starts and whole, as the standard search answers on
+// a copy. The subjects are short enough for that search, which pays a
+// lookahead's whole reach at each position.
+TYPED_TEST(RegexLong, LookaheadsAsTheStandardSearch) {
+  constexpr typename TestFixture::TCase kCases[] = {
+      {"(?=.*x)\\w+", "Eine Zeile ohne jenes Zeichen.\n", "fertig x"},
+      {"a(?=[\\s\\S]*b$)", "a ba ", "b"},
+      {"a(?=[\\s\\S]*b$)", "a ba ", ""},
+      {"a(?![\\s\\S]*a)", "a ba ", "bb"},
+      {"(?=\\w)(?=[a-c])(?!b)(?=.?c)\\w", "ab ba bb cb ", "ac"},
+      {"(?=a(?!b)(?=(?:a|c)*d))\\w", "aab aca acab ", "aacd"},
+      {"(?=a*b)a{3}", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa aab ", ""},
+      {"(?=\\Bort|^D)\\w", "Das Schwert, die Worte. ", ""},
+      // The standard matcher of a lookahead takes where it stands for the
+      // subject's beginning unless a start before it told it otherwise.
+      {"D(?=^a)", "Das Schwert, die Worte. ", ""},
+      {"D(?=\\Bas)", "Das Schwert, die Worte. ", ""},
+      {"(?=.^)\\w", "Das Schwert, die Worte. ", ""},
+      {"[\\s\\S]*(?=^b)b", "a ba ", "b"},
+      {"b(?=(?!^)\\b)", "ab b bb ", "b"},
+      {"\\w(?=\\s*$)", "ab  cd ", "x  "},
+      {"(?=(?:ab)*$)\\w", "abab abab ", "abab"},
+  };
+  constexpr int kSize = 2000;
+  for (const auto& c : kCases) {
+    this->ExpectAsTheStandardSearch(c, kSize, {0, 1, 700, kSize - 9}, true);
   }
 }
 

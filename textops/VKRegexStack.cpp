@@ -1,0 +1,418 @@
+// VKRegexStack.cpp - the stack that the regular-expression work runs on.
+//
+// The work runs in a context of its own that never returns: it loops,
+// running one job each time it is switched to, and switches back when the
+// job has ended, with the job's exception kept to be thrown again on the
+// caller's side; no unwinding crosses from one stack to the other. On
+// x86-64 a switch saves and loads the registers a call preserves and
+// nothing else, a few instructions, unless the thread has a shadow stack;
+// elsewhere, and then, it goes through the C library's getcontext,
+// makecontext and setcontext, which also read and set the signal mask, a
+// system call each. Either way the thread's signal mask holds on both
+// stacks.
+// A thread's stack is kept through a thread-specific key, whose destructor
+// unmaps it when the thread ends. The key is made at the first stack a
+// thread keeps and deleted when the library is unloaded (or the program
+// exits), so that no thread ending later calls into code that is gone; a
+// thread still holding a stack then keeps its mapping.
+#include "textops/VKRegexStack.h"
+
+#include "chardata/VKLibraryLifetime.h"
+
+#include <pthread.h>
+#include <sys/mman.h>
+#include <ucontext.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VK_REGEX_STACK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VK_REGEX_STACK_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define VK_REGEX_STACK_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VK_REGEX_STACK_TSAN 1
+#endif
+#endif
+#ifdef VK_REGEX_STACK_ASAN
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/common_interface_defs.h>
+#endif
+#ifdef VK_REGEX_STACK_TSAN
+#include <sanitizer/tsan_interface.h>
+#endif
+
+namespace {
+
+// Below the stack: a frame larger than this could step over it.
+inline constexpr std::size_t kGuard = 64 * 1024;
+// What the measuring fills a fresh stack with.
+inline constexpr unsigned char kPaint = 0xA5;
+
+// A suspended context: for the own switch, its stack pointer, below which
+// lie the registers that VKRegexStackJump saved; else the C library's.
+struct TContext {
+  void* stack = nullptr;
+  ucontext_t context;
+};
+
+#if defined(__x86_64__)
+#define VK_REGEX_STACK_OWN_SWITCH 1
+extern "C" void VKRegexStackJump(void** from, void* to) noexcept;
+
+// Saves the registers a call preserves (rbp rbx r12-r15, the MXCSR and x87
+// control words) on the running stack, stores its pointer in *from, and
+// loads the stack `to` with what was saved there.
+asm(R"(
+  .text
+  .p2align 4
+  .globl VKRegexStackJump
+  .hidden VKRegexStackJump
+  .type VKRegexStackJump, @function
+VKRegexStackJump:
+  pushq %rbp
+  pushq %rbx
+  pushq %r12
+  pushq %r13
+  pushq %r14
+  pushq %r15
+  subq $8, %rsp
+  stmxcsr (%rsp)
+  fnstcw 4(%rsp)
+  movq %rsp, (%rdi)
+  movq %rsi, %rsp
+  ldmxcsr (%rsp)
+  fldcw 4(%rsp)
+  addq $8, %rsp
+  popq %r15
+  popq %r14
+  popq %r13
+  popq %r12
+  popq %rbx
+  popq %rbp
+  ret
+  .size VKRegexStackJump, .-VKRegexStackJump
+)");
+
+// Whether the own switch may run: not where the thread has a shadow stack
+// (its returns would not match what that stack holds), which only the C
+// library's switch keeps. The instruction that reads the shadow stack's
+// pointer does nothing where there is none.
+bool OwnSwitch() noexcept {
+  std::uint64_t shadow = 0;
+  asm volatile("rdsspq %0" : "+r"(shadow));
+  return shadow == 0;
+}
+
+// A context that begins in entry() on [low, low + size): its first jump
+// loads the words laid out as a jump saves them, the caller's control
+// words among them, and returns into entry as if it had been called.
+void PrepareOwn(TContext& context, char* low, std::size_t size, void (*entry)()) noexcept {
+  auto top = reinterpret_cast<std::uintptr_t>(low + size) & ~std::uintptr_t{15};
+  auto* const words = reinterpret_cast<std::uint64_t*>(top - 72);
+  std::memset(words, 0, 72);
+  std::uint32_t mxcsr = 0;
+  std::uint16_t control = 0;
+  asm volatile("stmxcsr %0\n\tfnstcw %1" : "=m"(mxcsr), "=m"(control));
+  std::memcpy(words, &mxcsr, sizeof mxcsr);
+  std::memcpy(reinterpret_cast<char*>(words) + 4, &control, sizeof control);
+  words[7] = reinterpret_cast<std::uint64_t>(entry);  // words[8], its return address: none
+  context.stack = words;
+}
+#else
+bool OwnSwitch() noexcept { return false; }
+#endif
+
+// Saves the running context in `from` and runs `to`, under the signal mask
+// that ran (a context runs with the mask it names); returns when `from`
+// runs again. Not swapcontext, which AddressSanitizer intercepts with a
+// warning in every program that calls it: the switches are announced to
+// it instead.
+[[gnu::noinline]] void JumpLibrary(TContext& from, TContext& to) noexcept {
+  volatile bool back = false;
+  getcontext(&from.context);
+  if (back) return;
+  back = true;
+  to.context.uc_sigmask = from.context.uc_sigmask;
+  setcontext(&to.context);
+  std::abort();  // setcontext returns only when it fails
+}
+
+void PrepareLibrary(TContext& context, char* low, std::size_t size, void (*entry)()) noexcept {
+  getcontext(&context.context);
+  context.context.uc_stack.ss_sp = low;
+  context.context.uc_stack.ss_size = size;
+  context.context.uc_link = nullptr;
+  makecontext(&context.context, entry, 0);
+}
+
+void Jump(TContext& from, TContext& to, bool own) noexcept {
+#ifdef VK_REGEX_STACK_OWN_SWITCH
+  if (own) {
+    VKRegexStackJump(&from.stack, to.stack);
+    return;
+  }
+#endif
+  static_cast<void>(own);
+  JumpLibrary(from, to);
+}
+
+void Prepare(TContext& context, char* low, std::size_t size, void (*entry)(), bool own) noexcept {
+#ifdef VK_REGEX_STACK_OWN_SWITCH
+  if (own) {
+    PrepareOwn(context, low, size, entry);
+    return;
+  }
+#endif
+  PrepareLibrary(context, low, size, entry);
+}
+
+struct TStack {
+  char* mapping = nullptr;
+  char* low = nullptr;  // the stack is [low, low + kVKRegexStackSize)
+  TContext fiber;
+  TContext caller;
+  bool own = false;  // switched by VKRegexStackJump (OwnSwitch())
+  bool started = false;
+  bool busy = false;
+  bool quit = false;
+  void (*job)(void*) = nullptr;
+  void* argument = nullptr;
+  std::exception_ptr failure;
+#ifdef VK_REGEX_STACK_ASAN
+  void* callerFake = nullptr;
+  void* fiberFake = nullptr;
+  const void* callerBottom = nullptr;
+  std::size_t callerSize = 0;
+#endif
+#ifdef VK_REGEX_STACK_TSAN
+  void* tsanFiber = nullptr;
+  void* tsanCaller = nullptr;
+#endif
+};
+
+// The thread's kept stack, the innermost one running work, and the one
+// whose context is being entered for the first time.
+constinit thread_local TStack* t_kept = nullptr;
+constinit thread_local TStack* t_running = nullptr;
+constinit thread_local TStack* t_entering = nullptr;
+
+enum class TKeyState { kNone, kMade, kClosed };
+std::mutex g_keyLock;
+TKeyState g_keyState = TKeyState::kNone;  // under g_keyLock
+pthread_key_t g_key;
+
+// From the caller's stack to the work's.
+void SwitchIn(TStack& stack) noexcept {
+#ifdef VK_REGEX_STACK_ASAN
+  __sanitizer_start_switch_fiber(&stack.callerFake, stack.low, kVKRegexStackSize);
+#endif
+#ifdef VK_REGEX_STACK_TSAN
+  stack.tsanCaller = __tsan_get_current_fiber();
+  __tsan_switch_to_fiber(stack.tsanFiber, 0);
+#endif
+  Jump(stack.caller, stack.fiber, stack.own);
+#ifdef VK_REGEX_STACK_ASAN
+  __sanitizer_finish_switch_fiber(stack.callerFake, nullptr, nullptr);
+#endif
+}
+
+// Back to the caller's stack, to be switched to again.
+void SwitchOut(TStack& stack) noexcept {
+#ifdef VK_REGEX_STACK_ASAN
+  __sanitizer_start_switch_fiber(&stack.fiberFake, stack.callerBottom, stack.callerSize);
+#endif
+#ifdef VK_REGEX_STACK_TSAN
+  __tsan_switch_to_fiber(stack.tsanCaller, 0);
+#endif
+  Jump(stack.fiber, stack.caller, stack.own);
+#ifdef VK_REGEX_STACK_ASAN
+  __sanitizer_finish_switch_fiber(stack.fiberFake, &stack.callerBottom, &stack.callerSize);
+#endif
+}
+
+// Back to the caller's stack for good.
+[[noreturn]] void Leave(TStack& stack) noexcept {
+#ifdef VK_REGEX_STACK_ASAN
+  __sanitizer_start_switch_fiber(nullptr, stack.callerBottom, stack.callerSize);
+#endif
+#ifdef VK_REGEX_STACK_TSAN
+  __tsan_switch_to_fiber(stack.tsanCaller, 0);
+#endif
+  TContext gone;
+  Jump(gone, stack.caller, stack.own);
+  std::abort();  // never run again
+}
+
+void Entry() {
+  TStack& stack = *t_entering;
+#ifdef VK_REGEX_STACK_ASAN
+  __sanitizer_finish_switch_fiber(nullptr, &stack.callerBottom, &stack.callerSize);
+#endif
+  for (;;) {
+    if (stack.quit) Leave(stack);
+    try {
+      stack.job(stack.argument);
+    } catch (...) {
+      stack.failure = std::current_exception();
+    }
+    SwitchOut(stack);
+  }
+}
+
+TStack* Make() {
+  const std::size_t bytes = kGuard + kVKRegexStackSize;
+  void* const mapping = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+  if (mapping == MAP_FAILED) throw std::bad_alloc();
+  if (mprotect(mapping, kGuard, PROT_NONE) != 0) {
+    munmap(mapping, bytes);
+    throw std::bad_alloc();
+  }
+  TStack* const stack = new (std::nothrow) TStack{};
+  if (stack == nullptr) {
+    munmap(mapping, bytes);
+    throw std::bad_alloc();
+  }
+  stack->mapping = static_cast<char*>(mapping);
+  stack->low = stack->mapping + kGuard;
+  stack->own = OwnSwitch();
+#ifdef VK_REGEX_STACK_TSAN
+  stack->tsanFiber = __tsan_create_fiber(0);
+#endif
+  return stack;
+}
+
+void Free(TStack* stack) noexcept {
+  if (stack->started) {
+    // Let the context leave for good, so that the sanitizers drop what
+    // they keep for it.
+    stack->quit = true;
+    SwitchIn(*stack);
+  }
+#ifdef VK_REGEX_STACK_TSAN
+  __tsan_destroy_fiber(stack->tsanFiber);
+#endif
+#ifdef VK_REGEX_STACK_ASAN
+  // Frames left on it are poisoned; memory mapped there later must not be.
+  __asan_unpoison_memory_region(stack->low, kVKRegexStackSize);
+#endif
+  munmap(stack->mapping, kGuard + kVKRegexStackSize);
+  delete stack;
+}
+
+extern "C" void VKRegexStackThreadEnd(void* stack) {
+  TStack* const own = static_cast<TStack*>(stack);
+  if (t_kept == own) t_kept = nullptr;
+  Free(own);
+}
+
+extern "C" void VKRegexStackClose(void*) {
+  {
+    const std::lock_guard<std::mutex> hold(g_keyLock);
+    if (g_keyState == TKeyState::kMade) pthread_key_delete(g_key);
+    g_keyState = TKeyState::kClosed;
+  }
+  if (TStack* const own = t_kept; own != nullptr && !own->busy) {
+    t_kept = nullptr;
+    Free(own);
+  }
+}
+
+// Whether the stack is unmapped when the thread ends; false when that
+// cannot be arranged (no key, or the library is closing).
+bool Keep(TStack* stack) noexcept {
+  const std::lock_guard<std::mutex> hold(g_keyLock);
+  if (g_keyState == TKeyState::kClosed) return false;
+  if (g_keyState == TKeyState::kNone) {
+    if (pthread_key_create(&g_key, &VKRegexStackThreadEnd) != 0) return false;
+    // Bound to this library: runs when it is unloaded, or at exit.
+    if (!VKAtUnload(&VKRegexStackClose, nullptr)) {
+      pthread_key_delete(g_key);
+      return false;
+    }
+    g_keyState = TKeyState::kMade;
+  }
+  return pthread_setspecific(g_key, stack) == 0;
+}
+
+void Run(TStack& stack, void (*job)(void*), void* argument) {
+  stack.job = job;
+  stack.argument = argument;
+  if (!stack.started) {
+    Prepare(stack.fiber, stack.low, kVKRegexStackSize, &Entry, stack.own);
+    stack.started = true;
+    t_entering = &stack;
+  }
+  TStack* const outer = t_running;
+  t_running = &stack;
+  stack.busy = true;
+  SwitchIn(stack);
+  stack.busy = false;
+  t_running = outer;
+  if (stack.failure) {
+    const std::exception_ptr failure = stack.failure;
+    stack.failure = nullptr;
+    std::rethrow_exception(failure);
+  }
+}
+
+}  // namespace
+
+void VKRunOnRegexStack(void (*job)(void*), void* argument) {
+  TStack* stack = t_kept;
+  if (stack == nullptr) {
+    stack = Make();
+    if (Keep(stack)) t_kept = stack;
+  } else if (stack->busy) {
+    stack = Make();
+  }
+  if (stack == t_kept) {
+    Run(*stack, job, argument);
+    return;
+  }
+  // A stack for this call alone.
+  try {
+    Run(*stack, job, argument);
+  } catch (...) {
+    Free(stack);
+    throw;
+  }
+  Free(stack);
+}
+
+std::uintptr_t VKRegexStackFloor() noexcept {
+  const TStack* const running = t_running;
+  return running == nullptr ? 0 : reinterpret_cast<std::uintptr_t>(running->low);
+}
+
+std::size_t VKRegexStackDeepest(void (*job)(void*), void* argument) {
+  TStack* const fresh = Make();
+  std::memset(fresh->low, kPaint, kVKRegexStackSize);
+  TStack* const kept = t_kept;
+  t_kept = fresh;
+  try {
+    job(argument);
+  } catch (...) {
+    t_kept = kept;
+    Free(fresh);
+    throw;
+  }
+  t_kept = kept;
+  const unsigned char* used = reinterpret_cast<const unsigned char*>(fresh->low);
+  const unsigned char* const top = used + kVKRegexStackSize;
+  while (used < top && *used == kPaint) ++used;
+  const auto deepest = static_cast<std::size_t>(top - used);
+  Free(fresh);
+  return deepest;
+}

@@ -1,0 +1,48 @@
+// VKRegexStack.h - the stack that the regular-expression work runs on.
+//
+// The standard library's regex compiler and executors recurse: with the
+// pattern's weight and depth, and the backtracking executor with the
+// subject too. A caller may be on any stack (a thread's, a coroutine's of
+// a few KiB, a signal stack) whose bounds nothing tells, so that work does
+// not run on it: it runs on a stack of kVKRegexStackSize bytes that the
+// library keeps for each thread, mapped at the thread's first call with a
+// guard page below it and unmapped when the thread ends. Its pages cost
+// memory only once touched, and those a deep call touched stay with the
+// thread, as on a thread's own stack. The caller's stack holds the frames
+// up to the switch and the switch's own, about a KiB. A call made while the
+// thread's stack is in use (from a signal handler that interrupted one)
+// runs on a stack mapped for that call alone. Inside, the caller's signal
+// mask holds, and each switch is announced to AddressSanitizer and
+// ThreadSanitizer, so that both know which stack runs.
+#ifndef VK_TEXTOPS_VKREGEXSTACK_H
+#define VK_TEXTOPS_VKREGEXSTACK_H
+#include <cstddef>
+#include <cstdint>
+
+// Room for the deepest work a pattern within the bounds of
+// textops/VKRegexSearch.h takes, in every build: the figures measured are
+// in that header.
+inline constexpr std::size_t kVKRegexStackSize = std::size_t{8} << 20;
+
+// Runs job(argument) on the thread's regex stack and returns when it has
+// ended; an exception it throws passes to the caller from there. Throws
+// std::bad_alloc when no stack can be mapped.
+void VKRunOnRegexStack(void (*job)(void*), void* argument);
+
+// The same for a callable, work().
+template <class TWork>
+void VKOnRegexStack(TWork& work) {
+  VKRunOnRegexStack([](void* argument) { (*static_cast<TWork*>(argument))(); }, &work);
+}
+
+// The lowest address that the work running on a regex stack may reach
+// (the guard lies below it); 0 outside such work.
+[[nodiscard]] std::uintptr_t VKRegexStackFloor() noexcept;
+
+// Runs job(argument) on the caller's stack, with a fresh regex stack as
+// the thread's, filled beforehand with a pattern that each use overwrites;
+// gives the most bytes of it that the calls of the job used. For the tests
+// and benchmarks that measure the figures.
+[[nodiscard]] std::size_t VKRegexStackDeepest(void (*job)(void*), void* argument);
+
+#endif  // VK_TEXTOPS_VKREGEXSTACK_H
