@@ -17,8 +17,6 @@
 // thread still holding a stack then keeps its mapping.
 #include "textops/VKRegexStack.h"
 
-#include "chardata/VKLibraryLifetime.h"
-
 #include <pthread.h>
 #include <sys/mman.h>
 #include <ucontext.h>
@@ -29,6 +27,8 @@
 #include <exception>
 #include <mutex>
 #include <new>
+
+#include "chardata/VKLibraryLifetime.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VK_REGEX_STACK_ASAN 1
