@@ -294,28 +294,40 @@ enum class TScan {
   kNone,       // the text does not start with a digit
 };
 
-// Reads decimal digits up to the first other unit, or up to the first digit
-// that takes the value past kMax, which ends the read.
+// The checked read behind ScanDecimal, for more than 19 digits: each digit
+// is tested before it is added, and the first that takes the value past
+// kMax ends the read.
+template <std::uint64_t kMax, class TChar>
+TScan ScanLongDecimal(const TChar* p, std::uint64_t& magnitude) noexcept {
+  std::uint64_t value = 0;
+  for (unsigned digit; (digit = DecimalValue(*p)) <= 9; ++p) {
+    if (value > (kMax - digit) / 10) return TScan::kSaturated;
+    value = value * 10 + digit;
+  }
+  magnitude = value;
+  return TScan::kValue;
+}
+
+// Reads decimal digits up to the first other unit.
 template <std::uint64_t kMax, class TChar>
 inline TScan ScanDecimal(const TChar* p, std::uint64_t& magnitude) noexcept {
   unsigned digit = DecimalValue(*p);
   if (digit > 9) return TScan::kNone;
   std::uint64_t value = digit;
-  if constexpr (kMax <= (std::numeric_limits<std::uint64_t>::max() - 9) / 10) {
-    // value <= kMax, so value * 10 + 9 still fits: one test a digit suffices.
-    while ((digit = DecimalValue(*++p)) <= 9) {
-      value = value * 10 + digit;
-      if (value > kMax) return TScan::kSaturated;
-    }
-    magnitude = value;
-    return TScan::kValue;
+  if constexpr (kMax <= std::numeric_limits<std::uint32_t>::max()) {
+    // Any 19 digits stay below 10^19 and so inside 64 bits, so the loop
+    // only reads and adds, and the bound is tested once at the end; a
+    // longer run of digits (which may have wrapped) is read again by the
+    // checked step.
+    const TChar* const first = p;
+    while ((digit = DecimalValue(*++p)) <= 9) value = value * 10 + digit;
+    if (p - first > 19) [[unlikely]] return ScanLongDecimal<kMax>(first, magnitude);
   } else {
-    // Any 19 digits stay below 10^19 and so inside 64 bits: only the bound
-    // needs testing until then, once at the end.
+    // The same bound for the wide types, counted as the digits come: from
+    // the 20th digit on each step may leave 64 bits and is tested first.
     int taken = 1;
     while ((digit = DecimalValue(*++p)) <= 9) {
       if (taken == 19) {
-        // From the 20th digit on each step may leave 64 bits: test first.
         if (value > kMax / 10) return TScan::kSaturated;
         value *= 10;
         if (value > kMax - digit) return TScan::kSaturated;
@@ -325,10 +337,10 @@ inline TScan ScanDecimal(const TChar* p, std::uint64_t& magnitude) noexcept {
       value = value * 10 + digit;
       ++taken;
     }
-    if (value > kMax) return TScan::kSaturated;
-    magnitude = value;
-    return TScan::kValue;
   }
+  if (value > kMax) return TScan::kSaturated;
+  magnitude = value;
+  return TScan::kValue;
 }
 
 template <class TValue, class TChar>

@@ -128,8 +128,10 @@ class VKStringFind {
 
  private:
   // A pattern of patternLength units (at least one) from start; from the
-  // beginning inline, as the C-text form needs it.
-  const Unit* _FindUnits(const Unit* text, std::size_t patternLength,
+  // beginning inline, as the C-text form needs it. Always inline: left to
+  // its size estimate, GCC calls it, and a literal's length no longer folds
+  // into the short search.
+  [[gnu::always_inline]] const Unit* _FindUnits(const Unit* text, std::size_t patternLength,
                          VKCharIndex start) const noexcept {
     if constexpr (!Kind::kIsWide) {
       if (Utf8CanMatchInsideCharacters(text, patternLength)) {

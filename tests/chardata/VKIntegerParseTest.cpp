@@ -65,7 +65,13 @@ TYPED_TEST(IntegerParse, DecimalBoundsSaturate) {
       {Decimal(kMax), kMax},
       {OnePastBound(Decimal(kMax)), kMax},
       {"0000000000000000000000000" + Decimal(kMax), kMax},
+      {"0000000000000000000000000" + OnePastBound(Decimal(kMax)), kMax},
+      {"0000000000000000000000012", 12},
       {std::string(40, '9'), kMax},
+      // 2^64 + 1 and 2^65 + 2: what 64 bits would wrap to 1 and 2.
+      {"18446744073709551617", kMax},
+      {"36893488147419103234", kMax},
+      {"-18446744073709551617", kSigned ? kMin : kNoDigits},
       {Decimal(kMin), kMin},
       {kSigned ? OnePastBound(Decimal(kMin)) : "-1", kSigned ? kMin : kNoDigits},
       {"-" + std::string(40, '9'), kSigned ? kMin : kNoDigits},
