@@ -321,7 +321,8 @@ inline TScan ScanDecimal(const TChar* p, std::uint64_t& magnitude) noexcept {
     // checked step.
     const TChar* const first = p;
     while ((digit = DecimalValue(*++p)) <= 9) value = value * 10 + digit;
-    if (p - first > 19) [[unlikely]] return ScanLongDecimal<kMax>(first, magnitude);
+    if (p - first > 19) [[unlikely]]
+      return ScanLongDecimal<kMax>(first, magnitude);
   } else {
     // The same bound for the wide types, counted as the digits come: from
     // the 20th digit on each step may leave 64 bits and is tested first.

@@ -132,7 +132,7 @@ class VKStringFind {
   // its size estimate, GCC calls it, and a literal's length no longer folds
   // into the short search.
   [[gnu::always_inline]] const Unit* _FindUnits(const Unit* text, std::size_t patternLength,
-                         VKCharIndex start) const noexcept {
+                                                VKCharIndex start) const noexcept {
     if constexpr (!Kind::kIsWide) {
       if (Utf8CanMatchInsideCharacters(text, patternLength)) {
         return _FindAlignedFrom(text, patternLength, start);
