@@ -9,42 +9,20 @@
 // then simply keeps them.
 #include "string/VKStringBlockCache.h"
 
-#include <pthread.h>
-
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <new>
 
-#include "chardata/VKLibraryLifetime.h"
+#include "chardata/VKSpinLock.h"
+#include "chardata/VKThreadEndKey.h"
 
 namespace VKStringBlockCache {
 namespace {
 
-// Every section under a lock is a few stores (no walk, no call but the
-// key's): a spin lock does, and a library that never takes one pays no
-// import of the C library's mutex at load.
-class TSpinLock {
- public:
-  void lock() noexcept {
-    while (m_held.exchange(true, std::memory_order_acquire)) {
-      while (m_held.load(std::memory_order_relaxed)) Pause();
-    }
-  }
-  void unlock() noexcept { m_held.store(false, std::memory_order_release); }
-
- private:
-  static void Pause() noexcept {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-  }
-  std::atomic<bool> m_held{false};
-};
-
 struct TSharedList {
-  TSpinLock lock;
+  VKSpinLock lock;
   TFreeBlock* batches = nullptr;
   std::size_t count = 0;
 };
@@ -54,10 +32,11 @@ constinit TSharedList g_shared[kClasses + 1];
 // after it leaves one, so the count never falls below what the lists hold.
 constinit std::atomic<std::size_t> g_sharedBytes{0};
 
-enum class TKeyState { kNone, kMade, kClosed };
-constinit TSpinLock g_keyLock;
-TKeyState g_keyState = TKeyState::kNone;  // under g_keyLock
-pthread_key_t g_key;
+void CloseLists() noexcept;
+extern "C" void VKStringBlockCacheThreadEnd(void* lists);
+// Hands a thread's lists over when it ends; deleted at unload, when the
+// lists left are freed (CloseLists).
+constinit VKThreadEndKey g_handOver(&VKStringBlockCacheThreadEnd, &CloseLists);
 
 // Claims `bytes` of the shared lists' room; false when they would hold
 // more than kSharedBytes.
@@ -94,7 +73,7 @@ void ShareList(TThreadLists& lists, std::size_t cls) noexcept {
     return;
   }
   TSharedList& shared = g_shared[cls];
-  const std::lock_guard<TSpinLock> hold(shared.lock);
+  const std::lock_guard<VKSpinLock> hold(shared.lock);
   first->nextBatch = shared.batches;
   first->batchBlocks = count;
   shared.batches = first;
@@ -109,12 +88,7 @@ extern "C" void VKStringBlockCacheThreadEnd(void* lists) {
   for (std::size_t cls = 1; cls <= kClasses; ++cls) ShareList(*own, cls);
 }
 
-void Close() noexcept {
-  {
-    const std::lock_guard<TSpinLock> hold(g_keyLock);
-    if (g_keyState == TKeyState::kMade) pthread_key_delete(g_key);
-    g_keyState = TKeyState::kClosed;
-  }
+void CloseLists() noexcept {
   TThreadLists& own = t_lists;
   own.handOverArmed = false;
   for (std::size_t cls = 1; cls <= kClasses; ++cls) {
@@ -124,7 +98,7 @@ void Close() noexcept {
     TSharedList& shared = g_shared[cls];
     TFreeBlock* batch = nullptr;
     {
-      const std::lock_guard<TSpinLock> hold(shared.lock);
+      const std::lock_guard<VKSpinLock> hold(shared.lock);
       batch = shared.batches;
       ReturnSharedBytes(shared.count * ClassBytes(cls));
       shared.batches = nullptr;
@@ -138,26 +112,11 @@ void Close() noexcept {
   }
 }
 
-extern "C" void VKStringBlockCacheClose(void*) { Close(); }
-
 // Makes sure the thread's lists pass to the shared ones when it ends; false
 // when that cannot be arranged (no key, or the library is closing), and then
 // the thread keeps nothing.
 bool ArmHandOver(TThreadLists& lists) noexcept {
-  {
-    const std::lock_guard<TSpinLock> hold(g_keyLock);
-    if (g_keyState == TKeyState::kClosed) return false;
-    if (g_keyState == TKeyState::kNone) {
-      if (pthread_key_create(&g_key, &VKStringBlockCacheThreadEnd) != 0) return false;
-      // Runs when the library this code is linked into is unloaded, or at exit.
-      if (!VKAtUnload(&VKStringBlockCacheClose, nullptr)) {
-        pthread_key_delete(g_key);
-        return false;
-      }
-      g_keyState = TKeyState::kMade;
-    }
-    if (pthread_setspecific(g_key, &lists) != 0) return false;
-  }
+  if (!g_handOver.Set(&lists)) return false;
   lists.handOverArmed = true;
   return true;
 }
@@ -168,7 +127,7 @@ TFreeBlock* Refill(TThreadLists& lists, std::size_t cls) noexcept {
   TSharedList& shared = g_shared[cls];
   TFreeBlock* batch = nullptr;
   {
-    const std::lock_guard<TSpinLock> hold(shared.lock);
+    const std::lock_guard<VKSpinLock> hold(shared.lock);
     batch = shared.batches;
     if (batch == nullptr) return nullptr;
     shared.batches = batch->nextBatch;
@@ -221,7 +180,7 @@ std::size_t ThreadBlocksForTesting() noexcept {
 std::size_t SharedBlocksForTesting() noexcept {
   std::size_t blocks = 0;
   for (std::size_t cls = 1; cls <= kClasses; ++cls) {
-    const std::lock_guard<TSpinLock> hold(g_shared[cls].lock);
+    const std::lock_guard<VKSpinLock> hold(g_shared[cls].lock);
     blocks += g_shared[cls].count;
   }
   return blocks;

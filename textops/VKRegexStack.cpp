@@ -14,10 +14,9 @@
 // unmaps it when the thread ends. The key is made at the first stack a
 // thread keeps and deleted when the library is unloaded (or the program
 // exits), so that no thread ending later calls into code that is gone; a
-// thread still holding a stack then keeps its mapping.
+// thread still holding a stack then keeps its mapping (chardata/VKThreadEndKey.h).
 #include "textops/VKRegexStack.h"
 
-#include <pthread.h>
 #include <sys/mman.h>
 #include <ucontext.h>
 
@@ -25,10 +24,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <mutex>
 #include <new>
 
-#include "chardata/VKLibraryLifetime.h"
+#include "chardata/VKThreadEndKey.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VK_REGEX_STACK_ASAN 1
@@ -207,10 +205,11 @@ constinit thread_local TStack* t_kept = nullptr;
 constinit thread_local TStack* t_running = nullptr;
 constinit thread_local TStack* t_entering = nullptr;
 
-enum class TKeyState { kNone, kMade, kClosed };
-std::mutex g_keyLock;
-TKeyState g_keyState = TKeyState::kNone;  // under g_keyLock
-pthread_key_t g_key;
+void CloseKept() noexcept;
+extern "C" void VKRegexStackThreadEnd(void* stack);
+// Unmaps a thread's kept stack when it ends; deleted at unload, when the
+// unloading thread's own stack goes too (CloseKept).
+constinit VKThreadEndKey g_kept(&VKRegexStackThreadEnd, &CloseKept);
 
 // From the caller's stack to the work's.
 void SwitchIn(TStack& stack) noexcept {
@@ -317,12 +316,7 @@ extern "C" void VKRegexStackThreadEnd(void* stack) {
   Free(own);
 }
 
-extern "C" void VKRegexStackClose(void*) {
-  {
-    const std::lock_guard<std::mutex> hold(g_keyLock);
-    if (g_keyState == TKeyState::kMade) pthread_key_delete(g_key);
-    g_keyState = TKeyState::kClosed;
-  }
+void CloseKept() noexcept {
   if (TStack* const own = t_kept; own != nullptr && !own->busy) {
     t_kept = nullptr;
     Free(own);
@@ -331,20 +325,7 @@ extern "C" void VKRegexStackClose(void*) {
 
 // Whether the stack is unmapped when the thread ends; false when that
 // cannot be arranged (no key, or the library is closing).
-bool Keep(TStack* stack) noexcept {
-  const std::lock_guard<std::mutex> hold(g_keyLock);
-  if (g_keyState == TKeyState::kClosed) return false;
-  if (g_keyState == TKeyState::kNone) {
-    if (pthread_key_create(&g_key, &VKRegexStackThreadEnd) != 0) return false;
-    // Bound to this library: runs when it is unloaded, or at exit.
-    if (!VKAtUnload(&VKRegexStackClose, nullptr)) {
-      pthread_key_delete(g_key);
-      return false;
-    }
-    g_keyState = TKeyState::kMade;
-  }
-  return pthread_setspecific(g_key, stack) == 0;
-}
+bool Keep(TStack* stack) noexcept { return g_kept.Set(stack); }
 
 void Run(TStack& stack, void (*job)(void*), void* argument) {
   stack.job = job;
