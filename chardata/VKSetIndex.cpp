@@ -86,7 +86,7 @@ std::int64_t VKSetIndex::PositionOf(std::uint32_t c) const noexcept {
 
 bool VKSetIndex::BuildFromSetText(const char* set) noexcept {
   if (!Reserve(std::strlen(set))) return false;
-  for (std::uint32_t value; (value = Utf8DecodeBounded(set)) != 0;) Add(value);
+  for (std::uint32_t value; (value = Utf8DecodeNext(set)) != 0;) Add(value);
   Finish();
   return true;
 }

@@ -56,7 +56,7 @@ class VKSetIndex {
   [[nodiscard]] std::int64_t PositionOf(std::uint32_t c) const noexcept;
 
   // The set texts, read as the finds read them. UTF-8: each value that
-  // Utf8DecodeBounded gives, walking the set from its start (so an ASCII
+  // Utf8DecodeNext gives, walking the set from its start (so an ASCII
   // value is a member where its byte stands anywhere in the set, as strchr
   // finds it). UTF-16: each unit. False without memory.
   [[nodiscard]] bool BuildFromSetText(const char* set) noexcept;

@@ -27,7 +27,7 @@ bool InSet(std::uint32_t codePoint, const char* set) noexcept {
     return codePoint != 0 && std::strchr(set, static_cast<int>(codePoint)) != nullptr;
   }
   for (const char* p = set; *p != 0;) {
-    if (Utf8DecodeBounded(p) == codePoint) return true;
+    if (Utf8DecodeNext(p) == codePoint) return true;
   }
   return false;
 }
@@ -43,7 +43,7 @@ std::int32_t SpanWalk(const char* text, const char* set, bool endsOn) noexcept {
   const VKSetLookup<decltype(walk), decltype(build)> lookup(VKIsLongSet(set), walk, build);
   std::int32_t count = 0;
   for (const char* p = text; *p != 0; ++count) {
-    if (lookup.Contains(Utf8DecodeBounded(p)) == endsOn) break;
+    if (lookup.Contains(Utf8DecodeNext(p)) == endsOn) break;
   }
   return count;
 }
@@ -59,8 +59,8 @@ bool HasNonAscii(const char* set) noexcept {
 int CompareWalk(const char* a, const char* b, std::int32_t limit, bool noCase) noexcept {
   while (*a != 0 && *b != 0) {
     if (limit == 0) return 0;
-    std::uint32_t ca = Utf8DecodeBounded(a);
-    std::uint32_t cb = Utf8DecodeBounded(b);
+    std::uint32_t ca = Utf8DecodeNext(a);
+    std::uint32_t cb = Utf8DecodeNext(b);
     if (noCase) {
       ca = UnicodeToLower(ca);
       cb = UnicodeToLower(cb);
@@ -154,7 +154,7 @@ const char* Utf8FindChar(const char* text, std::uint32_t codePoint) noexcept {
   if (codePoint < 0x80) return std::strchr(text, static_cast<int>(codePoint));
   for (const char* p = text; *p != 0;) {
     const char* start = p;
-    if (Utf8DecodeBounded(p) == codePoint) return start;
+    if (Utf8DecodeNext(p) == codePoint) return start;
   }
   return nullptr;
 }

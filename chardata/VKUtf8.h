@@ -61,50 +61,76 @@
 }
 
 // What a malformed character reads as: never an ASCII value and never 0, so
-// it can neither end a scan nor pass for a delimiter.
+// it can neither end a scan nor pass for a delimiter. It is also the value
+// of the well-formed character U+FFFD (EF BF BD): a member that must tell
+// the two apart asks Utf8ReadSequence for the form, never the value.
 inline constexpr std::uint32_t kUtf8MalformedValue = 0xFFFD;
 
-// The value of the character [at, at + length) that the bounded step found
-// (length from Utf8BoundedSequenceLength, or fewer bytes where a range ends
-// inside a character). A character that is not well formed (a stray
-// continuation byte, a lead cut short, an overlong form, a lead F8-FF)
-// gives kUtf8MalformedValue; surrogates and values beyond U+10FFFF are read
-// as they are.
-[[nodiscard]] inline std::uint32_t Utf8SequenceValue(const char* at, int length) noexcept {
+// What the bytes of one character spell, as the bounded step found it.
+enum class VKUtf8Form : std::uint8_t {
+  kWellFormed,  // a byte below 0x80, or the shortest form of a code point
+                // UTF-8 can carry (U+FFFD, U+FFFF and U+10FFFF among them)
+  kMalformed,   // not a complete sequence: a stray continuation byte, a lead
+                // cut short, a lead F8-FF; reads as U+FFFD
+  kNonShortest  // a complete sequence of a lead C0-F7 that is no shortest
+                // form of a code point UTF-8 can carry: an overlong (reads
+                // as U+FFFD), a surrogate or a value beyond U+10FFFF (read
+                // as they are)
+};
+
+struct VKUtf8Sequence {
+  std::uint32_t value;  // what the character reads as
+  VKUtf8Form form;
+};
+
+// The character [at, at + length) that the bounded step found (length from
+// Utf8BoundedSequenceLength, or fewer bytes where a range ends inside a
+// character): its value and its form, told apart by the bytes read, so a
+// well-formed U+FFFD is never taken for a malformed character.
+[[nodiscard]] inline VKUtf8Sequence Utf8ReadSequence(const char* at, int length) noexcept {
   const auto* bytes = reinterpret_cast<const unsigned char*>(at);
   const std::uint32_t lead = bytes[0];
-  if (lead < 0x80) return lead;
+  if (lead < 0x80) return {lead, VKUtf8Form::kWellFormed};
   if (lead < 0xC0 || lead >= 0xF8 || length != Utf8SequenceLength(bytes[0])) {
-    return kUtf8MalformedValue;
+    return {kUtf8MalformedValue, VKUtf8Form::kMalformed};
   }
   std::uint32_t value = lead & (0x3Fu >> (length - 1));
   for (int i = 1; i < length; ++i) value = value << 6 | (bytes[i] & 0x3F);
   constexpr std::uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-  return value < kShortest[length] ? kUtf8MalformedValue : value;
+  if (value < kShortest[length]) return {kUtf8MalformedValue, VKUtf8Form::kNonShortest};
+  return {value, Utf8CanEncode(value) ? VKUtf8Form::kWellFormed : VKUtf8Form::kNonShortest};
+}
+
+// The value of the character [at, at + length), as Utf8ReadSequence reads
+// it: kUtf8MalformedValue for a character that is not a complete shortest
+// form; surrogates and values beyond U+10FFFF are read as they are.
+[[nodiscard]] inline std::uint32_t Utf8SequenceValue(const char* at, int length) noexcept {
+  return Utf8ReadSequence(at, length).value;
 }
 
 // Whether the character [start, end) that the bounded step found is a
-// complete sequence (a lead C0-F7 with every continuation byte it
-// announces) that is not the shortest form of a code point UTF-8 can
-// carry: an overlong form (C0 AF for '/', C0 80 for 0), a surrogate, a
-// value beyond U+10FFFF. Written back as a value, such bytes would spell a
-// character the text did not hold; the rewriters drop them.
+// complete sequence that is not the shortest form of a code point UTF-8
+// can carry (VKUtf8Form::kNonShortest): an overlong form (C0 AF for '/',
+// C0 80 for 0), a surrogate, a value beyond U+10FFFF. Written back as a
+// value, such bytes would spell a character the text did not hold; the
+// rewriters drop them.
 [[nodiscard]] inline bool Utf8IsNonShortestForm(const char* start, const char* end) noexcept {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(start);
-  const int length = static_cast<int>(end - start);
-  if (bytes[0] < 0xC0 || bytes[0] >= 0xF8 || length != Utf8SequenceLength(bytes[0])) return false;
-  const std::uint32_t value = Utf8SequenceValue(start, length);
-  return value == kUtf8MalformedValue || !Utf8CanEncode(value);
+  return Utf8ReadSequence(start, static_cast<int>(end - start)).form == VKUtf8Form::kNonShortest;
 }
 
 // ---------------------------------------------------------------------------
 // Cursor functions: the cursor is moved by the call. Each has a form for
 // writable text, so callers with a char* need no casts.
 
-// The code point at the cursor, stepping as Utf8BoundedSequenceLength does;
-// moves past it (Utf8SequenceValue gives the value). At the terminator it
+// The code point at the cursor; moves past it. The one forward decoder of
+// the library: the lead byte announces the length (Utf8SequenceLength), and
+// the bounded step (Utf8BoundedSequenceLength) takes only the continuation
+// bytes that follow, so no lead takes an ASCII byte or the terminator.
+// Utf8SequenceValue gives the value, U+FFFD for a malformed character; a
+// member that must tell that from the character U+FFFD reads the form of
+// the bytes it stepped over (Utf8ReadSequence). At the terminator it
 // returns 0 and leaves the cursor.
-inline std::uint32_t Utf8DecodeBounded(const char*& cursor) noexcept {
+inline std::uint32_t Utf8DecodeNext(const char*& cursor) noexcept {
   const auto lead = static_cast<unsigned char>(*cursor);
   if (lead < 0x80) {
     cursor += lead != 0;
@@ -115,14 +141,14 @@ inline std::uint32_t Utf8DecodeBounded(const char*& cursor) noexcept {
   cursor += length;
   return value;
 }
-inline std::uint32_t Utf8DecodeBounded(char*& cursor) noexcept {
+inline std::uint32_t Utf8DecodeNext(char*& cursor) noexcept {
   const char* read = cursor;
-  const std::uint32_t value = Utf8DecodeBounded(read);
+  const std::uint32_t value = Utf8DecodeNext(read);
   cursor += read - cursor;
   return value;
 }
 
-// As Utf8DecodeBounded, inside a string's stored text, where a zero unit is
+// As Utf8DecodeNext, inside a string's stored text, where a zero unit is
 // a character of its own: the cursor moves past a zero too (the value is
 // 0), so a walk to the stored length goes on after it. No lead takes a
 // zero, so a sequence that a zero cuts short stops before it.
@@ -131,7 +157,7 @@ inline std::uint32_t Utf8DecodeStored(const char*& cursor) noexcept {
     ++cursor;
     return 0;
   }
-  return Utf8DecodeBounded(cursor);
+  return Utf8DecodeNext(cursor);
 }
 
 // The first byte of the character that ends just before cursor, which must
@@ -178,7 +204,7 @@ inline std::uint32_t Utf8DecodeStored(const char*& cursor) noexcept {
 
 // The code point that ends just before the cursor, which must lie above
 // begin; moves the cursor back to its first byte (Utf8PreviousStart). Its
-// value is what Utf8DecodeBounded reads there, within [begin, cursor).
+// value is what Utf8DecodeNext reads there, within [begin, cursor).
 inline std::uint32_t Utf8DecodePrevious(const char*& cursor, const char* begin) noexcept {
   const char* const start = Utf8PreviousStart(cursor, begin);
   const std::uint32_t value = Utf8SequenceValue(start, static_cast<int>(cursor - start));

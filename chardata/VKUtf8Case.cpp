@@ -84,15 +84,14 @@ bool Replaces(std::uint32_t decoded, std::uint32_t mapped) noexcept {
   return mapped != decoded && Utf8CanEncode(mapped);
 }
 
-// The value a mapping is asked for: a malformed character (read as U+FFFD
-// by the bounded step, from bytes other than EF BF BD) is not a character
-// any mapping may replace, so it maps to itself and keeps its bytes.
+// The value a mapping is asked for: a character that is not the shortest
+// form of a code point (a malformed one, read as U+FFFD, or a complete
+// non-shortest sequence) is not a character any mapping may replace, so it
+// maps to itself and keeps its bytes. The form is told by the bytes read:
+// the character U+FFFD itself (EF BF BD) is asked like any other.
 template <class TMap>
 std::uint32_t MapDecoded(const char* start, const char* end, std::uint32_t decoded, TMap& map) {
-  if (decoded == kUtf8MalformedValue &&
-      !(end - start == 3 && static_cast<unsigned char>(start[0]) == 0xEF &&
-        static_cast<unsigned char>(start[1]) == 0xBF &&
-        static_cast<unsigned char>(start[2]) == 0xBD)) {
+  if (Utf8ReadSequence(start, static_cast<int>(end - start)).form != VKUtf8Form::kWellFormed) {
     return decoded;
   }
   return map(decoded);
@@ -103,7 +102,7 @@ void MapSameLength(char* text, TMap map) noexcept {
   if (text == nullptr) return;
   for (char* read = text; *read != 0;) {
     char* start = read;
-    const std::uint32_t decoded = Utf8DecodeBounded(read);
+    const std::uint32_t decoded = Utf8DecodeNext(read);
     const std::uint32_t mapped = MapDecoded(start, read, decoded, map);
     if (Replaces(decoded, mapped) && Utf8EncodedLength(mapped) == read - start) {
       Utf8EncodeCodePoint(start, mapped);
@@ -118,7 +117,7 @@ template <class TMap>
 void WriteMapped(const char* text, char* out, TMap map) noexcept {
   for (const char* read = text; *read != 0;) {
     const char* start = read;
-    const std::uint32_t decoded = Utf8DecodeBounded(read);
+    const std::uint32_t decoded = Utf8DecodeNext(read);
     const std::uint32_t mapped = MapDecoded(start, read, decoded, map);
     if (Replaces(decoded, mapped)) {
       Utf8EncodeCodePoint(out, mapped);
@@ -141,7 +140,7 @@ std::uint32_t MapInBuffer(char* text, std::uint32_t size, TMap map) {
   bool inPlace = true;
   for (const char* read = text; *read != 0;) {
     const char* start = read;
-    const std::uint32_t decoded = Utf8DecodeBounded(read);
+    const std::uint32_t decoded = Utf8DecodeNext(read);
     const std::uint32_t mapped = MapDecoded(start, read, decoded, map);
     const auto sourceLength = static_cast<std::uint64_t>(read - start);
     if (Replaces(decoded, mapped)) {
@@ -276,7 +275,7 @@ void MapForward(char*& readAt, char* const end, char*& outAt, TMap map) noexcept
         continue;
       }
       char* start = read;
-      const std::uint32_t decoded = Utf8DecodeBounded(read);
+      const std::uint32_t decoded = Utf8DecodeNext(read);
       const std::uint32_t mapped = MapDecoded(start, read, decoded, map);
       const int length = Utf8EncodedLength(mapped);
       if (Replaces(decoded, mapped) && (kWrite != TWrite::kSameLength || length == read - start)) {
@@ -344,7 +343,7 @@ std::uint64_t MeasureMapped(const char* text, const char* const end, bool& grows
         continue;
       }
       const char* start = read;
-      const std::uint32_t decoded = Utf8DecodeBounded(read);
+      const std::uint32_t decoded = Utf8DecodeNext(read);
       const std::uint32_t mapped = MapDecoded(start, read, decoded, map);
       if (Replaces(decoded, mapped)) {
         const int length = Utf8EncodedLength(mapped);

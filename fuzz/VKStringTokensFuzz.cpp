@@ -57,7 +57,7 @@ void Run(FuzzedDataProvider& input, const std::basic_string<typename TString::Un
     delimiter = delimiterBlock.Get()[0];
   } else {
     const char* first = delimiterBlock.Get();
-    delimiter = Utf8DecodeBounded(first);
+    delimiter = Utf8DecodeNext(first);
   }
   // Per unit offset, the length included: whether a character starts there.
   std::vector<bool> isStart(text.size() + 1, true);

@@ -37,9 +37,9 @@ TWalk WalkText(const VKHeapText<char>& text) {
   }
   const char* p = text.Get();
   for (std::size_t i = 0; i < walk.starts.size(); ++i) {
-    VK_FUZZ_CHECK(p - text.Get() == walk.starts[i] && Utf8DecodeBounded(p) == walk.values[i]);
+    VK_FUZZ_CHECK(p - text.Get() == walk.starts[i] && Utf8DecodeNext(p) == walk.values[i]);
   }
-  VK_FUZZ_CHECK(p == text.End() && Utf8DecodeBounded(p) == 0 && p == text.End());
+  VK_FUZZ_CHECK(p == text.End() && Utf8DecodeNext(p) == 0 && p == text.End());
   for (std::size_t i = walk.starts.size(); i-- > 0;) {
     VK_FUZZ_CHECK(Utf8DecodePrevious(p, text.Get()) == walk.values[i] &&
                   p - text.Get() == walk.starts[i]);
@@ -221,7 +221,7 @@ void CheckEncode(std::uint32_t codePoint) {
   VK_FUZZ_CHECK(cursor - block.get() == length);
   *cursor = 0;
   const char* read = block.get();
-  VK_FUZZ_CHECK(codePoint == 0 || (Utf8DecodeBounded(read) == codePoint && read == cursor));
+  VK_FUZZ_CHECK(codePoint == 0 || (Utf8DecodeNext(read) == codePoint && read == cursor));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void EncodeCore(const typename TOwnedText::Unit* text, const typename TOwnedText
       case kHigh:
         if constexpr (!TOwnedText::kIsWide) {
           const char* after = p - 1;
-          value = Utf8DecodeBounded(after);
+          value = Utf8DecodeNext(after);
           p = after;
         }
         if (value < 256 && names.names[value] != nullptr) {

@@ -95,7 +95,7 @@ bool IsValidName(const TUnit* text) noexcept {
     std::uint32_t c;
     if constexpr (std::is_same_v<TUnit, char>) {
       // Bounded: a lead byte never takes the ASCII byte after it.
-      c = Utf8DecodeBounded(p);
+      c = Utf8DecodeNext(p);
     } else {
       c = *p++;
     }

@@ -76,7 +76,7 @@ constexpr auto kEntityTexts = MakeEntityTexts<Unit>();
 // Whether the extra set lists the character: UTF-8 sets by code point (read
 // with the bounded step), UTF-16 sets by unit.
 bool SetHolds(const char* set, std::uint32_t codePoint) noexcept {
-  for (std::uint32_t member; (member = Utf8DecodeBounded(set)) != 0;) {
+  for (std::uint32_t member; (member = Utf8DecodeNext(set)) != 0;) {
     if (member == codePoint) return true;
   }
   return false;
@@ -162,7 +162,7 @@ bool EscapeCore(const typename TOwnedText::Unit* text, const typename TOwnedText
       } else {
         if constexpr (!TOwnedText::kIsWide) {
           const char* after = p;
-          value = Utf8DecodeBounded(after);
+          value = Utf8DecodeNext(after);
           next = after;
         }
         action = extra.Contains(value) ? kNumeric : kKeep;

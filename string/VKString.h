@@ -43,7 +43,7 @@ struct TUtf8 {
   static void Encode(Unit*& cursor, std::uint32_t codePoint) noexcept {
     Utf8EncodeCodePoint(cursor, codePoint);
   }
-  static std::uint32_t Decode(const Unit*& cursor) noexcept { return Utf8DecodeBounded(cursor); }
+  static std::uint32_t Decode(const Unit*& cursor) noexcept { return Utf8DecodeNext(cursor); }
 };
 struct TUtf16 {
   using Unit = VKWChar;

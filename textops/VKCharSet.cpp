@@ -25,7 +25,7 @@ VKCharSet<TUnit>::VKCharSet(const TUnit* text, bool caseFold, bool copy)
     Entry* out = m_entries;
     Entry* const last = m_entries + count;
     for (const char* p = text; out < last && *p != 0;) {
-      const Entry c = Utf8DecodeBounded(p);
+      const Entry c = Utf8DecodeNext(p);
       *out++ = caseFold ? Fold(c) : c;
     }
     *out = 0;
@@ -87,7 +87,7 @@ auto VKCharSet<TUnit>::Fold(Entry c) noexcept -> Entry {
 template <class TUnit>
 auto VKCharSet<TUnit>::DecodeNext(const TUnit*& cursor) noexcept -> Entry {
   if constexpr (std::is_same_v<TUnit, char>) {
-    return Utf8DecodeBounded(cursor);
+    return Utf8DecodeNext(cursor);
   } else {
     const Entry unit = *cursor;
     cursor += unit != 0;

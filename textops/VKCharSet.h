@@ -72,7 +72,7 @@ class VKCharSet {
 
   // The character at the cursor as the set's users compare it, and the
   // cursor moved past it: one code point read by the bounded step
-  // (Utf8DecodeBounded: a malformed character is U+FFFD) or one UTF-16
+  // (Utf8DecodeNext: a malformed character is U+FFFD) or one UTF-16
   // unit. At the terminator it gives 0 and leaves the cursor, so a walk that
   // steps with it never passes the end.
   static Entry DecodeNext(const TUnit*& cursor) noexcept;

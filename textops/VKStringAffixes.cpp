@@ -24,7 +24,7 @@ bool Utf8StartsWith(const char* text, const char* prefix, bool ignoreCase) noexc
     // The text's end (or a zero inside the stored text) is tested by
     // itself: no prefix character reads as 0.
     if (*text == 0) return false;
-    if (UnicodeToLower(Utf8DecodeBounded(text)) != UnicodeToLower(Utf8DecodeBounded(prefix)))
+    if (UnicodeToLower(Utf8DecodeNext(text)) != UnicodeToLower(Utf8DecodeNext(prefix)))
       return false;
   }
   return true;

@@ -37,7 +37,7 @@ const char* SkipIgnored(const char* at, const TLookup& set, int& length) noexcep
       return at;
     }
     const char* next = at;
-    const std::uint32_t value = Utf8DecodeBounded(next);
+    const std::uint32_t value = Utf8DecodeNext(next);
     if (!set.Contains(value)) {
       length = static_cast<int>(next - at);
       return at;

@@ -22,7 +22,8 @@ class VKStringKeepOnly {
   // and '.'. Nothing is folded: 'a..z' keeps no 'A'. On the UTF-16 kinds a
   // character beyond the Basic Multilingual Plane stays whole only when
   // both its units are named. On the UTF-8 kinds a malformed character
-  // stays where the set names U+FFFD, which it reads as, and an overlong
+  // stays where the set names U+FFFD, which it reads as (as the character
+  // U+FFFD itself does, and only then), and an overlong
   // or other form that is not the shortest (textops/VKSetRewrite.h) never
   // stays; a zero unit inside the stored length never stays on either
   // width.

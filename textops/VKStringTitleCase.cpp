@@ -25,6 +25,12 @@ std::uint32_t UpperOf(std::uint32_t c) noexcept {
   return record != nullptr ? record->upper : c;
 }
 
+// Whether the character [start, end) is the shortest form of a code point,
+// told by its bytes (U+FFFD itself is one).
+bool WellFormed(const char* start, const char* end) noexcept {
+  return Utf8ReadSequence(start, static_cast<int>(end - start)).form == VKUtf8Form::kWellFormed;
+}
+
 // Walks from the cursor past the rest of a word: up to the next blank or
 // end, a character at a time; a zero unit is a character of the word.
 void SkipWord(char*& cursor, const char* end) noexcept {
@@ -70,12 +76,12 @@ auto VKStringTitleCase<TWidth, TStorage>::MakeTitleCase() -> TString& {
         continue;
       }
       char* const start = cursor;
-      const std::uint32_t value = Utf8DecodeBounded(cursor);
-      // The old length is what was read, never more than the text holds. A
-      // malformed character reads as U+FFFD, which has no upper case, so it
-      // keeps its bytes.
+      const std::uint32_t value = Utf8DecodeNext(cursor);
+      // The old length is what was read, never more than the text holds.
+      // Only a well-formed character is raised: a malformed one (read as
+      // U+FFFD) and a complete non-shortest sequence keep their bytes.
       const std::int64_t oldBytes = cursor - start;
-      const std::uint32_t upper = UpperOf(value);
+      const std::uint32_t upper = WellFormed(start, cursor) ? UpperOf(value) : value;
       if (upper != value) {
         const std::int64_t newBytes = Utf8EncodedLength(upper);
         if (newBytes != oldBytes) {
@@ -114,11 +120,11 @@ auto VKStringTitleCase<TWidth, TStorage>::MakeTitleCase() -> TString& {
         continue;
       }
       const char* const from = read;
-      const std::uint32_t value = Utf8DecodeBounded(read);
+      const std::uint32_t value = Utf8DecodeNext(read);
       const bool wordStart = atWordStart;
       atWordStart = false;
       if (Utf8IsNonShortestForm(from, read)) continue;  // dropped
-      const std::uint32_t upper = wordStart ? UpperOf(value) : value;
+      const std::uint32_t upper = wordStart && WellFormed(from, read) ? UpperOf(value) : value;
       if (upper != value) {
         Utf8EncodeCodePoint(write, upper);
       } else {

@@ -17,7 +17,7 @@ namespace {
 
 // The character at the cursor, read on UTF-8 by the bounded step; moves
 // past it. Never moves past the terminator.
-inline std::uint32_t NextChar(const char*& cursor) noexcept { return Utf8DecodeBounded(cursor); }
+inline std::uint32_t NextChar(const char*& cursor) noexcept { return Utf8DecodeNext(cursor); }
 inline VKWChar NextChar(const VKWChar*& cursor) noexcept { return *cursor++; }
 // As NextChar, stepping over a zero unit too: a string's own text goes on
 // after one inside its stored length.

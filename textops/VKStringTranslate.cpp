@@ -1,7 +1,7 @@
 // VKStringTranslate.cpp - translating characters from one set to another, and
 // removing the members of a set, in place.
 //
-// Both rewrites first look for the first character that changes, reading
+// Both rewrites first look for the first character the set names, reading
 // only; its offset is noted before it is decoded, and the storage is made
 // writable only then, the offsets taken again in the new text. From there
 // one pass reads and writes. The write position never passes the read
@@ -48,15 +48,16 @@ class TPartners {
   std::int64_t m_toCount = 0;
 };
 
-// The offset of the first character at or after `from` that the rewrite
-// changes (a member, or on UTF-8 a sequence the rewrite drops), or
-// -1. end is the stored length's end.
+// The offset of the first character that the set names, where the
+// rewrite begins, or -1. Only a member starts it: a sequence the rewrite
+// drops (textops/VKSetRewrite.h) stays as it is before the first member.
+// end is the stored length's end.
 template <class TUnit, class TIsMember>
-std::int64_t FirstChange(const TUnit* text, const TUnit* end, TIsMember isMember) noexcept {
+std::int64_t FirstMember(const TUnit* text, const TUnit* end, TIsMember isMember) noexcept {
   for (const TUnit* read = text; read < end;) {
     const TUnit* const start = read;
     const auto c = VKNextRewriteChar(read);
-    if (!c.kept || isMember(c.value)) return start - text;
+    if (c.kept && isMember(c.value)) return start - text;
   }
   return -1;
 }
@@ -71,7 +72,7 @@ auto VKStringTranslate<TWidth, TStorage>::_Translate(const VKCharSet<Unit>& from
   const int length = s.GetLength();
   if (length == 0 || from.Entries()[0] == 0) return s;
   const TPartners<Unit> partners(from, to);
-  const std::int64_t first = FirstChange(s.GetText(), s.GetText() + length, [&](Entry c) {
+  const std::int64_t first = FirstMember(s.GetText(), s.GetText() + length, [&](Entry c) {
     Entry partner;
     return partners.Find(c, partner);
   });
@@ -132,7 +133,7 @@ auto VKStringTranslate<TWidth, TStorage>::_RemoveChars(const VKCharSet<Unit>& se
   if (length == 0 || set.Entries()[0] == 0) return s;
   const VKCharSetLookup<Unit> members(set);
   const auto isMember = [&](Entry c) { return members.Contains(c); };
-  const std::int64_t first = FirstChange(s.GetText(), s.GetText() + length, isMember);
+  const std::int64_t first = FirstMember(s.GetText(), s.GetText() + length, isMember);
   if (first < 0) return s;
   bool othersHeld = false;
   if constexpr (Kind::kIsShared) othersHeld = s._Flags() != 0;

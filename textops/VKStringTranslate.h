@@ -7,13 +7,14 @@
 // pair is two characters there). A null or empty set text, and the
 // character 0, give an empty set.
 //
-// The text before the first character that changes is never rewritten, and
-// a string in which nothing changes is never unshared or copied out of a
-// borrowed text. The rest is rewritten in one pass. On the UTF-8 kinds a
-// sequence that is not the shortest form of its value
-// (textops/VKSetRewrite.h) is a change: it is dropped. A malformed
-// character reads as U+FFFD and, unless that is in the set, keeps its
-// bytes. Zero units inside the stored length are kept.
+// Only a character the set names starts the rewrite: the text before the
+// first one is never rewritten, and a string that holds none is never
+// unshared or copied out of a borrowed text. The rest is rewritten in one
+// pass. On the UTF-8 kinds, from the first named character on, a sequence
+// that is not the shortest form of its value (textops/VKSetRewrite.h) is
+// dropped. A malformed character reads as U+FFFD and, unless that is in
+// the set, keeps its bytes; the character U+FFFD itself (EF BF BD) is a
+// character like any other. Zero units inside the stored length are kept.
 #ifndef VK_TEXTOPS_VKSTRINGTRANSLATE_H
 #define VK_TEXTOPS_VKSTRINGTRANSLATE_H
 #include "string/VKStringKind.h"

@@ -26,7 +26,7 @@ const char* Utf8SkipWhile(const char* text, TRemoved removed) noexcept {
   const char* at = text;
   for (;;) {
     const char* next = at;
-    const std::uint32_t codePoint = Utf8DecodeBounded(next);
+    const std::uint32_t codePoint = Utf8DecodeNext(next);
     if (codePoint == 0 || !removed(codePoint)) return at;
     at = next;
   }

@@ -79,7 +79,7 @@ bool StandsAlone(const Unit* text, int length, int candidate, int wordLength,
     return isDelimiter.Contains(text[after]);
   } else {
     const char* next = text + after;
-    return isDelimiter.Contains(Utf8DecodeBounded(next));
+    return isDelimiter.Contains(Utf8DecodeNext(next));
   }
 }
 

@@ -1,6 +1,6 @@
 // VKSetIndexTest.cpp - the set index and its lookup against plain models:
 // std::set and first positions for added values and ranges, and the set
-// text walks (Utf8FindChar, Utf8DecodeBounded) for each reading, malformed
+// text walks (Utf8FindChar, Utf8DecodeNext) for each reading, malformed
 // set texts included.
 #include <gtest/gtest.h>
 
@@ -99,7 +99,7 @@ TEST(SetIndex, SetTextReadingMatchesTheFindWalk) {
     VKSetIndex index;
     ASSERT_TRUE(index.BuildFromSetText(set.c_str()));
     std::vector<std::uint32_t> decoded;
-    for (const char* p = set.c_str(); *p != 0;) decoded.push_back(Utf8DecodeBounded(p));
+    for (const char* p = set.c_str(); *p != 0;) decoded.push_back(Utf8DecodeNext(p));
     const std::set<std::uint32_t> model(decoded.begin(), decoded.end());
     for (const std::uint32_t c : Probes(decoded)) {
       const bool walked = c != 0 && Utf8FindChar(set.c_str(), c) != nullptr;

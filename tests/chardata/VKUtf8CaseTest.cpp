@@ -209,8 +209,8 @@ TEST(Utf8MapInBuffer, MapsEveryCodePoint) {
     const char* out = mapped.c_str();
     int failures = 0;
     while (*in != 0) {
-      const std::uint32_t expected = mapping(Utf8DecodeBounded(in));
-      const std::uint32_t got = Utf8DecodeBounded(out);
+      const std::uint32_t expected = mapping(Utf8DecodeNext(in));
+      const std::uint32_t got = Utf8DecodeNext(out);
       if (got != expected && ++failures <= 10) {
         ADD_FAILURE() << std::hex << "expected U+" << expected << ", got U+" << got;
       }
@@ -339,11 +339,11 @@ TEST(Utf8MapSameLength, MapsEveryCodePointOfEqualLength) {
     const char* out = mapped.c_str();
     int failures = 0;
     while (*in != 0) {
-      const std::uint32_t source = Utf8DecodeBounded(in);
+      const std::uint32_t source = Utf8DecodeNext(in);
       const std::uint32_t target = mapping(source);
       const std::uint32_t expected =
           Utf8EncodedLength(target) == Utf8EncodedLength(source) ? target : source;
-      const std::uint32_t got = Utf8DecodeBounded(out);
+      const std::uint32_t got = Utf8DecodeNext(out);
       if (got != expected && ++failures <= 10) {
         ADD_FAILURE() << std::hex << "U+" << source << ": expected U+" << expected << ", got U+"
                       << got;

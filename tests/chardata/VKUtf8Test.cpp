@@ -125,11 +125,11 @@ TEST(Utf8Cursor, DecodeBounded) {
   for (const TCase& c : kCases) {
     const VKExactText text(c.bytes);
     const char* cursor = text.get();
-    EXPECT_EQ(Utf8DecodeBounded(cursor), c.value) << Hex(c.bytes);
+    EXPECT_EQ(Utf8DecodeNext(cursor), c.value) << Hex(c.bytes);
     EXPECT_EQ(cursor - text.get(), c.consumed) << Hex(c.bytes);
     EXPECT_EQ(c.consumed, Utf8BoundedSequenceLength(text.get())) << Hex(c.bytes);
     char* writable = text.get();
-    EXPECT_EQ(Utf8DecodeBounded(writable), c.value) << Hex(c.bytes);
+    EXPECT_EQ(Utf8DecodeNext(writable), c.value) << Hex(c.bytes);
     EXPECT_EQ(writable - text.get(), c.consumed) << Hex(c.bytes);
   }
 }
@@ -207,7 +207,7 @@ TEST(Utf8Cursor, EncodeDecodeRoundTripEverywhere) {
     const char* read = buffer;
     const bool ok =
         encoded == Utf8CanEncode(c) && (!encoded || (end - buffer == Utf8EncodedLength(c) &&
-                                                     Utf8DecodeBounded(read) == c && read == end));
+                                                     Utf8DecodeNext(read) == c && read == end));
     if (!ok && ++failures <= 10) {
       ADD_FAILURE() << std::hex << "U+" << c;
     }
@@ -381,7 +381,7 @@ TEST(Utf8Walk, BackwardAndForwardAgreeOnEveryShortText) {
       std::vector<std::uint32_t> values;
       for (const char* p = begin; p < end;) {
         starts.push_back(p);
-        values.push_back(Utf8DecodeBounded(p));
+        values.push_back(Utf8DecodeNext(p));
       }
       const auto count = static_cast<std::int32_t>(starts.size());
       ASSERT_EQ(Utf8CountCodePoints(begin), count) << Hex(text);
@@ -445,7 +445,7 @@ TEST(Utf8Rules, NonShortestFormIsACompleteSequenceOnly) {
   for (const TCase& c : kCases) {
     VKExactText text(c.bytes);
     const char* end = text.get();
-    Utf8DecodeBounded(end);
+    Utf8DecodeNext(end);
     ASSERT_EQ(end, text.end()) << Hex(c.bytes);
     EXPECT_EQ(Utf8IsNonShortestForm(text.get(), end), c.nonShortest) << Hex(c.bytes);
   }

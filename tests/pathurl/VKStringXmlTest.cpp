@@ -409,7 +409,7 @@ TYPED_TEST(XmlEscaping, LongExtraSetMatchesTheModel) {
       value = text[at];
     } else {
       const char* p = text.c_str() + at;
-      value = Utf8DecodeBounded(p);
+      value = Utf8DecodeNext(p);
       next = static_cast<std::size_t>(p - text.c_str());
     }
     expected += members.count(value) != 0 ? reference(value) : text.substr(at, next - at);

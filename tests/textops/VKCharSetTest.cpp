@@ -27,7 +27,7 @@ std::basic_string<TUnit> Lit(const std::string& utf8) {
   } else {
     std::u16string out;
     for (const char* p = utf8.c_str(); *p != 0;) {
-      const std::uint32_t c = Utf8DecodeBounded(p);
+      const std::uint32_t c = Utf8DecodeNext(p);
       if (c < 0x10000) {
         out += static_cast<char16_t>(c);
       } else {

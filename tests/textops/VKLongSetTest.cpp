@@ -74,7 +74,7 @@ class LongSets : public TextOps<TString> {
         ++at;
       } else {
         const char* p = text.c_str() + at;
-        chars.values.push_back(Utf8DecodeBounded(p));
+        chars.values.push_back(Utf8DecodeNext(p));
         at = static_cast<std::size_t>(p - text.c_str());
       }
       chars.ends.push_back(at);

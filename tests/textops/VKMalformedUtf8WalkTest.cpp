@@ -4,8 +4,11 @@
 // Each shape is written as the characters the bounded step of
 // chardata/VKUtf8.h finds in it, each with its class, so the table itself
 // is the reference walk; every member must agree with it: counts,
-// positions, substrings, searches both ways, tokens, the set filters, a
-// trim, the case mappings and Reverse.
+// positions, substrings, searches both ways, tokens, every rewriter, a
+// trim, the case mappings and Reverse. Beside the malformed bytes stand
+// the characters whose values a walk might take for its own markers
+// (U+FFFD, U+FFFE, U+FFFF, U+10FFFF, a zero unit): they are characters
+// like any other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,10 +22,11 @@ namespace {
 
 using namespace std::string_literals;
 
-// A: ASCII. W: well formed, more than one byte. M: malformed (a stray
-// continuation byte, a lead cut short, a lead F8-FF): U+FFFD, and where it
-// stays its own bytes. N: a complete overlong: U+FFFD, matched by no
-// filter's set and dropped by a filter's rewrite. Z: a zero unit.
+// A: ASCII. W: well formed, more than one byte (U+FFFD itself among them).
+// M: malformed (a stray continuation byte, a lead cut short, a lead
+// F8-FF): U+FFFD, and where it stays its own bytes. N: a complete overlong:
+// U+FFFD, matched by no filter's set and dropped by a filter's rewrite once
+// it has begun. Z: a zero unit.
 struct TChar {
   std::string bytes;
   char kind;
@@ -56,6 +60,25 @@ const std::vector<TShape>& Shapes() {
        {{"\xC3\xA9", 'W'}, {"\xC3", 'M'}, {"\xC3\x89", 'W'}, {"b", 'A'}, {"\xA9", 'M'}}},
       {"lead cut short before a zero",
        {{"a", 'A'}, {"\xE2\x82", 'M'}, {"\0"s, 'Z'}, {"b", 'A'}, {"\xC3", 'M'}, {"\0"s, 'Z'}}},
+      {"U+FFFD after a stray byte", {{"\xFF", 'M'}, {"\xEF\xBF\xBD", 'W'}}},
+      {"U+FFFD beside the malformed characters that read as it",
+       {{"x", 'A'},
+        {"\xEF\xBF\xBD", 'W'},
+        {"\xE2\x82", 'M'},
+        {"\xEF\xBF\xBD", 'W'},
+        {"\xC0\xAF", 'N'},
+        {";", 'A'},
+        {"\xEF\xBF", 'M'},
+        {"\xEF\xBF\xBD", 'W'}}},
+      {"the last values of the planes",
+       {{"\xEF\xBF\xBE", 'W'},
+        {"a", 'A'},
+        {"\xEF\xBF\xBF", 'W'},
+        {"\xF4\x8F\xBF\xBF", 'W'},
+        {"\0"s, 'Z'},
+        {"\xF4\x8F\xBF", 'M'},
+        {"\xEF\xBF\xBD", 'W'},
+        {"b", 'A'}}},
   };
   return kShapes;
 }
@@ -69,8 +92,15 @@ std::uint32_t ValueOf(const TChar& c) {
       return static_cast<unsigned char>(c.bytes[0]);
     case 'Z':
       return 0;
-    case 'W':
-      return c.bytes == "\xC3\xA9" ? 0xE9 : c.bytes == "\xC3\x89" ? 0xC9 : 0x20AC;
+    case 'W': {
+      // Well formed by construction: the lead's low bits, then six bits a byte.
+      const auto lead = static_cast<unsigned char>(c.bytes[0]);
+      std::uint32_t value = lead & (0x3Fu >> (c.bytes.size() - 1));
+      for (std::size_t i = 1; i < c.bytes.size(); ++i) {
+        value = value << 6 | (static_cast<unsigned char>(c.bytes[i]) & 0x3Fu);
+      }
+      return value;
+    }
     default:
       return kMalformed;
   }
@@ -116,6 +146,19 @@ class MalformedUtf8Walk : public TextOps<TString> {
     for (const TChar& c : chars) text += map(c);
     return text;
   }
+  // The text that a set rewrite gives: as it is up to the first character
+  // the set names, from there each character mapped and an overlong
+  // dropped.
+  template <class TNamed, class TMap>
+  static std::string Rewritten(const std::vector<TChar>& chars, TNamed named, TMap map) {
+    std::string text;
+    bool begun = false;
+    for (const TChar& c : chars) {
+      begun = begun || (c.kind != 'N' && named(c));
+      text += !begun ? c.bytes : c.kind == 'N' ? std::string() : map(c);
+    }
+    return text;
+  }
   template <class TEdit>
   std::string Edited(const std::string& text, TEdit edit) {
     TString s = this->Make(text);
@@ -159,9 +202,11 @@ TYPED_TEST(MalformedUtf8Walk, SearchesBothWays) {
     SCOPED_TRACE(shape.name);
     const std::vector<TChar> chars = this->Held(shape);
     const TypeParam s = this->Make(this->Join(chars, 0, chars.size()));
-    // Every ASCII probe, and U+FFFD, which every malformed character reads as.
-    for (const std::uint32_t probe : {std::uint32_t{'a'}, std::uint32_t{'b'}, std::uint32_t{';'},
-                                      std::uint32_t{'x'}, kMalformed}) {
+    // Every ASCII probe, U+FFFD, which every malformed character reads as
+    // and the character U+FFFD is, and the last values of the planes.
+    for (const std::uint32_t probe :
+         {std::uint32_t{'a'}, std::uint32_t{'b'}, std::uint32_t{';'}, std::uint32_t{'x'},
+          kMalformed, std::uint32_t{0xFFFE}, std::uint32_t{0xFFFF}, std::uint32_t{0x10FFFF}}) {
       SCOPED_TRACE(probe);
       int first = -1;
       int last = -1;
@@ -222,7 +267,6 @@ TYPED_TEST(MalformedUtf8Walk, Tokens) {
 }
 
 TYPED_TEST(MalformedUtf8Walk, FiltersTrimAndCase) {
-  const auto kept = [](const TChar& c) { return c.kind == 'N' ? std::string() : c.bytes; };
   for (const TShape& shape : Shapes()) {
     SCOPED_TRACE(shape.name);
     const std::vector<TChar> chars = this->Held(shape);
@@ -230,26 +274,66 @@ TYPED_TEST(MalformedUtf8Walk, FiltersTrimAndCase) {
     const auto is = [](const TChar& c, const char* ascii) {
       return c.kind == 'A' && std::string(ascii).find(c.bytes[0]) != std::string::npos;
     };
+    // What a set naming U+FFFD holds: the character itself and every
+    // malformed character, which reads as it; never an overlong.
+    const auto isFFFD = [](const TChar& c) { return c.kind != 'N' && ValueOf(c) == kMalformed; };
+    const auto drop = [](const TChar&) { return std::string(); };
+    const auto unless = [](auto named, auto map) {
+      return [named, map](const TChar& c) { return named(c) ? map(c) : c.bytes; };
+    };
+    const auto isXZ = [&](const TChar& c) { return is(c, "xz"); };
+    const auto isAB = [&](const TChar& c) { return is(c, "ab"); };
+    const auto isSemicolon = [&](const TChar& c) { return is(c, ";"); };
 
     EXPECT_EQ(this->Edited(text, [](TypeParam& r) { r.RemoveChars("xz"); }),
-              this->Filtered(chars, [&](const TChar& c) { return is(c, "xz") ? "" : kept(c); }));
+              this->Rewritten(chars, isXZ, unless(isXZ, drop)));
     EXPECT_EQ(this->Edited(text, [](TypeParam& r) { r.RemoveChars("\xEF\xBF\xBD"); }),
-              this->Filtered(
-                  chars, [&](const TChar& c) { return c.kind == 'M' ? std::string() : kept(c); }));
+              this->Rewritten(chars, isFFFD, unless(isFFFD, drop)));
     EXPECT_EQ(this->Edited(text, [](TypeParam& r) { r.KeepOnly("ab"); }),
-              this->Filtered(chars, [&](const TChar& c) { return is(c, "ab") ? c.bytes : ""; }));
-    EXPECT_EQ(this->Edited(text, [](TypeParam& r) { r.KeepOnly("ab\xEF\xBF\xBD"); }),
-              this->Filtered(chars, [&](const TChar& c) {
-                return is(c, "ab") || c.kind == 'M' ? c.bytes : "";
-              }));
+              this->Filtered(chars, [&](const TChar& c) { return isAB(c) ? c.bytes : ""; }));
+    EXPECT_EQ(
+        this->Edited(text, [](TypeParam& r) { r.KeepOnly("ab\xEF\xBF\xBD"); }),
+        this->Filtered(chars, [&](const TChar& c) { return isAB(c) || isFFFD(c) ? c.bytes : ""; }));
     EXPECT_EQ(this->Edited(text, [](TypeParam& r) { r.Translate("ab;", "AB,"); }),
-              this->Filtered(chars, [&](const TChar& c) {
-                if (is(c, "ab")) return Upper(c);
-                return is(c, ";") ? std::string(",") : kept(c);
-              }));
+              this->Rewritten(
+                  chars, [&](const TChar& c) { return is(c, "ab;"); },
+                  [&](const TChar& c) {
+                    if (isAB(c)) return Upper(c);
+                    return isSemicolon(c) ? std::string(",") : c.bytes;
+                  }));
     EXPECT_EQ(this->Edited(text, [](TypeParam& r) { r.Translate("\xEF\xBF\xBD", "?"); }),
+              this->Rewritten(chars, isFFFD,
+                              unless(isFFFD, [](const TChar&) { return std::string("?"); })));
+    const auto isAOrFFFD = [&](const TChar& c) { return is(c, "a") || isFFFD(c); };
+    EXPECT_EQ(this->Edited(text, [](TypeParam& r) { r.ReplaceAnyOf("a\xEF\xBF\xBD", '_'); }),
+              this->Rewritten(chars, isAOrFFFD,
+                              unless(isAOrFFFD, [](const TChar&) { return std::string("_"); })));
+
+    // Squeeze and RemoveSections rewrite the whole text: an overlong goes
+    // wherever it stands. A run of ';' becomes one '_'; with ';' as both
+    // delimiters every ';' toggles a section.
+    std::string squeezed;
+    std::string outsideSections;
+    bool inSection = false;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+      const TChar& c = chars[i];
+      if (isSemicolon(c)) {
+        if (i == 0 || !isSemicolon(chars[i - 1])) squeezed += '_';
+        inSection = !inSection;
+      } else if (c.kind != 'N') {
+        squeezed += c.bytes;
+        if (!inSection) outsideSections += c.bytes;
+      }
+    }
+    EXPECT_EQ(this->Edited(text, [](TypeParam& r) { r.Squeeze(";", '_', nullptr); }), squeezed);
+    EXPECT_EQ(this->Edited(text, [](TypeParam& r) { r.RemoveSections(";", ";", false); }),
+              outsideSections);
+    // Title case lowers the text and raises the first character of each
+    // word (the table has no blanks: one word); a malformed character and
+    // an overlong keep their bytes, as no length changes.
+    EXPECT_EQ(this->Edited(text, [](TypeParam& r) { r.MakeTitleCase(); }),
               this->Filtered(chars, [&](const TChar& c) {
-                return c.kind == 'M' ? std::string("?") : kept(c);
+                return &c == &chars.front() ? Upper({Lower(c), c.kind}) : Lower(c);
               }));
 
     // A trim matches by value alone: every malformed character is U+FFFD.

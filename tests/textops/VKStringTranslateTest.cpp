@@ -146,15 +146,51 @@ TYPED_TEST(TranslatingUtf8, MalformedInputTable) {
        "a",
        [](S& s) { s.Translate("-", "."); }, ".a", true},
       {"final C0", "-\xC0", [](S& s) { s.Translate("-", "."); }, ".\xC0", true},
-      {"encoded zero, no member", "a\xC0\x80", [](S& s) { s.RemoveChars('x'); }, "a", true},
+      // Only a member starts the rewrite: a sequence it would drop stays
+      // before the first member, and a text without one is not touched.
+      {"encoded zero, no member", "a\xC0\x80", [](S& s) { s.RemoveChars('x'); }, "a\xC0\x80",
+       false},
+      {"encoded zero before the first member",
+       "\xC0\x80"
+       "a-\xC0\x80",
+       [](S& s) { s.Translate("-", "."); },
+       "\xC0\x80"
+       "a.",
+       true},
       // A lead byte takes no '-', which must not come back as 'í'.
       {"stray lead byte", "x\xC3-", [](S& s) { s.Translate("x", "y"); }, "y\xC3-", true},
-      {"overlong slash", "a\xC0\xAF", [](S& s) { s.RemoveChars("b"); }, "a", true},
-      {"overlong slash is no member", "a\xC0\xAF", [](S& s) { s.RemoveChars("/"); }, "a", true},
-      {"encoded surrogate",
+      {"overlong slash", "a\xC0\xAF", [](S& s) { s.RemoveChars("b"); }, "a\xC0\xAF", false},
+      {"overlong slash is no member", "a\xC0\xAF", [](S& s) { s.RemoveChars("/"); }, "a\xC0\xAF",
+       false},
+      {"encoded surrogate before the member",
        "a\xED\xA0\x80"
        "b",
+       [](S& s) { s.RemoveChars("b"); }, "a\xED\xA0\x80", true},
+      {"encoded surrogate after the member",
+       "ba\xED\xA0\x80"
+       "b",
        [](S& s) { s.RemoveChars("b"); }, "a", true},
+      // The character U+FFFD (EF BF BD) is a character like any other:
+      // kept where the set does not name it, and mapped beside the
+      // malformed characters that read as it where the set does.
+      {"U+FFFD, not named",
+       "a\xEF\xBF\xBD"
+       "b",
+       [](S& s) { s.RemoveChars("x"); },
+       "a\xEF\xBF\xBD"
+       "b",
+       false},
+      {"U+FFFD after a member",
+       "a\xEF\xBF\xBD"
+       "b",
+       [](S& s) { s.Translate("a", "c"); },
+       "c\xEF\xBF\xBD"
+       "b",
+       true},
+      {"U+FFFD beside a stray byte", "\xFF\xEF\xBF\xBD",
+       [](S& s) { s.Translate("\xEF\xBF\xBD", "x"); }, "xx", true},
+      {"U+FFFD removed beside a stray byte", "-\xFF\xEF\xBF\xBD-",
+       [](S& s) { s.RemoveChars(0xFFFDu); }, "--", true},
       // A sequence cut short by the end reads as U+FFFD from one byte: its
       // wider partner is written from a copy of the rest, never past the
       // read position.
