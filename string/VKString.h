@@ -430,7 +430,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // beside the core's Reserve(capacity).
   using VKStringSplice<TWidth, TStorage>::Reserve;
   // Room for at least `capacity` characters for a caller that rewrites the
-  // whole text: the old text need not survive.
+  // whole text: the old text need not survive. Where the storage has the
+  // room already and is the string's own, the text stays as it is; where a
+  // new block is taken, the string reads as empty (terminated, length 0).
   void ReserveForOverwrite(int capacity);
   // The first `count` units of `text` (which may lie further inside this
   // string's own text); a count of 0 or less, or null, empties the string.
@@ -638,7 +640,10 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // Gives the string a new block of `capacity` characters with a stale length.
   // The old text pointer is overwritten; the old block is neither read nor
   // released. A capacity that no block can hold throws
-  // std::bad_array_new_length before anything is touched.
+  // std::bad_array_new_length before anything is touched. No memory throws
+  // std::bad_alloc; an installed allocator that yields no block, the
+  // runtime error "VKString::_AllocateStorage out of memory!", the string
+  // then holding the empty text (string/VKStringErrors.h).
   void _AllocateStorage(std::int64_t capacity);
 
   // Resizes an owned block. Flags: 1 exact (shrink too; else only grow),

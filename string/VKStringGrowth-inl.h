@@ -122,7 +122,16 @@ VK_STRING_MEMBER
 void VK_STRING::Reserve(int capacity) { _MakeWritable(capacity, kWritableKeep | kWritableRoom); }
 
 VK_STRING_MEMBER
-void VK_STRING::ReserveForOverwrite(int capacity) { _MakeWritable(capacity, kWritableRoom); }
+void VK_STRING::ReserveForOverwrite(int capacity) {
+  const Unit* const before = this->m_text;
+  _MakeWritable(capacity, kWritableRoom);
+  // A block taken here holds nothing of the old text: it reads as empty
+  // until the caller writes, so no read runs past it.
+  if (this->m_text != before && !_IsNullText()) {
+    this->m_text[0] = 0;
+    VKStringHeader::StoreLength(this->m_text, 0);
+  }
+}
 
 VK_STRING_MEMBER
 void VK_STRING::MakeUnique(int capacity) requires(kIsShared) {

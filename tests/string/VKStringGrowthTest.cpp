@@ -66,15 +66,54 @@ TYPED_TEST(Growth, ReserveKeepsAStoredLengthPastAZero) {
   }
 }
 
-TYPED_TEST(Growth, ReserveForOverwriteGivesRoomOnly) {
-  TypeParam s;
-  SetTo(s, "abc");
-  s.ReserveForOverwrite(0x9000);  // into the long header form
-  EXPECT_TRUE(s._HasLongHeader());
-  EXPECT_EQ(s._Capacity(), 0x9000);
-  EXPECT_EQ(s._GetKnownLength(), -1);
-  s._SetStringEnd(0);
-  EXPECT_EQ(s.GetLength(), 0);
+// A new block taken for an overwrite holds nothing yet: the string reads as
+// empty and terminated until the caller writes, whatever held the old text
+// (its own block, a second holder, a borrowed text) and whichever header
+// form the room takes. Run under AddressSanitizer, a read of a stale
+// length or past the block shows.
+TYPED_TEST(Growth, ReserveForOverwriteTakesABlockThatReadsAsEmpty) {
+  using Text = std::basic_string<typename TypeParam::Unit>;
+  const Text abc = Lit<TypeParam>("abc");
+  for (const int capacity : {8, 300, 0x9000}) {
+    for (const int step : {0, 1, 2}) {
+      for (const bool secondHolder : {false, true}) {
+        SCOPED_TRACE(::testing::Message()
+                     << capacity << " step " << step << (secondHolder ? " shared" : ""));
+        TypeParam s;
+        if constexpr (TypeParam::kIsReference) {
+          s = abc.c_str();  // borrowed: the overwrite takes a block of its own
+        } else {
+          SetTo(s, "abc");
+        }
+        std::optional<TypeParam> other;
+        if (secondHolder) other.emplace(s);
+        s.ReserveForOverwrite(capacity);
+        EXPECT_GE(s._Capacity(), capacity);
+        EXPECT_EQ(s._HasLongHeader(), capacity >= 0x9000);
+        EXPECT_EQ(s.GetLength(), 0);
+        EXPECT_EQ(s.GetText()[0], 0);
+        if (step == 1) {
+          s.Append(abc.c_str(), 3);
+          EXPECT_EQ(TextOf(s), abc);
+        } else if (step == 2) {
+          s.SetStringEnd(0);
+          EXPECT_EQ(s.GetLength(), 0);
+          EXPECT_EQ(s.GetText()[0], 0);
+        }
+        if (other) {
+          EXPECT_EQ(TextOf(*other), abc);
+        }
+      }
+    }
+  }
+  // Room enough in the string's own block: the text stays where it is.
+  TypeParam kept;
+  SetTo(kept, "abc");
+  kept.Reserve(20);
+  const auto* const at = kept.GetText();
+  kept.ReserveForOverwrite(10);
+  EXPECT_EQ(kept.GetText(), at);
+  EXPECT_EQ(TextOf(kept), abc);
 }
 
 TYPED_TEST(Growth, FailedAllocationKeepsTheOldText) {
