@@ -140,4 +140,61 @@ inline bool VKIsWellFormedUtf8(const char* text, std::size_t size) {
   return true;
 }
 
+// The characters whose values a walk might take for markers of its own, drawn
+// by the targets as ordinary input beside malformed bytes: U+FFFD (also what
+// a malformed character reads as), U+FFFE, U+FFFF, U+10FFFF and a zero unit.
+// Random bytes seldom spell them, so a short form stands for each: in UTF-8
+// text the byte FE followed by a byte 1-5, in UTF-16 text the unit FE
+// followed by a unit 1-5, or one unit FE01-FE05 (from byte pairs). Every
+// other byte or unit stays as it is, FE among them. withZero false leaves
+// the zero unit out (a target whose texts hold none), and the form stays.
+inline constexpr std::uint32_t kVKMarkerChars[] = {0xFFFD, 0xFFFE, 0xFFFF, 0x10FFFF, 0};
+
+inline std::string VKDrawMarkers(const std::string& bytes, bool withZero = true) {
+  static constexpr const char* kForms[] = {"\xEF\xBF\xBD", "\xEF\xBF\xBE", "\xEF\xBF\xBF",
+                                           "\xF4\x8F\xBF\xBF"};
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    const unsigned pick = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+    if (byte != 0xFE || pick < 1 || pick > 5 || (pick == 5 && !withZero)) {
+      out += bytes[i];
+      continue;
+    }
+    if (pick == 5) {
+      out += '\0';
+    } else {
+      out += kForms[pick - 1];
+    }
+    ++i;
+  }
+  return out;
+}
+
+inline std::u16string VKDrawMarkers(const std::u16string& units, bool withZero = true) {
+  std::u16string out;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    unsigned pick = 0;
+    if (units[i] >= 0xFE01 && units[i] <= 0xFE05) {
+      pick = units[i] - 0xFE00u;
+    } else if (units[i] == 0xFE && i + 1 < units.size() && units[i + 1] >= 1 && units[i + 1] <= 5) {
+      pick = units[++i];
+    }
+    if (pick == 5 && !withZero) {
+      // The form stays.
+      if (units[i] == 5) out += units[i - 1];
+      out += units[i];
+      continue;
+    }
+    const std::uint32_t c = pick == 0 ? units[i] : kVKMarkerChars[pick - 1];
+    if (c > 0xFFFF) {
+      out += static_cast<char16_t>(0xD7C0 + (c >> 10));
+      out += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(c);
+    }
+  }
+  return out;
+}
+
 #endif

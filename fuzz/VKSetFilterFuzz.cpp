@@ -9,7 +9,8 @@
 // byte, or as units of two bytes (lone surrogates among them). The model
 // works on the characters of the model walk (VKModelUtf8Walk): a malformed
 // character is U+FFFD and keeps its bytes, and a complete sequence that is
-// not the shortest form matches nothing and is dropped by a rewrite. Every
+// not the shortest form matches nothing and is dropped by a rewrite once it
+// has begun (Translate and RemoveChars begin at the first member). Every
 // filter's output must be well-formed UTF-8 whenever its input is. A string
 // that nothing changes must still share its block or borrow its text; a
 // second holder and a borrowed text are never written. Every text lives in
@@ -89,8 +90,10 @@ TModel<TUnit> TranslateModel(const std::basic_string<TUnit>& text,
   TModel<TUnit> m{{}, false};
   if (from.empty()) return {text, false};
   for (const TChar& c : Decode(text)) {
+    // Only a member begins the rewrite: before the first one a sequence
+    // the rewrite drops stays as it is.
     if (!c.kept) {
-      m.rewrites = true;
+      if (!m.rewrites) m.text += text.substr(c.begin, c.end - c.begin);
       continue;
     }
     std::size_t i = 0;
@@ -296,7 +299,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       texts[piece] += static_cast<char>(data[i]);
     }
   }
+  // U+FFFD, U+FFFE, U+FFFF and U+10FFFF come often beside the malformed
+  // bytes (VKDrawMarkers); no text holds a zero.
   if ((data[0] & 1) == 0) {
+    for (std::string& text : texts) text = VKDrawMarkers(text, false);
     Run<char>(texts, a);
   } else {
     // A byte a unit, or two bytes a unit (surrogates among them).
@@ -305,7 +311,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& text : texts) {
       std::u16string units;
       for (const char byte : text) units += static_cast<char16_t>(static_cast<unsigned char>(byte));
-      wide.push_back(pairs ? VKBytesToUnits(text) : units);
+      wide.push_back(VKDrawMarkers(pairs ? VKBytesToUnits(text) : units, false));
     }
     Run<char16_t>(wide, a);
   }

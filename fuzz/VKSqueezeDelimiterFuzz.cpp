@@ -274,6 +274,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       texts[piece] += static_cast<char>(data[i]);
     }
   }
+  // U+FFFD, U+FFFE, U+FFFF and U+10FFFF come often beside the malformed
+  // bytes (VKDrawMarkers); no text holds a zero.
+  for (std::string& text : texts) text = VKDrawMarkers(text, false);
   if ((data[0] & 1) == 0) {
     Run<char>(texts, a);
   } else {

@@ -84,13 +84,16 @@ class TEditRun {
       VK_FUZZ_CHECK(s._Capacity() >= static_cast<std::int64_t>(model.size()));
   }
 
-  // Arbitrary units, zeros among them, in a block of exactly their number.
+  // Arbitrary units, zeros, U+FFFD, U+FFFE, U+FFFF and U+10FFFF among them,
+  // in a block of exactly their number.
   std::unique_ptr<VKHeapText<Unit>> Piece() {
     const std::string bytes = m_input.ConsumeRandomLengthString(kWide ? 64 : 32);
+    // The values a walk might take for its own markers come often
+    // (VKDrawMarkers), beside the malformed bytes.
     if constexpr (kWide) {
-      return std::make_unique<VKHeapText<Unit>>(VKBytesToUnits(bytes));
+      return std::make_unique<VKHeapText<Unit>>(VKDrawMarkers(VKBytesToUnits(bytes)));
     } else {
-      return std::make_unique<VKHeapText<Unit>>(bytes);
+      return std::make_unique<VKHeapText<Unit>>(VKDrawMarkers(bytes));
     }
   }
   int Units(int limit) { return m_input.ConsumeIntegralInRange<int>(-1, std::max(limit, 0)); }
