@@ -10,7 +10,8 @@
 // code-point position past the end inserts at the end; a byte or unit
 // position past it, a negative one and kVKToEnd change nothing. Unlike most
 // edits, both store the character 0 like any other. Running out of memory
-// raises the allocation error before anything of the operand is written.
+// raises std::bad_alloc (string/VKStringErrors.h) before anything of the
+// operand is written.
 #ifndef VK_TEXTOPS_VKSTRINGINSERT_H
 #define VK_TEXTOPS_VKSTRINGINSERT_H
 #include <cstdint>

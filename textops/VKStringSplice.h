@@ -15,7 +15,7 @@
 // Splice never lets an exception out: running out of memory inside it ends
 // the program (its _SpliceOrThrow form raises it instead, for members that
 // are not noexcept: string/VKStringKind.h). Fill and the reserving members
-// raise the allocation error with the old text intact.
+// raise std::bad_alloc (string/VKStringErrors.h) with the old text intact.
 #ifndef VK_TEXTOPS_VKSTRINGSPLICE_H
 #define VK_TEXTOPS_VKSTRINGSPLICE_H
 #include <cstdint>
@@ -72,8 +72,8 @@ class VKStringSplice {
   // always ends in storage of exactly its new length: its own block
   // extended, when that is too short, or else new storage.
   TString& _Splice(VKCharIndex pos, int count, const Unit* text, int length) noexcept;
-  // The same, raising std::bad_array_new_length or the allocation error
-  // with the string as it was.
+  // The same, raising std::bad_array_new_length or std::bad_alloc
+  // (string/VKStringErrors.h) with the string as it was.
   TString& _SpliceOrThrow(VKCharIndex pos, int count, const Unit* text, int length);
   // Fill of `length` characters at text (which may lie in this string's
   // own storage); a length below 1 changes nothing, and a zero among the

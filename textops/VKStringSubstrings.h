@@ -83,7 +83,8 @@ class VKStringSubstrings {
 
   // Internal steps
 
-  // Left, Mid and Right, raising the allocation error instead.
+  // Left, Mid and Right, raising std::bad_alloc (string/VKStringErrors.h)
+  // instead.
   TString _LeftOrThrow(VKCharIndex n) const;
   TString _MidOrThrow(VKCharIndex from) const;
   TString _MidOrThrow(VKCharIndex from, int count) const;

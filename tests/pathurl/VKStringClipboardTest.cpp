@@ -246,20 +246,26 @@ TYPED_TEST(StringClipboardRead, FailedReadsLeaveTheStringAndGiveEverythingBack) 
   Unchanged();
   VKGlobalFree(block);
 
-  // No storage for the text (longer than what the string holds): the error
-  // reaches the caller only after the block is unlocked and the clipboard
-  // closed.
-  {
-    const VKFailingStringAllocator failing(1, VKFailingStringAllocator::TFailure::kNoBlock);
-    try {
-      s.PasteFromClipboard();
-      ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& error) {
-      EXPECT_STREQ(error.what(), "VKString::_AllocateStorage out of memory!");
+  // No storage for the text (longer than what the string holds), by the
+  // global allocator's exception or by no block: the error reaches the
+  // caller only after the block is unlocked and the clipboard closed.
+  using TFailure = VKFailingStringAllocator::TFailure;
+  for (const TFailure failure : {TFailure::kThrow, TFailure::kNoBlock}) {
+    {
+      const VKFailingStringAllocator failing(1, failure);
+      try {
+        s.PasteFromClipboard();
+        ADD_FAILURE() << "no error";
+      } catch (const std::bad_alloc&) {
+        EXPECT_EQ(failure, TFailure::kThrow);
+      } catch (const std::runtime_error& error) {
+        EXPECT_EQ(failure, TFailure::kNoBlock);
+        EXPECT_STREQ(error.what(), "VKString::_AllocateStorage out of memory!");
+      }
+      EXPECT_TRUE(failing.Failed());
     }
-    EXPECT_TRUE(failing.Failed());
+    Unchanged();
   }
-  Unchanged();
   EXPECT_TRUE(s.PasteFromClipboard());
   EXPECT_EQ(this->TextOf(s), this->T("a longer text"));
 }

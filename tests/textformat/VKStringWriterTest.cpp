@@ -325,6 +325,12 @@ TYPED_TEST(Writer, RunningOutOfMemoryKeepsWhatWasWritten) {
   const TUnits<TypeParam> ten(10, 'a'), big(2000, 'b');
   writer.Append(ten.c_str(), 10);
   {
+    const ScopedAllocator failing(&ScopedAllocator::Throw);
+    EXPECT_THROW(writer.Append(big.c_str(), 2000), std::bad_alloc);
+  }
+  EXPECT_EQ(writer.GetPosition(), 10);
+  EXPECT_EQ(TextOf(target), ten);
+  {
     const ScopedAllocator failing(&ScopedAllocator::Nothing);
     EXPECT_THROW(writer.Append(big.c_str(), 2000), std::runtime_error);
   }

@@ -315,6 +315,12 @@ TYPED_TEST(Builder, RunningOutOfMemoryKeepsTextAndCursor) {
   int cursor = 4;
   const TUnits<TypeParam> big(100, 'b');
   {
+    const ScopedAllocator failing(&ScopedAllocator::Throw);
+    EXPECT_THROW(AppendAt(target, big.c_str(), cursor), std::bad_alloc);
+  }
+  EXPECT_EQ(cursor, 4);
+  EXPECT_EQ(TextOf(target), Lit<TypeParam>("keep"));
+  {
     const ScopedAllocator failing(&ScopedAllocator::Nothing);
     EXPECT_THROW(AppendAt(target, big.c_str(), cursor), std::runtime_error);
   }

@@ -74,6 +74,9 @@ class ScopedAllocator {
   ScopedAllocator(const ScopedAllocator&) = delete;
   ScopedAllocator& operator=(const ScopedAllocator&) = delete;
 
+  // The two ways a block fails: the global allocator's exception, which
+  // real exhaustion raises, and an allocator that yields no block.
+  static void* Throw(std::size_t) { throw std::bad_alloc(); }
   static void* Nothing(std::size_t) { return nullptr; }
   static void* RefuseLarge(std::size_t bytes) {
     if (bytes > s_largest) s_largest = bytes;

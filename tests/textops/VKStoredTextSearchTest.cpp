@@ -335,4 +335,47 @@ TYPED_TEST(StoredText, EditsReadAStringOperandToItsStoredLength) {
   EXPECT_FALSE(counted(units) == counted(t("ab") + zero + t("xy")));
 }
 
+// The single-character searches for the zero unit itself, on "a", 0, "b",
+// 0, "c" and on a text with none: Find(0) finds a zero at or after start,
+// and with none left inside the stored length the terminator, so it gives
+// the length (a loop over every zero stops there, not at -1); past the
+// length it finds nothing. ReverseFind(0) and Count(0) find none.
+TYPED_TEST(StoredText, SearchesForTheZeroUnit) {
+  using Text = typename TestFixture::Text;
+  using Unit = typename TypeParam::Unit;
+  using TChar = std::conditional_t<TypeParam::kIsWide, VKWChar, int>;
+  using Char = std::conditional_t<TypeParam::kIsWide, VKWChar, std::uint32_t>;
+  Text units = TestFixture::T("a_b_c");
+  units[1] = units[3] = Unit{0};
+  const TypeParam zeros(units.data(), static_cast<int>(units.size()));
+  const TypeParam none(TestFixture::T("abc").data(), 3);
+  struct TRow {
+    const char* where;
+    const TypeParam* s;
+    int at;    // start of Find and Count, end of ReverseFind
+    int find;  // Find(0, at): code points, bytes and units alike here
+  };
+  const TRow rows[] = {
+      {"before the first zero", &zeros, 0, 1},   {"at the first zero", &zeros, 1, 1},
+      {"before the last zero", &zeros, 2, 3},    {"at the last zero", &zeros, 3, 3},
+      {"after the last zero", &zeros, 4, 5},     {"at the length", &zeros, 5, 5},
+      {"past the length", &zeros, 6, -1},        {"no zero at all", &none, 0, 3},
+      {"no zero, from the middle", &none, 2, 3},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.where);
+    const TypeParam& s = *row.s;
+    for (const bool inBytes : {false, true}) {
+      const VKCharIndex at(row.at, inBytes);
+      EXPECT_EQ(s.Find(TChar{0}, at), row.find);
+      EXPECT_EQ(s.FindFirst(TChar{0}, at), row.find);
+      EXPECT_EQ(s.FindPtr(TChar{0}, at), row.find < 0 ? nullptr : s.GetText() + row.find);
+      EXPECT_EQ(s.ReverseFind(TChar{0}, at), -1);
+      EXPECT_EQ(s.ReverseFindCharPtr(TChar{0}, at), nullptr);
+      EXPECT_EQ(s.Count(Char{0}, at), 0);
+    }
+    EXPECT_EQ(s.ReverseFind(TChar{0}), -1);
+  }
+}
+
 }  // namespace

@@ -159,6 +159,17 @@ TYPED_TEST(TranslatingUtf8, MalformedInputTable) {
        true},
       // A lead byte takes no '-', which must not come back as 'í'.
       {"stray lead byte", "x\xC3-", [](S& s) { s.Translate("x", "y"); }, "y\xC3-", true},
+      {"overlong before the member",
+       "a\xE0\x80\x80"
+       "b",
+       [](S& s) { s.RemoveChars("b"); }, "a\xE0\x80\x80", true},
+      {"overlong, no member",
+       "a\xE0\x80\x80"
+       "b",
+       [](S& s) { s.Translate("x", "y"); },
+       "a\xE0\x80\x80"
+       "b",
+       false},
       {"overlong slash", "a\xC0\xAF", [](S& s) { s.RemoveChars("b"); }, "a\xC0\xAF", false},
       {"overlong slash is no member", "a\xC0\xAF", [](S& s) { s.RemoveChars("/"); }, "a\xC0\xAF",
        false},
