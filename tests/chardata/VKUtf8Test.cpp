@@ -83,7 +83,7 @@ TEST(Utf8Rules, BoundedSequenceLengthTakesOnlyContinuationBytes) {
 
 // The bounded decode steps as the bounded length does and reads every
 // malformed character as U+FFFD, never as ASCII or 0.
-TEST(Utf8Cursor, DecodeBounded) {
+TEST(Utf8Cursor, DecodeNext) {
   struct TCase {
     std::string_view bytes;
     std::uint32_t value;
@@ -418,36 +418,52 @@ TEST(Utf8Walk, BackwardAndForwardAgreeOnEveryShortText) {
   EXPECT_GT(texts, 200000u);
 }
 
-// The rewriters drop a complete sequence that spells no code point in its
-// shortest form; everything else the bounded step reads they keep.
-TEST(Utf8Rules, NonShortestFormIsACompleteSequenceOnly) {
+// The form of a character comes from its bytes, never from the value it
+// reads as: U+FFFD itself and the last values of the planes are well
+// formed, a malformed character reads as U+FFFD, and the rewriters drop a
+// complete sequence that spells no code point in its shortest form.
+TEST(Utf8Rules, ReadSequenceTellsTheFormByTheBytes) {
+  constexpr auto kWell = VKUtf8Form::kWellFormed;
+  constexpr auto kMalformed = VKUtf8Form::kMalformed;
+  constexpr auto kNonShortest = VKUtf8Form::kNonShortest;
   struct TCase {
     std::string_view bytes;
-    bool nonShortest;
+    std::uint32_t value;
+    VKUtf8Form form;
   };
   constexpr TCase kCases[] = {
-      {"a", false},
-      {"\xC3\xA9", false},
-      {"\xF4\x8F\xBF\xBF", false},
-      {"\xC0\x80", true},  // overlong zero
-      {"\xC0\xAF", true},  // overlong '/'
-      {"\xE0\x80\xAF", true},
-      {"\xF0\x80\x80\xAF", true},
-      {"\xED\xA0\x80", true},      // a surrogate
-      {"\xF4\x90\x80\x80", true},  // beyond U+10FFFF
-      {"\xF7\xBF\xBF\xBF", true},
-      {"\xC3", false},  // a lead cut short
-      {"\xE2\x82", false},
-      {"\x80", false},  // a stray continuation byte
-      {"\xF8\x80\x80\x80", false},
-      {"\xFF", false},
+      {"a", 'a', kWell},
+      {"\xC3\xA9", 0xE9, kWell},
+      {"\xEF\xBF\xBD", 0xFFFD, kWell},  // the character U+FFFD
+      {"\xEF\xBF\xBE", 0xFFFE, kWell},
+      {"\xEF\xBF\xBF", 0xFFFF, kWell},
+      {"\xF4\x8F\xBF\xBF", 0x10FFFF, kWell},
+      {"\xC0\x80", 0xFFFD, kNonShortest},  // overlong zero
+      {"\xC0\xAF", 0xFFFD, kNonShortest},  // overlong '/'
+      {"\xE0\x80\xAF", 0xFFFD, kNonShortest},
+      {"\xE0\x9F\xBF", 0xFFFD, kNonShortest},
+      {"\xF0\x80\x80\xAF", 0xFFFD, kNonShortest},
+      {"\xED\xA0\x80", 0xD800, kNonShortest},        // a surrogate
+      {"\xF4\x90\x80\x80", 0x110000, kNonShortest},  // beyond U+10FFFF
+      {"\xF7\xBF\xBF\xBF", 0x1FFFFF, kNonShortest},
+      {"\xC3", 0xFFFD, kMalformed},  // a lead cut short
+      {"\xE2\x82", 0xFFFD, kMalformed},
+      {"\xEF\xBF", 0xFFFD, kMalformed},  // U+FFFD cut short
+      {"\x80", 0xFFFD, kMalformed},      // a stray continuation byte
+      {"\xF8\x80\x80\x80", 0xFFFD, kMalformed},
+      {"\xFF", 0xFFFD, kMalformed},
   };
   for (const TCase& c : kCases) {
     VKExactText text(c.bytes);
     const char* end = text.get();
-    Utf8DecodeNext(end);
+    EXPECT_EQ(Utf8DecodeNext(end), c.value) << Hex(c.bytes);
     ASSERT_EQ(end, text.end()) << Hex(c.bytes);
-    EXPECT_EQ(Utf8IsNonShortestForm(text.get(), end), c.nonShortest) << Hex(c.bytes);
+    const int length = static_cast<int>(end - text.get());
+    const VKUtf8Sequence read = Utf8ReadSequence(text.get(), length);
+    EXPECT_EQ(read.value, c.value) << Hex(c.bytes);
+    EXPECT_EQ(read.form, c.form) << Hex(c.bytes);
+    EXPECT_EQ(Utf8SequenceValue(text.get(), length), c.value) << Hex(c.bytes);
+    EXPECT_EQ(Utf8IsNonShortestForm(text.get(), end), c.form == kNonShortest) << Hex(c.bytes);
   }
 }
 
