@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/textops/VKInPlaceEdits.h"
 #include "tests/textops/VKTextOpsFixture.h"
 
 namespace {
@@ -367,6 +368,78 @@ TYPED_TEST(MalformedUtf8Walk, DelimitersAreWalkedAsTheText) {
   EXPECT_EQ(s.FindClosingDelimiter("x", "y", false, 0, 0), 2);
   const TypeParam t = this->Make("x\xC4\xF0y");
   EXPECT_EQ(t.FindClosingDelimiter("x", "\xC4\xF0", false, 0, 0), 1);
+}
+
+// On all six kinds the characters whose values a walk might take for its
+// own markers (U+FFFD, U+FFFE, U+FFFF, U+10FFFF: one unit each, the last a
+// pair on the UTF-16 kinds) are characters like any other to every
+// rewriter: kept where nothing names them, so a text with nothing to change
+// is not written; removed or mapped where a set names them.
+template <class TString>
+class MarkerValues : public InPlaceEdits<TString> {};
+TYPED_TEST_SUITE(MarkerValues, AllKinds);
+
+TYPED_TEST(MarkerValues, AreCharactersToEveryRewriter) {
+  using S = TypeParam;
+  using TEdit = typename InPlaceEdits<S>::TEdit;
+  const auto t = [](std::string_view utf8) { return InPlaceEdits<S>::T(utf8); };
+  const auto c = [](std::uint32_t value) { return InPlaceEdits<S>::C(value); };
+  constexpr std::string_view kText =
+      "a\xEF\xBF\xBD"
+      "b\xEF\xBF\xBE\xEF\xBF\xBF(\xF4\x8F\xBF\xBF)c";
+  const auto all = t("a..c()\xEF\xBF\xBD\xEF\xBF\xBE\xEF\xBF\xBF\xF4\x8F\xBF\xBF");
+  const auto xz = t("xz");
+  const auto upperXZ = t("XZ");
+  const auto ab = t("ab");
+  const auto upperAB = t("AB");
+  const auto a = t("a");
+  const auto b = t("b");
+  const auto aToC = t("a..c");
+  const auto space = t(" ");
+  const auto open = t("(");
+  const auto close = t(")");
+  const auto x = t("x");
+  const auto fffe = t("\xEF\xBF\xBE");
+  const TEdit kEdits[] = {
+      {"RemoveChars, nothing named", kText, [&](S& s) { s.RemoveChars(xz.c_str()); }, kText, false},
+      {"Translate, nothing named", kText, [&](S& s) { s.Translate(xz.c_str(), upperXZ.c_str()); },
+       kText, false},
+      {"ReplaceAnyOf, nothing named", kText, [&](S& s) { s.ReplaceAnyOf(xz.c_str(), '_'); }, kText,
+       false},
+      {"KeepOnly, everything named", kText, [&](S& s) { s.KeepOnly(all.c_str()); }, kText, false},
+      {"Squeeze, no run", kText, [&](S& s) { s.Squeeze(space.c_str(), '_', nullptr); }, kText,
+       false},
+      {"Translate after a member", kText, [&](S& s) { s.Translate(ab.c_str(), upperAB.c_str()); },
+       "A\xEF\xBF\xBD"
+       "B\xEF\xBF\xBE\xEF\xBF\xBF(\xF4\x8F\xBF\xBF)c",
+       true},
+      {"RemoveChars after a member", kText, [&](S& s) { s.RemoveChars(b.c_str()); },
+       "a\xEF\xBF\xBD\xEF\xBF\xBE\xEF\xBF\xBF(\xF4\x8F\xBF\xBF)c", true},
+      {"ReplaceAnyOf after a member", kText, [&](S& s) { s.ReplaceAnyOf(a.c_str(), '_'); },
+       "_\xEF\xBF\xBD"
+       "b\xEF\xBF\xBE\xEF\xBF\xBF(\xF4\x8F\xBF\xBF)c",
+       true},
+      {"KeepOnly drops what is not named", kText, [&](S& s) { s.KeepOnly(aToC.c_str()); }, "abc",
+       true},
+      {"RemoveSections around U+10FFFF", kText,
+       [&](S& s) { s.RemoveSections(open.c_str(), close.c_str(), false); },
+       "a\xEF\xBF\xBD"
+       "b\xEF\xBF\xBE\xEF\xBF\xBF"
+       "c",
+       true},
+      {"MakeTitleCase", kText, [](S& s) { s.MakeTitleCase(); },
+       "A\xEF\xBF\xBD"
+       "b\xEF\xBF\xBE\xEF\xBF\xBF(\xF4\x8F\xBF\xBF)c",
+       true},
+      {"U+FFFD named", kText, [&](S& s) { s.RemoveChars(c(0xFFFD)); },
+       "ab\xEF\xBF\xBE\xEF\xBF\xBF(\xF4\x8F\xBF\xBF)c", true},
+      {"U+FFFF named", kText, [&](S& s) { s.Translate(c(0xFFFF), x.c_str()); },
+       "a\xEF\xBF\xBD"
+       "b\xEF\xBF\xBEx(\xF4\x8F\xBF\xBF)c",
+       true},
+      {"U+FFFE named", kText, [&](S& s) { s.KeepOnly(fffe.c_str()); }, "\xEF\xBF\xBE", true},
+  };
+  for (const TEdit& e : kEdits) this->Check(e);
 }
 
 }  // namespace
