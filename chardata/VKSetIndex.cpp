@@ -86,7 +86,8 @@ std::int64_t VKSetIndex::PositionOf(std::uint32_t c) const noexcept {
 
 bool VKSetIndex::BuildFromSetText(const char* set) noexcept {
   if (!Reserve(std::strlen(set))) return false;
-  for (std::uint32_t value; (value = Utf8DecodeNext(set)) != 0;) Add(value);
+  // To the terminator, whatever value a character of the set reads as.
+  while (*set != 0) Add(Utf8DecodeNext(set));
   Finish();
   return true;
 }

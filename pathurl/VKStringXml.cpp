@@ -76,8 +76,8 @@ constexpr auto kEntityTexts = MakeEntityTexts<Unit>();
 // Whether the extra set lists the character: UTF-8 sets by code point (read
 // with the bounded step), UTF-16 sets by unit.
 bool SetHolds(const char* set, std::uint32_t codePoint) noexcept {
-  for (std::uint32_t member; (member = Utf8DecodeNext(set)) != 0;) {
-    if (member == codePoint) return true;
+  while (*set != 0) {
+    if (Utf8DecodeNext(set) == codePoint) return true;
   }
   return false;
 }
