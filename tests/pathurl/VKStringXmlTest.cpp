@@ -210,6 +210,11 @@ TYPED_TEST(XmlUtf8, MalformedTextHidesNoMarkup) {
       {"\xC3\xA9\xC3", false, "\xC3\xA9", "&#233;\xC3"},
       {"\xC0\x80<", false, "\xC3\xA9", "\xC0\x80&lt;"},
       {"\xE2\x82\"", true, "\xC3\xA9", "\xE2\x82&quot;"},
+      // U+FFFD is a character: kept as it is, and where the extra set names
+      // it, escaped beside every malformed character that reads as it.
+      {"a\xFF\xEF\xBF\xBD<", false, nullptr, "a\xFF\xEF\xBF\xBD&lt;"},
+      {"a\xFF\xEF\xBF\xBD\xEF\xBF\xBF", false, "\xC3\xA9", nullptr},
+      {"a\xFF\xEF\xBF\xBD<", false, "\xEF\xBF\xBD", "a&#65533;&#65533;&lt;"},
   };
   for (const TEscapeCase& c : kCases) this->CheckEscape(c);
 }
