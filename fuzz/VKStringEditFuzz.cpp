@@ -525,10 +525,10 @@ class TEditRun {
         if (m_input.ConsumeBool()) {
           m_s = m_copies[slot];
         } else {
-          // A moved-from string reads as empty; a record that borrows keeps borrowing.
-          const bool keeps = TString::kIsReference && !m_copies[slot]._OwnsText();
+          // A moved-from string reads as empty, a record that only borrowed
+          // its text too.
           m_s = std::move(m_copies[slot]);
-          if (!keeps) m_copyModels[slot].clear();
+          m_copyModels[slot].clear();
         }
         break;
       }
