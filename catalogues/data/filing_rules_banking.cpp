@@ -31,7 +31,7 @@ constexpr TCatalogueEntry kFilingRulesBanking[] = {
     {u"duplicateContext", u"Die Kontexte {ctx1} und {ctx2} sind gleichwertig; doppelte Kontexte SOLLTEN NICHT im Bericht stehen.", "{ctx1}{ctx2}"},
     {u"unusedUnit", u"Die Einheit {unit} wird von keinem Fakt verwendet; nicht verwendete Einheiten SOLLTEN NICHT im Bericht stehen.", "{unit}"},
     {u"duplicateUnit", u"Die Einheiten {unit1} und {unit2} sind gleichwertig; doppelte Einheiten SOLLTEN NICHT im Bericht stehen.", "{unit1}{unit2}"},
-    {u"nonUtrUnit", u"Das Maß {measure} der Einheit {unit} ist nicht im Einheitenregister (UTR) definiert; Einheiten MÜSSEN Maße der UTR verwenden.", "{measure}{unit}"},
+    {u"nonUtrUnit", u"Das Maß {measure} der Einheit {unit} ist nicht in der Unit Type Registry (UTR) definiert; Einheiten MÜSSEN Maße der UTR verwenden.", "{measure}{unit}"},
     {u"inconsistentCurrencyUnitAndDimension", u"Die Währung der Einheit {unit} des Fakts {fact} stimmt nicht mit der Währungsdimension {cus} überein.", "{unit}{fact}{cus}"},
     {u"nonSpecificCurrencyDimensionUsed", u"Der Fakt {fact} gibt für die Währungsdimension {cus} keine bestimmte Währung an.", "{fact}{cus}"},
     {u"multipleReportingCurrencies", u"Monetäre Fakten werden in {count} verschiedenen Währungen gemeldet; der Bericht MUSS eine einzige Berichtswährung verwenden.", "{count}"},

@@ -4,7 +4,7 @@
 
 namespace {
 constexpr TCatalogueEntry kFilingRulesEu[] = {
-    {u"invalidIdentifier", u"Das Schema {scheme} der Unternehmenskennung ist ungültig; die Unternehmenskennung MUSS ein LEI (Rechtsträgerkennung nach ISO 17442) sein.", "{scheme}"},
+    {u"invalidIdentifier", u"Das Kennungsschema {scheme} der Unternehmenskennung ist ungültig; die Unternehmenskennung MUSS ein LEI (Rechtsträgerkennung nach ISO 17442) sein.", "{scheme}"},
     {u"invalidIdentifierFormat", u"Der Wert {value} ist kein gültiger Legal Entity Identifier (ungültiges Format).", "{value}"},
     {u"invalidIdentifier_checksum", u"Der Wert '{value}' ist kein gültiger LEI (ungültige Prüfsumme).", "{value}"},
     {u"periodWithTime_main", u"Die Elemente 'startDate', 'endDate' und 'instant' MÜSSEN Perioden in ganzen Tagen angeben, also ohne Uhrzeit und ohne Zeitzone.", ""},

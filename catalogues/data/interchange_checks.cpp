@@ -67,7 +67,7 @@ constexpr TCatalogueEntry kInterchangeChecks[] = {
     {u"IncludeNoHreforCollection", u"Ein Element 'Include' hat weder das Attribut 'href' noch das Attribut 'collection'.", ""},
     {u"ParticleNameDuplicate", u"Der Partikelname '{name}' ist mehrfach vergeben.", "{name}"},
     {u"ParticleHasNameAndRef", u"Das Partikel darf nicht zugleich den Namen '{name}' und den Verweis '{ref}' haben.", "{name}{ref}"},
-    {u"ItemMergedAndMaxGreater1", u"'{itemname}' ist zusammengeführt, daher darf die maximale Anzahl seiner Vorkommen nicht größer als 1 sein.", "{itemname}"},
+    {u"ItemMergedAndMaxGreater1", u"'{itemname}' ist zusammengeführt, daher darf die Höchstanzahl seiner Vorkommen nicht größer als 1 sein.", "{itemname}"},
     {u"ItemManyExpressions", u"Für '{itemname}' sind mehrere Ausdrücke angegeben.", "{itemname}"},
     {u"ParticleHasMinGreaterThanMerged", u"Die Mindestanzahl der Vorkommen des Partikels '{name}' ist größer als die der zusammengeführten Partikel.", "{name}"},
     {u"MoMaxOccursInsideComposite", u"In der Datenelementgruppe '{composite}' ist für das Partikel '{particle}' keine Angabe von 'maxOccurs' zulässig.", "{composite}{particle}"},

@@ -38,7 +38,7 @@ constexpr TCatalogueEntry kMappingEngine[] = {
     {u"SQLFailed", u"Die SQL-Anweisung ist fehlgeschlagen.", ""},
     {u"SQLPreviewIntroduction", u"Die folgenden SQL-Anweisungen sind nur für die Vorschau und nicht zur Ausführung in einem anderen SQL-Abfragetool bestimmt!\nUm diese Anweisungen auszuführen, verwenden Sie den Befehl \"SQL/NoSQL-Script ausführen\" aus dem Menü \"Ausgabe\".\nStellen Sie die Verbindung zur Datenbank mit dem folgenden Connection String her:\n", ""},
     {u"SQLPreviewDescriptionResults", u"Das Ergebnis jeder SQL-Anweisung ist als Kommentar angegeben.", ""},
-    {u"NoSQLPreviewIntroduction", u"Die folgenden NoSQL-Anweisungen sind nur für die Vorschau und nicht zur Ausführung in einem anderen Abfragetool bestimmt!\nUm diese Anweisungen auszuführen, verwenden Sie den Befehl \"SQL/NoSQL-Script ausführen\" aus dem Menü \"Ausgabe\".\n", ""},
+    {u"NoSQLPreviewIntroduction", u"Die folgenden NoSQL-Anweisungen sind nur für die Vorschau und nicht zur Ausführung in einem anderen Abfragetool bestimmt.\nUm diese Anweisungen auszuführen, verwenden Sie den Befehl \"SQL/NoSQL-Script ausführen\" aus dem Menü \"Ausgabe\".\n", ""},
     {u"NoSQLPreviewDescriptionResults", u"Das Ergebnis jeder NoSQL-Anweisung ist als Kommentar angegeben.", ""},
     {u"SQLPreviewConnectionSetup", u"Verbindungsaufbau zur Datenbank", ""},
     {u"SQLContextTypeNotSupported", u"Der Kontexttyp '{name}' wird für SQL nicht unterstützt.", "{name}"},

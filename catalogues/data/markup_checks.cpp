@@ -110,7 +110,7 @@ constexpr TCatalogueEntry kMarkupChecks[] = {
     {u"wfc_XMLProduction_missing_root_element", u"Das Dokument '{uri}' hat kein Stammelement.",
      "{uri}"},
     {u"wfc_XMLProduction_missing_root_element_no_uri", u"Das Dokument hat kein Stammelement.", ""},
-    {u"wfc_XMLProduction_uri_fragment", u"Die URI '{uri}' darf kein Fragment enthalten.", "{uri}"},
+    {u"wfc_XMLProduction_uri_fragment", u"Die URI '{uri}' darf keinen Fragmentbezeichner enthalten.", "{uri}"},
     {u"wfc_XMLProduction_AttValue",
      u"Der Wert '{value}' des Attributs {attribute} ist wegen der Entitätsreferenz {geref} ungültig.",
      "{value}{attribute}{geref}"},

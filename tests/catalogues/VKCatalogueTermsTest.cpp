@@ -2,7 +2,10 @@
 // UI word standing as a German word, no word or phrase of the glossary's "not"
 // column, no compound coupled only halfway ("OLE DB-Provider"), no literal
 // name standing bare beside its noun ("das Element appinfo"), no placeholder
-// glued to a noun ("{context}-Element"), and no label that ends with a period.
+// glued to a noun ("{context}-Element"), no label that ends with a period, and
+// the house style that a rule can see: an alternative keeps its article, no
+// "!" closes a message, a placeholder stands in the catalogue's own quotes,
+// and a redo is no retry.
 //
 // Quoted values ('{path}', "...", „...“), placeholders and the keyword that
 // closes a label in parentheses are names the user sees elsewhere, so they are
@@ -437,6 +440,101 @@ bool IsQuoted(const std::string& catalogue, std::int32_t index) {
   return false;
 }
 
+// The words that open a noun phrase: an alternative repeats its own
+// ("den Haltepunkt oder den Ablaufverfolgungspunkt").
+const char16_t* const kDeterminers[] = {
+    u"der",   u"die",   u"das",   u"den",   u"dem",   u"des",    u"ein",    u"eine",   u"einen",
+    u"einem", u"einer", u"eines", u"kein",  u"keine", u"keinen", u"keinem", u"keiner", u"keines",
+    u"jeder", u"jede",  u"jedes", u"jeden", u"diese", u"dieser", u"dieses", u"diesen",
+};
+
+bool IsDeterminer(const std::u16string& word) {
+  for (const char16_t* d : kDeterminers) {
+    if (word == d) return true;
+  }
+  return false;
+}
+
+// The words of a text and the marks between them, each a token of its own.
+std::vector<std::u16string> Tokens(const std::u16string& text) {
+  std::vector<std::u16string> tokens;
+  std::u16string word;
+  for (char16_t c : text) {
+    if (IsWordUnit(c)) {
+      word += c;
+      continue;
+    }
+    if (!word.empty()) tokens.push_back(word);
+    word.clear();
+    if (c != u' ') tokens.push_back(std::u16string(1, c));
+  }
+  if (!word.empty()) tokens.push_back(word);
+  return tokens;
+}
+
+// Whether a catalogue's own quoted texts put a placeholder in double quotes.
+bool QuotesPlaceholdersDoubly(const std::string& catalogue) {
+  for (const TQuotedText& quoted : kQuotedTexts) {
+    if (catalogue == quoted.catalogue &&
+        std::u16string(quoted.text).find(u"\"{") != std::u16string::npos)
+      return true;
+  }
+  return false;
+}
+
+// A key part and a word its text must not hold: redo is no retry.
+struct TKeyTerm {
+  const char* keyPart;
+  const char16_t* ruledOut;
+};
+const TKeyTerm kKeyTerms[] = {{"redo", u"Wiederhol"}};
+
+// What reading found and a rule can see: an alternative that lost its
+// article ("den Haltepunkt oder Ablaufverfolgungspunkt"), "!" closing a
+// message, a placeholder in double quotes where the catalogue quotes in
+// single ones, and a key term rendered as another notion.
+std::vector<std::string> StyleFindings(const std::string& key, const std::u16string& text,
+                                       bool doubleQuotesAllowed) {
+  std::vector<std::string> found;
+  const std::vector<std::u16string> tokens = Tokens(Unquoted(text));
+  for (std::size_t i = 0; i + 3 < tokens.size(); ++i) {
+    const std::u16string& noun = tokens[i + 1];
+    const std::u16string& other = tokens[i + 3];
+    if (IsDeterminer(tokens[i]) && IsUpper(noun[0]) && noun.back() != u'-' &&
+        tokens[i + 2] == u"oder" && IsUpper(other[0]))
+      found.push_back("alternative without its article: " +
+                      VKUtf16ToUtf8((tokens[i] + u" " + noun + u" oder " + other).c_str()));
+  }
+  const std::u16string plain = Unquoted(text);
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    if (plain[i] != u'!') continue;
+    const bool mark = (i + 1 < plain.size() && plain[i + 1] == u'=') ||
+                      (i > 0 && plain[i - 1] == u'<') || (i > 0 && plain[i - 1] == u'[');
+    if (!mark) {
+      found.push_back("'!' in a message");
+      break;
+    }
+  }
+  if (!doubleQuotesAllowed) {
+    for (std::size_t at = text.find(u"\"{"); at != std::u16string::npos;
+         at = text.find(u"\"{", at + 1)) {
+      const std::size_t close = text.find(u"}\"", at);
+      if (close == std::u16string::npos || (at > 0 && text[at - 1] == u'=')) continue;
+      found.push_back("placeholder in double quotes: " +
+                      VKUtf16ToUtf8(text.substr(at, close + 2 - at).c_str()));
+    }
+  }
+  const std::vector<std::string> parts = KeyParts(key);
+  for (const TKeyTerm& term : kKeyTerms) {
+    bool named = false;
+    for (const std::string& part : parts) named = named || part == term.keyPart;
+    if (named && text.find(term.ruledOut) != std::u16string::npos)
+      found.push_back(std::string("a '") + term.keyPart + "' key rendered as " +
+                      VKUtf16ToUtf8(term.ruledOut));
+  }
+  return found;
+}
+
 TEST(CatalogueTerms, GlossaryHasANotColumn) {
   const std::vector<std::u16string> terms = GlossaryNotTerms();
   EXPECT_GE(terms.size(), 10u) << VK_GLOSSARY_PATH;
@@ -459,6 +557,52 @@ TEST(CatalogueTerms, EveryWrittenTextKeepsTheGlossary) {
                       << "\n  " << VKUtf16ToUtf8(text.c_str());
       }
     }
+  }
+}
+
+TEST(CatalogueTerms, EveryWrittenTextKeepsTheHouseStyle) {
+  for (std::size_t c = 0; c < kCatalogueTotal; ++c) {
+    const TCatalogueSource& source = kCatalogueSources[c];
+    const std::string name = VKUtf16ToUtf8(source.name);
+    const bool doubleQuotes = QuotesPlaceholdersDoubly(name);
+    for (std::int32_t i = 0; i < source.count; ++i) {
+      if (IsQuoted(name, i)) continue;
+      const std::string key = VKUtf16ToUtf8(source.keys[i]);
+      for (const std::string& finding : StyleFindings(key, source.texts[i], doubleQuotes)) {
+        ADD_FAILURE() << name << " " << i << " " << key << ": " << finding << "\n  "
+                      << VKUtf16ToUtf8(source.texts[i]);
+      }
+    }
+  }
+}
+
+TEST(CatalogueTerms, HouseStyleRules) {
+  struct TCase {
+    const char* key;
+    const char16_t* text;
+    bool doubleQuotes;
+    std::size_t findings;
+  };
+  const TCase cases[] = {
+      {"k", u"Wählen Sie den Haltepunkt oder Ablaufverfolgungspunkt aus.", false, 1},
+      {"k", u"Wählen Sie den Haltepunkt oder den Ablaufverfolgungspunkt aus.", false, 0},
+      {"k", u"Eine XML- oder JSON-Datei fehlt, ein Element oder Attribut auch.", false, 1},
+      {"k", u"Die Datei '{path}' oder ein Ordner fehlt.", false, 0},
+      {"k", u"Die Datei wurde nicht gefunden!", false, 1},
+      {"k", u"Der Operator != und <!DOCTYPE> und <![CDATA[ sind zulässig.", false, 0},
+      {"k", u"Das Wort 'Achtung!' steht in Anführungszeichen.", false, 0},
+      {"k", u"Die Datei \"{path}\" fehlt.", false, 1},
+      {"k", u"Die Datei \"{path}\" fehlt.", true, 0},
+      {"k", u"Öffnen Sie <a href=\"{path}\">die Hilfe</a>.", false, 0},
+      {"Redo", u"Wiederholen", false, 1},
+      {"Redo", u"Wiederherstellen", false, 0},
+      {"MsgBtnRetry", u"&Wiederholen", false, 0},
+  };
+  for (const TCase& c : cases) {
+    const std::vector<std::string> found = StyleFindings(c.key, c.text, c.doubleQuotes);
+    std::string all;
+    for (const std::string& f : found) all += f + "; ";
+    EXPECT_EQ(found.size(), c.findings) << VKUtf16ToUtf8(c.text) << ": " << all;
   }
 }
 
