@@ -489,6 +489,14 @@ struct TKeyTerm {
 };
 const TKeyTerm kKeyTerms[] = {{"redo", u"Wiederhol"}};
 
+bool IsThirdPersonVerb(const std::u16string& word) {
+  for (const char16_t* verb : {u"ist", u"hat", u"darf", u"muss", u"wird", u"kann", u"enthält",
+                               u"verweist", u"liegt", u"soll", u"war", u"wurde"}) {
+    if (word == verb) return true;
+  }
+  return false;
+}
+
 // What reading found and a rule can see: an alternative that lost its
 // article ("den Haltepunkt oder Ablaufverfolgungspunkt"), "!" closing a
 // message, a placeholder in double quotes where the catalogue quotes in
@@ -524,6 +532,56 @@ std::vector<std::string> StyleFindings(const std::string& key, const std::u16str
                       VKUtf16ToUtf8(text.substr(at, close + 2 - at).c_str()));
     }
   }
+  // The address takes the plural: "Sie ist", "Sie hat" is a pronoun that
+  // reads as the address ("…: Sie ist ungültig").
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    if (tokens[i] == u"Sie" && IsThirdPersonVerb(tokens[i + 1]))
+      found.push_back("'Sie' with a singular verb: " +
+                      VKUtf16ToUtf8((tokens[i] + u" " + tokens[i + 1]).c_str()));
+  }
+  // A count names what it counts with its article: "Anzahl der Zeilen".
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const std::u16string& next = tokens[i + 1];
+    if (tokens[i].size() >= 6 && tokens[i].compare(tokens[i].size() - 6, 6, u"anzahl") == 0 &&
+        IsUpper(next[0]) && next.back() != u'-')
+      found.push_back("a count without its article: " +
+                      VKUtf16ToUtf8((tokens[i] + u" " + next).c_str()));
+    if (tokens[i] == u"Anzahl" && IsUpper(next[0]) && next.back() != u'-')
+      found.push_back("a count without its article: " +
+                      VKUtf16ToUtf8((tokens[i] + u" " + next).c_str()));
+  }
+  // A value stands in the sentence, not as code: "(Benutzer='{user}')". An
+  // attribute written as it stands in a file keeps its form
+  // (standalone='yes', minOccurs="1").
+  for (std::size_t at = text.find(u"='{"); at != std::u16string::npos;
+       at = text.find(u"='{", at + 1)) {
+    if (at > 0 && IsLetter(text[at - 1]))
+      found.push_back("a value shown as code: " +
+                      VKUtf16ToUtf8(text.substr(at > 10 ? at - 10 : 0, 20).c_str()));
+  }
+  // A relative pronoun after a placeholder that no noun names reads as if it
+  // took up a noun before: "verweist auf {resource}, das kein Konzept ist";
+  // "das Präfix {prefix}, das nicht deklariert ist" names its noun.
+  for (std::size_t at = text.find(u"}, d"); at != std::u16string::npos;
+       at = text.find(u"}, d", at + 1)) {
+    const std::size_t open = text.rfind(u'{', at);
+    std::size_t word = open == std::u16string::npos ? 0 : open;
+    while (word > 0 && text[word - 1] == u' ') --word;
+    std::size_t start = word;
+    while (start > 0 && IsWordUnit(text[start - 1])) --start;
+    if (start == word || IsUpper(text[start])) continue;
+    for (const char16_t* pronoun : {u"}, das kein", u"}, der kein", u"}, die kein", u"}, das nicht",
+                                    u"}, der nicht", u"}, die nicht"}) {
+      if (text.compare(at, std::char_traits<char16_t>::length(pronoun), pronoun) == 0)
+        found.push_back("a relative pronoun after a placeholder: " +
+                        VKUtf16ToUtf8(text.substr(at, 16).c_str()));
+    }
+  }
+  // Double quotes come in pairs: a text that opens or closes with a stray one
+  // shows it to the user.
+  std::size_t doubles = 0;
+  for (char16_t c : text) doubles += c == u'"' ? 1 : 0;
+  if (doubles % 2 != 0) found.push_back("an unpaired double quote");
   const std::vector<std::string> parts = KeyParts(key);
   for (const TKeyTerm& term : kKeyTerms) {
     bool named = false;
@@ -597,6 +655,15 @@ TEST(CatalogueTerms, HouseStyleRules) {
       {"Redo", u"Wiederholen", false, 1},
       {"Redo", u"Wiederherstellen", false, 0},
       {"MsgBtnRetry", u"&Wiederholen", false, 0},
+      {"k", u"Es fehlt eine Berechtigung (Benutzer='{user}').", false, 1},
+      {"k", u"In einem Dokument mit standalone='yes' fehlt {name}.", false, 0},
+      {"k", u"Der Arc verweist auf {resource}, das kein Konzept ist.", false, 1},
+      {"k", u"Der Arc verweist nicht auf ein Konzept, sondern auf {resource}.", false, 0},
+      {"k", u"\"Die Datei fehlt.", false, 1},
+      {"k", u"Die Anzahl Zeilen und die Höchstanzahl Spalten.", false, 2},
+      {"k", u"Die Anzahl der Zeilen und die XML- und JSON-Anzahl.", false, 0},
+      {"k", u"Das Element fehlt: Sie ist ungültig.", false, 1},
+      {"k", u"Prüfen Sie die Datei: Sie können sie später laden.", false, 0},
   };
   for (const TCase& c : cases) {
     const std::vector<std::string> found = StyleFindings(c.key, c.text, c.doubleQuotes);
