@@ -550,6 +550,15 @@ std::vector<std::string> StyleFindings(const std::string& key, const std::u16str
       found.push_back("a count without its article: " +
                       VKUtf16ToUtf8((tokens[i] + u" " + next).c_str()));
   }
+  // An upper bound of a length is a Höchstlänge, whatever the length is
+  // ("Maximale Feldlänge": Höchstlänge des Felds, Maximale VARCHAR-Länge).
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const std::u16string& next = tokens[i + 1];
+    if ((tokens[i].rfind(u"maximal", 0) == 0 || tokens[i].rfind(u"Maximal", 0) == 0) &&
+        next.size() >= 5 && next.compare(next.size() - 5, 5, u"länge") == 0)
+      found.push_back("an upper bound of a length: " +
+                      VKUtf16ToUtf8((tokens[i] + u" " + next).c_str()));
+  }
   // A value stands in the sentence, not as code: "(Benutzer='{user}')". An
   // attribute written as it stands in a file keeps its form
   // (standalone='yes', minOccurs="1").
@@ -663,6 +672,8 @@ TEST(CatalogueTerms, HouseStyleRules) {
       {"k", u"Die Anzahl Zeilen und die Höchstanzahl Spalten.", false, 2},
       {"k", u"Die Anzahl der Zeilen und die XML- und JSON-Anzahl.", false, 0},
       {"k", u"Das Element fehlt: Sie ist ungültig.", false, 1},
+      {"k", u"Maximale Feldlänge und die maximale VARCHAR-Länge.", false, 2},
+      {"k", u"Die Höchstlänge des Felds und die maximale Tiefe.", false, 0},
       {"k", u"Prüfen Sie die Datei: Sie können sie später laden.", false, 0},
   };
   for (const TCase& c : cases) {
