@@ -614,7 +614,7 @@ constexpr TCatalogueEntry kQueryEngines[] = {
     {u"FORX0002_invalid_regular_expression", u"Der reguläre Ausdruck ist ungültig.", ""},
     {u"FORX0003_regular_expression_matches_empty_string", u"Der reguläre Ausdruck passt auf eine leere Zeichenfolge.", ""},
     {u"FORX0004_invalid_replacement_string_back_slash", u"Der Parameter an der Position {parameter_index} der Funktion {function_name} kann nur dann einen '\\' enthalten, wenn er Teil eines '\\\\' Paars ist oder das Zeichen '$' darauf folgt", "{parameter_index}{function_name}"},
-    {u"FORX0004_invalid_replacement_string_dollar", u"Der Parameter an der Position {parameter_index} der Funktion {function_name} kann nur dann ein '$' enthalten, wenn eine Ziffer darauf folgt oder es durch '\\' maskiert ist.", "{parameter_index}{function_name}"},
+    {u"FORX0004_invalid_replacement_string_dollar", u"Der Parameter an der Position {parameter_index} der Funktion {function_name} kann nur dann ein '$' enthalten, wenn darauf eine Ziffer folgt oder wenn das Zeichen durch '\\' maskiert ist.", "{parameter_index}{function_name}"},
     {u"FOAP0001_too_few_parameters", u"Für die Funktion {name} wurden zu wenige Argumente angegeben.", "{name}"},
     {u"FOAP0001_too_many_parameters", u"Für die Funktion {name} wurden zu viele Argumente angegeben.", "{name}"},
     {u"FOXT0001_no_xslt_processor_available", u"Es ist kein XSLT-Prozessor verfügbar.", ""},
