@@ -718,7 +718,7 @@ constexpr TCatalogueEntry kQueryEngines[] = {
     {u"XPTY0004_xbrl_type_mismatch", u"Der Typ des XBRL-Werts im Ausdruck '{expression}' entspricht nicht dem erwarteten Typ.", "{expression}"},
     {u"XPTY0004_static_type_matching", u"Der statische Typ des Ausdrucks entspricht nicht dem geforderten Typ.", ""},
     {u"XPTY0004_static_type_lookup_key", u"Der statische Typ des Schlüssels im Lookup-Ausdruck ist nicht zulässig.", ""},
-    {u"XPTY0004_static_type_lookup_object", u"Der statische Typ des Objekts im Lookup-Ausdruck ist weder eine Map noch ein Array.", ""},
+    {u"XPTY0004_static_type_lookup_object", u"Der statische Typ des Objekts im Lookup-Ausdruck ist weder ein Map- noch ein Array-Typ.", ""},
     {u"XPDY0138_array_out_of_bounds", u"Der Array-Index {value} liegt außerhalb des Arrays der Größe {size}.", "{value}{size}"},
     {u"XPTY0018_path_expr_mixed_content", u"Das Ergebnis des letzten Schritts eines Pfadausdrucks enthält sowohl Knoten als auch atomare Werte.", ""},
     {u"XPTY0019_unexpected_item_type", u"Ein Schritt eines Pfadausdrucks, der nicht der letzte ist, ergibt ein Item, das kein Knoten ist.", ""},
