@@ -509,7 +509,7 @@ constexpr TCatalogueEntry kDatabaseUi[] = {
     {u"IgnoreDuplicateValues", u"Doppelte Werte ignorieren", ""},
     {u"SetFillFactor", u"Füllfaktor festlegen", ""},
     {u"Unique", u"Eindeutig", ""},
-    {u"EnforceDataValidation", u"Datenvalidierung erzwingen", ""},
+    {u"EnforceDataValidation", u"Validierung der Daten erzwingen", ""},
     {u"PreferredMethod", u"Bevorzugte Methode", ""},
     {u"InternalFormat", u"Internes Format", ""},
     {u"Nobackwardpointers", u"Ohne Rückwärtszeiger", ""},

@@ -83,7 +83,7 @@ constexpr TCatalogueEntry kMappingEngine[] = {
     {u"BSONInvalidType", u"Der BSON-Wert kann nicht als {targetType} gelesen werden, da sein Typ nicht passt.", "{targetType}"},
     {u"BSONInvalidSize", u"Der BSON-Wert für den Typ {targetType} hat eine ungültige Größe.", "{targetType}"},
     {u"BSONContentTooShort", u"Der Inhalt des BSON-Werts für den Typ {targetType} ist zu kurz.", "{targetType}"},
-    {u"BSONSizeIndicatorDoesntMatchContentSize", u"Die Größenangabe des BSON-Werts für den Typ {targetType} stimmt nicht mit der Größe seines Inhalts überein.", "{targetType}"},
+    {u"BSONSizeIndicatorDoesntMatchContentSize", u"Die Größenangabe des BSON-Werts für den Typ {targetType} stimmt nicht mit der Größe des Inhalts überein.", "{targetType}"},
     {u"BSONValueMustEndWithTerminator", u"Der BSON-Wert für den Typ {targetType} muss mit einem Abschlusszeichen enden.", "{targetType}"},
     {u"BSONRegexInvalidPattern", u"Der BSON-Wert für den Typ {targetType} enthält ein ungültiges Muster des regulären Ausdrucks.", "{targetType}"},
     {u"BSONRegexInvalidOptions", u"Der BSON-Wert für den Typ {targetType} enthält ungültige Optionen des regulären Ausdrucks.", "{targetType}"},
