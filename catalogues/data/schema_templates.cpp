@@ -116,7 +116,7 @@ constexpr TCatalogueEntry kSchemaTemplates[] = {
      u"Die Elementdeklarationen {duplicate_1} und {duplicate_2} haben denselben Namen und können in einer DTD nicht gemeinsam dargestellt werden.",
      "{duplicate_1}{duplicate_2}"},
     {u"min_occurs_to_big",
-     u"Das Partikel {particle} hat für 'minOccurs' einen zu großen Wert ('{value}').",
+     u"Das Partikel {particle} hat für 'minOccurs' den zu großen Wert {value}.",
      "{particle}{value}"},
     {u"max_occurs_to_big",
      u"Das Partikel {particle} hat für 'maxOccurs' einen zu großen Wert.", "{particle}"},
