@@ -67,7 +67,7 @@ constexpr TCatalogueEntry kSchemaModel[] = {
      u"Der Wert '{value}' des Attributs {xpath} im Selektor der Identitätsbeschränkung {IDC} ist kein gültiger XPath-Ausdruck.",
      "{value}{xpath}{IDC}"},
     {u"cos_all_limited_1",
-     u"Die Modellgruppe 'all' {M} darf nicht im Partikel {P} stehen: Sie ist nur in einem Partikel mit maxOccurs=\"1\" auf der obersten Ebene eines Inhaltsmodells zulässig.",
+     u"Die Modellgruppe 'all' {M} darf nicht im Partikel {P} stehen, da eine Modellgruppe 'all' nur in einem Partikel mit maxOccurs=\"1\" auf der obersten Ebene eines Inhaltsmodells zulässig ist.",
      "{M}{P}"},
     {u"cos_all_limited_1_2",
      u"Das Partikel {P}, dessen Term die Modellgruppe 'all' {M} ist, muss minOccurs=\"1\" und maxOccurs=\"1\" haben.",
