@@ -77,7 +77,7 @@ constexpr TCatalogueEntry kSchemaTemplates[] = {
      u"Der atomare einfache Typ {simpleType} (abgeleitet von {baseSimpleTypeDefinition}) des Attributs {attribute} kann in einer DTD nur mit dem Attributtyp {value} dargestellt werden.",
      "{simpleType}{baseSimpleTypeDefinition}{attribute}{value}"},
     {u"attr_unsupported_list_type",
-     u"Der Listentyp {simpleType} mit dem Listenelementtyp {baseSimpleTypeDefinition} des Attributs {attribute} kann in einer DTD nicht dargestellt werden.",
+     u"Der Listentyp {simpleType} mit dem Listenelementtyp {baseSimpleTypeDefinition} kann für das Attribut {attribute} in einer DTD nicht dargestellt werden.",
      "{simpleType}{baseSimpleTypeDefinition}{attribute}"},
     {u"attr_unsupported_union_type",
      u"Der Vereinigungstyp {simpleType} des Attributs {attribute} kann in einer DTD nicht dargestellt werden.",
