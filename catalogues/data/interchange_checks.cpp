@@ -91,7 +91,7 @@ constexpr TCatalogueEntry kInterchangeChecks[] = {
     {u"SeparatorEscapeCharacter", u"Maskierungszeichen", ""},
     {u"SeparatorSubComponent", u"Unterkomponententrennzeichen", ""},
     {u"SettingsNodeInfo", u"Einstellungen des EDI-Austauschs", ""},
-    {u"SettingsSameSeparators", u"'{name1}' und '{name2}' verwenden dasselbe Zeichen '{separator}'.", "{name1}{name2}{separator}"},
+    {u"SettingsSameSeparators", u"Für '{name1}' und '{name2}' ist dasselbe Zeichen '{separator}' festgelegt.", "{name1}{name2}{separator}"},
     {u"SettingsInvalidSeparator", u"In den Einstellungen ist das Trennzeichen '{name}' ungültig.", "{name}"},
     {u"SettingsNotSingle", u"Die Einstellungen dürfen nur einmal angegeben werden.", ""},
     {u"SettingsInvalidOption", u"Die Option '{name}' ist ungültig.", "{name}"},
