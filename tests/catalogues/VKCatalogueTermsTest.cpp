@@ -555,7 +555,9 @@ std::vector<std::string> StyleFindings(const std::string& key, const std::u16str
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
     const std::u16string& next = tokens[i + 1];
     if ((tokens[i].rfind(u"maximal", 0) == 0 || tokens[i].rfind(u"Maximal", 0) == 0) &&
-        next.size() >= 5 && next.compare(next.size() - 5, 5, u"länge") == 0)
+        next.size() >= 5 &&
+        (next.compare(next.size() - 5, 5, u"länge") == 0 ||
+         next.compare(next.size() - 5, 5, u"Länge") == 0))
       found.push_back("an upper bound of a length: " +
                       VKUtf16ToUtf8((tokens[i] + u" " + next).c_str()));
   }
