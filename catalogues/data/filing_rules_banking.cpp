@@ -16,7 +16,11 @@ constexpr TCatalogueEntry kFilingRulesBanking[] = {
     {u"inappropriateSchemaRef", u"Das Element {schemaRef} verweist auf '{uri}'; das Element 'schemaRef' MUSS auf den vollständigen, veröffentlichten Einstiegspunkt eines Moduls verweisen.", "{schemaRef}{uri}"},
     {u"linkbaseRefUsed", u"Das Element {linkbaseRef} DARF im Bericht NICHT verwendet werden.", "{linkbaseRef}"},
     {u"schemaLocationAttributeUsed", u"Das Attribut {attr} SOLLTE im Bericht NICHT verwendet werden.", "{attr}"},
-    {u"invalidContextForFilingIndicator", u"Der Filing Indicator {filingIndicator} verwendet den Kontext {context}, der das Element {element} enthält; Kontexte von Filing Indicators DÜRFEN KEIN Element 'segment' oder 'scenario' enthalten.", "{filingIndicator}{context}{element}"},
+    {u"invalidContextForFilingIndicator",
+     u"Der Filing Indicator {filingIndicator} verwendet den Kontext {context}, der das Element "
+     u"{element} enthält; Kontexte von Filing Indicators DÜRFEN WEDER ein Element 'segment' NOCH "
+     u"ein Element 'scenario' enthalten.",
+     "{filingIndicator}{context}{element}"},
     {u"duplicateFilingIndicator", u"Der Filing Indicator {find1} ist für den Meldebogen {unit} mehrfach angegeben; je Meldebogen DARF NUR ein Filing Indicator angegeben sein.", "{find1}{unit}"},
     {u"missingFilingIndicator", u"Im Modul {module} fehlt der Filing Indicator für den Meldebogen {code}.", "{module}{code}"},
     {u"invalidFilingIndicatorValue", u"Der Code {code} des Filing Indicators {find} bezeichnet keinen Meldebogen des Moduls {module}.", "{code}{find}{module}"},
@@ -39,7 +43,10 @@ constexpr TCatalogueEntry kFilingRulesBanking[] = {
     {u"multipleReportingCurrencies_reason", u"Neben der Berichtswährung werden auch Fakten in der Währung {currency} gemeldet.", "{currency}"},
     {u"pureUnitNotUsedForMonetaryValue", u"Der Fakt {fact} verwendet die Einheit {unit} statt der Einheit 'xbrli:pure'.", "{fact}{unit}"},
     {u"pureUnitNotUsedForMonetaryValue_hint", u"Für nichtmonetäre numerische Werte wie Prozentsätze und Verhältniszahlen MUSS die Einheit 'xbrli:pure' verwendet werden.", ""},
-    {u"multipleIdentifiers", u"Alle Kontexte des Berichts MÜSSEN dieselbe Unternehmenskennung mit demselben Schema verwenden.", ""},
+    {u"multipleIdentifiers",
+     u"Alle Kontexte des Berichts MÜSSEN dieselbe Unternehmenskennung mit demselben Kennungsschema "
+     u"verwenden.",
+     ""},
     {u"multipleIdentifiers_reason", u"Der Bericht enthält Kontexte mit unterschiedlichen Unternehmenskennungen.", ""},
     {u"multipleIdentifiers_hint", u"Erstellen Sie für jedes berichtende Unternehmen einen eigenen Bericht.", ""},
     {u"foreverUsed", u"Der Kontext {ctx} verwendet das Element {forever}; die Periode 'forever' DARF NICHT verwendet werden.", "{ctx}{forever}"},
