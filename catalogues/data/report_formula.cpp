@@ -144,7 +144,10 @@ constexpr TCatalogueEntry kReportFormula[] = {
     {u"multipleSeveritiesForAssertionError_reason", u"Die Zusicherung {assertion} darf höchstens einen Schweregrad haben.", "{assertion}"},
     {u"multipleSeveritiesForAssertionError_submsg", u"Der Arc {arc} weist den Schweregrad {severity} zu.", "{arc}{severity}"},
     {u"invalidSeverityExpressionResultError", u"Der Ausdruck '{expression}' in {resource} für den Schweregrad der Zusicherung {assertion} ergibt den ungültigen Wert '{value}'.", "{expression}{resource}{assertion}{value}"},
-    {u"invalidConceptRelationParameters", u"Der Wert {generations} für die Generationen im Konzeptbeziehungsfilter {filter} ist mit der Achse {axis} nicht vereinbar.", "{generations}{filter}{axis}"},
+    {u"invalidConceptRelationParameters",
+     u"Die Anzahl der Generationen {generations} im Konzeptbeziehungsfilter {filter} ist mit der "
+     u"Achse {axis} nicht vereinbar.",
+     "{generations}{filter}{axis}"},
     {u"variableSourceEvaluatesToPrimitive_general", u"Die allgemeine Variable {variable}, auf die sich das Element {element} bezieht, ergibt einen atomaren Wert statt eines Fakts.", "{variable}{element}"},
     {u"variableSourceEvaluatesToPrimitive_fallback", u"Das Element {element} bezieht sich auf die Variable {variable}, die an ihren Ersatzwert und damit an einen atomaren Wert statt an einen Fakt gebunden ist.", "{element}{variable}"},
     {u"variableSourceBindsToMultipleFacts", u"Das Element {element} bezieht sich auf die Variable {variable}, die an mehrere Fakten gebunden ist; erwartet wird genau ein Fakt.", "{element}{variable}"},

@@ -225,8 +225,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"ein XML-Dokument, sondern auf '{uri}'.",
      "{href}{locator}{extended}{uri}"},
     {u"standard_locator_href_must_point_to_taxonomy_or_linkbase",
-     u"Das Attribut {href} des Locators {loc} im Link {parent} verweist mit '{uri}' weder auf ein "
-     u"Taxonomieschema noch auf eine Linkbase.",
+     u"Das Attribut {href} des Locators {loc} im Link {parent} verweist auf '{uri}', doch dieses "
+     u"Ziel ist weder ein Taxonomieschema noch eine Linkbase.",
      "{href}{loc}{parent}{uri}"},
     {u"cycle_reason_directed",
      u"Die Beziehungen dieser Arcrole dürfen keine gerichteten Zyklen bilden.",
@@ -299,8 +299,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"im Extended-Link {extended} verwendet.",
      "{arcroleRef}{arcrole}{arc}{extended}"},
     {u"roleType_usedOn_missing",
-     u"Die Rolle {role_value} (Attribut {role}) wird vom Element {element} verwendet, doch kein "
-     u"Element {usedOn} im Element {roleType} lässt dies zu.",
+     u"Die Rolle {role_value} im Attribut {role} wird vom Element {element} verwendet, doch kein "
+     u"Element {usedOn} im Element {roleType} lässt diese Verwendung zu.",
      "{role_value}{role}{element}{usedOn}{roleType}"},
     {u"roleType_not_in_appinfo",
      u"Das Element {roleType} steht nicht in einem Element 'appinfo' des Schemas.",
@@ -311,7 +311,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{roleURI}{roleType}{value}"},
     {u"roleType_duplicate",
      u"Das Attribut {roleURI} des Elements {roleType} und das Attribut {roleURI2} des Elements "
-     u"{roleType2} haben denselben Wert '{value}' (Dokument '{uri}').",
+     u"{roleType2} haben denselben Wert '{value}'; beide stehen im Dokument '{uri}'.",
      "{roleURI}{roleType}{roleURI2}{roleType2}{value}{uri}"},
     {u"roleType_duplicate_not_s_equal",
      u"Das Attribut {roleURI} des Elements {roleType} und das Attribut {roleURI2} des Elements "
@@ -322,8 +322,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Im Element {roleType} nennen die Elemente {usedOn} und {usedOn2} dasselbe Element.",
      "{roleType}{usedOn}{usedOn2}"},
     {u"arcroleType_usedOn_missing",
-     u"Die Arcrole {arcrole_value} (Attribut {arcrole}) wird vom Arc {arc} verwendet, doch kein "
-     u"Element {usedOn} im Element {arcroleType} lässt dies zu.",
+     u"Die Arcrole {arcrole_value} im Attribut {arcrole} wird vom Arc {arc} verwendet, doch kein "
+     u"Element {usedOn} im Element {arcroleType} lässt diese Verwendung zu.",
      "{arcrole_value}{arcrole}{arc}{usedOn}{arcroleType}"},
     {u"arcroleType_not_in_appinfo",
      u"Das Element {arcroleType} steht nicht in einem Element 'appinfo' des Schemas.",
@@ -334,7 +334,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{arcroleURI}{arcroleType}{value}"},
     {u"arcroleType_duplicate",
      u"Das Attribut {arcroleURI} des Elements {arcroleType} und das Attribut {arcroleURI2} des "
-     u"Elements {arcroleType2} haben denselben Wert '{value}' (Dokument '{uri}').",
+     u"Elements {arcroleType2} haben denselben Wert '{value}'; beide stehen im Dokument '{uri}'.",
      "{arcroleURI}{arcroleType}{arcroleURI2}{arcroleType2}{value}{uri}"},
     {u"arcroleType_duplicate_not_s_equal",
      u"Das Attribut {arcroleURI} des Elements {arcroleType} und das Attribut {arcroleURI2} des "
@@ -459,8 +459,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"haben.",
      "{item}{precision}{decimals}"},
     {u"period_startDate_must_precede_endDate",
-     u"Das Enddatum '{endDate_value}' ({endDate}) der Periode des Kontexts {context} liegt nicht "
-     u"nach dem Startdatum '{startDate_value}' ({startDate}).",
+     u"Das Enddatum '{endDate_value}' im Element {endDate} der Periode des Kontexts {context} "
+     u"liegt nicht nach dem Startdatum '{startDate_value}' im Element {startDate}.",
      "{endDate_value}{endDate}{context}{startDate_value}{startDate}"},
     {u"segment_children_must_not_be_in_xbrli_namespace",
      u"Das Element {segment} enthält das unzulässige untergeordnete Element {element} aus dem "
