@@ -97,7 +97,10 @@ constexpr TCatalogueEntry kFilingRulesEu[] = {
      "{hc}{arc}"},
     {u"extensionTaxonomyLineItemNotLinkedToAnyHypercube", u"Der Posten {item} der Erweiterungstaxonomie ist mit keinem Hypercube verknüpft.", "{item}"},
     {u"extensionTaxonomyLineItemNotLinkedToAnyHypercube_hint", u"Posten ohne dimensionale Angaben MÜSSEN mit dem Hypercube 'Line items not dimensionally qualified' der ESEF-Taxonomie verknüpft sein.", ""},
-    {u"monetaryConceptWithoutBalance", u"Das monetäre Konzept {item} hat kein Attribut 'balance'; monetäre Konzepte der Erweiterungstaxonomie SOLLTEN es angeben.", "{item}"},
+    {u"monetaryConceptWithoutBalance",
+     u"Das monetäre Konzept {item} hat kein Attribut 'balance'; monetäre Konzepte der "
+     u"Erweiterungstaxonomie SOLLTEN dieses Attribut angeben.",
+     "{item}"},
     {u"taxonomyElementLabelCustomRole", u"Die Label-Rolle {role} ist keine Standard-Label-Rolle; Labels von Taxonomie-Elementen SOLLTEN NUR Standard-Label-Rollen verwenden.", "{role}"},
     {u"taxonomyElementLabelCustomRole_reason", u"Die Label-Rolle {role} ist in der Erweiterungstaxonomie selbst definiert.", "{role}"},
     {u"taxonomyElementDuplicateLabels", u"Das Taxonomie-Element {item} referenziert Label {label1} und {label2}, beide in der Role {role} und der Sprache {lang}.", "{item}{label1}{label2}{role}{lang}"},
