@@ -221,8 +221,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Der Locator {locator} im Standard-Link {extended} muss ein Element {loc} sein.",
      "{locator}{extended}{loc}"},
     {u"locator_href_must_point_to_xml_document",
-     u"Das Attribut {href} des Locators {locator} im Extended-Link {extended} verweist nicht auf "
-     u"ein XML-Dokument, sondern auf '{uri}'.",
+     u"Das Attribut {href} des Locators {locator} im Extended-Link {extended} verweist auf "
+     u"'{uri}', doch dieses Ziel ist kein XML-Dokument.",
      "{href}{locator}{extended}{uri}"},
     {u"standard_locator_href_must_point_to_taxonomy_or_linkbase",
      u"Das Attribut {href} des Locators {loc} im Link {parent} verweist auf '{uri}', doch dieses "
