@@ -221,12 +221,12 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Der Locator {locator} im Standard-Link {extended} muss ein Element {loc} sein.",
      "{locator}{extended}{loc}"},
     {u"locator_href_must_point_to_xml_document",
-     u"Das Attribut {href} des Locators {locator} im Extended-Link {extended} verweist auf "
-     u"'{uri}', doch dieses Ziel ist kein XML-Dokument.",
+     u"Das Attribut {href} des Locators {locator} im Extended-Link {extended} verweist nicht auf "
+     u"ein XML-Dokument, sondern auf '{uri}'.",
      "{href}{locator}{extended}{uri}"},
     {u"standard_locator_href_must_point_to_taxonomy_or_linkbase",
-     u"Das Attribut {href} des Locators {loc} im Link {parent} verweist auf '{uri}', doch dieses "
-     u"Ziel ist weder ein Taxonomieschema noch eine Linkbase.",
+     u"Das Attribut {href} des Locators {loc} im Link {parent} verweist weder auf ein "
+     u"Taxonomieschema noch auf eine Linkbase, sondern auf '{uri}'.",
      "{href}{loc}{parent}{uri}"},
     {u"cycle_reason_directed",
      u"Die Beziehungen dieser Arcrole dürfen keine gerichteten Zyklen bilden.",
@@ -253,12 +253,12 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Die Beziehungen 'essence-alias' bilden einen gerichteten Zyklus.",
      ""},
     {u"roleRef_href_unresolved",
-     u"Das Attribut {href} des Elements {roleRef} ({roleURI}) kann nicht zu einem Element "
-     u"{roleType} aufgelöst werden.",
+     u"Das Attribut {href} des Elements {roleRef}, das im Attribut {roleURI} eine Rolle nennt, "
+     u"kann nicht zu einem Element {roleType} aufgelöst werden.",
      "{href}{roleRef}{roleURI}{roleType}"},
     {u"roleRef_href_must_point_to_roleType",
-     u"Das Attribut {href} des Elements {roleRef} ({roleURI}) verweist auf {element} statt auf "
-     u"ein Element {roleType}.",
+     u"Das Attribut {href} des Elements {roleRef}, das im Attribut {roleURI} eine Rolle nennt, "
+     u"verweist auf {element} statt auf ein Element {roleType}.",
      "{href}{roleRef}{roleURI}{element}{roleType}"},
     {u"roleRef_roleURI_must_match_roleType_roleURI",
      u"Der Wert '{roleRef_roleURI_value}' des Attributs {roleRef_roleURI} des Elements {roleRef} "
@@ -278,12 +278,12 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{extended} von der Ressource {resource} verwendet wird.",
      "{roleRef}{role}{extended}{resource}"},
     {u"arcroleRef_href_unresolved",
-     u"Das Attribut {href} des Elements {arcroleRef} ({arcroleURI}) kann nicht zu einem Element "
-     u"{arcroleType} aufgelöst werden.",
+     u"Das Attribut {href} des Elements {arcroleRef}, das im Attribut {arcroleURI} eine Arcrole "
+     u"nennt, kann nicht zu einem Element {arcroleType} aufgelöst werden.",
      "{href}{arcroleRef}{arcroleURI}{arcroleType}"},
     {u"arcroleRef_href_must_point_to_arcroleType",
-     u"Das Attribut {href} des Elements {arcroleRef} ({arcroleURI}) verweist auf {element} statt "
-     u"auf ein Element {arcroleType}.",
+     u"Das Attribut {href} des Elements {arcroleRef}, das im Attribut {arcroleURI} eine Arcrole "
+     u"nennt, verweist auf {element} statt auf ein Element {arcroleType}.",
      "{href}{arcroleRef}{arcroleURI}{element}{arcroleType}"},
     {u"arcroleRef_arcroleURI_must_match_arcroleType_arcroleURI",
      u"Der Wert '{arcroleRef_arcroleURI_value}' des Attributs {arcroleRef_arcroleURI} des "
@@ -514,7 +514,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Die DTS der Instanz {xbrl} stimmt nicht mit der vorab geladenen DTS überein.",
      "{xbrl}"},
     {u"instance_too_big",
-     u"Die Instanz '{uri}' ist zu groß, um verarbeitet zu werden (Anzahl: {count}).",
+     u"Die Instanz '{uri}' ist mit {count} Fakten zu groß, um verarbeitet zu werden.",
      "{uri}{count}"},
     {u"error_limit_reached",
      u"Bei der Validierung von '{uri}' wurde die Höchstanzahl der Fehler erreicht. Weitere Fehler "
