@@ -12,7 +12,7 @@ constexpr TCatalogueEntry kReportCalculation[] = {
     {u"inconsistentCalculation_reason", u"Der Wertebereich der gemeldeten Summe überschneidet sich nicht mit dem Wertebereich der berechneten Summe.", ""},
     {u"inconsistentCalculation_submsg",
      u"Das Konzept {concept} mit den Werten {values} und der Gewichtung {weight} trägt das "
-     u"Intervall {contribution_interval} bei.",
+     u"Intervall {contribution_interval} zur berechneten Summe bei.",
      "{concept}{values}{weight}{contribution_interval}"},
     {u"oimIncompatibleReportWarning", u"Der Bericht {xbrl} ist nicht mit dem Open Information Model vereinbar.", "{xbrl}"},
     {u"tuplesInReportWarning", u"Der Bericht {xbrl} enthält Tupel.", "{xbrl}"},

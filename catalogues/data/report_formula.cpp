@@ -45,8 +45,8 @@ constexpr TCatalogueEntry kReportFormula[] = {
     {u"missingParameterValue_hint", u"Geben Sie vor der Ausführung einen Wert für den Parameter {parameter} an.", "{parameter}"},
     {u"unknownAspectModel", u"Das Attribut {aspectModel} in der Variablengruppe {variableSet} enthält den Wert {value}, der weder 'dimensional' noch 'non-dimensional' ist.", "{aspectModel}{variableSet}{value}"},
     {u"duplicateVariableNames",
-     u"Die Variablen-Arcs {variableArc} und {variableArc2} verwenden beide den Namen {name}; in "
-     u"der Variablengruppe {variableSet} muss jeder Variablenname eindeutig sein.",
+     u"Die Arcs 'variable-set' {variableArc} und {variableArc2} verwenden beide den Namen {name}; "
+     u"in der Variablengruppe {variableSet} muss jeder Variablenname eindeutig sein.",
      "{variableArc}{variableArc2}{name}{variableSet}"},
     {u"filterAspectModelMismatch", u"Die Variable {name} der Variablengruppe {variableSet} verwendet den Filter {filter} für den Aspekt {aspect}, den das im Attribut {aspectModel} angegebene Aspektmodell nicht kennt.", "{name}{variableSet}{filter}{aspect}{aspectModel}"},
     {u"factVariableReferenceNotAllowed", u"In der Variablengruppe {variableSet} darf der über den Arc {arc} verbundene Filter {filter} nicht auf die Faktvariable {name} verweisen.", "{variableSet}{arc}{filter}{name}"},
@@ -61,7 +61,10 @@ constexpr TCatalogueEntry kReportFormula[] = {
     {u"cyclicDependencies", u"Die Variablen der Variablengruppe {variableSet} hängen zyklisch voneinander ab.", "{variableSet}"},
     {u"cyclicDependencies_reason", u"Eine Variable darf weder direkt noch indirekt von sich selbst abhängen.", ""},
     {u"cyclicDependencies_submsg", u"Die Variable des Arcs {variableArc} hängt von der Variablen des Arcs {variableArc2} ab.", "{variableArc}{variableArc2}"},
-    {u"fallbackValueVariableReferenceNotAllowed", u"Der Ersatzwert '{expression}' der Variablen {variable} darf nicht auf die Faktvariable {name} der Variablengruppe {variableSet} verweisen.", "{expression}{variable}{name}{variableSet}"},
+    {u"fallbackValueVariableReferenceNotAllowed",
+     u"Der Ausdruck '{expression}' für den Ersatzwert der Variablen {variable} darf nicht auf die "
+     u"Faktvariable {name} der Variablengruppe {variableSet} verweisen.",
+     "{expression}{variable}{name}{variableSet}"},
     {u"equalityDefinitionArcSourceWarning", u"Der Arc 'equality-definition' {arc} beginnt bei {from}, doch {resource} ist als Quelle nicht zulässig: Erwartet wird eine typisierte Dimension.", "{arc}{from}{resource}"},
     {u"equalityDefinitionArcTargetWarning", u"Der Arc 'equality-definition' {arc} führt zu {to}, doch {resource} ist als Ziel nicht zulässig: Erwartet wird eine Gleichheitsdefinition.", "{arc}{to}{resource}"},
     {u"variableFilterArcSourceWarning", u"Der Arc 'variable-filter' {arc} beginnt bei {from}, doch {resource} ist als Quelle nicht zulässig: Erwartet wird eine Faktvariable.", "{arc}{from}{resource}"},
@@ -99,11 +102,23 @@ constexpr TCatalogueEntry kReportFormula[] = {
      "{aspect}{scheme}{value}"},
     {u"incompletePeriodRule", u"Die Periodenregel für den Aspekt {aspect} ist unvollständig: Ohne Quelle muss eines der Elemente {instant}, {duration} oder {forever} angegeben sein.", "{aspect}{instant}{duration}{forever}"},
     {u"badUsageOfExplicitDimensionRule", u"Das Attribut {dimension} der Regel für den Aspekt {aspect} muss eine explizite Dimension nennen, nennt aber {name}.", "{dimension}{aspect}{name}"},
-    {u"missingSAVForExplicitDimensionRule", u"Die Regel für den Aspekt {aspect} (explizite Dimension) hat keinen Quellaspektwert und enthält weder das Element {member} noch das Element {omit}.", "{aspect}{member}{omit}"},
+    {u"missingSAVForExplicitDimensionRule",
+     u"Die Regel für den Aspekt {aspect}, eine explizite Dimension, hat keinen Quellaspektwert "
+     u"und enthält weder das Element {member} noch das Element {omit}.",
+     "{aspect}{member}{omit}"},
     {u"badUsageOfTypedDimensionRule", u"Das Attribut {dimension} der Regel für den Aspekt {aspect} muss eine typisierte Dimension nennen, nennt aber {name}.", "{dimension}{aspect}{name}"},
-    {u"missingSAVForTypedDimensionRule", u"Die Regel für den Aspekt {aspect} (typisierte Dimension) hat keinen Quellaspektwert und enthält keines der Elemente {xpath}, {value} oder {omit}.", "{aspect}{xpath}{value}{omit}"},
-    {u"wrongXpathResultForTypedDimensionRule", u"Der Ausdruck im Element {xpath} der Regel für den Aspekt {aspect} (typisierte Dimension) ergibt nicht genau ein Element.", "{xpath}{aspect}"},
-    {u"badSubsequentOCCValue", u"Für den Aspekt {aspect} (offene Kontextkomponente) ergibt die Regel {element} zusammen mit den vorangehenden Regeln einen ungültigen Wert.", "{aspect}{element}"},
+    {u"missingSAVForTypedDimensionRule",
+     u"Die Regel für den Aspekt {aspect}, eine typisierte Dimension, hat keinen Quellaspektwert "
+     u"und enthält keines der Elemente {xpath}, {value} oder {omit}.",
+     "{aspect}{xpath}{value}{omit}"},
+    {u"wrongXpathResultForTypedDimensionRule",
+     u"Der Ausdruck im Element {xpath} der Regel für den Aspekt {aspect}, eine typisierte "
+     u"Dimension, ergibt nicht genau ein Element.",
+     "{xpath}{aspect}"},
+    {u"badSubsequentOCCValue",
+     u"Für den Aspekt {aspect}, eine offene Kontextkomponente, ergibt die Regel {element} "
+     u"zusammen mit den vorangehenden Regeln einen ungültigen Wert.",
+     "{aspect}{element}"},
     {u"wrongXpathResultForXpathRule", u"Der Ausdruck im Attribut {select} der XPath-Regel für den Aspekt {aspect} liefert ein Ergebnis, das für diesen Aspekt nicht zulässig ist.", "{select}{aspect}"},
     {u"missingSAVForUnitRule", u"Die Einheitenregel für den Aspekt {aspect} hat keinen Quellaspektwert und enthält weder das Element {multiplyBy} noch das Element {divideBy}.", "{aspect}{multiplyBy}{divideBy}"},
     {u"acceptanceRadiusConflict", u"Die Konsistenzzusicherung {assertion} darf nicht zugleich die Attribute {absoluteAcceptanceRadius} und {proportionalAcceptanceRadius} haben.", "{assertion}{absoluteAcceptanceRadius}{proportionalAcceptanceRadius}"},
