@@ -28,7 +28,10 @@ constexpr TCatalogueEntry kFilingRulesBanking[] = {
     {u"xIncludeUsed", u"Der Bericht bindet mit dem Element {item} Inhalte über XInclude ein; XInclude DARF NICHT verwendet werden.", "{item}"},
     {u"xIncludeUsed_hint", u"Fügen Sie den Inhalt direkt in den Bericht ein, statt ihn über XInclude einzubinden.", ""},
     {u"xmlBaseUsed", u"Das Attribut {attr} im Element {elem} DARF NICHT verwendet werden.", "{attr}{elem}"},
-    {u"missingSoftwareInformation", u"Der Bericht enthält keine Angaben zur erstellenden Software; sie SOLLTEN in einer Verarbeitungsanweisung angegeben sein.", ""},
+    {u"missingSoftwareInformation",
+     u"Der Bericht enthält keine Angaben zur erstellenden Software; diese Angaben SOLLTEN in "
+     u"einer Verarbeitungsanweisung stehen.",
+     ""},
     {u"incorrectSoftwareInformation_parseError", u"Die Verarbeitungsanweisung {pi} mit den Angaben zur Software kann nicht geparst werden.", "{pi}"},
     {u"incorrectSoftwareInformation_missingVariable", u"In der Verarbeitungsanweisung {pi} mit den Angaben zur Software fehlt die Angabe {var}.", "{pi}{var}"},
     {u"unusedContext", u"Der Kontext {ctx} wird von keinem Fakt verwendet; nicht verwendete Kontexte SOLLTEN NICHT im Bericht stehen.", "{ctx}"},
@@ -36,7 +39,10 @@ constexpr TCatalogueEntry kFilingRulesBanking[] = {
     {u"unusedUnit", u"Die Einheit {unit} wird von keinem Fakt verwendet; nicht verwendete Einheiten SOLLTEN NICHT im Bericht stehen.", "{unit}"},
     {u"duplicateUnit", u"Die Einheiten {unit1} und {unit2} sind gleichwertig; doppelte Einheiten SOLLTEN NICHT im Bericht stehen.", "{unit1}{unit2}"},
     {u"nonUtrUnit", u"Das Maß {measure} der Einheit {unit} ist nicht in der Unit Type Registry (UTR) definiert; Einheiten MÜSSEN Maße der UTR verwenden.", "{measure}{unit}"},
-    {u"inconsistentCurrencyUnitAndDimension", u"Die Währung der Einheit {unit} des Fakts {fact} stimmt nicht mit der Währungsdimension {cus} überein.", "{unit}{fact}{cus}"},
+    {u"inconsistentCurrencyUnitAndDimension",
+     u"Die Währung der Einheit {unit} des Fakts {fact} stimmt nicht mit der Währung überein, die "
+     u"die Währungsdimension {cus} angibt.",
+     "{unit}{fact}{cus}"},
     {u"nonSpecificCurrencyDimensionUsed", u"Der Fakt {fact} gibt für die Währungsdimension {cus} keine bestimmte Währung an.", "{fact}{cus}"},
     {u"multipleReportingCurrencies", u"Monetäre Fakten werden in {count} verschiedenen Währungen gemeldet; der Bericht MUSS eine einzige Berichtswährung verwenden.", "{count}"},
     {u"multipleReportingCurrencies_hint", u"Melden Sie alle monetären Fakten ohne Währungsdimension in derselben Berichtswährung.", ""},

@@ -70,7 +70,10 @@ constexpr TCatalogueEntry kFilingRulesInsurance[] = {
     {u"unusedNamespacePrefix", u"Der Bericht SOLLTE KEINE nicht verwendeten Namespace-Präfixe deklarieren.", ""},
     {u"unusedNamespacePrefix_reason", u"Mindestens ein deklariertes Namespace-Präfix wird im Bericht nicht verwendet.", ""},
     {u"notRecommendedNamespacePrefix", u"Im EIOPA XBRL-Bericht wird in der Namespace-Deklaration {attr} das Präfix {prefix_instance} für den Namespace {namespace} deklariert, doch wird im entsprechenden Schema das Präfix {prefix_schema} für diesen Namespace verwendet.", "{attr}{prefix_instance}{namespace}{prefix_schema}"},
-    {u"missingSoftwareInformation", u"Der Bericht enthält keine Angaben zur erstellenden Software; sie SOLLTEN in einer Verarbeitungsanweisung angegeben sein.", ""},
+    {u"missingSoftwareInformation",
+     u"Der Bericht enthält keine Angaben zur erstellenden Software; diese Angaben SOLLTEN in "
+     u"einer Verarbeitungsanweisung stehen.",
+     ""},
     {u"incorrectSoftwareInformation_parseError", u"Die Verarbeitungsanweisung {pi} mit den Angaben zur Software kann nicht geparst werden.", "{pi}"},
     {u"incorrectSoftwareInformation_missingVariable", u"In der Verarbeitungsanweisung {pi} mit den Angaben zur Software fehlt die Angabe {var}.", "{pi}{var}"},
     {u"duplicateFact", u"Der Fakt {duplicate} ist ein Duplikat des Fakts {main}; doppelte Fakten DÜRFEN NICHT gemeldet werden.", "{duplicate}{main}"},
