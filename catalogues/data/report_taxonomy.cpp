@@ -777,7 +777,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{uri}"},
     {u"tpe_multipleRewriteURIsForStartString",
      u"Der Katalog des Taxonomiepakets '{uri}' enthält mehrere Elemente 'rewriteURI' für die "
-     u"Zeichenfolge '{value}'.",
+     u"Anfangszeichenfolge '{value}'.",
      "{uri}{value}"},
     {u"tpe_missingLanguageAttribute",
      u"Dem Element {element} fehlt das Attribut 'xml:lang'.",
