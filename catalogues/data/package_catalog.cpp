@@ -1,9 +1,10 @@
 // package_catalog.cpp - texts of the package_catalog catalogue: the package
 // manager, its local cache, the package store and the labels of package lists.
 //
-// {pkgtype} names a kind of package and stands after "Paket vom Typ" (or
-// "Pakete vom Typ"), so that the sentences do not depend on the grammatical
-// gender of the kind's name.
+// {pkgtype} names a kind of package and stands after "vom Typ" ("das Paket
+// vom Typ {pkgtype}", "Pakete vom Typ {pkgtype}"), so that the sentences do
+// not depend on the grammatical gender of the kind's name; the quoted
+// msg_pkg_missing keeps its own wording.
 #include "catalogues/VKCatalogueData.h"
 
 namespace {
