@@ -130,9 +130,10 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"({balanceTo}={balanceTo_value}) mit dem negativen Weight {weight_value}.",
      "{arc}{from}{balanceFrom}{balanceFrom_value}{to}{balanceTo}{balanceTo_value}{weight_value}"},
     {u"calculationArc_positive_weight_inconsistent_with_balance",
-     u"Der Arc {arc} verknüpft {from} ({balanceFrom}={balanceFrom_value}) und {to} "
-     u"({balanceTo}={balanceTo_value}) mit der positiven Gewichtung {weight_value}, die den "
-     u"beiden Werten des Attributs 'balance' widerspricht.",
+     u"Der Arc {arc} verknüpft {from}, dessen Attribut {balanceFrom} den Wert "
+     u"'{balanceFrom_value}' hat, und {to}, dessen Attribut {balanceTo} den Wert "
+     u"'{balanceTo_value}' hat, mit der positiven Gewichtung {weight_value}, die diesen beiden "
+     u"Werten widerspricht.",
      "{arc}{from}{balanceFrom}{balanceFrom_value}{to}{balanceTo}{balanceTo_value}{weight_value}"},
     {u"calculationArc_zero_weight",
      u"Das Attribut {weight} des Berechnungs-Arcs {arc} darf nicht 0 sein.",
