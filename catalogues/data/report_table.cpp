@@ -39,7 +39,10 @@ constexpr TCatalogueEntry kReportTable[] = {
     {u"tableFilterSourceError", u"Die Quelle {from} des Arcs 'table-filter' {arc} ist {resource} und keine Tabelle.", "{from}{arc}{resource}"},
     {u"tableFilterTargetError", u"Das Ziel {to} des Arcs 'table-filter' {arc} ist {resource} und kein Filter.", "{to}{arc}{resource}"},
     {u"tableMissingConceptAspect", u"In der Tabelle {table} ist der Konzeptaspekt nicht festgelegt.", "{table}"},
-    {u"tableParameterNameClash", u"Die Arcs 'table-parameter' {arc} und {arc2} verwenden denselben Namen {name} in der Tabelle {table}.", "{arc}{arc2}{name}{table}"},
+    {u"tableParameterNameClash",
+     u"Die Arcs 'table-parameter' {arc} und {arc2} verwenden beide den Namen {name}; in der "
+     u"Tabelle {table} muss jeder Parametername eindeutig sein.",
+     "{arc}{arc2}{name}{table}"},
     {u"tableParameterSourceError", u"Die Quelle {from} des Arcs 'table-parameter' {arc} ist {resource} und keine Tabelle.", "{from}{arc}{resource}"},
     {u"tableParameterTargetError", u"Das Ziel {to} des Arcs 'table-parameter' {arc} ist {resource} und kein Parameter.", "{to}{arc}{resource}"},
     {u"tagSelectorClash", u"Für die Zelle {cell} wählen die Tag-Selektoren im Definitionsknoten {definitionNode} widersprüchliche Regelsätze aus.", "{cell}{definitionNode}"},
