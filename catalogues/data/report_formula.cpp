@@ -95,7 +95,7 @@ constexpr TCatalogueEntry kReportFormula[] = {
     {u"nonexistentSourceVariable", u"Die Quelle {source} nennt {name}, doch {name} ist weder {uncovered} noch eine Faktvariable der Formel {formula}.", "{source}{name}{uncovered}{formula}"},
     {u"bindEmptySourceVariable", u"Die Quelle {source} der Formel {formula} nennt die Variable {variable}, die an ihren Ersatzwert '{fallbackValue}' gebunden sein kann und dann keinen Quellaspektwert liefert.", "{source}{formula}{variable}{fallbackValue}"},
     {u"defaultAspectValueConflicts", u"Die Standardquelle {source} der Formel {formula} nennt die Variable {variable}, die mit dem Attribut {bindAsSequence} als Sequenz gebunden ist; daraus ergibt sich kein eindeutiger Standardwert für die Aspekte.", "{source}{formula}{variable}{bindAsSequence}"},
-    {u"incompleteConceptRule", u"Die Konzeptregel für den Aspekt {aspect} ist unvollständig: Sie hat keine Quelle und enthält weder das Element {qname} noch das Element {qnameExpression}.", "{aspect}{qname}{qnameExpression}"},
+    {u"incompleteConceptRule", u"Die Konzeptregel für den Aspekt {aspect} ist unvollständig, da sie keine Quelle hat und weder das Element {qname} noch das Element {qnameExpression} enthält.", "{aspect}{qname}{qnameExpression}"},
     {u"incompleteEntityIdentifierRule",
      u"Die Regel für den Aspekt {aspect}, die die Unternehmenskennung bestimmt, ist unvollständig: "
      u"Ohne Quelle müssen die Attribute {scheme} und {value} angegeben sein.",

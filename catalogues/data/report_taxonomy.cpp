@@ -123,7 +123,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Arcs 'summation-item' zugeordnet sind.",
      ""},
     {u"calculationArc_summation_item_inconsistent_submsg",
-     u"{item} ({precision}={precision_value}): Wert '{value}', Gewichtung {weight_value}, Summe {sum}",
+     u"{item} (Attribut {precision} mit dem Wert {precision_value}): Wert '{value}', Gewichtung {weight_value}, Summe {sum}",
      "{item}{precision}{precision_value}{value}{weight_value}{sum}"},
     {u"calculationArc_negative_weight_inconsistent_with_balance",
      u"{arc} verknüpft {from} ({balanceFrom}={balanceFrom_value}) mit {to} "

@@ -588,6 +588,10 @@ std::vector<std::string> StyleFindings(const std::string& key, const std::u16str
                         VKUtf16ToUtf8(text.substr(at, 16).c_str()));
     }
   }
+  for (std::size_t at = text.find(u"}={"); at != std::u16string::npos;
+       at = text.find(u"}={", at + 1))
+    found.push_back("a value shown as code: " +
+                    VKUtf16ToUtf8(text.substr(at > 10 ? at - 10 : 0, 20).c_str()));
   // Double quotes come in pairs: a text that opens or closes with a stray one
   // shows it to the user.
   std::size_t doubles = 0;
@@ -668,6 +672,7 @@ TEST(CatalogueTerms, HouseStyleRules) {
       {"MsgBtnRetry", u"&Wiederholen", false, 0},
       {"k", u"Es fehlt eine Berechtigung (Benutzer='{user}').", false, 1},
       {"k", u"In einem Dokument mit standalone='yes' fehlt {name}.", false, 0},
+      {"k", u"Die Summe ist negativ ({balanceFrom}={value}).", false, 1},
       {"k", u"Der Arc verweist auf {resource}, das kein Konzept ist.", false, 1},
       {"k", u"Der Arc verweist nicht auf ein Konzept, sondern auf {resource}.", false, 0},
       {"k", u"\"Die Datei fehlt.", false, 1},
