@@ -341,20 +341,29 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-// The "not" column of the glossary's table: the third cell of each row,
-// terms separated by commas.
-std::vector<std::u16string> GlossaryNotTerms() {
+// One column of the glossary's table (0: English, 1: German, 2: not), a
+// cell for each row of the table.
+std::vector<std::string> GlossaryColumn(std::size_t column) {
   std::ifstream file(VK_GLOSSARY_PATH);
-  std::vector<std::u16string> terms;
+  std::vector<std::string> cells;
   std::string line;
   while (std::getline(file, line)) {
     if (line.rfind("| ", 0) != 0 || line.rfind("| English |", 0) == 0) continue;
-    std::vector<std::string> cells;
-    std::stringstream row(line.substr(1));
+    std::vector<std::string> row;
+    std::stringstream text(line.substr(1));
     std::string cell;
-    while (std::getline(row, cell, '|')) cells.push_back(cell);
-    if (cells.size() < 4) continue;
-    std::stringstream list(cells[2]);
+    while (std::getline(text, cell, '|')) row.push_back(cell);
+    if (row.size() >= 4) cells.push_back(row[column]);
+  }
+  return cells;
+}
+
+// The "not" column of the glossary's table: the third cell of each row,
+// terms separated by commas.
+std::vector<std::u16string> GlossaryNotTerms() {
+  std::vector<std::u16string> terms;
+  for (const std::string& cell : GlossaryColumn(2)) {
+    std::stringstream list(cell);
     std::string term;
     while (std::getline(list, term, ',')) {
       term = Trimmed(term);
@@ -565,19 +574,11 @@ std::vector<std::string> EnglishProse(const std::u16string& text,
 // separated by "/" or ",", a note in parentheses left out) that has an
 // English function word, as a phrase a text may carry.
 std::vector<std::u16string> GlossaryKeptTerms() {
-  std::ifstream file(VK_GLOSSARY_PATH);
   std::vector<std::u16string> terms;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.rfind("| ", 0) != 0 || line.rfind("| English |", 0) == 0) continue;
-    std::vector<std::string> cells;
-    std::stringstream row(line.substr(1));
-    std::string cell;
-    while (std::getline(row, cell, '|')) cells.push_back(cell);
-    if (cells.size() < 4) continue;
+  for (const std::string& cell : GlossaryColumn(1)) {
     std::string german;
     int depth = 0;
-    for (char c : cells[1]) {
+    for (char c : cell) {
       depth += c == '(' ? 1 : c == ')' ? -1 : 0;
       if (depth == 0 && c != ')') german += c == '/' ? ',' : c;
     }
