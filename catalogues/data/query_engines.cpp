@@ -1028,7 +1028,7 @@ constexpr TCatalogueEntry kQueryEngines[] = {
     {u"MAIN_unexpected_attribute", u"Das Attribut {name} mit dem Wert '{value}' ist hier nicht zulässig.", "{name}{value}"},
     {u"MAIN_null_namespace_child", u"Das Element {location} auf oberster Ebene muss einen Namespace haben.", "{location}"},
     {u"MAIN_not_a_valid_stylesheet", u"Das Dokument ist kein gültiges Stylesheet.", ""},
-    {u"MAIN_error_retrieving_resource", u"Die Ressource '{value}' konnte nicht gelesen werden.", "{value}"},
+    {u"MAIN_error_retrieving_resource", u"Die Ressource '{value}' konnte nicht abgerufen werden.", "{value}"},
     {u"MAIN_recursive_include", u"Das Modul '{value}' bindet sich direkt oder indirekt selbst ein.", "{value}"},
     {u"MAIN_recursive_import", u"Das Modul '{value}' importiert sich direkt oder indirekt selbst.", "{value}"},
     {u"MAIN_recursive_use_package", u"Das Paket '{value}' verwendet sich direkt oder indirekt selbst.", "{value}"},
