@@ -1308,7 +1308,7 @@ constexpr TCatalogueEntry kQueryEngines[] = {
     {u"MAIN_unsupported_property_value", u"Für die Eigenschaft {property} wird der Wert '{value}' nicht unterstützt.", "{property}{value}"},
     {u"MAIN_invalid_stylesheet_module", u"Das Stylesheet-Modul ist ungültig.", ""},
     {u"MAIN_invalid_initial_function", u"Die Funktion {function_name} kann nicht als Startfunktion verwendet werden.", "{function_name}"},
-    {u"MAIN_cannot_validate", u"Das Element {name} kann nicht validiert werden.", "{name}"},
+    {u"MAIN_cannot_validate", u"Der Knoten {name} kann nicht validiert werden.", "{name}"},
     {u"MAIN_unexpected_json_type", u"Es wird der JSON-Typ {expected} erwartet, angegeben wurde {supplied}.", "{expected}{supplied}"},
     {u"MAIN_user_aborted_execution", u"Der Benutzer hat die Ausführung abgebrochen.", ""},
     {u"MAIN_invalid_external_option_value", u"Der Wert der externen Option {name} ist ungültig.", "{name}"},
