@@ -34,7 +34,10 @@ constexpr TCatalogueEntry kFilingRulesEu[] = {
     {u"tupleElementUsed_dts", u"Die Erweiterungstaxonomie DARF KEINE Tupel definieren.", ""},
     {u"fractionElementUsed_dts", u"Die Erweiterungstaxonomie DARF KEINE Konzepte vom Typ 'fractionItemType' definieren.", ""},
     {u"transformableElementIncludedInHiddenSection", u"Der ausgeblendete Abschnitt ('ix:hidden') SOLLTE KEINE Fakten enthalten, die sich mit einer Transformationsregel im sichtbaren Text auszeichnen lassen.", ""},
-    {u"factInHiddenSectionNotInReport", u"Auf den Fakt {id} im ausgeblendeten Abschnitt SOLLTE ein sichtbares Element über die CSS-Eigenschaft '-esef-ix-hidden' verweisen.", "{id}"},
+    {u"factInHiddenSectionNotInReport",
+     u"Auf den Fakt mit der ID {id} im ausgeblendeten Abschnitt SOLLTE ein sichtbares Element "
+     u"über die CSS-Eigenschaft '-esef-ix-hidden' verweisen.",
+     "{id}"},
     {u"esefIxHiddenStyleNotLinkingFactInHiddenSection", u"Die CSS-Eigenschaft '-esef-ix-hidden' verweist auf die ID {id}, die zu keinem Fakt im ausgeblendeten Abschnitt gehört.", "{id}"},
     {u"extensionConceptNoLabel", u"Das Erweiterungskonzept {item} MUSS ein Label haben.", "{item}"},
     {u"extensionConceptNoStandardLabel", u"Das Erweiterungskonzept {item} MUSS ein Label mit der Standard-Label-Rolle haben.", "{item}"},
@@ -81,7 +84,10 @@ constexpr TCatalogueEntry kFilingRulesEu[] = {
     {u"anchoringWrongArcrole", u"In der Linkrolle {linkrole} wird zur Verankerung die Arcrole {arcrole} verwendet; Verankerungsbeziehungen MÜSSEN die Arcrole 'wider-narrower' verwenden.", "{linkrole}{arcrole}"},
     {u"anchoringWrongArcrole_reason", u"Nur Beziehungen mit der Arcrole 'wider-narrower' gelten als Verankerung.", ""},
     {u"anchoringRelationshipsArcElement_submsg", u"Der Arc {arc} betrifft das Element {element}.", "{arc}{element}"},
-    {u"extensionConceptsNotAnchored", u"Das Erweiterungskonzept {concept} ist nicht verankert; Erweiterungskonzepte MÜSSEN mit einem Konzept der ESEF-Taxonomie verankert sein.", "{concept}"},
+    {u"extensionConceptsNotAnchored",
+     u"Das Erweiterungskonzept {concept} ist nicht verankert; Erweiterungskonzepte MÜSSEN an "
+     u"einem Konzept der ESEF-Taxonomie verankert sein.",
+     "{concept}"},
     {u"anchoringRelationshipsForConceptsDefinedInElrContainingDimensionalRelationships", u"Verankerungsbeziehungen für Konzepte DÜRFEN NICHT in einer erweiterten Linkrolle definiert werden, die Dimensionsbeziehungen enthält.", ""},
     {u"anchoringRelationshipsForConceptsDefinedInElrContainingDimensionalRelationships_reason", u"Die erweiterte Linkrolle {role} enthält sowohl Verankerungs- als auch Dimensionsbeziehungen.", "{role}"},
     {u"notAllArcroleUsedInDefinitionLinkbase", u"Der Arc {arc} verwendet die Arcrole 'notAll'; die Definitions-Linkbase der Erweiterungstaxonomie DARF KEINE Beziehungen mit dieser Arcrole enthalten.", "{arc}"},
