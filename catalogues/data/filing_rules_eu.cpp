@@ -116,7 +116,10 @@ constexpr TCatalogueEntry kFilingRulesEu[] = {
     {u"htmlDoctype", u"Das Inline-XBRL-Dokument MUSS ein XHTML-Dokument sein und DARF KEINE HTML-Dokumenttypdeklaration verwenden.", ""},
     {u"extensionElementDuplicatesCoreElement", u"Das Erweiterungselement {ext} dupliziert das Element {core} der ESEF-Taxonomie; Erweiterungselemente SOLLTEN KEINE vorhandenen Elemente duplizieren.", "{ext}{core}"},
     {u"extensionTaxonomyOverridesDefaultMembers", u"Die Erweiterungstaxonomie DARF die Standard-Member der Dimensionen der ESEF-Taxonomie NICHT ändern.", ""},
-    {u"extensionTaxonomyDimensionNotAssignedDefaultMemberInDedicatedPlaceholder", u"Dimensionen der Erweiterungstaxonomie MÜSSEN ihr Standard-Member in der eigens dafür vorgesehenen Linkrolle zugewiesen bekommen.", ""},
+    {u"extensionTaxonomyDimensionNotAssignedDefaultMemberInDedicatedPlaceholder",
+     u"Das Standard-Member einer Dimension der Erweiterungstaxonomie MUSS in der eigens dafür "
+     u"vorgesehenen Linkrolle zugewiesen werden.",
+     ""},
     {u"UsableConceptsNotAppliedByTaggedFacts", u"Als verwendbar gekennzeichnete Domain-Member der Erweiterungstaxonomie SOLLTEN von ausgezeichneten Fakten verwendet werden.", ""},
     {u"UsableConceptsNotAppliedByTaggedFacts_reason", u"Mindestens ein als verwendbar gekennzeichnetes Domain-Member wird von keinem Fakt verwendet.", ""},
     {u"UsableConceptsNotIncludedInPresentationLink", u"Als verwendbar gekennzeichnete Domain-Member der Erweiterungstaxonomie SOLLTEN in der Präsentations-Linkbase enthalten sein.", ""},
