@@ -1,5 +1,7 @@
 // report_calculation.cpp - texts of the report_calculation catalogue: XBRL Calculations 1.1: duplicate
 // facts, inconsistent totals and what the Open Information Model cannot hold.
+//
+// Message 6, a sub-message of the inconsistent totals, keeps its English text.
 #include "catalogues/VKCatalogueData.h"
 
 namespace {
@@ -11,8 +13,7 @@ constexpr TCatalogueEntry kReportCalculation[] = {
     {u"inconsistentCalculationUsingTruncation", u"Die Berechnung ist bei Kürzung inkonsistent: Für die Werte {values} mit {dp} Dezimalstellen passt die gemeldete Summe {reported_total} nicht zur berechneten Summe {calculated_total}.", "{values}{dp}{reported_total}{calculated_total}"},
     {u"inconsistentCalculation_reason", u"Der Wertebereich der gemeldeten Summe überschneidet sich nicht mit dem Wertebereich der berechneten Summe.", ""},
     {u"inconsistentCalculation_submsg",
-     u"Das Konzept {concept} mit den Werten {values} und der Gewichtung {weight} trägt das "
-     u"Intervall {contribution_interval} zur berechneten Summe bei.",
+     u"Concept {concept} with values {values} and weight {weight} contributes the interval {contribution_interval}.",
      "{concept}{values}{weight}{contribution_interval}"},
     {u"oimIncompatibleReportWarning", u"Der Bericht {xbrl} ist nicht mit dem Open Information Model vereinbar.", "{xbrl}"},
     {u"tuplesInReportWarning", u"Der Bericht {xbrl} enthält Tupel.", "{xbrl}"},

@@ -58,7 +58,7 @@ constexpr TCatalogueEntry kSchemaTemplates[] = {
     {u"samplegen_recursive_elementdecl_hint",
      u"Machen Sie das Inhaltspartikel {cp} optional, damit die Rekursion enden kann.", "{cp}"},
     {u"samplegen_strict_wildcard_satisfaction_error",
-     u"Für den strikten Platzhalter {wildcard} wurde keine passende globale Elementdeklaration gefunden.",
+     u"Für den Platzhalter {wildcard} im Modus 'strict' wurde keine passende globale Elementdeklaration gefunden.",
      "{wildcard}"},
     {u"samplegen_wildcard_no_namespace_error",
      u"Der Platzhalter {wildcard} lässt keinen Namespace zu, für den ein Element erzeugt werden kann.",
