@@ -52,12 +52,12 @@ constexpr TCatalogueEntry kFilingRulesInsurance[] = {
     {u"inappropriateDecimalsValueForMonetaryFact_range", u"Das Attribut 'decimals' des monetären Fakts {fact} liegt mit dem Wert {decimals} außerhalb des zulässigen Bereichs.", "{fact}{decimals}"},
     {u"inappropriateDecimalsValueForFactOtherThanMonetaryOrInteger", u"Das Attribut 'decimals' des Fakts {fact}, der weder monetär noch ganzzahlig ist, hat den unzulässigen Wert {decimals}.", "{fact}{decimals}"},
     {u"inappropriateDecimalsValue_lowerBound_hint",
-     u"Beträgt der Wert des Fakts mindestens {lowerBound}, MUSS das Attribut 'decimals' mindestens "
-     u"{minDec} sein.",
+     u"Beträgt der Wert des Fakts mindestens {lowerBound}, MUSS das Attribut 'decimals' "
+     u"mindestens den Wert {minDec} haben.",
      "{lowerBound}{minDec}"},
     {u"inappropriateDecimalsValue_range_hint",
      u"Liegt der Wert des Fakts zwischen {lowerBound} und {upperBound}, MUSS das Attribut "
-     u"'decimals' mindestens {minDec} sein.",
+     u"'decimals' mindestens den Wert {minDec} haben.",
      "{lowerBound}{upperBound}{minDec}"},
     {u"inappropriateDecimalsValue_hint", u"Der Wert des Attributs 'decimals' MUSS mindestens {minDec} sein.", "{minDec}"},
     {u"inappropriateDecimalsValueForIntegerFact", u"Das Attribut 'decimals' des ganzzahligen Fakts {fact} hat den unzulässigen Wert {decimals}.", "{fact}{decimals}"},

@@ -103,20 +103,20 @@ constexpr TCatalogueEntry kReportFormula[] = {
     {u"incompletePeriodRule", u"Die Periodenregel für den Aspekt {aspect} ist unvollständig: Ohne Quelle muss eines der Elemente {instant}, {duration} oder {forever} angegeben sein.", "{aspect}{instant}{duration}{forever}"},
     {u"badUsageOfExplicitDimensionRule", u"Das Attribut {dimension} der Regel für den Aspekt {aspect} muss eine explizite Dimension nennen, nennt aber {name}.", "{dimension}{aspect}{name}"},
     {u"missingSAVForExplicitDimensionRule",
-     u"Die Regel für den Aspekt {aspect}, eine explizite Dimension, hat keinen Quellaspektwert "
-     u"und enthält weder das Element {member} noch das Element {omit}.",
+     u"Die Regel für den Aspekt {aspect}, der eine explizite Dimension ist, hat keinen "
+     u"Quellaspektwert und enthält weder das Element {member} noch das Element {omit}.",
      "{aspect}{member}{omit}"},
     {u"badUsageOfTypedDimensionRule", u"Das Attribut {dimension} der Regel für den Aspekt {aspect} muss eine typisierte Dimension nennen, nennt aber {name}.", "{dimension}{aspect}{name}"},
     {u"missingSAVForTypedDimensionRule",
-     u"Die Regel für den Aspekt {aspect}, eine typisierte Dimension, hat keinen Quellaspektwert "
-     u"und enthält keines der Elemente {xpath}, {value} oder {omit}.",
+     u"Die Regel für den Aspekt {aspect}, der eine typisierte Dimension ist, hat keinen "
+     u"Quellaspektwert und enthält keines der Elemente {xpath}, {value} oder {omit}.",
      "{aspect}{xpath}{value}{omit}"},
     {u"wrongXpathResultForTypedDimensionRule",
-     u"Der Ausdruck im Element {xpath} der Regel für den Aspekt {aspect}, eine typisierte "
-     u"Dimension, ergibt nicht genau ein Element.",
+     u"Der Ausdruck im Element {xpath} der Regel für den Aspekt {aspect}, der eine typisierte "
+     u"Dimension ist, ergibt nicht genau ein Element.",
      "{xpath}{aspect}"},
     {u"badSubsequentOCCValue",
-     u"Für den Aspekt {aspect}, eine offene Kontextkomponente, ergibt die Regel {element} "
+     u"Für den Aspekt {aspect}, der eine offene Kontextkomponente ist, ergibt die Regel {element} "
      u"zusammen mit den vorangehenden Regeln einen ungültigen Wert.",
      "{aspect}{element}"},
     {u"wrongXpathResultForXpathRule", u"Der Ausdruck im Attribut {select} der XPath-Regel für den Aspekt {aspect} liefert ein Ergebnis, das für diesen Aspekt nicht zulässig ist.", "{select}{aspect}"},

@@ -25,7 +25,10 @@ constexpr TCatalogueEntry kReportTable[] = {
     {u"invalidDimensionQNameOnAspectNode", u"Der Name {qname} im Aspektknoten {definitionNode} bezeichnet keine Dimension.", "{qname}{definitionNode}"},
     {u"invalidDimensionRelationshipSource", u"Die Quelle {qname} des Dimensionsbeziehungsknotens {definitionNode} ist kein Member der Dimension.", "{qname}{definitionNode}"},
     {u"invalidExplicitDimensionQName", u"Der Name {qname} im Definitionsknoten {definitionNode} bezeichnet keine explizite Dimension.", "{qname}{definitionNode}"},
-    {u"invalidQNameAspectValue", u"Die Aspektregel {aspectRule} im Definitionsknoten {definitionNode} nennt den Wert {concept}, der für diesen Aspekt ungültig ist.", "{aspectRule}{definitionNode}{concept}"},
+    {u"invalidQNameAspectValue",
+     u"Die Aspektregel {aspectRule} im Definitionsknoten {definitionNode} nennt den Wert "
+     u"{concept}, der für ihren Aspekt ungültig ist.",
+     "{aspectRule}{definitionNode}{concept}"},
     {u"invalidUseOfLabel", u"Der Definitionsknoten {definitionNode} darf über den Arc {arc} kein Label erhalten.", "{definitionNode}{arc}"},
     {u"mergedRuleNodeWithTaggedRuleSet", u"Der zusammengeführte Regelknoten {definitionNode} darf den Regelsatz {ruleSet} mit Tag nicht enthalten.", "{definitionNode}{ruleSet}"},
     {u"missingAspectValue", u"Die Aufschlüsselung {breakdown} legt keinen Wert für den Aspekt {aspect} fest.", "{breakdown}{aspect}"},

@@ -69,11 +69,11 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"definitionArc_essence_alias_not_v_equal",
      u"Die Fakten des Essence-Items {essence_item} und des Alias-Items {alias_item} sind nicht "
-     u"v-gleich: Sie haben im selben Kontext unterschiedliche Werte.",
+     u"v-gleich: Im selben Kontext haben sie unterschiedliche Werte.",
      "{essence_item}{alias_item}"},
     {u"definitionArc_essence_alias_not_u_equal",
      u"Die Fakten des Essence-Items {essence_item} und des Alias-Items {alias_item} sind nicht "
-     u"u-gleich: Sie haben im selben Kontext unterschiedliche Einheiten.",
+     u"u-gleich: Im selben Kontext haben sie unterschiedliche Einheiten.",
      "{essence_item}{alias_item}"},
     {u"definitionArc_essence_alias_inconsistent",
      u"Die Fakten der zum Essence-Item {essence_item} gehörenden Alias-Items {alias_item} und "
@@ -854,7 +854,9 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Inline-XBRL-Bericht ist.",
      "{uri}{report}"},
     {u"user_defined_error", u"Benutzerdefinierter Fehler.", ""},
-    {u"verbose_finish_loading_utr", u"Das Laden der UTR '{arg1}' ist abgeschlossen ({arg2}).", "{arg1}{arg2}"},
+    {u"verbose_finish_loading_utr",
+     u"Das Laden der UTR-Datei '{arg1}' ist abgeschlossen ({arg2}).",
+     "{arg1}{arg2}"},
     {u"verbose_finish_loading_taxonomy_package",
      u"Das Laden des Taxonomiepakets '{arg1}' ist abgeschlossen ({arg2}).",
      "{arg1}{arg2}"},
