@@ -767,6 +767,9 @@ std::vector<std::string> StyleFindings(const std::string& key, const std::u16str
        at = text.find(u"}={", at + 1))
     found.push_back("a value shown as code: " +
                     VKUtf16ToUtf8(text.substr(at > 10 ? at - 10 : 0, 20).c_str()));
+  // An encoding's name holds no blanks and stands bare: "die Kodierung {encoding}".
+  if (text.find(u"Kodierung '{") != std::u16string::npos)
+    found.push_back("an encoding name in quotes");
   // Double quotes come in pairs: a text that opens or closes with a stray one
   // shows it to the user.
   std::size_t doubles = 0;
@@ -848,6 +851,8 @@ TEST(CatalogueTerms, HouseStyleRules) {
       {"k", u"Es fehlt eine Berechtigung (Benutzer='{user}').", false, 1},
       {"k", u"In einem Dokument mit standalone='yes' fehlt {name}.", false, 0},
       {"k", u"Die Summe ist negativ ({balanceFrom}={value}).", false, 1},
+      {"k", u"Die Datei '{path}' hat die Kodierung '{encoding}'.", false, 1},
+      {"k", u"Die Datei '{path}' hat die Kodierung {encoding}.", false, 0},
       {"k", u"Der Arc verweist auf {resource}, das kein Konzept ist.", false, 1},
       {"k", u"Der Arc verweist nicht auf ein Konzept, sondern auf {resource}.", false, 0},
       {"k", u"\"Die Datei fehlt.", false, 1},
