@@ -31,7 +31,7 @@ constexpr TCatalogueEntry kMappingCore[] = {
     {u"WSDLUnsupportedHTTPMethod", u"Die HTTP-Methode {httpmethod} wird nicht unterstützt.", "{httpmethod}"},
     {u"WSMissingCredential", u"Die Anmeldedaten '{credname}' für den Webservice wurden nicht gefunden.", "{credname}"},
     {u"WebServiceSimpleParametersNotSupported", u"Einfache Parameter werden für diesen Webservice nicht unterstützt.", ""},
-    {u"SQLWhere_InvalidItemConnected", u"'{name}' darf nicht mit dem Knoten '{node}' der SQL-WHERE-Komponente verbunden sein.", "{name}{node}"},
+    {u"SQLWhere_InvalidItemConnected", u"Eine Verbindung von '{name}' zum Knoten '{node}' der WHERE-Komponente ist nicht zulässig.", "{name}{node}"},
     {u"JoinConditionConnectionRequired", u"Die Join-Bedingung muss verbunden sein.", ""},
     {u"InvalidJoinCondition", u"Die Join-Bedingung ist ungültig.", ""},
     {u"MappingValidationMappedValueNotUsedByAnyTableAction", u"Der gemappte Wert für das Feld %1 wird von keiner Tabellenaktion verwendet und ignoriert.", "%1"},
