@@ -42,7 +42,7 @@ constexpr TCatalogueEntry kMappingCore[] = {
     {u"EDIUsingXMLFormatOnlyWriting", u"Die EDI-Komponente '%1' verwendet das XML-Format, das nur beim Schreiben unterstützt wird.", "%1"},
     {u"SWIFTMTComponentNotAllowedForLanguage", u"Die SWIFT-MT-Komponente '{component}' ist in der Zielsprache {language} nicht zulässig.", "{component}{language}"},
     {u"WebServiceUnsupportedForDotNetCore", u"Webservices werden für .NET Core nicht unterstützt.", ""},
-    {u"RequestMethodWithoutRequestBody", u"Die HTTP-Methode {method} unterstützt keinen Anforderungstext.", "{method}"},
+    {u"RequestMethodWithoutRequestBody", u"Die HTTP-Methode {method} lässt keinen Anforderungstext zu.", "{method}"},
     {u"RequestBodyParametersAndMapped", u"Parameter im Stil 'Body' und ein zugeordneter Anforderungstext können nicht zugleich verwendet werden.", ""},
     {u"PDFNotAllowedForLanguage", u"PDF-Komponenten sind in der Zielsprache {language} nicht zulässig.", "{language}"},
     {u"GraphQLUrlInvalid", u"Die GraphQL-URL '%1' ist ungültig.", "%1"},
