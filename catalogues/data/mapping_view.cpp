@@ -238,7 +238,7 @@ constexpr TCatalogueEntry kMappingView[] = {
     {u"ActiveDocumentFunctionNotAvailable", u"Die Funktion {function} ist im aktiven Dokument nicht verfügbar.", "{function}"},
     {u"ActiveDocumentFunctionOverridden", u"Die Funktion {function} wird im aktiven Dokument überschrieben.", "{function}"},
     {u"FunctionNotAvailableInLanguage", u"Die Funktion {function} ist in der Zielsprache {language} nicht verfügbar.", "{function}{language}"},
-    {u"GuiNodeFunctions", u"Knotenfunktionen", ""},
+    {u"GuiNodeFunctions", u"Funktionen", ""},
     {u"GuiNodeUDFs", u"Benutzerdefinierte Funktionen", ""},
     {u"GuiNodeOwnLibraryImports", u"Eigene Bibliotheksimporte", ""},
     {u"GuiNodeGlobalLibraryImports", u"Globale Bibliotheksimporte", ""},
