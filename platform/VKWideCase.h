@@ -48,9 +48,8 @@ inline constexpr int kVKWideCompareError = 0x7FFFFFFF;
 // Compares two zero-terminated texts unit by unit after folding each unit
 // as VKWideFoldUnit does: below 0, 0 or above 0, as the first differing
 // folded units compare as unsigned values (a prefix orders first). For
-// text whose letters' upper and lower mappings are each other's inverse
-// (ASCII, Latin-1, the umlauts) the folding is the lower case, so such
-// text orders as it does lowered.
+// ASCII, the Latin-1 letters and the umlauts the folding is the lower case,
+// so such text orders as it does lowered.
 int VKWideCompareNoCase(const VKWChar* a, const VKWChar* b) noexcept;
 // The same over at most `count` units (_wcsnicmp); a count of 0 gives 0.
 int VKWideCompareNoCaseN(const VKWChar* a, const VKWChar* b, std::size_t count) noexcept;
