@@ -41,7 +41,7 @@ bool WideStartsWith(const VKWChar* text, const VKWChar* prefix, bool ignoreCase)
 
 bool Utf8EndsWith(const char* text, int length, const char* suffix, int suffixLength,
                   bool ignoreCase) noexcept {
-  if (suffix == nullptr || suffixLength <= 0 || text == nullptr) return false;
+  if (suffix == nullptr || suffixLength <= 0 || text == nullptr || length <= 0) return false;
   if (!ignoreCase) {
     if (length < suffixLength) return false;
     return std::memcmp(text + length - suffixLength, suffix,
