@@ -159,6 +159,30 @@ TYPED_TEST(CaseFoldingAgreement, EveryNoCaseMemberAnswersAlike) {
   }
 }
 
+// A pattern of more than 16 characters goes through the prefix matcher,
+// which folds each text character once: the same answers as the short
+// walk, for every pair, at the subject's own positions.
+TYPED_TEST(CaseFoldingAgreement, LongPatternsFoldAlike) {
+  using Text = typename TestFixture::Text;
+  for (const TPair& pair : kPairs) {
+    SCOPED_TRACE(testing::Message() << pair.a << " / " << pair.b);
+    Text a;
+    Text b;
+    for (int i = 0; i < 17; ++i) {
+      a += TestFixture::T(pair.a);
+      b += TestFixture::T(pair.b);
+    }
+    const Text before = TestFixture::T("x\xC3\xA9");
+    const TypeParam s = this->MakeUnits(before + a + TestFixture::T("--") + a);
+    EXPECT_EQ(s.FindNoCasePtr(b.c_str()), pair.equal ? s.GetText() + before.size() : nullptr);
+    // Past the first: the second, after 17 copies and "--" (every pair's
+    // characters are one unit on the UTF-16 kinds).
+    const int second = 2 + 17 * static_cast<int>(Folded(pair.a).size()) + 2;
+    EXPECT_EQ(s.FindNoCase(b.c_str(), 3), pair.equal ? second : -1);
+    EXPECT_EQ(this->MakeUnits(a).Equals(b.c_str(), false), pair.equal);
+  }
+}
+
 // The Split: "aẞbßc" at the folded set of 'ß' cuts at both.
 TYPED_TEST(CaseFoldingAgreement, SplitAtAFoldedSharpS) {
   using Unit = typename TypeParam::Unit;
