@@ -22,3 +22,11 @@ std::uint32_t UnicodeToUpper(std::uint32_t codePoint) noexcept {
   const VKCaseMapping* record = UnicodeCaseLookup(codePoint);
   return record ? record->upper : codePoint;
 }
+
+std::uint32_t UnicodeFold(std::uint32_t codePoint) noexcept {
+  if (codePoint < 0x80) {
+    return codePoint - 0x41 <= 0x5A - 0x41 ? codePoint + 0x20 : codePoint;
+  }
+  const VKCaseMapping* record = UnicodeCaseLookup(codePoint);
+  return record ? record->fold : codePoint;
+}

@@ -37,4 +37,15 @@ extern const VKCaseMapping UnicodeCaseTable[kUnicodeCaseTableSize];
 [[nodiscard]] std::uint32_t UnicodeToLower(std::uint32_t codePoint) noexcept;
 [[nodiscard]] std::uint32_t UnicodeToUpper(std::uint32_t codePoint) noexcept;
 
+// The simple case folding of one code point (CaseFolding statuses C and S):
+// the one value every member that ignores case compares, on either width.
+// Two code points are equal regardless of case exactly when their foldings
+// are equal, so 'ẞ' (U+1E9E) and 'ß', the Kelvin sign U+212A and 'k', the
+// long s U+017F and 's', final and medial sigma all meet. A value without
+// a folding (one beyond U+10FFFF too) folds to itself. For ASCII, the Latin-1 letters and the
+// umlauts the folding is the lower case, and wherever a letter's upper and lower mappings are each
+// other's inverse a comparison by folding equates what one by lower case
+// does.
+[[nodiscard]] std::uint32_t UnicodeFold(std::uint32_t codePoint) noexcept;
+
 #endif  // VK_CHARDATA_VKCASEMAPPING_H

@@ -62,8 +62,8 @@ int CompareWalk(const char* a, const char* b, std::int32_t limit, bool noCase) n
     std::uint32_t ca = Utf8DecodeNext(a);
     std::uint32_t cb = Utf8DecodeNext(b);
     if (noCase) {
-      ca = UnicodeToLower(ca);
-      cb = UnicodeToLower(cb);
+      ca = UnicodeFold(ca);
+      cb = UnicodeFold(cb);
     }
     if (ca != cb) return ca < cb ? -1 : 1;
     if (limit > 0) --limit;

@@ -308,8 +308,10 @@ void Utf8StepBackward(char*& cursor, std::int32_t n, const char* textStart) noex
 
 // ---------------------------------------------------------------------------
 // Comparing: -1, 0 or 1, by code point values compared unsigned. The no-case
-// forms lower both sides with UnicodeToLower. A text that ends first is the
-// smaller. The N forms compare at most n code points: n = 0 always gives 0,
+// forms fold both sides with UnicodeFold (the one case folding of every
+// member that ignores case) and order by the folded values, which for
+// ASCII, Latin-1 and the umlauts are the lower case. A text that ends
+// first is the smaller. The N forms compare at most n code points: n = 0 always gives 0,
 // a negative n compares the whole texts.
 
 [[nodiscard]] int Utf8CompareNoCase(const char* a, const char* b) noexcept;

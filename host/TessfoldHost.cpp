@@ -10,25 +10,37 @@
 // program is installed in. PATH names a file (one without a '/' in the
 // working folder, not one the loader would search for), and only a regular
 // file is loaded: anything else (a folder, a FIFO, which the loader would
-// wait on) is refused before loading, as is an empty PATH.
-// Texts are printed as UTF-8, fields separated by tabs. A number as the
-// second argument is an index, never a key (no key begins with a digit).
+// wait on) is refused before loading, as is an empty PATH, and so is a file
+// whose ELF header, program headers, segments or section header table
+// reach past its end (a truncated copy, which the loader would map and
+// then die reading).
+//
+// Texts are printed as UTF-8, one line a record, fields separated by tabs;
+// in a field a line feed is written "\n", a carriage return "\r", a tab
+// "\t" and a backslash "\\", so that every line is one record. A number as
+// the second argument is an index, never a key (no key begins with a
+// digit).
 //
 // Exits 0 when everything asked for was printed, and 1 otherwise, the
 // reason on one line of the standard error: a wrong command line, a library
 // that cannot be loaded, a catalogue, index or key it does not hold, or
 // output that could not be written (a closed standard output, a full
-// device).
+// device). A reader that closes the pipe early (`| head`) ends the output:
+// the program stops writing and exits as if it had printed everything, 0
+// unless what was asked for is not there, quietly.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,9 +73,46 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-void PrintMessage(const ResourceStringLibrary& record, std::int32_t index) {
-  std::printf("%d\t%s\t%s\n", index, VKUtf16ToUtf8(record.getKey(&record, index)).c_str(),
-              VKUtf16ToUtf8(record.getText(&record, index)).c_str());
+// The first error of a write to the standard output (EPIPE: the reader
+// closed the pipe), 0 while every write went through.
+int gWriteError = 0;
+
+// Writes one line of fields, tab-separated and escaped; false once a
+// write has failed, this one or an earlier one.
+bool PrintLine(std::initializer_list<std::string> fields) {
+  if (gWriteError != 0) return false;
+  std::string line;
+  for (const std::string& field : fields) {
+    if (&field != fields.begin()) line += '\t';
+    for (const char c : field) {
+      switch (c) {
+        case '\n':
+          line += "\\n";
+          break;
+        case '\r':
+          line += "\\r";
+          break;
+        case '\t':
+          line += "\\t";
+          break;
+        case '\\':
+          line += "\\\\";
+          break;
+        default:
+          line += c;
+      }
+    }
+  }
+  line += '\n';
+  errno = 0;
+  if (std::fwrite(line.data(), 1, line.size(), stdout) == line.size()) return true;
+  gWriteError = errno != 0 ? errno : EIO;
+  return false;
+}
+
+bool PrintMessage(const ResourceStringLibrary& record, std::int32_t index) {
+  return PrintLine({std::to_string(index), VKUtf16ToUtf8(record.getKey(&record, index)),
+                    VKUtf16ToUtf8(record.getText(&record, index))});
 }
 
 // The value of a whole decimal number (a '-' and digits, or digits), held
@@ -94,7 +143,7 @@ std::string NoSuchIndex(const ResourceStringLibrary& record, const std::string& 
 int Run(const ResourceStringLibrary* head, const std::vector<std::string>& args) {
   if (args.empty()) {
     for (const ResourceStringLibrary* r = head; r != nullptr; r = r->next) {
-      std::printf("%s\t%d\n", VKUtf16ToUtf8(r->name).c_str(), r->count);
+      if (!PrintLine({VKUtf16ToUtf8(r->name), std::to_string(r->count)})) break;
     }
     return 0;
   }
@@ -102,7 +151,8 @@ int Run(const ResourceStringLibrary* head, const std::vector<std::string>& args)
   while (record != nullptr && VKUtf16ToUtf8(record->name) != args[0]) record = record->next;
   if (record == nullptr) return Fail("no catalogue named '" + args[0] + "'");
   if (args.size() == 1) {
-    for (std::int32_t i = 0; i < record->count; ++i) PrintMessage(*record, i);
+    for (std::int32_t i = 0; i < record->count && PrintMessage(*record, i); ++i) {
+    }
     return 0;
   }
   const std::string& wanted = args[1];
@@ -120,6 +170,63 @@ int Run(const ResourceStringLibrary* head, const std::vector<std::string>& args)
   return Fail("catalogue '" + args[0] + "' has no key '" + wanted + "'");
 }
 
+// Whether [offset, offset + size) lies inside a file of fileSize bytes.
+bool Inside(std::uint64_t offset, std::uint64_t size, std::uint64_t fileSize) {
+  return offset <= fileSize && size <= fileSize - offset;
+}
+
+// Whether the file is an ELF shared object of this program's class and byte
+// order whose header tables and segments lie inside it; the reason in
+// `error` when not. The loader maps the segments as the program headers
+// give them, and a segment that runs past the end of the file would be
+// read as a bus error, not reported.
+bool IsWholeSharedObject(const std::string& file, std::string& error) {
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  struct stat status;
+  ElfW(Ehdr) header;
+  std::vector<ElfW(Phdr)> segments;
+  bool whole = false;
+  if (fstat(fd, &status) != 0) {
+    error = std::strerror(errno);
+  } else if (const auto size = static_cast<std::uint64_t>(status.st_size);
+             pread(fd, &header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
+             std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
+    error = "not an ELF file (" + std::to_string(size) + " bytes)";
+  } else if (header.e_ident[EI_CLASS] != (sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32) ||
+             header.e_ident[EI_DATA] !=
+                 (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB) ||
+             header.e_type != ET_DYN || header.e_phentsize != sizeof(ElfW(Phdr))) {
+    error = "not a shared object of this program's class and byte order";
+  } else if (!Inside(header.e_phoff, std::uint64_t{header.e_phnum} * sizeof(ElfW(Phdr)), size)) {
+    error = "truncated: its program headers end past its " + std::to_string(size) + " bytes";
+  } else if (header.e_shoff != 0 &&
+             !Inside(header.e_shoff, std::uint64_t{header.e_shnum} * header.e_shentsize, size)) {
+    error = "truncated: its section header table ends past its " + std::to_string(size) + " bytes";
+  } else {
+    segments.resize(header.e_phnum);
+    const auto bytes = static_cast<ssize_t>(segments.size() * sizeof(ElfW(Phdr)));
+    if (pread(fd, segments.data(), static_cast<std::size_t>(bytes),
+              static_cast<off_t>(header.e_phoff)) != bytes) {
+      error = "cannot read its program headers";
+    } else {
+      whole = true;
+      for (std::size_t i = 0; i < segments.size() && whole; ++i) {
+        if (Inside(segments[i].p_offset, segments[i].p_filesz, size)) continue;
+        whole = false;
+        error = "truncated: segment " + std::to_string(i) + " ends at byte " +
+                std::to_string(std::uint64_t{segments[i].p_offset} + segments[i].p_filesz) +
+                ", past its " + std::to_string(size) + " bytes";
+      }
+    }
+  }
+  close(fd);
+  return whole;
+}
+
 // Loads the library at path, a regular file: null, with the reason in
 // `error`, when it is none or cannot be loaded.
 void* LoadLibrary(const std::string& path, std::string& error) {
@@ -134,18 +241,20 @@ void* LoadLibrary(const std::string& path, std::string& error) {
     error = "not a regular file";
     return nullptr;
   }
+  if (!IsWholeSharedObject(file, error)) return nullptr;
   void* const handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) error = dlerror();
   return handle;
 }
 
-// Everything printed reached the standard output, or the reason why not.
+// Everything printed reached the standard output, or the reader closed the
+// pipe; else the reason why not.
 int Flushed(int status) {
   errno = 0;
-  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
-  const int error = errno;  // 0 when only an earlier write failed
-  return Fail(error != 0 ? std::string("cannot write the output: ") + std::strerror(error)
-                         : std::string("cannot write the output"));
+  if (std::fflush(stdout) != 0 && gWriteError == 0) gWriteError = errno != 0 ? errno : EIO;
+  if (gWriteError == 0 && std::ferror(stdout) != 0) gWriteError = EIO;
+  if (gWriteError == 0 || gWriteError == EPIPE) return status;
+  return Fail(std::string("cannot write the output: ") + std::strerror(gWriteError));
 }
 
 }  // namespace
@@ -154,6 +263,9 @@ int main(int argc, char** argv) {
   // A closed standard output takes no output, and the next file opened
   // would take its place.
   if (fcntl(STDOUT_FILENO, F_GETFD) == -1) return Fail("the standard output is closed");
+  // A closed pipe is a failed write (EPIPE), which ends the output, not the
+  // program.
+  std::signal(SIGPIPE, SIG_IGN);
   std::string library = DefaultLibrary();
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
@@ -163,7 +275,8 @@ int main(int argc, char** argv) {
       library = argv[++i];
       if (library.empty()) return Fail("--library needs a path, not an empty one");
     } else if (arg == "--help" || arg == "-h") {
-      std::printf("usage: tessfold-host [--library PATH] [NAME [KEY|INDEX]]\n");
+      if (std::fputs("usage: tessfold-host [--library PATH] [NAME [KEY|INDEX]]\n", stdout) == EOF)
+        gWriteError = errno != 0 ? errno : EIO;
       return Flushed(0);
     } else {
       args.push_back(arg);

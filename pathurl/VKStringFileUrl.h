@@ -9,6 +9,17 @@
 // members of the string kinds (see string/VKStringKind.h); bodied in
 // pathurl/VKStringFileUrl.cpp.
 //
+// The rules are those of the application's Windows paths: a drive letter
+// ('C:') or a UNC root ('\\server') makes a local path, and the path side
+// is written with '\'. A rooted POSIX path is neither: it is plain text, so
+// MakeFileUrl("/home/anna/a b.pdf") gives "/home/anna/a%20b.pdf" (no
+// "file://"), and MakeFilePath("file:///home/anna/a%20b.txt") gives
+// "home\anna\a b.txt" (the root goes with the scheme's slashes;
+// "file:/home/anna/x.txt" gives "\home\anna\x.txt"). A Linux caller that
+// wants "file:///home/anna/a%20b.pdf" encodes the path itself
+// (PercentEncode(0), pathurl/VKStringPercent.h) and puts "file://" before
+// it.
+//
 // Whether a text with a ':' (or two leading separators) is a URL is asked
 // of the application's hook of the string's width (pathurl/VKPathUrlHook.h)
 // once per call; without a hook a text is a URL when it holds "://".

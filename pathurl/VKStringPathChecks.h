@@ -14,7 +14,9 @@
 
 // Whether the text is a relative path: not empty, no ':' anywhere, and not
 // rooted. A text that begins with one separator is relative unless
-// rootIsAbsolute is set; one that begins with two never is.
+// rootIsAbsolute is set (the Windows rule, where '\x' lies on the current
+// drive: a rooted POSIX path, "/home/anna", is relative without the flag);
+// one that begins with two never is.
 [[nodiscard]] bool IsRelativePath(const char* text, bool rootIsAbsolute) noexcept;
 [[nodiscard]] bool IsRelativePath(const VKWChar* text, bool rootIsAbsolute) noexcept;
 

@@ -1,4 +1,4 @@
-// VKWideCase.cpp - case mapping of UTF-16 text, one unit at a time.
+// VKWideCase.cpp - case mapping and folding of UTF-16 text, one unit at a time.
 #include "platform/VKWideCase.h"
 
 #include "chardata/VKCaseMapping.h"
@@ -43,6 +43,14 @@ VKWChar VKWideToLowerUnit(VKWChar unit) noexcept { return MapUnit<false>(unit); 
 
 VKWChar VKWideToUpperUnit(VKWChar unit) noexcept { return MapUnit<true>(unit); }
 
+VKWChar VKWideFoldUnit(VKWChar unit) noexcept {
+  if (unit < 0x80) return unit >= u'A' && unit <= u'Z' ? static_cast<VKWChar>(unit + 0x20) : unit;
+  // A surrogate has no record, and every folding of the BMP stays in it off
+  // the surrogates (the case table's test checks both), so the result is
+  // one unit as it is.
+  return static_cast<VKWChar>(UnicodeFold(unit));
+}
+
 int VKWideToLower(VKWChar* text, std::size_t size) noexcept {
   return MapInPlace<false>(text, size);
 }
@@ -52,8 +60,8 @@ int VKWideToUpper(VKWChar* text, std::size_t size) noexcept { return MapInPlace<
 int VKWideCompareNoCaseN(const VKWChar* a, const VKWChar* b, std::size_t count) noexcept {
   if (a == nullptr || b == nullptr) return kVKWideCompareError;
   for (; count != 0; ++a, ++b, --count) {
-    const int x = VKWideToLowerUnit(*a);
-    const int y = VKWideToLowerUnit(*b);
+    const int x = VKWideFoldUnit(*a);
+    const int y = VKWideFoldUnit(*b);
     if (x != y || x == 0) return x - y;
   }
   return 0;

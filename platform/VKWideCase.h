@@ -1,4 +1,4 @@
-// VKWideCase.h - case mapping of UTF-16 text, one unit at a time.
+// VKWideCase.h - case mapping and folding of UTF-16 text, one unit at a time.
 //
 // Stands in for the C runtime's wide case functions (towlower, towupper,
 // _wcsicmp, _wcsnicmp, _wcslwr_s, _wcsupr_s), which cannot take the
@@ -11,6 +11,12 @@
 // changes: surrogates are left alone (supplementary characters are never
 // mapped), and so is a unit without a record, or whose mapping would leave
 // the BMP or land on a surrogate.
+//
+// The no-case comparisons do not lower: they compare units by the simple
+// case folding (UnicodeFold, chardata/VKCaseMapping.h), the one folding
+// every member of the library that ignores case shares, so that 'ẞ'
+// (U+1E9E) equals 'ß' and the Kelvin sign U+212A equals 'k' here as in the
+// searches.
 #ifndef VK_PLATFORM_VKWIDECASE_H
 #define VK_PLATFORM_VKWIDECASE_H
 #include <cstddef>
@@ -21,6 +27,10 @@
 // The mappings of one unit (towlower and towupper).
 [[nodiscard]] VKWChar VKWideToLowerUnit(VKWChar unit) noexcept;
 [[nodiscard]] VKWChar VKWideToUpperUnit(VKWChar unit) noexcept;
+
+// The simple case folding of one unit (UnicodeFold); a surrogate stays as
+// it is. No unit of the BMP folds out of it or onto a surrogate.
+[[nodiscard]] VKWChar VKWideFoldUnit(VKWChar unit) noexcept;
 
 // Result of the in-place mappers for a null text, a size of 0 or a text that
 // has no terminator within `size` units (the C library's EINVAL); the text is
@@ -35,9 +45,11 @@ int VKWideToUpper(VKWChar* text, std::size_t size) noexcept;
 // Result of the no-case comparisons when either text is null; never 0.
 inline constexpr int kVKWideCompareError = 0x7FFFFFFF;
 
-// Compares two zero-terminated texts unit by unit after lower-casing each
-// unit as VKWideToLowerUnit does: below 0, 0 or above 0, as the first
-// differing lowered units compare as unsigned values (a prefix orders first).
+// Compares two zero-terminated texts unit by unit after folding each unit
+// as VKWideFoldUnit does: below 0, 0 or above 0, as the first differing
+// folded units compare as unsigned values (a prefix orders first). For
+// ASCII, the Latin-1 letters and the umlauts the folding is the lower case,
+// so such text orders as it does lowered.
 int VKWideCompareNoCase(const VKWChar* a, const VKWChar* b) noexcept;
 // The same over at most `count` units (_wcsnicmp); a count of 0 gives 0.
 int VKWideCompareNoCaseN(const VKWChar* a, const VKWChar* b, std::size_t count) noexcept;

@@ -10,13 +10,13 @@
 // library, one conversion at a time, through a format built here.
 //
 // Conversions: d i o u x X c s p e E f F g G a A and %%, with the flags
-// "-+ #0", width and precision (numbers or *), and the lengths hh h l ll j
-// z t L, each reading the argument type printf reads: "l" on an integer a
-// long. In the narrow form %s and %c take narrow text, %ls and %lc the
-// platform's wchar_t (written as UTF-8), as printf's do, so that what the
-// compilers' format check accepts is what is read; in the UTF-16 form %s,
-// %ls, %c and %lc take UTF-16, %hs UTF-8 text and %hc a byte (the unit of
-// its value).
+// "-+ #0'" (the "'" of grouping groups nothing, as in the C locale), width
+// and precision (numbers or *), and the lengths hh h l ll j z t L, each
+// reading the argument type printf reads: "l" on an integer a long. In the
+// narrow form %s and %c take narrow text, %ls and %lc the platform's
+// wchar_t (written as UTF-8), as printf's do, so that what the compilers'
+// format check accepts is what is read; in the UTF-16 form %s, %ls, %c and
+// %lc take UTF-16, %hs UTF-8 text and %hc a byte (the unit of its value).
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
@@ -151,6 +151,9 @@ bool ReadSpec(const Unit*& p, TSpec& spec, TArgs& args) noexcept {
       spec.alt = true;
     } else if (*p == Unit{'0'}) {
       spec.zero = true;
+    } else if (*p == Unit{'\''}) {
+      // Grouping of the thousands: printf groups as the locale's numeric
+      // category says, and the C locale groups nothing; so does this one.
     } else {
       break;
     }

@@ -41,7 +41,11 @@ class VKStringLineBreaks {
   // Offsets, lines and columns count bytes (UTF-8) or units (UTF-16) from 0.
   // False when offset lies inside a CR LF pair, beyond the end or below 0.
   bool OffsetToLineColumn(int offset, int* line, int* column) const;
-  // False when the line ends before the column (offset then at its break).
+  // The offset of column `column` of line `line`, true when the text
+  // reaches it: false only when the line ends in a break before the column,
+  // the offset then at that break. The last line has no break: a column past
+  // its end, and a line beyond the last, give the text's length and true. A
+  // line or column below 0 counts as 0.
   bool LineColumnToOffset(int line, int column, int* offset) const;
 
  private:

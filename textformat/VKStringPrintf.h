@@ -12,7 +12,11 @@
 // argument inside the string's own storage is read as if the text were
 // formatted elsewhere. A null format formats nothing. A format the
 // formatter refuses (%n, positional arguments, unknown conversions)
-// leaves the string empty, with room for 1,024 characters. The text ends
+// leaves the string empty, with room for 1,024 characters. The flag "'"
+// (thousands grouping, which the compilers' check accepts on d i u f F g G)
+// is taken as printf takes it in the C locale: it groups nothing, whatever
+// the program's locale, so Format("%'d", 1234567) gives "1234567";
+// InsertSeparators (textformat/VKStringSeparators.h) groups. The text ends
 // at its first zero: a %c of 0 ends it there, and nothing formatted after
 // it is kept.
 //

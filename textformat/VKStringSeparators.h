@@ -16,7 +16,11 @@ class VKStringSeparators {
   // separator after every groupSize characters (code points on the UTF-8
   // kinds) when more text follows, and after the last group too with
   // afterLast. A null or empty separator, or a groupSize below 1, leaves
-  // the string unchanged.
+  // the string unchanged. The groups count from the start: "1234567" with
+  // 3 and "." gives "123.456.7". Thousands count from the end, which the
+  // reversed digits give in one line (digits only; a sign goes on after):
+  //   s.Reverse(kVKToEnd, true).InsertSeparators(3, ".", false).Reverse(kVKToEnd, true);
+  // turns "1234567" into "1.234.567".
   TString& InsertSeparators(int groupSize, const Unit* separator, bool afterLast);
 
  private:

@@ -78,9 +78,9 @@ bool VKCharSet<TUnit>::operator==(const VKCharSet& other) const noexcept {
 template <class TUnit>
 auto VKCharSet<TUnit>::Fold(Entry c) noexcept -> Entry {
   if constexpr (std::is_same_v<TUnit, char>) {
-    return UnicodeToUpper(c);
+    return UnicodeFold(c);
   } else {
-    return VKWideToUpperUnit(c);
+    return VKWideFoldUnit(c);
   }
 }
 

@@ -62,12 +62,14 @@ class VKCharSet {
   // Same entries in the same order, ending together; flags are not compared.
   [[nodiscard]] bool operator==(const VKCharSet& other) const noexcept;
 
-  // The upper-case fold of one character, as applied to a folded set's
-  // entries. UTF-8 side: 'a'-'z' lose 32, the rest of ASCII stays, larger
-  // code points take the upper field of their case-table record or stay.
-  // UTF-16 side: VKWideToUpperUnit (platform/VKWideCase.h), the same
-  // mapping for one unit that never changes the unit count and never
-  // depends on the process locale.
+  // The case folding of one character, as applied to a folded set's
+  // entries: the simple case folding every member that ignores case shares
+  // (UnicodeFold, chardata/VKCaseMapping.h). UTF-8 side: 'A'-'Z' gain 32,
+  // the rest of ASCII stays, larger code points take the fold field of
+  // their case-table record or stay. UTF-16 side: VKWideFoldUnit
+  // (platform/VKWideCase.h), the same folding for one unit, which never
+  // changes the unit count (a surrogate stays) and never depends on the
+  // process locale.
   [[nodiscard]] static Entry Fold(Entry c) noexcept;
 
   // The character at the cursor as the set's users compare it, and the

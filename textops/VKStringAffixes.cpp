@@ -10,8 +10,8 @@
 
 namespace {
 
-VKWChar LowerUnit(VKWChar unit, bool ignoreCase) noexcept {
-  return ignoreCase ? VKWideToLowerUnit(unit) : unit;
+VKWChar FoldUnit(VKWChar unit, bool ignoreCase) noexcept {
+  return ignoreCase ? VKWideFoldUnit(unit) : unit;
 }
 
 }  // namespace
@@ -24,8 +24,7 @@ bool Utf8StartsWith(const char* text, const char* prefix, bool ignoreCase) noexc
     // The text's end (or a zero inside the stored text) is tested by
     // itself: no prefix character reads as 0.
     if (*text == 0) return false;
-    if (UnicodeToLower(Utf8DecodeNext(text)) != UnicodeToLower(Utf8DecodeNext(prefix)))
-      return false;
+    if (UnicodeFold(Utf8DecodeNext(text)) != UnicodeFold(Utf8DecodeNext(prefix))) return false;
   }
   return true;
 }
@@ -34,28 +33,29 @@ bool WideStartsWith(const VKWChar* text, const VKWChar* prefix, bool ignoreCase)
   if (prefix == nullptr || *prefix == 0) return false;
   if (text == nullptr) return false;
   for (; *prefix != 0; ++prefix, ++text) {
-    if (*text == 0 || LowerUnit(*text, ignoreCase) != LowerUnit(*prefix, ignoreCase)) return false;
+    if (*text == 0 || FoldUnit(*text, ignoreCase) != FoldUnit(*prefix, ignoreCase)) return false;
   }
   return true;
 }
 
 bool Utf8EndsWith(const char* text, int length, const char* suffix, int suffixLength,
                   bool ignoreCase) noexcept {
-  if (suffix == nullptr || suffixLength <= 0 || text == nullptr || length < suffixLength)
-    return false;
+  if (suffix == nullptr || suffixLength <= 0 || text == nullptr || length <= 0) return false;
   if (!ignoreCase) {
+    if (length < suffixLength) return false;
     return std::memcmp(text + length - suffixLength, suffix,
                        static_cast<std::size_t>(suffixLength)) == 0;
   }
-  // Both walks are bounded by their own text's first byte; the text may run
-  // out first when lowering shortens the suffix's characters (U+212A, three
-  // bytes, against 'k').
+  // Both walks are bounded by their own text's first byte. Folding may
+  // change a character's byte count either way (U+212A, three bytes, folds
+  // to 'k'; U+023A, two, to U+2C65, three), so the byte lengths decide
+  // nothing and either walk may run out first.
   const char* at = text + length;
   const char* suffixAt = suffix + suffixLength;
   while (suffixAt > suffix) {
     if (at == text) return false;
-    if (UnicodeToLower(Utf8DecodePrevious(at, text)) !=
-        UnicodeToLower(Utf8DecodePrevious(suffixAt, suffix)))
+    if (UnicodeFold(Utf8DecodePrevious(at, text)) !=
+        UnicodeFold(Utf8DecodePrevious(suffixAt, suffix)))
       return false;
   }
   return true;
@@ -67,7 +67,7 @@ bool WideEndsWith(const VKWChar* text, int length, const VKWChar* suffix, int su
     return false;
   const VKWChar* at = text + length - suffixLength;
   for (int i = 0; i < suffixLength; ++i) {
-    if (LowerUnit(at[i], ignoreCase) != LowerUnit(suffix[i], ignoreCase)) return false;
+    if (FoldUnit(at[i], ignoreCase) != FoldUnit(suffix[i], ignoreCase)) return false;
   }
   return true;
 }

@@ -8,11 +8,12 @@
 // counts a zero inside it as one code point, and the suffix tests end at
 // the stored end.
 //
-// Ignoring case lowers one code point (UTF-8) or one unit (UTF-16) on each
-// side by the library's own case table, never by the process locale. The
-// UTF-8 suffix test compares byte lengths first, so a suffix whose UTF-8
-// form is longer than the text never matches, even where lowering would
-// make the two equal.
+// Ignoring case folds one code point (UTF-8) or one unit (UTF-16) on each
+// side by the simple case folding every member that ignores case shares
+// (UnicodeFold, chardata/VKCaseMapping.h), never by the process locale.
+// Folding may change a character's UTF-8 length, so a suffix may match in
+// more or fewer bytes than its own: "k" ends with the Kelvin sign U+212A
+// (three bytes) ignoring case, as Equals ignoring case calls the two equal.
 #ifndef VK_TEXTOPS_VKSTRINGAFFIXES_H
 #define VK_TEXTOPS_VKSTRINGAFFIXES_H
 #include <cstdint>

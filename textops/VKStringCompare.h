@@ -11,10 +11,11 @@
 // a string holding one equals no text, exactly, ignoring case or ignoring a
 // set.
 //
-// Ignoring case lowers one code point (UTF-8) or one unit (UTF-16) at a
-// time by the library's own case table, never by the process locale, so a
-// folding that changes the number of characters never matches ('ß' is not
-// 'SS').
+// Ignoring case folds one code point (UTF-8) or one unit (UTF-16) at a
+// time by the simple case folding every member that ignores case shares
+// (UnicodeFold, chardata/VKCaseMapping.h), never by the process locale: 'ẞ'
+// equals 'ß', the Kelvin sign equals 'k', but a folding that changes the
+// number of characters never matches ('ß' is not 'SS').
 #ifndef VK_TEXTOPS_VKSTRINGCOMPARE_H
 #define VK_TEXTOPS_VKSTRINGCOMPARE_H
 #include <cstdint>
@@ -45,7 +46,7 @@ class VKStringCompare {
 
  public:
   // Whether the string's text equals other: unit by unit, or with
-  // caseSensitive clear code point by code point (unit by unit) lowered.
+  // caseSensitive clear code point by code point (unit by unit) folded.
   [[nodiscard]] bool Equals(const Unit* other, bool caseSensitive) const noexcept;
   [[nodiscard]] static bool Equals(const Unit* a, const Unit* b, bool caseSensitive) noexcept;
 

@@ -1,18 +1,21 @@
 // VKStringFindNoCase.h - forward search for a text regardless of letter case.
 //
 // A group of members of the string kinds (see string/VKStringKind.h); bodied
-// in textops/VKStringFindNoCase.cpp. The pattern is folded to upper case once
-// into a VKCharSet and the text is folded on the fly as it is compared: on
-// the UTF-8 kinds code point by code point through the library's case table,
-// on the UTF-16 kinds unit by unit through VKWideToUpperUnit. Neither side
-// depends on the process locale.
+// in textops/VKStringFindNoCase.cpp. The pattern is folded once into a
+// VKCharSet and the text is folded on the fly as it is compared, both by
+// the simple case folding every member that ignores case shares
+// (UnicodeFold, chardata/VKCaseMapping.h): on the UTF-8 kinds code point by
+// code point, on the UTF-16 kinds unit by unit through VKWideFoldUnit.
+// Neither side depends on the process locale. So FindNoCase finds what
+// Equals ignoring case calls equal: "STRAẞE" (U+1E9E) for "straße".
 //
 // Because the comparison is by folded code point, an occurrence may take a
-// different number of bytes than the pattern (a character whose upper case
-// has another UTF-8 length); results always name the occurrence's first byte
-// or unit in the string's own text. The whole stored text is searched, as
-// the exact searches do (textops/VKStringFind.h): a zero inside it ends
-// nothing, and since no pattern holds a zero no occurrence runs over one.
+// different number of bytes than the pattern (a character whose folding
+// has another UTF-8 length, as the Kelvin sign's 'k'); results always name
+// the occurrence's first byte or unit in the string's own text. The whole
+// stored text is searched, as the exact searches do (textops/VKStringFind.h):
+// a zero inside it ends nothing, and since no pattern holds a zero no
+// occurrence runs over one.
 #ifndef VK_TEXTOPS_VKSTRINGFINDNOCASE_H
 #define VK_TEXTOPS_VKSTRINGFINDNOCASE_H
 #include "string/VKStringKind.h"

@@ -15,6 +15,11 @@ The files are the README's programs, their output and their build lines
 and runs; each of REQUIRED must be shown. A link to a page of docs/ must
 name a page that exists.
 
+The totals the pages state are held to catalogues/VKCatalogueList.h: in
+README.md and every page of docs/, "N messages in all" must be the sum of
+the list's message counts and "N catalogues" ("N message catalogues", "the
+N catalogue records") the number of its entries.
+
     python3 tools/check_docs.py            check
     python3 tools/check_docs.py --update   write the file blocks from the files
 """
@@ -70,6 +75,37 @@ def problems(text):
     return found
 
 
+CATALOGUE_LIST = ROOT / "catalogues" / "VKCatalogueList.h"
+CATALOGUE_ENTRY = re.compile(r"^\s*X\((\w+),\s*(\d+)\)", re.M)
+STATED_MESSAGES = re.compile(r"\b(\d{1,3}(?:,\d{3})*|\d+) messages in all\b")
+STATED_CATALOGUES = re.compile(r"\b(\d+) (?:message )?catalogue(?:s\b| records\b)")
+
+
+def catalogue_totals():
+    """(catalogues, messages) of the catalogue list."""
+    entries = CATALOGUE_ENTRY.findall(CATALOGUE_LIST.read_text(encoding="utf-8"))
+    return len(entries), sum(int(count) for _, count in entries)
+
+
+def total_problems():
+    catalogues, messages = catalogue_totals()
+    found = []
+    if catalogues == 0:
+        return [f"{CATALOGUE_LIST.relative_to(ROOT)} lists no catalogue"]
+    for page in [README] + sorted((ROOT / "docs").glob("*.md")):
+        name = page.relative_to(ROOT)
+        text = " ".join(page.read_text(encoding="utf-8").split())
+        for match in STATED_MESSAGES.finditer(text):
+            if int(match.group(1).replace(",", "")) != messages:
+                found.append(f"{name} says '{match.group(0)}'; the catalogue list holds "
+                             f"{messages:,} messages")
+        for match in STATED_CATALOGUES.finditer(text):
+            if int(match.group(1)) != catalogues:
+                found.append(f"{name} says '{match.group(0)}'; the catalogue list holds "
+                             f"{catalogues} catalogues")
+    return found
+
+
 def update(text):
     def replace(match):
         kind, path, block = match.groups()
@@ -90,7 +126,7 @@ def main():
     if args.update:
         README.write_text(update(text), encoding="utf-8")
         text = README.read_text(encoding="utf-8")
-    found = problems(text)
+    found = problems(text) + total_problems()
     for problem in found:
         print(f"check_docs: {problem}", file=sys.stderr)
     return 1 if found else 0

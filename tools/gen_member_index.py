@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Writes docs/members.md: every public member of the six string kinds, the
-header that declares it and the library that holds it.
+header that declares it and the library that holds it; then the free
+functions, classes, types and constants of the headers a user includes
+(FREE_HEADERS), each with its header, its library and whether
+string/VKString.h brings that header.
 
 The members are read from the headers themselves: the class VKString in
 string/VKString.h and each group it derives from (string/VKStringKind.h),
@@ -23,6 +26,68 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUTPUT = ROOT / "docs" / "members.md"
 CORE_HEADER = "string/VKString.h"
+# The headers whose free functions, classes, types and constants a user
+# calls, beside the members: the primitives over plain buffers, the records
+# the members take, the free operations on strings, the system services of
+# platform/ and the host's view of the catalogues. The other headers are the
+# library's own steps. Every name declared at namespace scope in these is
+# listed, except those of a lower-case namespace (vk_...: internal steps),
+# those beginning with '_', forward declarations and the groups.
+FREE_HEADERS = [
+    "catalogues/ResourceStringHost.h",
+    "chardata/VKCaseMapping.h",
+    "chardata/VKChar.h",
+    "chardata/VKCodePointSet.h",
+    "chardata/VKIntegerFormat.h",
+    "chardata/VKIntegerParse.h",
+    "chardata/VKLong.h",
+    "chardata/VKPredefinedClasses.h",
+    "chardata/VKUnicodeClass.h",
+    "chardata/VKUnicodeTables.h",
+    "chardata/VKUtf16.h",
+    "chardata/VKUtf8.h",
+    "chardata/VKUtf8Case.h",
+    "chardata/VKUtf8Char.h",
+    "chardata/VKWideAscii.h",
+    "pathurl/VKNormalizePath.h",
+    "pathurl/VKPathUrlHook.h",
+    "pathurl/VKStringPathChecks.h",
+    "platform/VKClipboard.h",
+    "platform/VKCodePage.h",
+    "platform/VKGlobalMemory.h",
+    "platform/VKLocaleInfo.h",
+    "platform/VKSystemMessage.h",
+    "platform/VKUtf16ToUtf8.h",
+    "platform/VKWideCase.h",
+    "string/VKSequenceMask.h",
+    "string/VKString.h",
+    "string/VKStringConcat.h",
+    "string/VKUtf8Buffer.h",
+    "textformat/VKJoin.h",
+    "textformat/VKLineBreaks.h",
+    "textformat/VKNumberScan.h",
+    "textformat/VKNumberText.h",
+    "textformat/VKStringWriter.h",
+    "textformat/VKTextBuilder.h",
+    "textops/VKCharIndex.h",
+    "textops/VKCharSet.h",
+    "textops/VKStringAffixes.h",
+    "textops/VKStringCompare.h",
+    "textops/VKStringPos.h",
+    "textops/VKStringSetScan.h",
+    "textops/VKStringTokens.h",
+    "textops/VKStringTrim.h",
+]
+# Names those headers must show the compiler that are the library's own
+# steps, not a caller's: the concatenation's pieces and the string's fields.
+LEFT_OUT = {
+    "string/VKString.h": {"TNullData", "TStringFields"},
+    "string/VKStringConcat.h": {"VKConcatAliasGuard", "VKConcatOperand", "VKConcatPiece",
+                                "VKConcatPieces", "VKFormatFixed2", "VKStringConcatPiece",
+                                "kIsVKString"},
+}
+# The library of a folder whose CMakeLists.txt adds a shared one.
+SHARED_LIBRARY = {"catalogues": "tessfold_de"}
 
 # The six kinds in their usual order, with what each requires-clause
 # constant is for them.
@@ -68,6 +133,9 @@ def strip_comments(text):
             j = text.find("*/", i + 2)
             i = n if j < 0 else j + 2
             out.append(" ")
+        elif c == "'" and i > 0 and text[i - 1].isalnum() and not re.match(r"(?:u8|[uUL])$", text[max(0, i - 2):i]):
+            out.append(c)  # a digit separator: 0x4322'4344
+            i += 1
         elif c in "\"'":
             j = i + 1
             while j < n and text[j] != c:
@@ -97,6 +165,16 @@ def class_body(text, name, path):
     raise GenError(f"{path}: class {name} does not end")
 
 
+def is_initialiser(before):
+    """Whether a brace after this text opens an initialiser, not a body: the
+    text has an '=' outside parentheses that is no operator's name
+    (`kMax = std::uint64_t{1}`, `= {`)."""
+    text = re.sub(r"\boperator\s*[^\s(]*", " ", before)
+    text = re.sub(r"\([^()]*\)", " ", text)
+    text = re.sub(r"<[^<>]*>", " ", text)
+    return re.search(r"(?<![=!<>])=(?!=)", text) is not None
+
+
 ACCESS_LABEL = re.compile(r"\s*(public|private|protected)\s*:(?!:)")
 
 
@@ -120,9 +198,11 @@ def declarations(body):
                 continue
             if c in "([":
                 parens += 1
-            elif c in ")]":
+            elif c in ")]}":
                 parens -= 1
-            if c == "{" and parens == 0 and not re.search(r"=\s*$", "".join(current)):
+            elif c == "{" and (parens > 0 or is_initialiser("".join(current))):
+                parens += 1  # an initialiser's braces, or a requires-expression's
+            elif c == "{":
                 depth = 1
                 result.append((access, "".join(current)))
                 current = []
@@ -163,6 +243,26 @@ def skip_balanced(text, i, open_char, close_char):
     raise GenError("unbalanced " + open_char + " in: " + text)
 
 
+def bare_condition_end(text, at):
+    """Where a requires-clause without parentheses ends: names (`A::b`),
+    each with its template arguments, joined by && or ||."""
+    i = at
+    while True:
+        name = re.compile(r"\s*!?\s*[\w:]+").match(text, i)
+        if not name:
+            return i
+        i = name.end()
+        while i < len(text) and text[i] == "<":
+            i = skip_balanced(text, i, "<", ">")
+            more = re.compile(r"::\w+").match(text, i)
+            if more:
+                i = more.end()
+        join = re.compile(r"\s*(&&|\|\|)").match(text, i)
+        if not join:
+            return i
+        i = join.end()
+
+
 def requires_clauses(decl):
     """The declaration without its requires-clauses, and their conditions."""
     conditions = []
@@ -175,9 +275,8 @@ def requires_clauses(decl):
         if at < len(out) and out[at] == "(":
             end = skip_balanced(out, at, "(", ")")
             conditions.append(out[at + 1:end - 1])
-        else:  # requires followed by a bare expression: up to '=' or the end
-            stop = re.search(r"\s=\s|$", out[at:])
-            end = at + stop.start()
+        else:  # requires followed by bare primaries joined by && or ||
+            end = bare_condition_end(out, at)
             conditions.append(out[at:end])
         out = out[:match.start()] + " " + out[end:]
 
@@ -321,6 +420,8 @@ def group_headers():
 
 
 def folder_library(folder):
+    if folder in SHARED_LIBRARY:
+        return SHARED_LIBRARY[folder]
     text = (ROOT / folder / "CMakeLists.txt").read_text(encoding="utf-8")
     names = re.findall(r"^add_library\((\w+)\s+STATIC", text, re.M)
     if len(names) != 1:
@@ -334,6 +435,86 @@ def strings_target_libraries():
     if not match:
         raise GenError("CMakeLists.txt links no libraries into vk_strings")
     return set(match.group(1).split())
+
+
+def without_blocks(text, pattern):
+    """The text without the braced blocks that begin where pattern matches."""
+    out = []
+    i = 0
+    while True:
+        match = re.compile(pattern).search(text, i)
+        if not match:
+            out.append(text[i:])
+            return "".join(out)
+        out.append(text[i:match.start()])
+        i = skip_balanced(text, match.end() - 1, "{", "}")
+
+
+def read_free_names(path, groups):
+    """{name: what} of the names a header declares at namespace scope."""
+    text = strip_comments((ROOT / path).read_text(encoding="utf-8"))
+    text = re.sub(r"^[ \t]*#(?:[^\n]*\\\n)*[^\n]*", " ", text, flags=re.M)
+    text = without_blocks(text, r"\bnamespace\s+[a-z_]\w*\s*\{")
+    text = re.sub(r'\bextern\s+""\s*\{', " ", text)
+    # A macro that writes bodies, called at namespace scope: VK_FORMAT_PAIR(...)
+    text = re.sub(r"^[ \t]*[A-Z][A-Z0-9_]*\([^;{}]*?\)[ \t]*$", " ", text, flags=re.M)
+    defined = set(re.findall(
+        r"\b(?:class|struct|union|enum(?:\s+class)?)\s+(\w+)\b(?!\s*[>,=])(?=[^;{()]*\{)", text))
+    names = {}
+    for _, decl in declarations(text):
+        if re.match(r"(extern\s+template|template\s+(class|struct)?\s*\w[^<]*\(|using\s+namespace)\b", decl):
+            continue
+        if re.match(r"template\s+[^<]", decl):
+            continue  # an explicit instantiation
+        if re.search(r"\w\s*<[^=]*>\s*=[^=]", decl) and not re.match(r"using\b", decl):
+            continue  # a specialisation of a variable template
+        array = re.match(r"extern\b[^(]*\(\s*[&*]\s*(\w+)\s*\)\s*\[", decl)
+        named = (array.group(1), "constant") if array else member_name(decl, "")
+        if named is None:
+            continue
+        name, what = named
+        if re.match(r"(template\s*<.*>\s*)?concept\b", decl):
+            what = "concept"
+        if name.startswith("_") or name in groups or name in LEFT_OUT.get(path, ()) or re.search(r"\w::\s*~?" + re.escape(name) + r"\s*\(", decl):
+            continue
+        if re.match(r"(template\s*<.*>\s*)?(class|struct|union|enum)\b", decl) and name not in defined:
+            continue  # declared here, defined elsewhere
+        if what == "type" and re.match(r"(template\s*<.*>\s*)?(class|struct|union)\b", decl):
+            what = "class"
+        if what == "constant" and not re.search(r"\b(const|constexpr|constinit)\b", decl):
+            raise GenError(f"{path}: {name} is a variable, not a constant: {decl}")
+        names[name] = what if names.get(name, what) == what else "function"
+    if not names:
+        raise GenError(f"{path} declares no free name")
+    return names
+
+
+def include_closure(header):
+    """Every project header that header includes, itself among them."""
+    seen = set()
+    todo = [header]
+    while todo:
+        current = todo.pop()
+        if current in seen or not (ROOT / current).is_file():
+            continue
+        seen.add(current)
+        text = (ROOT / current).read_text(encoding="utf-8")
+        todo.extend(re.findall(r'^#include "([\w/.-]+)"', text, re.M))
+    return seen
+
+
+def free_rows(groups, libraries):
+    brought = include_closure(CORE_HEADER)
+    rows = []
+    for header in FREE_HEADERS:
+        folder = header.split("/")[0]
+        library = libraries.setdefault(folder, folder_library(folder))
+        with_core = "yes" if header in brought else "no"
+        for name, what in read_free_names(header, groups).items():
+            shown = name if what == "function" else f"{name} ({what})"
+            rows.append((name.lower(), name, shown, header, with_core, library))
+    rows.sort()
+    return rows
 
 
 def kinds_text(kinds):
@@ -362,6 +543,7 @@ def render():
     if unlinked:
         raise GenError("vk_strings (tessfold_de::strings) does not link " + ", ".join(unlinked))
     rows.sort()
+    free = free_rows({c for _, c in sources}, libraries)
     lines = [
         "<!-- GENERATED by tools/gen_member_index.py from the string headers. Do not edit.",
         "     Regenerate: python3 tools/gen_member_index.py -->",
@@ -390,6 +572,31 @@ def render():
     ]
     for _, _, shown, kinds, header, library in rows:
         lines.append(f"| `{shown}` | {kinds} | {header} | {library} |")
+    lines += [
+        "",
+        "## Free functions, classes, types and constants",
+        "",
+        "What a program calls beside the members: the primitives over plain",
+        "buffers, the records the members take, the free operations on",
+        "strings (`Join`, `Split`), the system services of `platform/` and",
+        "the host's view of the catalogues. Each comes with the header named",
+        "here; the column \"With VKString.h\" says whether",
+        "`#include \"string/VKString.h\"` brings that header too (a \"no\"",
+        "needs an include of its own, as `textformat/VKJoin.h` for `Join`).",
+        "The library is the one that holds the body (an inline one too: its",
+        "folder's); every one comes with `tessfold_de::strings` but those of",
+        "`catalogues/ResourceStringHost.h`, which a host reads from",
+        "`libtessfold_de.so` (`GetFirstResourceStringLibrary`, host.md).",
+        "Overloads share a row, as above; names of the `vk_...` namespaces",
+        "are the library's own steps and are left out.",
+        "",
+        f"{len(free)} rows.",
+        "",
+        "| Name | Header | With VKString.h | Library |",
+        "|---|---|---|---|",
+    ]
+    for _, _, shown, header, with_core, library in free:
+        lines.append(f"| `{shown}` | {header} | {with_core} | {library} |")
     return "\n".join(lines) + "\n"
 
 

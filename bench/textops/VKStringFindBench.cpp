@@ -1,7 +1,10 @@
 // VKStringFindBench.cpp - finding a word and a character in German text of
 // 64 B, 4 KiB and 1 MiB, beside std::string_view::find and
 // std::u16string_view::find on the same text, and ICU's
-// UnicodeString::indexOf for UTF-16.
+// UnicodeString::indexOf for UTF-16; and, on the same text, the members
+// that ignore case: FindNoCase of the word standing in capitals at the
+// end, and Equals ignoring case against the text in capitals, which
+// compares every character.
 //
 // The word (and the character) stand only at the very end, so every search
 // reads the whole text. Each round hides the text from the optimiser, so no
@@ -13,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "string/VKString.h"
 #include "textops/VKStringFind.h"
@@ -109,6 +113,48 @@ void BM_FindWideStd(benchmark::State& state, TWhat what) {
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+// The text in the kind's units, and the same text with the word (or the
+// whole text) in capitals.
+template <class S>
+S KindText(const std::string& utf8) {
+  if constexpr (S::kIsWide) {
+    const std::u16string wide = Widen(utf8);
+    return S(wide.c_str(), static_cast<int>(wide.size()));
+  } else {
+    return S(utf8.c_str(), static_cast<int>(utf8.size()));
+  }
+}
+
+template <class S>
+std::pair<S, S> NoCaseInputs(benchmark::State& state, bool wholeText) {
+  const std::string text = GermanText(static_cast<std::size_t>(state.range(0)), kWord);
+  S capitals = KindText<S>(wholeText ? text : std::string(kWord));
+  capitals.MakeUpper(true);
+  return {KindText<S>(text), capitals};
+}
+
+template <class S>
+void BM_FindNoCaseVk(benchmark::State& state) {
+  auto [text, word] = NoCaseInputs<S>(state, false);
+  text.Truncate(VKCharIndex(text.GetLength() - word.GetLength(), true));
+  text += word;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(&text);
+    benchmark::DoNotOptimize(text.FindNoCasePtr(word.GetText()));
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+template <class S>
+void BM_EqualsNoCaseVk(benchmark::State& state) {
+  const auto [text, capitals] = NoCaseInputs<S>(state, true);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(&text);
+    benchmark::DoNotOptimize(text.Equals(capitals.GetText(), false));
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
 #ifdef VK_BENCH_HAVE_ICU
 void BM_FindWideIcu(benchmark::State& state, TWhat what) {
   const std::u16string text = Widen(Text(state, what));
@@ -140,6 +186,10 @@ BENCHMARK_CAPTURE(BM_FindWideVk, char, kChar_)->Name("Find/utf16_char/vk")->Appl
 BENCHMARK_CAPTURE(BM_FindWideStd, char, kChar_)
     ->Name("Find/utf16_char/std_u16string_view")
     ->Apply(Sizes);
+BENCHMARK_TEMPLATE(BM_FindNoCaseVk, VKUtf8String)->Name("FindNoCase/utf8_word/vk")->Apply(Sizes);
+BENCHMARK_TEMPLATE(BM_FindNoCaseVk, VKWideString)->Name("FindNoCase/utf16_word/vk")->Apply(Sizes);
+BENCHMARK_TEMPLATE(BM_EqualsNoCaseVk, VKUtf8String)->Name("EqualsNoCase/utf8/vk")->Apply(Sizes);
+BENCHMARK_TEMPLATE(BM_EqualsNoCaseVk, VKWideString)->Name("EqualsNoCase/utf16/vk")->Apply(Sizes);
 #ifdef VK_BENCH_HAVE_ICU
 BENCHMARK_CAPTURE(BM_FindWideIcu, word, kWord_)->Name("Find/utf16_word/icu_indexOf")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_FindWideIcu, char, kChar_)->Name("Find/utf16_char/icu_indexOf")->Apply(Sizes);

@@ -21,7 +21,8 @@ constexpr TCatalogueEntry kAiService[] = {
      "{explanation}"},
     // These three keep their sentence inside straight double quotation marks.
     {u"ExecutionConflict",
-     u"\"Es wird bereits eine Anfrage ausgeführt. Warten Sie bitte, bis sie abgeschlossen ist.\"", ""},
+     u"\"Es wird bereits eine Anfrage ausgeführt. Warten Sie bitte, bis sie abgeschlossen ist.\"",
+     ""},
     {u"AIModelRequired", u"\"Geben Sie bitte das AI-Modell an.\"", ""},
     {u"AIDeploymentIdRequired", u"\"Geben Sie bitte die Bereitstellungs-ID für Azure OpenAI an.\"", ""},
     {u"OpenAIErrorMessage", u"Der OpenAI-Server hat einen Fehler gemeldet: {message}", "{message}"},

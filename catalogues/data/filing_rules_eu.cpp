@@ -4,7 +4,7 @@
 
 namespace {
 constexpr TCatalogueEntry kFilingRulesEu[] = {
-    {u"invalidIdentifier", u"Das Schema {scheme} der Unternehmenskennung ist ungültig; die Unternehmenskennung MUSS ein LEI (Rechtsträgerkennung nach ISO 17442) sein.", "{scheme}"},
+    {u"invalidIdentifier", u"Das Kennungsschema {scheme} der Unternehmenskennung ist ungültig; die Unternehmenskennung MUSS ein LEI (Rechtsträgerkennung nach ISO 17442) sein.", "{scheme}"},
     {u"invalidIdentifierFormat", u"Der Wert {value} ist kein gültiger Legal Entity Identifier (ungültiges Format).", "{value}"},
     {u"invalidIdentifier_checksum", u"Der Wert '{value}' ist kein gültiger LEI (ungültige Prüfsumme).", "{value}"},
     {u"periodWithTime_main", u"Die Elemente 'startDate', 'endDate' und 'instant' MÜSSEN Perioden in ganzen Tagen angeben, also ohne Uhrzeit und ohne Zeitzone.", ""},
@@ -13,11 +13,17 @@ constexpr TCatalogueEntry kFilingRulesEu[] = {
     {u"segmentUsed", u"Ein Kontext verwendet das Element {segment}; das Element 'xbrli:segment' DARF NICHT verwendet werden.", "{segment}"},
     {u"scenarioContainsNonDimensionalContent_main", u"Das Element 'xbrli:scenario' DARF NUR Dimensionsangaben ('xbrldi:explicitMember' oder 'xbrldi:typedMember') enthalten.", ""},
     {u"scenarioContainsNonDimensionalContent", u"Das Element 'xbrli:scenario' enthält den nichtdimensionalen Inhalt {element}.", "{element}"},
-    {u"multipleIdentifiers_main", u"Alle Kontexte des Berichts MÜSSEN dieselbe Unternehmenskennung mit demselben Schema verwenden.", ""},
+    {u"multipleIdentifiers_main",
+     u"Alle Kontexte des Berichts MÜSSEN dieselbe Unternehmenskennung mit demselben Kennungsschema "
+     u"verwenden.",
+     ""},
     {u"multipleIdentifiers", u"Die Unternehmenskennung {current} weicht von der zuerst verwendeten Unternehmenskennung {first} ab.", "{current}{first}"},
     {u"precisionAttributeUsed", u"Die Genauigkeit von numerischen Facts MUSS mit Hilfe des Attributs 'decimals' anstatt mit Hilfe des Attributs 'precision' definiert sein.", ""},
     {u"incorrectTransformationRuleApplied", u"Die Transformationsregel {rule} DARF NICHT verwendet werden; zulässig sind nur die Transformationsregeln des vorgeschriebenen Transformationsregisters.", "{rule}"},
-    {u"improperApplicationOfEscapeAttribute", u"Das Attribut 'escape' ist für einen Fakt vom Typ {type} unzulässig gesetzt; es DARF NUR bei Textblockfakten den Wert 'true' haben.", "{type}"},
+    {u"improperApplicationOfEscapeAttribute",
+     u"Das Attribut 'escape' hat bei einem Fakt vom Typ {type} den Wert 'true'; diesen Wert DARF "
+     u"es NUR bei Textblockfakten haben.",
+     "{type}"},
     {u"inconsistentDuplicateNumericFactInInlineXbrlDocument", u"Ein Inline-XBRL-Dokument DARF KEINE inkonsistenten doppelten numerischen Fakten enthalten.", ""},
     {u"inconsistentDuplicateNonnumericFactInInlineXbrlDocument", u"Ein Inline-XBRL-Dokument DARF KEINE inkonsistenten doppelten nichtnumerischen Fakten enthalten.", ""},
     {u"unusedFootnote", u"Jede nicht leere Fußnote SOLLTE mit mindestens einem Fakt verknüpft sein.", ""},
@@ -28,7 +34,10 @@ constexpr TCatalogueEntry kFilingRulesEu[] = {
     {u"tupleElementUsed_dts", u"Die Erweiterungstaxonomie DARF KEINE Tupel definieren.", ""},
     {u"fractionElementUsed_dts", u"Die Erweiterungstaxonomie DARF KEINE Konzepte vom Typ 'fractionItemType' definieren.", ""},
     {u"transformableElementIncludedInHiddenSection", u"Der ausgeblendete Abschnitt ('ix:hidden') SOLLTE KEINE Fakten enthalten, die sich mit einer Transformationsregel im sichtbaren Text auszeichnen lassen.", ""},
-    {u"factInHiddenSectionNotInReport", u"Auf den Fakt {id} im ausgeblendeten Abschnitt SOLLTE ein sichtbares Element über die CSS-Eigenschaft '-esef-ix-hidden' verweisen.", "{id}"},
+    {u"factInHiddenSectionNotInReport",
+     u"Auf den Fakt mit der ID {id} im ausgeblendeten Abschnitt SOLLTE ein sichtbares Element "
+     u"über die CSS-Eigenschaft '-esef-ix-hidden' verweisen.",
+     "{id}"},
     {u"esefIxHiddenStyleNotLinkingFactInHiddenSection", u"Die CSS-Eigenschaft '-esef-ix-hidden' verweist auf die ID {id}, die zu keinem Fakt im ausgeblendeten Abschnitt gehört.", "{id}"},
     {u"extensionConceptNoLabel", u"Das Erweiterungskonzept {item} MUSS ein Label haben.", "{item}"},
     {u"extensionConceptNoStandardLabel", u"Das Erweiterungskonzept {item} MUSS ein Label mit der Standard-Label-Rolle haben.", "{item}"},
@@ -46,8 +55,14 @@ constexpr TCatalogueEntry kFilingRulesEu[] = {
     {u"undefinedLanguageForTextFact_hint", u"Jeder Textfakt MUSS ein Attribut 'xml:lang' haben oder erben.", ""},
     {u"taggedTextFactOnlyInLanguagesOtherThanLanguageOfAReport", u"Der Textfakt {item} liegt nur in anderen Sprachen als der Berichtssprache {lang} vor; jeder Textfakt SOLLTE auch in der Berichtssprache ausgezeichnet sein.", "{item}{lang}"},
     {u"targetAttributeUsedForESEFContents", u"Das Attribut 'target' DARF für ESEF-Inhalte NICHT verwendet werden.", ""},
-    {u"externalCssFileForSingleIXbrlDocument", u"Besteht der Bericht aus einem einzigen Inline-XBRL-Dokument, SOLLTEN die CSS-Formatvorlagen in das Dokument eingebettet und nicht in einer externen Datei abgelegt sein.", ""},
-    {u"embeddedCssForMultiHtmlIXbrlDocumentSets", u"Besteht der Bericht aus mehreren Inline-XBRL-Dokumenten, SOLLTEN die CSS-Formatvorlagen in einer gemeinsamen externen Datei abgelegt und nicht eingebettet sein.", ""},
+    {u"externalCssFileForSingleIXbrlDocument",
+     u"Besteht der Bericht aus einem einzigen Inline-XBRL-Dokument, SOLLTEN die CSS-Stylesheets in "
+     u"das Dokument eingebettet und nicht in einer externen Datei abgelegt sein.",
+     ""},
+    {u"embeddedCssForMultiHtmlIXbrlDocumentSets",
+     u"Besteht der Bericht aus mehreren Inline-XBRL-Dokumenten, SOLLTEN die CSS-Stylesheets in "
+     u"einer gemeinsamen externen Datei abgelegt und nicht eingebettet sein.",
+     ""},
     {u"reportIncorrectlyPlacedInPackage", u"Der Bericht '{report}' liegt nicht im Verzeichnis 'reports' des Berichtspakets; Berichte MÜSSEN in diesem Verzeichnis abgelegt sein.", "{report}"},
     {u"incorrectFileExtension", u"Die Dateierweiterung des Inline-XBRL-Dokuments ist nicht zulässig; das Dokument MUSS eine der vorgeschriebenen Dateierweiterungen haben.", ""},
     {u"targetXBRLDocumentWithFormulaErrors", u"Das Ziel-XBRL-Dokument MUSS alle Zusicherungen der ESEF-Taxonomie mit dem Schweregrad 'ERROR' erfüllen.", ""},
@@ -69,15 +84,29 @@ constexpr TCatalogueEntry kFilingRulesEu[] = {
     {u"anchoringWrongArcrole", u"In der Linkrolle {linkrole} wird zur Verankerung die Arcrole {arcrole} verwendet; Verankerungsbeziehungen MÜSSEN die Arcrole 'wider-narrower' verwenden.", "{linkrole}{arcrole}"},
     {u"anchoringWrongArcrole_reason", u"Nur Beziehungen mit der Arcrole 'wider-narrower' gelten als Verankerung.", ""},
     {u"anchoringRelationshipsArcElement_submsg", u"Der Arc {arc} betrifft das Element {element}.", "{arc}{element}"},
-    {u"extensionConceptsNotAnchored", u"Das Erweiterungskonzept {concept} ist nicht verankert; Erweiterungskonzepte MÜSSEN mit einem Konzept der ESEF-Taxonomie verankert sein.", "{concept}"},
+    {u"extensionConceptsNotAnchored",
+     u"Das Erweiterungskonzept {concept} ist nicht verankert; Erweiterungskonzepte MÜSSEN an "
+     u"einem Konzept der ESEF-Taxonomie verankert sein.",
+     "{concept}"},
     {u"anchoringRelationshipsForConceptsDefinedInElrContainingDimensionalRelationships", u"Verankerungsbeziehungen für Konzepte DÜRFEN NICHT in einer erweiterten Linkrolle definiert werden, die Dimensionsbeziehungen enthält.", ""},
     {u"anchoringRelationshipsForConceptsDefinedInElrContainingDimensionalRelationships_reason", u"Die erweiterte Linkrolle {role} enthält sowohl Verankerungs- als auch Dimensionsbeziehungen.", "{role}"},
     {u"notAllArcroleUsedInDefinitionLinkbase", u"Der Arc {arc} verwendet die Arcrole 'notAll'; die Definitions-Linkbase der Erweiterungstaxonomie DARF KEINE Beziehungen mit dieser Arcrole enthalten.", "{arc}"},
-    {u"openPositiveHypercubeInDefinitionLinkbase", u"Der Hypercube {hc} wird über den Arc {arc} als offener positiver Hypercube verwendet; positive Hypercubes MÜSSEN geschlossen sein (xbrldt:closed='true').", "{hc}{arc}"},
-    {u"closedNegativeHypercubeInDefinitionLinkbase", u"Der Hypercube {hc} wird über den Arc {arc} als geschlossener negativer Hypercube verwendet; negative Hypercubes MÜSSEN offen sein (xbrldt:closed='false').", "{hc}{arc}"},
+    {u"openPositiveHypercubeInDefinitionLinkbase",
+     u"Der Hypercube {hc} wird über den Arc {arc} als offener positiver Hypercube verwendet; "
+     u"positive Hypercubes MÜSSEN geschlossen sein, also im Attribut 'xbrldt:closed' den Wert "
+     u"'true' haben.",
+     "{hc}{arc}"},
+    {u"closedNegativeHypercubeInDefinitionLinkbase",
+     u"Der Hypercube {hc} wird über den Arc {arc} als geschlossener negativer Hypercube verwendet; "
+     u"negative Hypercubes MÜSSEN offen sein, also im Attribut 'xbrldt:closed' den Wert 'false' "
+     u"haben.",
+     "{hc}{arc}"},
     {u"extensionTaxonomyLineItemNotLinkedToAnyHypercube", u"Der Posten {item} der Erweiterungstaxonomie ist mit keinem Hypercube verknüpft.", "{item}"},
     {u"extensionTaxonomyLineItemNotLinkedToAnyHypercube_hint", u"Posten ohne dimensionale Angaben MÜSSEN mit dem Hypercube 'Line items not dimensionally qualified' der ESEF-Taxonomie verknüpft sein.", ""},
-    {u"monetaryConceptWithoutBalance", u"Das monetäre Konzept {item} hat kein Attribut 'balance'; monetäre Konzepte der Erweiterungstaxonomie SOLLTEN es angeben.", "{item}"},
+    {u"monetaryConceptWithoutBalance",
+     u"Das monetäre Konzept {item} hat kein Attribut 'balance'; monetäre Konzepte der "
+     u"Erweiterungstaxonomie SOLLTEN dieses Attribut angeben.",
+     "{item}"},
     {u"taxonomyElementLabelCustomRole", u"Die Label-Rolle {role} ist keine Standard-Label-Rolle; Labels von Taxonomie-Elementen SOLLTEN NUR Standard-Label-Rollen verwenden.", "{role}"},
     {u"taxonomyElementLabelCustomRole_reason", u"Die Label-Rolle {role} ist in der Erweiterungstaxonomie selbst definiert.", "{role}"},
     {u"taxonomyElementDuplicateLabels", u"Das Taxonomie-Element {item} referenziert Label {label1} und {label2}, beide in der Role {role} und der Sprache {lang}.", "{item}{label1}{label2}{role}{lang}"},
@@ -87,7 +116,10 @@ constexpr TCatalogueEntry kFilingRulesEu[] = {
     {u"htmlDoctype", u"Das Inline-XBRL-Dokument MUSS ein XHTML-Dokument sein und DARF KEINE HTML-Dokumenttypdeklaration verwenden.", ""},
     {u"extensionElementDuplicatesCoreElement", u"Das Erweiterungselement {ext} dupliziert das Element {core} der ESEF-Taxonomie; Erweiterungselemente SOLLTEN KEINE vorhandenen Elemente duplizieren.", "{ext}{core}"},
     {u"extensionTaxonomyOverridesDefaultMembers", u"Die Erweiterungstaxonomie DARF die Standard-Member der Dimensionen der ESEF-Taxonomie NICHT ändern.", ""},
-    {u"extensionTaxonomyDimensionNotAssignedDefaultMemberInDedicatedPlaceholder", u"Dimensionen der Erweiterungstaxonomie MÜSSEN ihr Standard-Member in der eigens dafür vorgesehenen Linkrolle zugewiesen bekommen.", ""},
+    {u"extensionTaxonomyDimensionNotAssignedDefaultMemberInDedicatedPlaceholder",
+     u"Das Standard-Member einer Dimension der Erweiterungstaxonomie MUSS in der eigens dafür "
+     u"vorgesehenen Linkrolle zugewiesen werden.",
+     ""},
     {u"UsableConceptsNotAppliedByTaggedFacts", u"Als verwendbar gekennzeichnete Domain-Member der Erweiterungstaxonomie SOLLTEN von ausgezeichneten Fakten verwendet werden.", ""},
     {u"UsableConceptsNotAppliedByTaggedFacts_reason", u"Mindestens ein als verwendbar gekennzeichnetes Domain-Member wird von keinem Fakt verwendet.", ""},
     {u"UsableConceptsNotIncludedInPresentationLink", u"Als verwendbar gekennzeichnete Domain-Member der Erweiterungstaxonomie SOLLTEN in der Präsentations-Linkbase enthalten sein.", ""},

@@ -22,7 +22,7 @@ constexpr TCatalogueEntry kGraphQuery[] = {
      u"Erwartet wird eine Liste vom Typ {expected}, angegeben wurde {given}.",
      "{expected}{given}"},
     {u"null_value",
-     u"Der Wert darf nicht null sein, erwartet wird ein Wert vom Typ {expected}.",
+     u"Erwartet wird ein Wert vom Typ {expected}, angegeben wurde null.",
      "{expected}"},
     {u"enum_mismatch",
      u"Der Wert {symbol} ist im Aufzählungstyp {expected} nicht definiert.",

@@ -88,18 +88,18 @@ constexpr TCatalogueEntry kInlineReport[] = {
      u"Attribut {attribute}.",
      "{element_2}{element}{tuple}{attribute}"},
     {u"exclude_invalid_ancestors_10",
-     u"Das Element {exclude} muss innerhalb eines Elements {const_footnote} oder "
+     u"Das Element {exclude} muss innerhalb eines der Elemente {const_footnote} und "
      u"{const_nonNumeric} stehen.",
      "{exclude}{const_footnote}{const_nonNumeric}"},
     {u"exclude_invalid_ancestors_11",
-     u"Das Element {exclude} muss innerhalb eines Elements {const_continuation}, {const_footnote} "
-     u"oder {const_nonNumeric} stehen.",
+     u"Das Element {exclude} muss innerhalb eines der Elemente {const_continuation}, "
+     u"{const_footnote} und {const_nonNumeric} stehen.",
      "{exclude}{const_continuation}{const_footnote}{const_nonNumeric}"},
     {u"header_descendant_of_head",
      u"Das Element {header} darf nicht innerhalb des Elements {head} stehen.",
      "{header}{head}"},
     {u"footnote_lang_missing",
-     u"Für die Fußnote {footnote} ist keine Sprache ('xml:lang') angegeben.",
+     u"Für die Fußnote {footnote} ist im Attribut 'xml:lang' keine Sprache angegeben.",
      "{footnote}"},
     {u"footnote_content_empty", u"Die Fußnote {footnote} hat keinen Inhalt.", "{footnote}"},
     {u"nonFraction_nil_must_not_have_any_nonFraction_ancestors",
@@ -114,10 +114,11 @@ constexpr TCatalogueEntry kInlineReport[] = {
      u"Das Attribut {attribute} ist nicht zulässig, da das Element {nonFraction} null ist.",
      "{attribute}{nonFraction}"},
     {u"nonFraction_missing_decimals_precision",
-     u"Das Element {nonFraction} muss das Attribut {const_decimals} oder {const_precision} haben.",
+     u"Das Element {nonFraction} muss das Attribut {const_decimals} oder das Attribut "
+     u"{const_precision} haben.",
      "{nonFraction}{const_decimals}{const_precision}"},
     {u"nonFraction_invalid_content",
-     u"Das Element {nonFraction} hat einen ungültigen Inhalt: Zulässig sind nur Text oder ein "
+     u"Das Element {nonFraction} hat einen ungültigen Inhalt: Zulässig ist nur Text oder ein "
      u"Element {const_nonFraction}.",
      "{nonFraction}{const_nonFraction}"},
     {u"nonFraction_value_must_be_non_negative_number",

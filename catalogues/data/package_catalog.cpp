@@ -1,8 +1,10 @@
 // package_catalog.cpp - texts of the package_catalog catalogue: the package
 // manager, its local cache, the package store and the labels of package lists.
 //
-// {pkgtype} names a kind of package and stands before "-Paket", so that the
-// sentences do not depend on the grammatical gender of the kind's name.
+// {pkgtype} names a kind of package and stands after "vom Typ" ("das Paket
+// vom Typ {pkgtype}", "Pakete vom Typ {pkgtype}"), so that the sentences do
+// not depend on the grammatical gender of the kind's name; the quoted
+// msg_pkg_missing keeps its own wording.
 #include "catalogues/VKCatalogueData.h"
 
 namespace {
@@ -11,7 +13,7 @@ constexpr TCatalogueEntry kPackageCatalog[] = {
      "{resource}"},
     {u"verbose_finish_loading_pkg_catalog", u"Das Laden des PKG-Katalogs '{resource}' ist abgeschlossen.",
      "{resource}"},
-    {u"msg_pkg_remap", u"Die Pakete werden neu abgebildet (Größe: {size}).", "{size}"},
+    {u"msg_pkg_remap", u"Die Zuordnung der Dateien zu ihren Paketen wird neu aufgebaut ({size} Einträge).", "{size}"},
     {u"msg_pkg_missing",
      u"Die Datei '{uri}' ist Teil des/der fehlenden {pkgtype} '{pkg}'. Rufen Sie '{pkgmgr} install "
      u"{id}' auf.",

@@ -38,7 +38,7 @@ constexpr TCatalogueEntry kPatternSyntax[] = {
     {u"expected_quantity", u"An dieser Stelle wird eine Anzahl für den Quantifizierer erwartet.",
      ""},
     {u"max_quantity_less_than_min",
-     u"Die Maximalanzahl des Quantifizierers ist kleiner als seine Minimalanzahl.", ""},
+     u"Die Höchstanzahl des Quantifizierers ist kleiner als seine Mindestanzahl.", ""},
     {u"empty_charRange",
      u"Der Zeichenbereich ist leer, da sein erstes Zeichen nach seinem letzten Zeichen liegt.", ""},
     {u"expected_groupname", u"An dieser Stelle wird ein Gruppenname erwartet.", ""},

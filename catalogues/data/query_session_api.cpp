@@ -1,5 +1,8 @@
 // query_session_api.cpp - texts of the query_session_api catalogue: errors of the query
 // processors' programming interface.
+//
+// Messages 35 to 46, the casts of an item to an XQuery update primitive, keep
+// their English texts.
 #include "catalogues/VKCatalogueData.h"
 
 namespace {

@@ -25,7 +25,10 @@ constexpr TCatalogueEntry kReportTable[] = {
     {u"invalidDimensionQNameOnAspectNode", u"Der Name {qname} im Aspektknoten {definitionNode} bezeichnet keine Dimension.", "{qname}{definitionNode}"},
     {u"invalidDimensionRelationshipSource", u"Die Quelle {qname} des Dimensionsbeziehungsknotens {definitionNode} ist kein Member der Dimension.", "{qname}{definitionNode}"},
     {u"invalidExplicitDimensionQName", u"Der Name {qname} im Definitionsknoten {definitionNode} bezeichnet keine explizite Dimension.", "{qname}{definitionNode}"},
-    {u"invalidQNameAspectValue", u"Die Aspektregel {aspectRule} im Definitionsknoten {definitionNode} nennt den Wert {concept}, der für diesen Aspekt ungültig ist.", "{aspectRule}{definitionNode}{concept}"},
+    {u"invalidQNameAspectValue",
+     u"Die Aspektregel {aspectRule} im Definitionsknoten {definitionNode} nennt den Wert "
+     u"{concept}, der für ihren Aspekt ungültig ist.",
+     "{aspectRule}{definitionNode}{concept}"},
     {u"invalidUseOfLabel", u"Der Definitionsknoten {definitionNode} darf über den Arc {arc} kein Label erhalten.", "{definitionNode}{arc}"},
     {u"mergedRuleNodeWithTaggedRuleSet", u"Der zusammengeführte Regelknoten {definitionNode} darf den Regelsatz {ruleSet} mit Tag nicht enthalten.", "{definitionNode}{ruleSet}"},
     {u"missingAspectValue", u"Die Aufschlüsselung {breakdown} legt keinen Wert für den Aspekt {aspect} fest.", "{breakdown}{aspect}"},
@@ -39,7 +42,10 @@ constexpr TCatalogueEntry kReportTable[] = {
     {u"tableFilterSourceError", u"Die Quelle {from} des Arcs 'table-filter' {arc} ist {resource} und keine Tabelle.", "{from}{arc}{resource}"},
     {u"tableFilterTargetError", u"Das Ziel {to} des Arcs 'table-filter' {arc} ist {resource} und kein Filter.", "{to}{arc}{resource}"},
     {u"tableMissingConceptAspect", u"In der Tabelle {table} ist der Konzeptaspekt nicht festgelegt.", "{table}"},
-    {u"tableParameterNameClash", u"Die Arcs 'table-parameter' {arc} und {arc2} verwenden denselben Namen {name} in der Tabelle {table}.", "{arc}{arc2}{name}{table}"},
+    {u"tableParameterNameClash",
+     u"Die Arcs 'table-parameter' {arc} und {arc2} verwenden beide den Namen {name}; in der "
+     u"Tabelle {table} muss jeder Parametername eindeutig sein.",
+     "{arc}{arc2}{name}{table}"},
     {u"tableParameterSourceError", u"Die Quelle {from} des Arcs 'table-parameter' {arc} ist {resource} und keine Tabelle.", "{from}{arc}{resource}"},
     {u"tableParameterTargetError", u"Das Ziel {to} des Arcs 'table-parameter' {arc} ist {resource} und kein Parameter.", "{to}{arc}{resource}"},
     {u"tagSelectorClash", u"Für die Zelle {cell} wählen die Tag-Selektoren im Definitionsknoten {definitionNode} widersprüchliche Regelsätze aus.", "{cell}{definitionNode}"},

@@ -18,7 +18,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{attribute}{arc}{resource}"},
     {u"presentationArc_loc_must_point_to_concept",
      u"Das Attribut {attribute} des Präsentations-Arcs {arc} verweist auf den Locator {loc}; "
-     u"dessen Attribut {href} verweist auf {resource}, das kein Konzept ist.",
+     u"dessen Attribut {href} verweist nicht auf ein Konzept, sondern auf {resource}.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"presentationArc_preferredLabel_must_match_label_role",
      u"Das Attribut {preferredLabel} des Präsentations-Arcs {arc} verlangt für das Konzept "
@@ -30,7 +30,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{attribute}{arc}{resource}"},
     {u"definitionArc_loc_must_point_to_concept",
      u"Das Attribut {attribute} des Definitions-Arcs {arc} verweist auf den Locator {loc}; dessen "
-     u"Attribut {href} verweist auf {resource}, das kein Konzept ist.",
+     u"Attribut {href} verweist nicht auf ein Konzept, sondern auf {resource}.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"definitionArc_requires_element_must_point_to_concept",
      u"Das Attribut {attribute} des Arcs 'requires-element' {arc} verweist auf die Ressource "
@@ -38,7 +38,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{attribute}{arc}{resource}"},
     {u"definitionArc_requires_element_loc_must_point_to_concept",
      u"Das Attribut {attribute} des Arcs 'requires-element' {arc} verweist auf den Locator {loc}; "
-     u"dessen Attribut {href} verweist auf {resource}, das kein Konzept ist.",
+     u"dessen Attribut {href} verweist nicht auf ein Konzept, sondern auf {resource}.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"definitionArc_requires_element_missing_target_concept",
      u"Die Instanz enthält den Fakt {item} des Konzepts {from}. Laut dem Arc 'requires-element' "
@@ -65,19 +65,19 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{attribute}{arc}{resource}"},
     {u"definitionArc_essence_alias_loc_must_point_to_item",
      u"Das Attribut {attribute} des Arcs 'essence-alias' {arc} verweist auf den Locator {loc}; "
-     u"dessen Attribut {href} verweist auf {resource}, das kein Item ist.",
+     u"dessen Attribut {href} verweist nicht auf ein Item, sondern auf {resource}.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"definitionArc_essence_alias_not_v_equal",
      u"Die Fakten des Essence-Items {essence_item} und des Alias-Items {alias_item} sind nicht "
-     u"v-gleich: Sie haben im selben Kontext unterschiedliche Werte.",
+     u"v-gleich: Im selben Kontext haben sie unterschiedliche Werte.",
      "{essence_item}{alias_item}"},
     {u"definitionArc_essence_alias_not_u_equal",
      u"Die Fakten des Essence-Items {essence_item} und des Alias-Items {alias_item} sind nicht "
-     u"u-gleich: Sie haben im selben Kontext unterschiedliche Einheiten.",
+     u"u-gleich: Im selben Kontext haben sie unterschiedliche Einheiten.",
      "{essence_item}{alias_item}"},
     {u"definitionArc_essence_alias_inconsistent",
-     u"Zum Essence-Item {essence_item} sind die Fakten der Alias-Items {alias_item} und "
-     u"{alias_item2} nicht konsistent.",
+     u"Die Fakten der zum Essence-Item {essence_item} gehörenden Alias-Items {alias_item} und "
+     u"{alias_item2} sind nicht konsistent.",
      "{essence_item}{alias_item}{alias_item2}"},
     {u"definitionArc_general_special_must_point_to_item",
      u"Das Attribut {attribute} des Arcs 'general-special' {arc} verweist auf die Ressource "
@@ -85,7 +85,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{attribute}{arc}{resource}"},
     {u"definitionArc_general_special_loc_must_point_to_item",
      u"Das Attribut {attribute} des Arcs 'general-special' {arc} verweist auf den Locator {loc}; "
-     u"dessen Attribut {href} verweist auf {resource}, das kein Item ist.",
+     u"dessen Attribut {href} verweist nicht auf ein Item, sondern auf {resource}.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"definitionArc_similar_tuples_must_point_to_tuple",
      u"Das Attribut {attribute} des Arcs 'similar-tuples' {arc} verweist auf die Ressource "
@@ -93,7 +93,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{attribute}{arc}{resource}"},
     {u"definitionArc_similar_tuples_loc_must_point_to_tuple",
      u"Das Attribut {attribute} des Arcs 'similar-tuples' {arc} verweist auf den Locator {loc}; "
-     u"dessen Attribut {href} verweist auf {resource}, das kein Tupel ist.",
+     u"dessen Attribut {href} verweist nicht auf ein Tupel, sondern auf {resource}.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"calculationArc_must_point_to_concept",
      u"Das Attribut {attribute} des Berechnungs-Arcs {arc} verweist auf die Ressource {resource}, "
@@ -101,7 +101,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{attribute}{arc}{resource}"},
     {u"calculationArc_loc_must_point_to_concept",
      u"Das Attribut {attribute} des Berechnungs-Arcs {arc} verweist auf den Locator {loc}; dessen "
-     u"Attribut {href} verweist auf {resource}, das kein Konzept ist.",
+     u"Attribut {href} verweist nicht auf ein Konzept, sondern auf {resource}.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"calculationArc_summation_item_must_point_to_item",
      u"Das Attribut {attribute} des Arcs 'summation-item' {arc} verweist auf die Ressource "
@@ -109,7 +109,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{attribute}{arc}{resource}"},
     {u"calculationArc_summation_item_loc_must_point_to_item",
      u"Das Attribut {attribute} des Arcs 'summation-item' {arc} verweist auf den Locator {loc}; "
-     u"dessen Attribut {href} verweist auf {resource}, das kein Item ist.",
+     u"dessen Attribut {href} verweist nicht auf ein Item, sondern auf {resource}.",
      "{attribute}{arc}{loc}{href}{resource}"},
     {u"calculationArc_summation_item_loc_must_point_to_numeric_item",
      u"Attribut {attribute} von Summation-Item Arc {arc} referenziert {loc}, dessen Attribut "
@@ -123,16 +123,17 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Arcs 'summation-item' zugeordnet sind.",
      ""},
     {u"calculationArc_summation_item_inconsistent_submsg",
-     u"{item} ({precision}={precision_value}): Wert '{value}', Gewichtung {weight_value}, Summe {sum}",
+     u"{item} (Attribut {precision} mit dem Wert {precision_value}): Wert '{value}', Gewichtung {weight_value}, Summe {sum}",
      "{item}{precision}{precision_value}{value}{weight_value}{sum}"},
     {u"calculationArc_negative_weight_inconsistent_with_balance",
      u"{arc} verknüpft {from} ({balanceFrom}={balanceFrom_value}) mit {to} "
      u"({balanceTo}={balanceTo_value}) mit dem negativen Weight {weight_value}.",
      "{arc}{from}{balanceFrom}{balanceFrom_value}{to}{balanceTo}{balanceTo_value}{weight_value}"},
     {u"calculationArc_positive_weight_inconsistent_with_balance",
-     u"Der Arc {arc} verknüpft {from} ({balanceFrom}={balanceFrom_value}) und {to} "
-     u"({balanceTo}={balanceTo_value}) mit der positiven Gewichtung {weight_value}, die den "
-     u"beiden Werten des Attributs 'balance' widerspricht.",
+     u"Der Arc {arc} verknüpft {from}, dessen Attribut {balanceFrom} den Wert "
+     u"'{balanceFrom_value}' hat, und {to}, dessen Attribut {balanceTo} den Wert "
+     u"'{balanceTo_value}' hat, mit der positiven Gewichtung {weight_value}, die diesen beiden "
+     u"Werten widerspricht.",
      "{arc}{from}{balanceFrom}{balanceFrom_value}{to}{balanceTo}{balanceTo_value}{weight_value}"},
     {u"calculationArc_zero_weight",
      u"Das Attribut {weight} des Berechnungs-Arcs {arc} darf nicht 0 sein.",
@@ -142,8 +143,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"aber auf ein Konzept verweisen.",
      "{from}{arc}{resource}"},
     {u"referenceArc_from_loc_must_point_to_concept",
-     u"Das Attribut {from} des Referenz-Arcs {arc} verweist auf den Locator {loc}; dessen "
-     u"Attribut {href} verweist auf {resource}, das kein Konzept ist.",
+     u"Das Attribut {from} des Referenz-Arcs {arc} verweist auf den Locator {loc}; dessen Attribut "
+     u"{href} verweist nicht auf ein Konzept, sondern auf {resource}.",
      "{from}{arc}{loc}{href}{resource}"},
     {u"referenceArc_to_must_point_to_local_reference",
      u"Das Attribut {to} des Referenz-Arcs {arc} verweist auf den Locator {loc}; dessen Attribut "
@@ -155,7 +156,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{to}{arc}{resource}"},
     {u"referenceArc_to_loc_must_point_to_reference",
      u"Das Attribut {to} des Referenz-Arcs {arc} verweist auf den Locator {loc}; dessen Attribut "
-     u"{href} verweist auf {resource}, das keine Referenz ist.",
+     u"{href} verweist nicht auf eine Referenz, sondern auf {resource}.",
      "{to}{arc}{loc}{href}{resource}"},
     {u"labelArc_from_must_point_to_concept",
      u"Das Attribut {from} des Label-Arcs {arc} verweist auf die Ressource {resource}, muss aber "
@@ -163,7 +164,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{from}{arc}{resource}"},
     {u"labelArc_from_loc_must_point_to_concept",
      u"Das Attribut {from} des Label-Arcs {arc} verweist auf den Locator {loc}; dessen Attribut "
-     u"{href} verweist auf {resource}, das kein Konzept ist.",
+     u"{href} verweist nicht auf ein Konzept, sondern auf {resource}.",
      "{from}{arc}{loc}{href}{resource}"},
     {u"labelArc_to_must_point_to_local_label",
      u"Das Attribut {to} des Label-Arcs {arc} verweist auf den Locator {loc}; dessen Attribut "
@@ -175,15 +176,15 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{to}{arc}{resource}"},
     {u"labelArc_to_loc_must_point_to_label",
      u"Das Attribut {to} des Label-Arcs {arc} verweist auf den Locator {loc}; dessen Attribut "
-     u"{href} verweist auf {resource}, das kein Label ist.",
+     u"{href} verweist nicht auf ein Label, sondern auf {resource}.",
      "{to}{arc}{loc}{href}{resource}"},
     {u"footnoteArc_from_must_point_to_fact",
      u"Das Attribut {from} des Fußnoten-Arcs {arc} verweist auf die Ressource {resource}, muss "
      u"aber auf einen Fakt verweisen.",
      "{from}{arc}{resource}"},
     {u"footnoteArc_from_loc_must_point_to_fact",
-     u"Das Attribut {from} des Fußnoten-Arcs {arc} verweist auf den Locator {loc}; dessen "
-     u"Attribut {href} verweist auf {resource}, das kein Fakt ist.",
+     u"Das Attribut {from} des Fußnoten-Arcs {arc} verweist auf den Locator {loc}; dessen Attribut "
+     u"{href} verweist nicht auf einen Fakt, sondern auf {resource}.",
      "{from}{arc}{loc}{href}{resource}"},
     {u"footnoteArc_to_must_point_to_footnote",
      u"Das Attribut {to} des Fußnoten-Arcs {arc} verweist auf {resource}, muss aber auf eine "
@@ -221,12 +222,12 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Der Locator {locator} im Standard-Link {extended} muss ein Element {loc} sein.",
      "{locator}{extended}{loc}"},
     {u"locator_href_must_point_to_xml_document",
-     u"Das Attribut {href} des Locators {locator} im Extended-Link {extended} verweist auf "
-     u"'{uri}', das kein XML-Dokument ist.",
+     u"Das Attribut {href} des Locators {locator} im Extended-Link {extended} verweist nicht auf "
+     u"ein XML-Dokument, sondern auf '{uri}'.",
      "{href}{locator}{extended}{uri}"},
     {u"standard_locator_href_must_point_to_taxonomy_or_linkbase",
-     u"Das Attribut {href} des Locators {loc} im Link {parent} verweist auf '{uri}', das weder "
-     u"ein Taxonomieschema noch eine Linkbase ist.",
+     u"Das Attribut {href} des Locators {loc} im Link {parent} verweist weder auf ein "
+     u"Taxonomieschema noch auf eine Linkbase, sondern auf '{uri}'.",
      "{href}{loc}{parent}{uri}"},
     {u"cycle_reason_directed",
      u"Die Beziehungen dieser Arcrole dürfen keine gerichteten Zyklen bilden.",
@@ -253,12 +254,12 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Die Beziehungen 'essence-alias' bilden einen gerichteten Zyklus.",
      ""},
     {u"roleRef_href_unresolved",
-     u"Das Attribut {href} des Elements {roleRef} ({roleURI}) kann nicht zu einem Element "
-     u"{roleType} aufgelöst werden.",
+     u"Das Attribut {href} des Elements {roleRef}, das im Attribut {roleURI} eine Rolle nennt, "
+     u"kann nicht zu einem Element {roleType} aufgelöst werden.",
      "{href}{roleRef}{roleURI}{roleType}"},
     {u"roleRef_href_must_point_to_roleType",
-     u"Das Attribut {href} des Elements {roleRef} ({roleURI}) verweist auf {element} statt auf "
-     u"ein Element {roleType}.",
+     u"Das Attribut {href} des Elements {roleRef}, das im Attribut {roleURI} eine Rolle nennt, "
+     u"verweist auf {element} statt auf ein Element {roleType}.",
      "{href}{roleRef}{roleURI}{element}{roleType}"},
     {u"roleRef_roleURI_must_match_roleType_roleURI",
      u"Der Wert '{roleRef_roleURI_value}' des Attributs {roleRef_roleURI} des Elements {roleRef} "
@@ -278,12 +279,12 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{extended} von der Ressource {resource} verwendet wird.",
      "{roleRef}{role}{extended}{resource}"},
     {u"arcroleRef_href_unresolved",
-     u"Das Attribut {href} des Elements {arcroleRef} ({arcroleURI}) kann nicht zu einem Element "
-     u"{arcroleType} aufgelöst werden.",
+     u"Das Attribut {href} des Elements {arcroleRef}, das im Attribut {arcroleURI} eine Arcrole "
+     u"nennt, kann nicht zu einem Element {arcroleType} aufgelöst werden.",
      "{href}{arcroleRef}{arcroleURI}{arcroleType}"},
     {u"arcroleRef_href_must_point_to_arcroleType",
-     u"Das Attribut {href} des Elements {arcroleRef} ({arcroleURI}) verweist auf {element} statt "
-     u"auf ein Element {arcroleType}.",
+     u"Das Attribut {href} des Elements {arcroleRef}, das im Attribut {arcroleURI} eine Arcrole "
+     u"nennt, verweist auf {element} statt auf ein Element {arcroleType}.",
      "{href}{arcroleRef}{arcroleURI}{element}{arcroleType}"},
     {u"arcroleRef_arcroleURI_must_match_arcroleType_arcroleURI",
      u"Der Wert '{arcroleRef_arcroleURI_value}' des Attributs {arcroleRef_arcroleURI} des "
@@ -299,8 +300,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"im Extended-Link {extended} verwendet.",
      "{arcroleRef}{arcrole}{arc}{extended}"},
     {u"roleType_usedOn_missing",
-     u"Die Rolle {role_value} (Attribut {role}) wird vom Element {element} verwendet, doch kein "
-     u"Element {usedOn} im Element {roleType} lässt dies zu.",
+     u"Die Rolle {role_value} im Attribut {role} wird vom Element {element} verwendet, doch kein "
+     u"Element {usedOn} im Element {roleType} lässt diese Verwendung zu.",
      "{role_value}{role}{element}{usedOn}{roleType}"},
     {u"roleType_not_in_appinfo",
      u"Das Element {roleType} steht nicht in einem Element 'appinfo' des Schemas.",
@@ -311,7 +312,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{roleURI}{roleType}{value}"},
     {u"roleType_duplicate",
      u"Das Attribut {roleURI} des Elements {roleType} und das Attribut {roleURI2} des Elements "
-     u"{roleType2} haben denselben Wert '{value}' (Dokument '{uri}').",
+     u"{roleType2} haben denselben Wert '{value}'; beide stehen im Dokument '{uri}'.",
      "{roleURI}{roleType}{roleURI2}{roleType2}{value}{uri}"},
     {u"roleType_duplicate_not_s_equal",
      u"Das Attribut {roleURI} des Elements {roleType} und das Attribut {roleURI2} des Elements "
@@ -322,8 +323,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Im Element {roleType} nennen die Elemente {usedOn} und {usedOn2} dasselbe Element.",
      "{roleType}{usedOn}{usedOn2}"},
     {u"arcroleType_usedOn_missing",
-     u"Die Arcrole {arcrole_value} (Attribut {arcrole}) wird vom Arc {arc} verwendet, doch kein "
-     u"Element {usedOn} im Element {arcroleType} lässt dies zu.",
+     u"Die Arcrole {arcrole_value} im Attribut {arcrole} wird vom Arc {arc} verwendet, doch kein "
+     u"Element {usedOn} im Element {arcroleType} lässt diese Verwendung zu.",
      "{arcrole_value}{arcrole}{arc}{usedOn}{arcroleType}"},
     {u"arcroleType_not_in_appinfo",
      u"Das Element {arcroleType} steht nicht in einem Element 'appinfo' des Schemas.",
@@ -334,7 +335,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{arcroleURI}{arcroleType}{value}"},
     {u"arcroleType_duplicate",
      u"Das Attribut {arcroleURI} des Elements {arcroleType} und das Attribut {arcroleURI2} des "
-     u"Elements {arcroleType2} haben denselben Wert '{value}' (Dokument '{uri}').",
+     u"Elements {arcroleType2} haben denselben Wert '{value}'; beide stehen im Dokument '{uri}'.",
      "{arcroleURI}{arcroleType}{arcroleURI2}{arcroleType2}{value}{uri}"},
     {u"arcroleType_duplicate_not_s_equal",
      u"Das Attribut {arcroleURI} des Elements {arcroleType} und das Attribut {arcroleURI2} des "
@@ -349,8 +350,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Das Attribut {lang} fehlt in der Fußnote {footnote}.",
      "{lang}{footnote}"},
     {u"locator_href_fragment_not_found",
-     u"Das Fragment im Attribut {href} des Locators {loc} wurde im Dokument '{uri}' nicht "
-     u"gefunden.",
+     u"Das Ziel des Fragmentbezeichners im Attribut {href} des Locators {loc} wurde im Dokument "
+     u"'{uri}' nicht gefunden.",
      "{href}{loc}{uri}"},
     {u"linkbaseRef_must_point_to_linkbase",
      u"Der Wert '{value}' des Attributs {href} des Elements {linkbaseRef} verweist nicht auf eine "
@@ -459,8 +460,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"haben.",
      "{item}{precision}{decimals}"},
     {u"period_startDate_must_precede_endDate",
-     u"Das Enddatum '{endDate_value}' ({endDate}) der Periode des Kontexts {context} liegt nicht "
-     u"nach dem Startdatum '{startDate_value}' ({startDate}).",
+     u"Das Enddatum '{endDate_value}' im Element {endDate} der Periode des Kontexts {context} "
+     u"liegt nicht nach dem Startdatum '{startDate_value}' im Element {startDate}.",
      "{endDate_value}{endDate}{context}{startDate_value}{startDate}"},
     {u"segment_children_must_not_be_in_xbrli_namespace",
      u"Das Element {segment} enthält das unzulässige untergeordnete Element {element} aus dem "
@@ -483,8 +484,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"{unitNumerator} und als {measure2} auch im Element {unitDenominator}.",
      "{unit}{measure}{unitNumerator}{measure2}{unitDenominator}"},
     {u"unit_measure_must_be_pure_or_shares",
-     u"Das Maß {measure} ist nicht zulässig: Aus dem XBRL-Instanz-Namespace sind nur "
-     u"'xbrli:pure' und 'xbrli:shares' erlaubt.",
+     u"Das Maß {measure} ist nicht zulässig: Aus dem XBRL-Instanz-Namespace dürfen nur "
+     u"'xbrli:pure' und 'xbrli:shares' verwendet werden.",
      "{measure}"},
     {u"schema_redefine_prohibited",
      u"Das Element {redefine} ist in Taxonomieschemas nicht zulässig.",
@@ -514,11 +515,11 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Die DTS der Instanz {xbrl} stimmt nicht mit der vorab geladenen DTS überein.",
      "{xbrl}"},
     {u"instance_too_big",
-     u"Die Instanz '{uri}' ist zu groß, um verarbeitet zu werden (Anzahl: {count}).",
+     u"Die Instanz '{uri}' ist mit {count} Fakten zu groß, um verarbeitet zu werden.",
      "{uri}{count}"},
     {u"error_limit_reached",
-     u"Bei der Validierung von '{uri}' wurde die Höchstzahl an Fehlern erreicht. Weitere Fehler werden "
-     u"nicht gemeldet.",
+     u"Bei der Validierung von '{uri}' wurde die Höchstanzahl der Fehler erreicht. Weitere Fehler "
+     u"werden nicht gemeldet.",
      "{uri}"},
     {u"invalid_use_of_standard_role",
      u"Die Standardrolle {value} darf im Element {element} nicht verwendet werden.",
@@ -622,8 +623,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Das Attribut {typedDomainRef} der Dimension {dimensionItem} lässt sich nicht auflösen.",
      "{typedDomainRef}{dimensionItem}"},
     {u"TypedDimensionError_not_element",
-     u"Das Attribut {typedDomainRef} der Dimension {dimensionItem} verweist auf {element}, das "
-     u"keine Elementdeklaration ist.",
+     u"Das Attribut {typedDomainRef} der Dimension {dimensionItem} verweist nicht auf eine "
+     u"Elementdeklaration, sondern auf {element}.",
      "{typedDomainRef}{dimensionItem}{element}"},
     {u"TypedDimensionError_abstract",
      u"Das Attribut {typedDomainRef} der Dimension {dimensionItem} verweist auf das abstrakte "
@@ -633,59 +634,59 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Das Attribut {typedDomainRef} der Dimension {dimensionItem} enthält keine gültige URI.",
      "{typedDomainRef}{dimensionItem}"},
     {u"DimensionDomainSourceError",
-     u"Das Attribut {from} des Arcs 'dimension-domain' {arc} verweist auf {resource}, das keine "
-     u"Dimension ist.",
+     u"Das Attribut {from} des Arcs 'dimension-domain' {arc} verweist nicht auf eine Dimension, "
+     u"sondern auf {resource}.",
      "{from}{arc}{resource}"},
     {u"DimensionDomainTargetError",
-     u"Das Attribut {to} des Arcs 'dimension-domain' {arc} verweist auf {resource}, das kein "
-     u"zulässiges Domain-Member ist.",
+     u"Das Attribut {to} des Arcs 'dimension-domain' {arc} verweist nicht auf ein zulässiges "
+     u"Domain-Member, sondern auf {resource}.",
      "{to}{arc}{resource}"},
     {u"PrimaryItemPolymorphismError",
      u"Das Primary Item {item} darf nicht zugleich als Dimension {dimensionItem} oder als "
      u"Hypercube {hypercubeItem} verwendet werden.",
      "{item}{dimensionItem}{hypercubeItem}"},
     {u"DomainMemberSourceError",
-     u"Das Attribut {from} des Arcs 'domain-member' {arc} verweist auf {resource}, das kein "
-     u"zulässiges Domain-Member ist.",
+     u"Das Attribut {from} des Arcs 'domain-member' {arc} verweist nicht auf ein zulässiges "
+     u"Domain-Member, sondern auf {resource}.",
      "{from}{arc}{resource}"},
     {u"DomainMemberTargetError",
-     u"Das Attribut {to} des Arcs 'domain-member' {arc} verweist auf {resource}, das kein "
-     u"zulässiges Domain-Member ist.",
+     u"Das Attribut {to} des Arcs 'domain-member' {arc} verweist nicht auf ein zulässiges "
+     u"Domain-Member, sondern auf {resource}.",
      "{to}{arc}{resource}"},
     {u"DimensionDefaultSourceError",
-     u"Das Attribut {from} des Arcs 'dimension-default' {arc} verweist auf {resource}, das keine "
-     u"Dimension ist.",
+     u"Das Attribut {from} des Arcs 'dimension-default' {arc} verweist nicht auf eine Dimension, "
+     u"sondern auf {resource}.",
      "{from}{arc}{resource}"},
     {u"HypercubeDimensionSourceError",
-     u"Das Attribut {from} des Arcs 'hypercube-dimension' {arc} verweist auf {resource}, das kein "
-     u"Hypercube ist.",
+     u"Das Attribut {from} des Arcs 'hypercube-dimension' {arc} verweist nicht auf einen "
+     u"Hypercube, sondern auf {resource}.",
      "{from}{arc}{resource}"},
     {u"DimensionDefaultTargetError",
-     u"Das Attribut {to} des Arcs 'dimension-default' {arc} verweist auf {resource}, das kein "
-     u"zulässiges Domain-Member ist.",
+     u"Das Attribut {to} des Arcs 'dimension-default' {arc} verweist nicht auf ein zulässiges "
+     u"Domain-Member, sondern auf {resource}.",
      "{to}{arc}{resource}"},
     {u"TooManyDefaultMembersError",
      u"Die Dimension {dimensionItem} hat mehr als ein Standard-Member: {domain_member} und "
      u"{domain_member2}.",
      "{dimensionItem}{domain_member}{domain_member2}"},
     {u"HypercubeDimensionTargetError",
-     u"Das Attribut {to} des Arcs 'hypercube-dimension' {arc} verweist auf {resource}, das keine "
-     u"Dimension ist.",
+     u"Das Attribut {to} des Arcs 'hypercube-dimension' {arc} verweist nicht auf eine Dimension, "
+     u"sondern auf {resource}.",
      "{to}{arc}{resource}"},
     {u"HasHypercubeSourceError",
-     u"Das Attribut {from} des Arcs {arc} ('all' oder 'notAll') verweist auf {resource}, das kein Primary "
-     u"Item ist.",
+     u"Das Attribut {from} des Arcs {arc} ('all' oder 'notAll') verweist nicht auf ein Primary "
+     u"Item, sondern auf {resource}.",
      "{from}{arc}{resource}"},
     {u"HasHypercubeTargetError",
-     u"Das Attribut {to} des Arcs {arc} ('all' oder 'notAll') verweist auf {resource}, das kein Hypercube "
-     u"ist.",
+     u"Das Attribut {to} des Arcs {arc} ('all' oder 'notAll') verweist nicht auf einen Hypercube, "
+     u"sondern auf {resource}.",
      "{to}{arc}{resource}"},
     {u"HasHypercubeMissingContextElementAttributeError",
      u"Dem Arc {arc} ('all' oder 'notAll') fehlt das Attribut {contextElement}.",
      "{arc}{contextElement}"},
     {u"TargetRoleNotResolvedError",
-     u"Es fehlt ein Element {roleRef} für die Rolle, die im Attribut {targetRole} des Arcs {arc} "
-     u"angegeben ist ({value}).",
+     u"Es fehlt ein Element {roleRef} für die Rolle, die das Attribut {targetRole} des Arcs {arc} "
+     u"mit dem Wert '{value}' angibt.",
      "{roleRef}{targetRole}{arc}{value}"},
     {u"DRSDirectedCycleError",
      u"Die dimensionalen Beziehungen der Rolle {role} bilden ab {from} einen gerichteten Zyklus.",
@@ -744,8 +745,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Das Attribut {domain} fehlt beim Konzept {concept}.",
      "{domain}{concept}"},
     {u"InvalidDomainError",
-     u"Das Attribut {domain} des Konzepts {concept} verweist auf {concept2}, das kein zulässiges "
-     u"Domain-Member ist.",
+     u"Das Attribut {domain} des Konzepts {concept} verweist nicht auf ein zulässiges "
+     u"Domain-Member, sondern auf {concept2}.",
      "{domain}{concept}{concept2}"},
     {u"InvalidDomainError_missing",
      u"Der Wert '{value}' im Attribut {domain} des Konzepts {concept} bezeichnet kein vorhandenes "
@@ -777,7 +778,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{uri}"},
     {u"tpe_multipleRewriteURIsForStartString",
      u"Der Katalog des Taxonomiepakets '{uri}' enthält mehrere Elemente 'rewriteURI' für die "
-     u"Zeichenfolge '{value}'.",
+     u"Anfangszeichenfolge '{value}'.",
      "{uri}{value}"},
     {u"tpe_missingLanguageAttribute",
      u"Dem Element {element} fehlt das Attribut 'xml:lang'.",
@@ -809,8 +810,8 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"noch nicht unterstützt wird.",
      "{uri}{documentType}"},
     {u"rpe_documentTypeFileExtensionMismatch",
-     u"Die Dateierweiterung des Berichtspakets '{uri}' ({ext}) passt nicht zum Dokumenttyp "
-     u"{documentType}.",
+     u"Das Berichtspaket '{uri}' hat die Dateierweiterung {ext}, die nicht zum Dokumenttyp "
+     u"{documentType} passt.",
      "{uri}{ext}{documentType}"},
     {u"rpe_documentTypeFileExtensionMismatch_missing",
      u"Das Berichtspaket '{uri}' gibt keinen Dokumenttyp an, obwohl die Dateierweiterung {ext} "
@@ -853,7 +854,9 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      u"Inline-XBRL-Bericht ist.",
      "{uri}{report}"},
     {u"user_defined_error", u"Benutzerdefinierter Fehler.", ""},
-    {u"verbose_finish_loading_utr", u"Das Laden der UTR '{arg1}' ist abgeschlossen ({arg2}).", "{arg1}{arg2}"},
+    {u"verbose_finish_loading_utr",
+     u"Das Laden der UTR-Datei '{arg1}' ist abgeschlossen ({arg2}).",
+     "{arg1}{arg2}"},
     {u"verbose_finish_loading_taxonomy_package",
      u"Das Laden des Taxonomiepakets '{arg1}' ist abgeschlossen ({arg2}).",
      "{arg1}{arg2}"},

@@ -19,7 +19,10 @@ constexpr TCatalogueEntry kReportVersioning[] = {
     {u"invalidAttributeCorrespondence", u"Die Attribute Identifier {fromIdentifier} und {toIdentifier} des benutzerdefinierten Attribute Event {event} referenzieren die nicht-äquivalenten Attribute {fromAttribute} und {toAttribute}.", "{fromIdentifier}{toIdentifier}{event}{fromAttribute}{toAttribute}"},
     {u"invalidConceptCorrespondence", u"Die Konzeptkennungen {fromIdentifier} und {toIdentifier} des Ereignisses {event} verweisen auf die nicht äquivalenten Konzepte {fromConcept} und {toConcept}.", "{fromIdentifier}{toIdentifier}{event}{fromConcept}{toConcept}"},
     {u"invalidResourceIdentifier_missing", u"Die Ressourcenkennung '{value}' im Element {element} verweist auf keine vorhandene Ressource.", "{value}{element}"},
-    {u"invalidResourceIdentifier_type", u"Die Ressourcenkennung '{value}' im Element {element} verweist auf {target}, das keine Ressource des erwarteten Typs ist.", "{value}{element}{target}"},
+    {u"invalidResourceIdentifier_type",
+     u"Die Ressourcenkennung '{value}' im Element {element} verweist nicht auf eine Ressource des "
+     u"erwarteten Typs, sondern auf {target}.",
+     "{value}{element}{target}"},
     {u"invalidConceptLabelIdentifier", u"Für das Konzept {concept} ist die Ressource {resource} im Element {element} kein Label.", "{concept}{resource}{element}"},
     {u"invalidConceptReferenceIdentifier", u"Für das Konzept {concept} ist die Ressource {resource} im Element {element} keine Referenz.", "{concept}{resource}{element}"},
     {u"inconsistentPhysicalAttribute_missing", u"Der Wert '{value}' des Attributs {attribute} im Ereignis {event} fehlt in der DTS {DTS} am Konzept {concept}.", "{value}{attribute}{event}{DTS}{concept}"},

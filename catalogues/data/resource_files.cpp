@@ -30,7 +30,7 @@ constexpr TCatalogueEntry kResourceFiles[] = {
     {u"UnknownLibraryInFile",
      u"Die Bibliothek '{module}' in der Ressourcen-Datei '{file}' ist unbekannt.", "{module}{file}"},
     {u"UnknownResourceInFile",
-     u"Der Ressourcen-String '{name}' (Ressourcen-Datei '{file}', Zeile {line}) ist in der "
+     u"Der Ressourcen-String '{name}' in der Ressourcen-Datei '{file}', Zeile {line}, ist in der "
      u"Bibliothek '{module}' unbekannt.",
      "{name}{file}{line}{module}"},
     {u"MissingParameterInFormatString",

@@ -6,7 +6,7 @@ namespace {
 constexpr TCatalogueEntry kResourceResolution[] = {
     {u"GlobalResourceNotFound", u"Für '{path}' konnte keine globale Ressource aufgelöst werden!",
      "{path}"},
-    {u"AppExecutionProhibited", u"Für '{path}' ist das Ausführen einer Anwendung nicht erlaubt!",
+    {u"AppExecutionProhibited", u"Das Ausführen einer Anwendung ist für '{path}' nicht zulässig.",
      "{path}"},
     {},
 };

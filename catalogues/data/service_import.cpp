@@ -11,7 +11,10 @@ constexpr TCatalogueEntry kServiceImport[] = {
     {u"ImportSoapRequestGenerationFailed", u"Die SOAP-Anforderung konnte nicht erzeugt werden.", ""},
     {u"ImportHttpUnsupportedFormat", u"Das HTTP-Format wird nicht unterstützt.", ""},
     {u"ImportHttpUnsupportedMethod", u"Nicht unterstützte HTTP-Methode: '{method}'", "{method}"},
-    {u"ImportHttpMissingRootXmlSchema", u"Für die Nachricht '{message}' wurde kein XML-Schema mit ihrem Stammelement gefunden.", "{message}"},
+    {u"ImportHttpMissingRootXmlSchema",
+     u"Für die Nachricht '{message}' wurde kein XML-Schema gefunden, das ihr Stammelement "
+     u"definiert.",
+     "{message}"},
     {u"ImportErrorBodyGenerationFailed", u"Beim Import konnte der Anforderungstext nicht erzeugt werden.", ""},
     {u"OpenApiRequestBodyError",
      u"Für den Media Type '{mt}' kann kein Request Body erstellt werden:\n",

@@ -64,7 +64,7 @@ constexpr TCatalogueEntry kSharedResources[] = {
      u"Die Datei \"{path}\" wird generiert und kann daher nicht gespeichert werden.", "{path}"},
     {u"MSGLINE_FOR_IO", u"Ein-/Ausgabe \"{param}\"", "{param}"},
     {u"MAINMSG", u"Globale Ressourcen der Datei \"{path}\"", "{path}"},
-    {u"APPEXECUTIONNOTALLOWED", u"Das Ausführen der Anwendung \"{name}\" ist nicht erlaubt.",
+    {u"APPEXECUTIONNOTALLOWED", u"Das Ausführen der Anwendung \"{name}\" ist nicht zulässig.",
      "{name}"},
     {u"error_loading_global_resources_failed",
      u"Die globalen Ressourcen konnten nicht aus \"{uri}\" geladen werden.", "{uri}"},

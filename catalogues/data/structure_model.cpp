@@ -35,7 +35,7 @@ constexpr TCatalogueEntry kStructureModel[] = {
     {u"XBRLTruncatedStructure", u"Die Struktur wurde gekürzt.", ""},
     {u"XBRLRollupNode", u"Summenknoten", ""},
     {u"XBRLAnnotationConcept", u"Konzept: {name}", "{name}"},
-    {u"XBRLAnnotationIdentifier", u"Unternehmenskennung: {value} (Schema: {scheme})", "{value}{scheme}"},
+    {u"XBRLAnnotationIdentifier", u"Unternehmenskennung: {value} (Kennungsschema: {scheme})", "{value}{scheme}"},
     {u"XBRLAnnotationPeriodInstant", u"Periode: Zeitpunkt {instant}", "{instant}"},
     {u"XBRLAnnotationPeriodDuration", u"Periode: Zeitraum von {start} bis {end}", "{start}{end}"},
     {u"XBRLAnnotationPeriodForever", u"Periode: unbegrenzt", ""},

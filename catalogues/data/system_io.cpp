@@ -57,7 +57,7 @@ constexpr TCatalogueEntry kSystemIo[] = {
      ""},
     {u"NetworkProxyERROR_12167",
      u"Die Proxy-Autokonfigurationsdatei (PAC) konnte nicht heruntergeladen werden.", ""},
-    {u"NetworkProxyERROR_12006", u"Das Schema der URL '{url}' wird nicht erkannt.", "{url}"},
+    {u"NetworkProxyERROR_12006", u"Das URI-Schema der URL '{url}' wird nicht erkannt.", "{url}"},
     {u"NetworkProxyERROR_12180", u"Die automatische Proxy-Erkennung ist fehlgeschlagen.", ""},
     {u"NetworkProxyPACResolved", u"Die Proxy-Autokonfiguration hat den Proxy '{proxy}' ermittelt.",
      "{proxy}"},

@@ -8,7 +8,7 @@ constexpr TCatalogueEntry kTaxonomyUi[] = {
      u"\"Die Konfigurationsdatei '{path}' konnte nicht gelesen werden:\n\n{error}",
      "{path}{error}"},
     {u"WriteConfigFileError",
-     u"\"Die Konfigurationsdatei '{path}' konnte nicht geschrieben werden:\n\n{error}",
+     u"Die Konfigurationsdatei '{path}' konnte nicht geschrieben werden:\n\n{error}",
      "{path}{error}"},
     {u"LoadTaxonomyPackagesCaption", u"XBRL-Taxonomiepakete laden", ""},
     {u"TaxonomyPackagesAlreadyLoadedMsg",

@@ -55,7 +55,7 @@ constexpr TCatalogueEntry kTextEncoding[] = {
     {u"JSON_parsing_error", u"Beim Parsen der JSON-Daten in {scope} ist ein Fehler aufgetreten.",
      "{scope}"},
     {u"ErrorHandler_ErrorLimitReached",
-     u"Die Höchstzahl von {limit} Fehlern ist erreicht. Weitere Fehler werden nicht gemeldet.",
+     u"Die Höchstanzahl von {limit} Fehlern ist erreicht. Weitere Fehler werden nicht gemeldet.",
      "{limit}"},
     {u"ErrorHandler_LimitExceeded",
      u"Die Anzahl der Meldungen mit dem Schweregrad {severity} hat die Grenze von {limit} überschritten. Weitere Meldungen dieses Schweregrads werden nicht mehr ausgegeben.",

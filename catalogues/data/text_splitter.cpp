@@ -53,7 +53,7 @@ constexpr TCatalogueEntry kTextSplitter[] = {
     {u"IDS_TEXTPARSER_WEFT_CONSTANT_PARTITION_BASE_TAIL", u"Ende", ""},
     {u"IDS_TEXTPARSER_WEFT_CONSTANT_PARTITION_ORIENTATION_HORIZONTAL", u"horizontal", ""},
     {u"IDS_TEXTPARSER_WEFT_CONSTANT_SPLIT_MODE_DYN_LINEBASED", u"dynamisch (zeilenbasiert)", ""},
-    {u"IDS_TEXTPARSER_WEFT_PROPERTY_STORE_TRIMSIDE", u"Zeichen entfernen", ""},
+    {u"IDS_TEXTPARSER_WEFT_PROPERTY_STORE_TRIMSIDE", u"Seite, an der Zeichen entfernt werden", ""},
     {u"IDS_TEXTPARSER_WEFT_PROPERTY_STORE_TRIMCHARSET", u"Zu entfernende Zeichen", ""},
     {u"IDS_TEXTPARSER_WEFT_CONSTANT_STORE_TRIMSIDE_NONE", u"keine", ""},
     {u"IDS_TEXTPARSER_WEFT_CONSTANT_STORE_TRIMSIDE_LEFT", u"links", ""},

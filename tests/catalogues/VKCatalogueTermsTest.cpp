@@ -2,7 +2,10 @@
 // UI word standing as a German word, no word or phrase of the glossary's "not"
 // column, no compound coupled only halfway ("OLE DB-Provider"), no literal
 // name standing bare beside its noun ("das Element appinfo"), no placeholder
-// glued to a noun ("{context}-Element"), and no label that ends with a period.
+// glued to a noun ("{context}-Element"), no label that ends with a period, and
+// the house style that a rule can see: an alternative keeps its article, no
+// "!" closes a message, a placeholder stands in the catalogue's own quotes,
+// and a redo is no retry.
 //
 // Quoted values ('{path}', "...", „...“), placeholders and the keyword that
 // closes a label in parentheses are names the user sees elsewhere, so they are
@@ -13,6 +16,7 @@
 #include <cstdint>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -340,20 +344,29 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-// The "not" column of the glossary's table: the third cell of each row,
-// terms separated by commas.
-std::vector<std::u16string> GlossaryNotTerms() {
+// One column of the glossary's table (0: English, 1: German, 2: not), a
+// cell for each row of the table.
+std::vector<std::string> GlossaryColumn(std::size_t column) {
   std::ifstream file(VK_GLOSSARY_PATH);
-  std::vector<std::u16string> terms;
+  std::vector<std::string> cells;
   std::string line;
   while (std::getline(file, line)) {
     if (line.rfind("| ", 0) != 0 || line.rfind("| English |", 0) == 0) continue;
-    std::vector<std::string> cells;
-    std::stringstream row(line.substr(1));
+    std::vector<std::string> row;
+    std::stringstream text(line.substr(1));
     std::string cell;
-    while (std::getline(row, cell, '|')) cells.push_back(cell);
-    if (cells.size() < 4) continue;
-    std::stringstream list(cells[2]);
+    while (std::getline(text, cell, '|')) row.push_back(cell);
+    if (row.size() >= 4) cells.push_back(row[column]);
+  }
+  return cells;
+}
+
+// The "not" column of the glossary's table: the third cell of each row,
+// terms separated by commas.
+std::vector<std::u16string> GlossaryNotTerms() {
+  std::vector<std::u16string> terms;
+  for (const std::string& cell : GlossaryColumn(2)) {
+    std::stringstream list(cell);
     std::string term;
     while (std::getline(list, term, ',')) {
       term = Trimmed(term);
@@ -430,11 +443,347 @@ bool IsLabelKey(const std::string& key) {
   return true;
 }
 
+// English prose. Function words of English that are no German words: two of
+// them in one text make it English ("Error in WADL file: resource not
+// found" has "not" and "found"). Left out for being German words too: in,
+// an, am, also, so, man, was, die, war, hat, bin, fast, kind, rot, bald,
+// hell, gift, arm, see, will, do, these, all, um, er.
+const char16_t* const kEnglishFunctionWords[] = {
+    u"and",    u"are",   u"at",     u"be",     u"been", u"being", u"by",    u"can",
+    u"cannot", u"could", u"did",    u"does",   u"for",  u"from",  u"had",   u"has",
+    u"have",   u"into",  u"is",     u"it",     u"its",  u"must",  u"not",   u"of",
+    u"on",     u"or",    u"please", u"should", u"than", u"that",  u"the",   u"then",
+    u"there",  u"this",  u"those",  u"to",     u"when", u"where", u"which", u"who",
+    u"whose",  u"with",  u"would",  u"were",   u"you",  u"your",
+};
+
+// Of those, the ones whose capitalised form is a German noun ("in Not"): they
+// count only in lower case.
+const char16_t* const kLowerCaseOnly[] = {u"not"};
+
+// English past participles, in lower case as a German text never writes a
+// noun; a word of lower-case ASCII letters ending in "ed" counts as one too.
+// Beside the function words one counts as an English word; on its own it
+// counts where a German participle stands: last in its clause, after an
+// auxiliary of its clause ("Die Resource wurde nicht found.").
+const char16_t* const kEnglishParticiples[] = {
+    u"found",  u"done",  u"given",  u"made",    u"known",  u"seen",    u"taken", u"written",
+    u"shown",  u"sent",  u"built",  u"begun",   u"chosen", u"broken",  u"held",  u"kept",
+    u"lost",   u"meant", u"put",    u"run",     u"thrown", u"drawn",   u"grown", u"bound",
+    u"hidden", u"got",   u"gotten", u"brought", u"caught", u"thought", u"left",  u"felt",
+    u"heard",  u"said",  u"paid",   u"laid",    u"sold",   u"told",    u"stood", u"understood",
+};
+
+// The German auxiliaries and the negation that come before a participle
+// at the end of a clause.
+const char16_t* const kGermanAuxiliaries[] = {
+    u"wurde",  u"wurden", u"wird",    u"werden", u"worden", u"ist",    u"sind",
+    u"war",    u"waren",  u"hat",     u"haben",  u"hatte",  u"hatten", u"kann",
+    u"konnte", u"können", u"konnten", u"darf",   u"dürfen", u"muss",   u"müssen",
+    u"soll",   u"sollte", u"sollen",  u"nicht",
+};
+
+// The texts that a catalogue keeps in English, as its description says:
+// catalogue, first and last index.
+struct TEnglishTexts {
+  const char* catalogue;
+  std::int32_t first;
+  std::int32_t last;
+};
+const TEnglishTexts kEnglishTexts[] = {
+    {"query_session_api", 35, 46},  // the casts to update primitives
+    {"report_calculation", 6, 6},   // the sub-message of an inconsistent total
+};
+
+bool IsOneOfWords(const std::u16string& word, const char16_t* const* first,
+                  const char16_t* const* last) {
+  for (const char16_t* const* w = first; w != last; ++w) {
+    if (word == *w) return true;
+  }
+  return false;
+}
+
+bool IsEnglishParticiple(const std::u16string& word) {
+  if (IsOneOfWords(word, std::begin(kEnglishParticiples), std::end(kEnglishParticiples)))
+    return true;
+  if (word.size() < 4 || word.compare(word.size() - 2, 2, u"ed") != 0) return false;
+  for (char16_t c : word) {
+    if (!IsLowerAscii(c)) return false;
+  }
+  return true;
+}
+
+bool IsEnglishFunctionWord(const std::u16string& word) {
+  if (IsOneOfWords(word, std::begin(kEnglishFunctionWords), std::end(kEnglishFunctionWords)))
+    return true;
+  // Capitalised at the start of a sentence: "This", "The".
+  if (word.size() < 2 || word[0] < u'A' || word[0] > u'Z') return false;
+  std::u16string lower = word;
+  lower[0] = static_cast<char16_t>(word[0] - u'A' + u'a');
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    if (!IsLowerAscii(word[i])) return false;
+  }
+  return !IsOneOfWords(lower, std::begin(kLowerCaseOnly), std::end(kLowerCaseOnly)) &&
+         IsOneOfWords(lower, std::begin(kEnglishFunctionWords), std::end(kEnglishFunctionWords));
+}
+
+bool IsClauseEnd(char16_t c) {
+  return c == u'.' || c == u',' || c == u';' || c == u':' || c == u'!' || c == u'?' || c == u'\n' ||
+         c == u'\r' || c == u'(' || c == u')';
+}
+
+// What makes a text English prose, one entry per finding. Quoted parts and
+// placeholders are blanked first, as are the kept terms of the glossary
+// (phrases of its German column that a text may carry as they are).
+std::vector<std::string> EnglishProse(const std::u16string& text,
+                                      const std::vector<std::u16string>& keptTerms) {
+  std::u16string plain = Unquoted(text);
+  for (const std::u16string& term : keptTerms) {
+    for (std::size_t at = plain.find(term); at != std::u16string::npos;
+         at = plain.find(term, at + term.size())) {
+      const std::size_t end = at + term.size();
+      if ((at > 0 && IsWordUnit(plain[at - 1])) || (end < plain.size() && IsWordUnit(plain[end])))
+        continue;
+      plain.replace(at, term.size(), term.size(), u' ');
+    }
+  }
+  std::vector<std::string> found;
+  std::string english;
+  int count = 0;
+  for (const std::u16string& word : Split(plain, IsWordUnit)) {
+    if (!IsEnglishFunctionWord(word) && !IsEnglishParticiple(word)) continue;
+    english += (count++ == 0 ? "" : ", ") + VKUtf16ToUtf8(word.c_str());
+  }
+  if (count >= 2) found.push_back("English words: " + english);
+  // A participle at the end of a clause with a German auxiliary before it.
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= plain.size(); ++i) {
+    if (i < plain.size() && !IsClauseEnd(plain[i])) continue;
+    const std::vector<std::u16string> words = Split(plain.substr(start, i - start), IsWordUnit);
+    start = i + 1;
+    if (words.empty() || !IsEnglishParticiple(words.back())) continue;
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+      if (IsOneOfWords(words[k], std::begin(kGermanAuxiliaries), std::end(kGermanAuxiliaries))) {
+        found.push_back("English participle after " + VKUtf16ToUtf8(words[k].c_str()) + ": " +
+                        VKUtf16ToUtf8(words.back().c_str()));
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+// The kept terms: each entry of the glossary's German column (entries
+// separated by "/" or ",", a note in parentheses left out) that has an
+// English function word, as a phrase a text may carry.
+std::vector<std::u16string> GlossaryKeptTerms() {
+  std::vector<std::u16string> terms;
+  for (const std::string& cell : GlossaryColumn(1)) {
+    std::string german;
+    int depth = 0;
+    for (char c : cell) {
+      depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+      if (depth == 0 && c != ')') german += c == '/' ? ',' : c;
+    }
+    std::stringstream list(german);
+    std::string term;
+    while (std::getline(list, term, ',')) {
+      const std::u16string kept = Utf16(Trimmed(term));
+      for (const std::u16string& word : Split(kept, IsWordUnit)) {
+        if (IsEnglishFunctionWord(word)) {
+          terms.push_back(kept);
+          break;
+        }
+      }
+    }
+  }
+  return terms;
+}
+
+bool IsEnglishByDescription(const std::string& catalogue, std::int32_t index) {
+  for (const TEnglishTexts& english : kEnglishTexts) {
+    if (catalogue == english.catalogue && index >= english.first && index <= english.last)
+      return true;
+  }
+  return false;
+}
+
 bool IsQuoted(const std::string& catalogue, std::int32_t index) {
   for (const TQuotedText& quoted : kQuotedTexts) {
     if (catalogue == quoted.catalogue && index == quoted.index) return true;
   }
   return false;
+}
+
+// The words that open a noun phrase: an alternative repeats its own
+// ("den Haltepunkt oder den Ablaufverfolgungspunkt").
+const char16_t* const kDeterminers[] = {
+    u"der",   u"die",   u"das",   u"den",   u"dem",   u"des",    u"ein",    u"eine",   u"einen",
+    u"einem", u"einer", u"eines", u"kein",  u"keine", u"keinen", u"keinem", u"keiner", u"keines",
+    u"jeder", u"jede",  u"jedes", u"jeden", u"diese", u"dieser", u"dieses", u"diesen",
+};
+
+bool IsDeterminer(const std::u16string& word) {
+  for (const char16_t* d : kDeterminers) {
+    if (word == d) return true;
+  }
+  return false;
+}
+
+// The words of a text and the marks between them, each a token of its own.
+std::vector<std::u16string> Tokens(const std::u16string& text) {
+  std::vector<std::u16string> tokens;
+  std::u16string word;
+  for (char16_t c : text) {
+    if (IsWordUnit(c)) {
+      word += c;
+      continue;
+    }
+    if (!word.empty()) tokens.push_back(word);
+    word.clear();
+    if (c != u' ') tokens.push_back(std::u16string(1, c));
+  }
+  if (!word.empty()) tokens.push_back(word);
+  return tokens;
+}
+
+// Whether a catalogue's own quoted texts put a placeholder in double quotes.
+bool QuotesPlaceholdersDoubly(const std::string& catalogue) {
+  for (const TQuotedText& quoted : kQuotedTexts) {
+    if (catalogue == quoted.catalogue &&
+        std::u16string(quoted.text).find(u"\"{") != std::u16string::npos)
+      return true;
+  }
+  return false;
+}
+
+// A key part and a word its text must not hold: redo is no retry.
+struct TKeyTerm {
+  const char* keyPart;
+  const char16_t* ruledOut;
+};
+const TKeyTerm kKeyTerms[] = {{"redo", u"Wiederhol"}};
+
+bool IsThirdPersonVerb(const std::u16string& word) {
+  for (const char16_t* verb : {u"ist", u"hat", u"darf", u"muss", u"wird", u"kann", u"enthält",
+                               u"verweist", u"liegt", u"soll", u"war", u"wurde"}) {
+    if (word == verb) return true;
+  }
+  return false;
+}
+
+// What reading found and a rule can see: an alternative that lost its
+// article ("den Haltepunkt oder Ablaufverfolgungspunkt"), "!" closing a
+// message, a placeholder in double quotes where the catalogue quotes in
+// single ones, and a key term rendered as another notion.
+std::vector<std::string> StyleFindings(const std::string& key, const std::u16string& text,
+                                       bool doubleQuotesAllowed) {
+  std::vector<std::string> found;
+  const std::vector<std::u16string> tokens = Tokens(Unquoted(text));
+  for (std::size_t i = 0; i + 3 < tokens.size(); ++i) {
+    const std::u16string& noun = tokens[i + 1];
+    const std::u16string& other = tokens[i + 3];
+    if (IsDeterminer(tokens[i]) && IsUpper(noun[0]) && noun.back() != u'-' &&
+        tokens[i + 2] == u"oder" && IsUpper(other[0]))
+      found.push_back("alternative without its article: " +
+                      VKUtf16ToUtf8((tokens[i] + u" " + noun + u" oder " + other).c_str()));
+  }
+  const std::u16string plain = Unquoted(text);
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    if (plain[i] != u'!') continue;
+    const bool mark = (i + 1 < plain.size() && plain[i + 1] == u'=') ||
+                      (i > 0 && plain[i - 1] == u'<') || (i > 0 && plain[i - 1] == u'[');
+    if (!mark) {
+      found.push_back("'!' in a message");
+      break;
+    }
+  }
+  if (!doubleQuotesAllowed) {
+    for (std::size_t at = text.find(u"\"{"); at != std::u16string::npos;
+         at = text.find(u"\"{", at + 1)) {
+      const std::size_t close = text.find(u"}\"", at);
+      if (close == std::u16string::npos || (at > 0 && text[at - 1] == u'=')) continue;
+      found.push_back("placeholder in double quotes: " +
+                      VKUtf16ToUtf8(text.substr(at, close + 2 - at).c_str()));
+    }
+  }
+  // The address takes the plural: "Sie ist", "Sie hat" is a pronoun that
+  // reads as the address ("…: Sie ist ungültig").
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    if (tokens[i] == u"Sie" && IsThirdPersonVerb(tokens[i + 1]))
+      found.push_back("'Sie' with a singular verb: " +
+                      VKUtf16ToUtf8((tokens[i] + u" " + tokens[i + 1]).c_str()));
+  }
+  // A count names what it counts with its article: "Anzahl der Zeilen".
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const std::u16string& next = tokens[i + 1];
+    if (tokens[i].size() >= 6 && tokens[i].compare(tokens[i].size() - 6, 6, u"anzahl") == 0 &&
+        IsUpper(next[0]) && next.back() != u'-')
+      found.push_back("a count without its article: " +
+                      VKUtf16ToUtf8((tokens[i] + u" " + next).c_str()));
+    if (tokens[i] == u"Anzahl" && IsUpper(next[0]) && next.back() != u'-')
+      found.push_back("a count without its article: " +
+                      VKUtf16ToUtf8((tokens[i] + u" " + next).c_str()));
+  }
+  // An upper bound of a length is a Höchstlänge, whatever the length is
+  // ("Maximale Feldlänge": Höchstlänge des Felds, Maximale VARCHAR-Länge).
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const std::u16string& next = tokens[i + 1];
+    if ((tokens[i].rfind(u"maximal", 0) == 0 || tokens[i].rfind(u"Maximal", 0) == 0) &&
+        next.size() >= 5 &&
+        (next.compare(next.size() - 5, 5, u"länge") == 0 ||
+         next.compare(next.size() - 5, 5, u"Länge") == 0))
+      found.push_back("an upper bound of a length: " +
+                      VKUtf16ToUtf8((tokens[i] + u" " + next).c_str()));
+  }
+  // A value stands in the sentence, not as code: "(Benutzer='{user}')". An
+  // attribute written as it stands in a file keeps its form
+  // (standalone='yes', minOccurs="1").
+  for (std::size_t at = text.find(u"='{"); at != std::u16string::npos;
+       at = text.find(u"='{", at + 1)) {
+    if (at > 0 && IsLetter(text[at - 1]))
+      found.push_back("a value shown as code: " +
+                      VKUtf16ToUtf8(text.substr(at > 10 ? at - 10 : 0, 20).c_str()));
+  }
+  // A relative pronoun after a placeholder that no noun names reads as if it
+  // took up a noun before: "verweist auf {resource}, das kein Konzept ist";
+  // "das Präfix {prefix}, das nicht deklariert ist" names its noun.
+  for (std::size_t at = text.find(u"}, d"); at != std::u16string::npos;
+       at = text.find(u"}, d", at + 1)) {
+    const std::size_t open = text.rfind(u'{', at);
+    std::size_t word = open == std::u16string::npos ? 0 : open;
+    while (word > 0 && text[word - 1] == u' ') --word;
+    std::size_t start = word;
+    while (start > 0 && IsWordUnit(text[start - 1])) --start;
+    if (start == word || IsUpper(text[start])) continue;
+    for (const char16_t* pronoun : {u"}, das kein", u"}, der kein", u"}, die kein", u"}, das nicht",
+                                    u"}, der nicht", u"}, die nicht"}) {
+      if (text.compare(at, std::char_traits<char16_t>::length(pronoun), pronoun) == 0)
+        found.push_back("a relative pronoun after a placeholder: " +
+                        VKUtf16ToUtf8(text.substr(at, 16).c_str()));
+    }
+  }
+  for (std::size_t at = text.find(u"}={"); at != std::u16string::npos;
+       at = text.find(u"}={", at + 1))
+    found.push_back("a value shown as code: " +
+                    VKUtf16ToUtf8(text.substr(at > 10 ? at - 10 : 0, 20).c_str()));
+  // An encoding's name holds no blanks and stands bare: "die Kodierung {encoding}".
+  if (text.find(u"Kodierung '{") != std::u16string::npos)
+    found.push_back("an encoding name in quotes");
+  // Double quotes come in pairs: a text that opens or closes with a stray one
+  // shows it to the user.
+  std::size_t doubles = 0;
+  for (char16_t c : text) doubles += c == u'"' ? 1 : 0;
+  if (doubles % 2 != 0) found.push_back("an unpaired double quote");
+  const std::vector<std::string> parts = KeyParts(key);
+  for (const TKeyTerm& term : kKeyTerms) {
+    bool named = false;
+    for (const std::string& part : parts) named = named || part == term.keyPart;
+    if (named && text.find(term.ruledOut) != std::u16string::npos)
+      found.push_back(std::string("a '") + term.keyPart + "' key rendered as " +
+                      VKUtf16ToUtf8(term.ruledOut));
+  }
+  return found;
 }
 
 TEST(CatalogueTerms, GlossaryHasANotColumn) {
@@ -459,6 +808,66 @@ TEST(CatalogueTerms, EveryWrittenTextKeepsTheGlossary) {
                       << "\n  " << VKUtf16ToUtf8(text.c_str());
       }
     }
+  }
+}
+
+TEST(CatalogueTerms, EveryWrittenTextKeepsTheHouseStyle) {
+  for (std::size_t c = 0; c < kCatalogueTotal; ++c) {
+    const TCatalogueSource& source = kCatalogueSources[c];
+    const std::string name = VKUtf16ToUtf8(source.name);
+    const bool doubleQuotes = QuotesPlaceholdersDoubly(name);
+    for (std::int32_t i = 0; i < source.count; ++i) {
+      if (IsQuoted(name, i)) continue;
+      const std::string key = VKUtf16ToUtf8(source.keys[i]);
+      for (const std::string& finding : StyleFindings(key, source.texts[i], doubleQuotes)) {
+        ADD_FAILURE() << name << " " << i << " " << key << ": " << finding << "\n  "
+                      << VKUtf16ToUtf8(source.texts[i]);
+      }
+    }
+  }
+}
+
+TEST(CatalogueTerms, HouseStyleRules) {
+  struct TCase {
+    const char* key;
+    const char16_t* text;
+    bool doubleQuotes;
+    std::size_t findings;
+  };
+  const TCase cases[] = {
+      {"k", u"Wählen Sie den Haltepunkt oder Ablaufverfolgungspunkt aus.", false, 1},
+      {"k", u"Wählen Sie den Haltepunkt oder den Ablaufverfolgungspunkt aus.", false, 0},
+      {"k", u"Eine XML- oder JSON-Datei fehlt, ein Element oder Attribut auch.", false, 1},
+      {"k", u"Die Datei '{path}' oder ein Ordner fehlt.", false, 0},
+      {"k", u"Die Datei wurde nicht gefunden!", false, 1},
+      {"k", u"Der Operator != und <!DOCTYPE> und <![CDATA[ sind zulässig.", false, 0},
+      {"k", u"Das Wort 'Achtung!' steht in Anführungszeichen.", false, 0},
+      {"k", u"Die Datei \"{path}\" fehlt.", false, 1},
+      {"k", u"Die Datei \"{path}\" fehlt.", true, 0},
+      {"k", u"Öffnen Sie <a href=\"{path}\">die Hilfe</a>.", false, 0},
+      {"Redo", u"Wiederholen", false, 1},
+      {"Redo", u"Wiederherstellen", false, 0},
+      {"MsgBtnRetry", u"&Wiederholen", false, 0},
+      {"k", u"Es fehlt eine Berechtigung (Benutzer='{user}').", false, 1},
+      {"k", u"In einem Dokument mit standalone='yes' fehlt {name}.", false, 0},
+      {"k", u"Die Summe ist negativ ({balanceFrom}={value}).", false, 1},
+      {"k", u"Die Datei '{path}' hat die Kodierung '{encoding}'.", false, 1},
+      {"k", u"Die Datei '{path}' hat die Kodierung {encoding}.", false, 0},
+      {"k", u"Der Arc verweist auf {resource}, das kein Konzept ist.", false, 1},
+      {"k", u"Der Arc verweist nicht auf ein Konzept, sondern auf {resource}.", false, 0},
+      {"k", u"\"Die Datei fehlt.", false, 1},
+      {"k", u"Die Anzahl Zeilen und die Höchstanzahl Spalten.", false, 2},
+      {"k", u"Die Anzahl der Zeilen und die XML- und JSON-Anzahl.", false, 0},
+      {"k", u"Das Element fehlt: Sie ist ungültig.", false, 1},
+      {"k", u"Maximale Feldlänge und die maximale VARCHAR-Länge.", false, 2},
+      {"k", u"Die Höchstlänge des Felds und die maximale Tiefe.", false, 0},
+      {"k", u"Prüfen Sie die Datei: Sie können sie später laden.", false, 0},
+  };
+  for (const TCase& c : cases) {
+    const std::vector<std::string> found = StyleFindings(c.key, c.text, c.doubleQuotes);
+    std::string all;
+    for (const std::string& f : found) all += f + "; ";
+    EXPECT_EQ(found.size(), c.findings) << VKUtf16ToUtf8(c.text) << ": " << all;
   }
 }
 
@@ -555,6 +964,68 @@ TEST(CatalogueTerms, CheckerRules) {
   };
   for (const TCase& c : cases) {
     const std::vector<std::string> found = Findings(c.text, notTerms);
+    std::string all;
+    for (const std::string& f : found) all += f + "; ";
+    EXPECT_EQ(found.size(), c.findings) << VKUtf16ToUtf8(c.text) << ": " << all;
+  }
+}
+
+// No written text is English prose; the texts a catalogue keeps in English
+// are English prose by the same rules, so that the list stays true.
+TEST(CatalogueTerms, EveryWrittenTextIsGerman) {
+  const std::vector<std::u16string> kept = GlossaryKeptTerms();
+  int english = 0;
+  for (std::size_t c = 0; c < kCatalogueTotal; ++c) {
+    const TCatalogueSource& source = kCatalogueSources[c];
+    const std::string name = VKUtf16ToUtf8(source.name);
+    for (std::int32_t i = 0; i < source.count; ++i) {
+      if (IsQuoted(name, i)) continue;
+      const std::vector<std::string> found = EnglishProse(source.texts[i], kept);
+      if (IsEnglishByDescription(name, i)) {
+        ++english;
+        EXPECT_FALSE(found.empty()) << name << " " << i << " is kept in English, but reads as "
+                                    << "German: " << VKUtf16ToUtf8(source.texts[i]);
+        continue;
+      }
+      for (const std::string& finding : found) {
+        ADD_FAILURE() << name << " " << i << " " << VKUtf16ToUtf8(source.keys[i]) << ": " << finding
+                      << "\n  " << VKUtf16ToUtf8(source.texts[i]);
+      }
+    }
+  }
+  int listed = 0;
+  for (const TEnglishTexts& range : kEnglishTexts) listed += range.last - range.first + 1;
+  EXPECT_EQ(english, listed) << "a text kept in English is no longer in its catalogue";
+}
+
+TEST(CatalogueTerms, EnglishProseRules) {
+  const std::vector<std::u16string> kept = {u"Out of the Box"};
+  struct TCase {
+    const char16_t* text;
+    std::size_t findings;
+  };
+  const TCase cases[] = {
+      {u"Error in WADL file: resource '{path}' not found.", 1},
+      {u"Die Resource '{path}' wurde nicht found.", 1},
+      {u"Die Datei konnte nicht loaded werden, sie ist corrupted.", 2},
+      {u"This is not allowed.", 1},
+      {u"The value of the field.", 1},
+      {u"Der Wert wurde nicht gefunden.", 0},
+      // German words that English has too.
+      {u"Die Datei ist in einem Ordner, man hat also die Wahl, so war es.", 0},
+      {u"Will man das, ist es fast ein Kind an der Hand: See, Arm, Gift, hell und bald rot.", 0},
+      {u"In der Not ist es nicht found gewesen.", 0},
+      // Quoted parts, placeholders and keywords in parentheses are names.
+      {u"Die Option 'is not null' und \"the end\" fehlen in {the_name}.", 0},
+      {u"Nach Möglichkeit kennzeichnen (Tag with column collation when possible)", 0},
+      {u"Der Wert wurde 'found'.", 0},
+      // One function word is no prose; a kept term of the glossary is none.
+      {u"Die Prozedur for ist leer.", 0},
+      {u"Die Lösung ist Out of the Box verfügbar.", 0},
+      {u"Die Lösung ist out of the box verfügbar.", 1},
+  };
+  for (const TCase& c : cases) {
+    const std::vector<std::string> found = EnglishProse(c.text, kept);
     std::string all;
     for (const std::string& f : found) all += f + "; ";
     EXPECT_EQ(found.size(), c.findings) << VKUtf16ToUtf8(c.text) << ": " << all;

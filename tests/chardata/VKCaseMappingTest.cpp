@@ -1,4 +1,5 @@
-// VKCaseMappingTest.cpp - the case table's figures and the one-code-point maps.
+// VKCaseMappingTest.cpp - the case table's figures, the one-code-point maps and
+// the folding.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -221,8 +222,17 @@ TEST(UnicodeCaseMaps, Examples) {
   constexpr TCase kUpper[] = {{0x0131, 0x0049}, {0x00DF, 0x00DF}, {0x00B5, 0x039C},
                               {0x01C5, 0x01C4}, {0xAB70, 0x13A0}, {0x10D0, 0x10D0},
                               {0x017F, 0x0053}, {0x0061, 0x0041}};
+  // The folding meets where lower case (U+1E9E, U+212A, U+2126) or upper
+  // case (U+017F, final sigma, the curled beta) alone would not; Cherokee
+  // folds to its capitals; the dotted and dotless i fold to themselves.
+  constexpr TCase kFold[] = {
+      {0x1E9E, 0x00DF}, {0x00DF, 0x00DF},   {0x212A, 0x006B},    {0x017F, 0x0073}, {0x2126, 0x03C9},
+      {0x03C2, 0x03C3}, {0x03A3, 0x03C3},   {0x03D0, 0x03B2},    {0x13F8, 0x13F0}, {0xAB70, 0x13A0},
+      {0x13A0, 0x13A0}, {0x0130, 0x0130},   {0x0131, 0x0131},    {0x00C4, 0x00E4}, {0x0041, 0x0061},
+      {0x005B, 0x005B}, {0x10400, 0x10428}, {0x110000, 0x110000}};
   for (const TCase& c : kLower) EXPECT_EQ(UnicodeToLower(c.in), c.out) << std::hex << c.in;
   for (const TCase& c : kUpper) EXPECT_EQ(UnicodeToUpper(c.in), c.out) << std::hex << c.in;
+  for (const TCase& c : kFold) EXPECT_EQ(UnicodeFold(c.in), c.out) << std::hex << c.in;
 }
 
 // Every code point, and values beyond the code space, against the raw maps:
@@ -231,7 +241,8 @@ TEST(UnicodeCaseMaps, AgreeWithRawDataEverywhere) {
   const RawMaps& raw = Raw();
   int mismatches = 0;
   auto check = [&](std::uint32_t c) {
-    if (UnicodeToUpper(c) != raw.Upper(c) || UnicodeToLower(c) != raw.Lower(c)) {
+    if (UnicodeToUpper(c) != raw.Upper(c) || UnicodeToLower(c) != raw.Lower(c) ||
+        UnicodeFold(c) != raw.Fold(c)) {
       if (++mismatches <= 10) {
         ADD_FAILURE() << std::hex << "U+" << c;
       }
@@ -240,6 +251,43 @@ TEST(UnicodeCaseMaps, AgreeWithRawDataEverywhere) {
   for (std::uint32_t c = 0; c <= 0x10FFFF; ++c) check(c);
   for (std::uint32_t c : {0x110000u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) check(c);
   EXPECT_EQ(mismatches, 0);
+}
+
+// What the no-case members rely on: a folded value folds to itself, and a
+// character, its upper and its lower case share one folding, so that
+// whatever compared equal by upper or by lower case before still does.
+// The one exception is the pair that simple folding keeps apart from 'i'
+// and 'I': U+0130 lowers to 'i' and U+0131 uppers to 'I', yet each folds
+// to itself.
+TEST(UnicodeCaseMaps, FoldingIsSharedByEveryCaseOfACharacter) {
+  int mismatches = 0;
+  for (std::uint32_t c = 0; c <= 0x10FFFF; ++c) {
+    const std::uint32_t fold = UnicodeFold(c);
+    const bool dottedOrDotless = c == 0x0130 || c == 0x0131;
+    if (UnicodeFold(fold) != fold ||
+        (!dottedOrDotless &&
+         (UnicodeFold(UnicodeToUpper(c)) != fold || UnicodeFold(UnicodeToLower(c)) != fold))) {
+      if (++mismatches <= 10) ADD_FAILURE() << std::hex << "U+" << c;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_EQ(UnicodeFold(UnicodeToLower(0x0130)), 0x0069u);
+  EXPECT_EQ(UnicodeFold(UnicodeToUpper(0x0131)), 0x0069u);
+}
+
+// The UTF-16 no-case members fold one unit at a time: no folding crosses
+// between the BMP and the supplementary planes, none lands on a
+// surrogate, and a supplementary folding keeps its high surrogate.
+TEST(UnicodeCaseMaps, FoldingKeepsThePlaneAndTheHighSurrogate) {
+  for (std::uint32_t c = 0; c <= 0x10FFFF; ++c) {
+    const std::uint32_t fold = UnicodeFold(c);
+    if (fold == c) continue;
+    EXPECT_EQ(c > 0xFFFF, fold > 0xFFFF) << std::hex << "U+" << c;
+    EXPECT_FALSE(fold >= 0xD800 && fold <= 0xDFFF) << std::hex << "U+" << c;
+    if (c > 0xFFFF) {
+      EXPECT_EQ(c >> 10, fold >> 10) << std::hex << "U+" << c;
+    }
+  }
 }
 
 // The UTF-8 bytes the mappers write for a two-byte character, against the
@@ -290,6 +338,8 @@ TEST(UnicodeCaseMaps, AreFunctionsFromCodePointToCodePoint) {
   EXPECT_EQ(mapping(0x00C4), 0x00E4u);
   mapping = UnicodeToUpper;
   EXPECT_EQ(mapping(0x00E4), 0x00C4u);
+  mapping = UnicodeFold;
+  EXPECT_EQ(mapping(0x00C4), 0x00E4u);
 }
 
 }  // namespace

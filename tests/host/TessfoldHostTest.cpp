@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,6 +111,134 @@ TEST(TessfoldHost, OutputThatCannotBeWrittenFails) {
       EXPECT_NE(run.err.find("output"), std::string::npos) << run.err;
     }
   }
+}
+
+// One line a record whatever a text holds: a line feed, a carriage return,
+// a tab and a backslash in a field are written as two characters each.
+TEST(TessfoldHost, EscapesLineBreaksTabsAndBackslashes) {
+  struct TCase {
+    const char* arguments;
+    const char* line;
+  };
+  const TCase cases[] = {
+      {"shared_resources 12",
+       "12\tCONFIGURATIONWRITEFAILED_RETRY\tEs konnte nicht auf \"{path}\" geschrieben "
+       "werden\\r\\n{error}\\r\\nNochmals versuchen?\n"},
+      {"jvm_host ExceptionAt", "12\tExceptionAt\t\\n\\tunter\n"},
+      {"query_engines 609",
+       "609\tFORX0004_invalid_replacement_string_back_slash\tDer Parameter an der Position "
+       "{parameter_index} der Funktion {function_name} kann nur dann einen '\\\\' enthalten, "
+       "wenn er Teil eines '\\\\\\\\' Paars ist oder das Zeichen '$' darauf folgt\n"},
+  };
+  for (const TCase& c : cases) {
+    const TRun run = RunHost(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.arguments;
+    EXPECT_EQ(run.out, c.line) << c.arguments;
+  }
+}
+
+// Every catalogue's listing has one line a message, of three fields, the
+// first its index.
+TEST(TessfoldHost, EveryMessageIsOneLineOfThreeFields) {
+  std::istringstream catalogues(RunHost("").out);
+  std::string entry;
+  int listed = 0;
+  while (std::getline(catalogues, entry)) {
+    ++listed;
+    const std::size_t tab = entry.find('\t');
+    ASSERT_NE(tab, std::string::npos) << entry;
+    const std::string name = entry.substr(0, tab);
+    const int count = std::stoi(entry.substr(tab + 1));
+    const TRun run = RunHost(name);
+    ASSERT_EQ(run.status, 0) << name;
+    std::istringstream lines(run.out);
+    std::string line;
+    int index = 0;
+    while (std::getline(lines, line)) {
+      EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 2) << name << ": " << line;
+      EXPECT_EQ(line.rfind(std::to_string(index) + "\t", 0), 0u) << name << ": " << line;
+      ++index;
+    }
+    EXPECT_EQ(index, count) << name;
+  }
+  EXPECT_EQ(listed, 73);
+}
+
+// A reader that stops early (`| head -c 10`, or one that reads nothing) ends
+// the output: the host exits 0, quietly, not of SIGPIPE.
+TEST(TessfoldHost, AReaderThatStopsEarlyEndsTheOutputQuietly) {
+  const std::string err = ::testing::TempDir() + "host-pipe-" + std::to_string(getpid());
+  for (const char* reader : {"head -c 10 >/dev/null", "true"}) {
+    for (const char* arguments : {"query_engines", "mapping_view"}) {
+      SCOPED_TRACE(std::string(arguments) + " | " + reader);
+      const std::string command = "bash -c '" + std::string(VK_HOST_PATH) + " " + arguments +
+                                  " 2>" + err + " | " + reader + "; exit ${PIPESTATUS[0]}'";
+      const int raw = std::system(command.c_str());
+      ASSERT_TRUE(WIFEXITED(raw)) << raw;
+      EXPECT_EQ(WEXITSTATUS(raw), 0);
+      EXPECT_EQ(Slurp(err), "");
+    }
+  }
+  std::remove(err.c_str());
+}
+
+// A copy of the library cut short anywhere, or one whose segments reach past
+// its end, is refused before the loader maps it (which would die of a bus
+// error), with the reason on one line.
+TEST(TessfoldHost, RefusesALibraryCutShort) {
+  const std::string whole = Slurp(VK_LIBRARY_PATH);
+  ASSERT_GT(whole.size(), std::size_t{1} << 20);
+  const std::string copy = ::testing::TempDir() + "host-cut-" + std::to_string(getpid()) + ".so";
+  auto write = [&copy](const std::string& bytes) {
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  // e_shoff, the section header table's offset, at byte 40 of a 64-bit
+  // header: 0 says there is none, which leaves the segments to be checked.
+  const std::size_t kSectionTableOffset = sizeof(void*) == 8 ? 40 : 32;
+  struct TCase {
+    std::size_t size;
+    bool withoutSectionTable;
+    const char* mentions;
+  };
+  const TCase cases[] = {
+      {0, false, "not an ELF file (0 bytes)"},
+      {10, false, "not an ELF file (10 bytes)"},
+      {63, false, "not an ELF file"},
+      {64, false, "program headers"},
+      {700, false, "truncated"},
+      {4096, false, "truncated"},
+      {100000, false, "truncated"},
+      {std::size_t{1} << 20, false, "truncated"},
+      {whole.size() - 1, false, "section header table"},
+      {100000, true, "truncated: segment "},
+      {std::size_t{1} << 20, true, "truncated: segment "},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size) + (c.withoutSectionTable ? " without sections" : ""));
+    std::string bytes = whole.substr(0, c.size);
+    if (c.withoutSectionTable)
+      bytes.replace(kSectionTableOffset, sizeof(void*), sizeof(void*), '\0');
+    write(bytes);
+    const TRun run = RunHost("--library " + copy);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("'" + copy + "': "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  write("not a library");
+  EXPECT_NE(RunHost("--library " + copy).err.find("not an ELF file (13 bytes)"), std::string::npos);
+  // The whole copy, and the whole copy without its section header table,
+  // load.
+  for (bool withoutSectionTable : {false, true}) {
+    std::string bytes = whole;
+    if (withoutSectionTable) bytes.replace(kSectionTableOffset, sizeof(void*), sizeof(void*), '\0');
+    write(bytes);
+    const TRun run = RunHost("--library " + copy + " clr_host 0");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("0\tcannot_load_ms_core_dll\t", 0), 0u) << run.out;
+  }
+  std::remove(copy.c_str());
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ TYPED_TEST(FileUrls, MakeFileUrlTable) {
       {"a%20b", "a%20b"},
       {"dir\\50% off.txt", "dir/50off.txt"},
       {"/usr/a b", "/usr/a%20b"},
+      // A rooted POSIX path is no drive or UNC path: plain text, no "file://".
+      {"/home/anna/a b.pdf", "/home/anna/a%20b.pdf"},
       // URLs, and text written with "file:", keep their escapes.
       {"ftp://srv/a b", "ftp://srv/a%20b"},
       {"file:///C:/a%20b", "file:///C:/a%20b"},
@@ -76,6 +78,9 @@ TYPED_TEST(FileUrls, MakeFilePathTable) {
       {"file:", ""},
       {"file:///", ""},
       {"file:///usr/share", "usr\\share"},
+      // A POSIX path behind "file:///" loses its root and takes '\'.
+      {"file:///home/anna/a%20b.txt", "home\\anna\\a b.txt"},
+      {"file:/home/anna/x.txt", "\\home\\anna\\x.txt"},
       {"file://\xC3\xBC:/x", "\xC3\xBC:\\x"},  // a drive letter counted as one character
       {"FILE:///C:/x", "FILE:///C:/x"},
       {"C:/x", "C:/x"},

@@ -1,8 +1,10 @@
 // VKWideCaseTest.cpp - case mapping of UTF-16 text by the library's case table.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "chardata/VKCaseMapping.h"
 #include "platform/VKWideCase.h"
 #include "tests/platform/VKTestLocale.h"
 
@@ -80,9 +82,26 @@ TEST(WideCase, CompareNoCase) {
     int sign;
   };
   const TCase cases[] = {
-      {u"en", u"EN", 0},     {u"jA", u"Ja", 0}, {u"", u"", 0},   {u"ja-JP", u"ja", 1},
-      {u"ja", u"JA-jp", -1}, {u"a", u"B", -1},  {u"Z", u"a", 1}, {u"\xFFFF", u"a", 1},
-      {u"e", u"en", -1},     {u"", u"x", -1},
+      {u"en", u"EN", 0},
+      {u"jA", u"Ja", 0},
+      {u"", u"", 0},
+      {u"ja-JP", u"ja", 1},
+      {u"ja", u"JA-jp", -1},
+      {u"a", u"B", -1},
+      {u"Z", u"a", 1},
+      {u"\xFFFF", u"a", 1},
+      {u"e", u"en", -1},
+      {u"", u"x", -1},
+      // By the folded units: 'ẞ' is 'ß' (U+00DF) and orders before 'À'
+      // (folded U+00E0); '_' orders before the letters, as lowered.
+      {u"STRA\u1E9EE", u"stra\u00DFe", 0},
+      {u"\u212A", u"K", 0},
+      {u"\u017F", u"S", 0},
+      {u"\u2126", u"\u03C9", 0},
+      {u"\u03C2", u"\u03A3", 0},
+      {u"\u1E9E", u"\u00C0", -1},
+      {u"_", u"A", -1},
+      {u"\u0130", u"i", 1},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message()
@@ -93,6 +112,20 @@ TEST(WideCase, CompareNoCase) {
   EXPECT_EQ(VKWideCompareNoCase(nullptr, u"en"), kVKWideCompareError);
   EXPECT_EQ(VKWideCompareNoCase(u"en", nullptr), kVKWideCompareError);
   EXPECT_EQ(VKWideCompareNoCase(nullptr, nullptr), kVKWideCompareError);
+}
+
+// Every unit folds as its code point does (UnicodeFold), and a surrogate
+// stays as it is.
+TEST(WideCase, FoldUnitIsTheCodePointsFolding) {
+  int mismatches = 0;
+  for (std::uint32_t unit = 0; unit <= 0xFFFF; ++unit) {
+    const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
+    const std::uint32_t expected = surrogate ? unit : UnicodeFold(unit);
+    if (VKWideFoldUnit(static_cast<VKWChar>(unit)) != expected && ++mismatches <= 10) {
+      ADD_FAILURE() << std::hex << "U+" << unit;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 TEST(WideCase, CompareNoCaseN) {

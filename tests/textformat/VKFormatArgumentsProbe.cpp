@@ -13,6 +13,8 @@
 void FormatProbe(VKUtf8String& s, const VKUtf8String& name) {
 #if VK_FORMAT_CASE == 0
   s.Format("%s ist %d Jahre alt, %.1f%% %ls", name.GetText(), 42, 12.5, L"mehr");
+  // The grouping flag, which the formatter takes as the C locale does.
+  s.Format("%'d Einwohner, %'.2f EUR", 1234567, 98765.43);
 #elif VK_FORMAT_CASE == 1
   // A number where a text is due: printf would read the number as an address.
   s.Format("%s", 42);

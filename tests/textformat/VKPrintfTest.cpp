@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
@@ -49,6 +50,17 @@ TEST(Format, IntegerConversions) {
                         static_cast<std::ptrdiff_t>(-9));
   ExpectLikeTheCLibrary("[%*d][%-*d][%.*d][%*d]", 6, 1, 6, 2, 4, 3, -4, 5);
   ExpectLikeTheCLibrary("100%% [%c][%3c][%-3c]", 'x', 'y', 'z');
+}
+
+// The grouping flag is taken as printf takes it in the C locale, the
+// test's own: nothing is grouped, and the other flags still hold.
+TEST(Format, TheGroupingFlagGroupsNothingAsInTheCLocale) {
+  ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+  ExpectLikeTheCLibrary("[%'d][%'i][%'u][%'lld]", 1234567, -1234567, 4000000000u,
+                        static_cast<long long>(INT64_MIN));
+  ExpectLikeTheCLibrary("[%'10d][%'-10d][%'010d][%'+d][%0'8.3d]", 12345, 12345, -12345, 1234, 7);
+  ExpectLikeTheCLibrary("[%'.2f][%'F][%'g][%'G][%'12.1f]", 1234567.891, 98765.4321, 1234567.0,
+                        0.000012345, -9876543.21);
 }
 
 TEST(Format, ACharacterZeroEndsTheText) {

@@ -48,6 +48,28 @@ TYPED_TEST(Separators, GroupsCountFromTheStart) {
   EXPECT_EQ(TextOf(s), Lit<TypeParam>("1234"));
 }
 
+// Thousands grouped from the right, as the docs write it in one line: the
+// digits reversed, grouped from the left, reversed back. The model groups
+// the decimal text from its end.
+TYPED_TEST(Separators, ThousandsGroupFromTheRightThroughReverse) {
+  auto model = [](const std::string& digits) {
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
+      out += digits[i];
+    }
+    return out;
+  };
+  for (const unsigned value : {0u, 12u, 123u, 1234u, 999999u, 1000000u, 1234567u, 4294967295u}) {
+    const std::string digits = std::to_string(value);
+    SCOPED_TRACE(digits);
+    TypeParam s = MakeAscii<TypeParam>(digits.c_str());
+    const auto separator = Lit<TypeParam>(".");
+    s.Reverse(kVKToEnd, true).InsertSeparators(3, separator.c_str(), false).Reverse(kVKToEnd, true);
+    EXPECT_EQ(TextOf(s), Lit<TypeParam>(model(digits).c_str()));
+  }
+}
+
 TYPED_TEST(Separators, AnOutputNoStringCanHoldThrowsBeforeTouchingTheText) {
   // 65,535 characters with a separator of 65,538 after each: about 4.3 GB.
   TypeParam s = Make<TypeParam>(TextOfKind<TypeParam>(65535, 'x'));

@@ -61,10 +61,10 @@ TYPED_TEST(CharSetTest, BuildsEntriesInTextOrder) {
   const TCase kCases[] = {
       {"", false, {}, true},
       {"x", false, {'x'}, true},
-      {"x", true, {'X'}, true},
+      {"X", true, {'x'}, true},
       {"ab", false, {'a', 'b'}, false},
       {"abab", false, {'a', 'b', 'a', 'b'}, false},  // duplicates kept
-      {"aZ1-z", true, {'A', 'Z', '1', '-', 'Z'}, false},
+      {"aZ1-z", true, {'a', 'z', '1', '-', 'z'}, false},
       {"\xE2\x82\xAC", false, {0x20AC}, true},
       {"a\xE2\x82\xAC", false, {'a', 0x20AC}, false},
   };
@@ -115,20 +115,20 @@ TYPED_TEST(CharSetTest, SpillsToTheHeapFrom255Entries) {
   constexpr TCase kCases[] = {{1, false},  {253, false}, {254, false},
                               {255, true}, {256, true},  {1000, true}};
   // Two-byte characters on the UTF-8 side, so entries and bytes differ.
-  const std::string unit = std::is_same_v<TypeParam, char> ? "\xC3\xA9" : "e";
-  const std::uint32_t entry = std::is_same_v<TypeParam, char> ? 0xE9 : 'e';
-  const std::uint32_t folded = std::is_same_v<TypeParam, char> ? 0xC9 : 'E';
+  const std::string unit = std::is_same_v<TypeParam, char> ? "\xC3\x89" : "E";
+  const std::uint32_t entry = std::is_same_v<TypeParam, char> ? 0xC9 : 'E';
+  const std::uint32_t folded = std::is_same_v<TypeParam, char> ? 0xE9 : 'e';
   for (const TCase& c : kCases) {
     for (const bool caseFold : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.count << " entries, fold " << caseFold);
       // A distinct last entry shows that the copy reached the end.
       std::string utf8;
       for (int i = 1; i < c.count; ++i) utf8 += unit;
-      utf8 += "z";
+      utf8 += "Z";
       const auto text = Lit<TypeParam>(utf8);
       const VKCharSet<TypeParam> set(text.c_str(), caseFold, true);
       Entries expected(c.count - 1, caseFold ? folded : entry);
-      expected.push_back(caseFold ? 'Z' : 'z');
+      expected.push_back(caseFold ? 'z' : 'Z');
       EXPECT_EQ(set.IsOnHeap(), c.onHeap);
       EXPECT_EQ(EntriesOf(set), expected);
       EXPECT_EQ(set.IsSingle(), c.count == 1);
@@ -153,7 +153,7 @@ TYPED_TEST(CharSetTest, EqualityComparesEntriesInOrder) {
       {"", false, "a", false, false},
       {"AB", true, "ab", true, true},
       {"AB", false, "ab", false, false},
-      {"ab", true, "AB", false, true},  // flags are not compared
+      {"AB", true, "ab", false, true},  // flags are not compared
       {"a\xE2\x82\xAC", false, "a\xE2\x82\xAC", false, true},
   };
   for (const TCase& c : kCases) {
@@ -285,12 +285,15 @@ TYPED_TEST(CharSetTest, RewritingOwnedEntries) {
 // UTF-8 sets
 
 TEST(Utf8CharSet, FoldsThroughTheCaseTable) {
-  const VKCharSet<char> set("a\xC3\xA9\xE2\x82\xAC", true, false);  // a, e acute, euro
-  EXPECT_EQ(EntriesOf(set), (Entries{'A', 0xC9, 0x20AC}));          // the euro has no case
+  const VKCharSet<char> set("A\xC3\x89\xE2\x82\xAC", true, false);  // A, E acute, euro
+  EXPECT_EQ(EntriesOf(set), (Entries{'a', 0xE9, 0x20AC}));          // the euro has no case
   EXPECT_FALSE(set.IsSingle());
   EXPECT_TRUE(set.Contains(0xE9));
+  EXPECT_TRUE(set.Contains(0xC9));
   EXPECT_EQ(VKCharSet<char>::Fold('{'), static_cast<std::uint32_t>('{'));
-  EXPECT_EQ(VKCharSet<char>::Fold(0x3B1), 0x391u);        // alpha
+  EXPECT_EQ(VKCharSet<char>::Fold(0x391), 0x3B1u);        // alpha
+  EXPECT_EQ(VKCharSet<char>::Fold(0x1E9E), 0xDFu);        // capital sharp s
+  EXPECT_EQ(VKCharSet<char>::Fold(0x212A), 0x6Bu);        // Kelvin sign
   EXPECT_EQ(VKCharSet<char>::Fold(0x110000), 0x110000u);  // beyond Unicode: no record
 }
 
@@ -401,12 +404,13 @@ TEST(WideCharSet, FoldIgnoresTheProcessLocale) {
   for (const char* name : {"C", "C.UTF-8"}) {
     if (std::setlocale(LC_CTYPE, name) == nullptr) continue;
     SCOPED_TRACE(name);
-    EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'q'), u'Q');
-    EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\u00E9'), u'\u00C9');
-    EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\u00FF'), u'\u0178');
+    EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'Q'), u'q');
+    EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\u00C9'), u'\u00E9');
+    EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\u0178'), u'\u00FF');
+    EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\u1E9E'), u'\u00DF');
     EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\xD83D'), u'\xD83D');
-    const VKCharSet<VKWChar> set(u"\u00E9", true, false);
-    EXPECT_EQ(EntriesOf(set), Entries{0xC9});
+    const VKCharSet<VKWChar> set(u"\u00C9", true, false);
+    EXPECT_EQ(EntriesOf(set), Entries{0xE9});
   }
   std::setlocale(LC_CTYPE, saved.c_str());
 }

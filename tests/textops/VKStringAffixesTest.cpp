@@ -96,6 +96,11 @@ TYPED_TEST(Affixes, NoCaseSuffixStaysInsideTheText) {
   TypeParam s = this->Make("\xE2\x84\xAA\xE2\x84\xAA");
   EXPECT_FALSE(s.EndsWithNoCase(this->T("kkkkkk").c_str()));
   EXPECT_TRUE(s.EndsWithNoCase(this->T("k").c_str()));
+  // The other way round: a suffix of more bytes than the text it matches.
+  const TypeParam k = this->Make("xk");
+  EXPECT_TRUE(k.EndsWithNoCase(this->T("\xE2\x84\xAA").c_str()));
+  EXPECT_TRUE(k.EndsWithNoCase(this->T("X\xE2\x84\xAA").c_str()));
+  EXPECT_FALSE(k.EndsWithNoCase(this->T("xX\xE2\x84\xAA").c_str()));
 }
 
 TEST(AffixesFree, BoundedWalksOnMalformedText) {
@@ -112,6 +117,9 @@ TEST(AffixesFree, BoundedWalksOnMalformedText) {
   EXPECT_FALSE(Utf8EndsWith(cont, 7, "\xC3\x80\x80\x80\x80\x80\x80", 7, true));
   EXPECT_TRUE(Utf8EndsWith(cont, 7, cont, 7, true));
   EXPECT_TRUE(Utf8EndsWith(cont + 1, 6, "\x80\x80", 2, false));
+  // A length below 0 reads as no text, whatever the suffix's bytes.
+  EXPECT_FALSE(Utf8EndsWith("k", -1, "k", 1, true));
+  EXPECT_FALSE(Utf8EndsWith("k", -1, "k", 1, false));
   EXPECT_FALSE(Utf8EndsWithChar(cont, 0, 0x80));
   EXPECT_FALSE(Utf8EndsWithChar("\x80", 1, 'a'));
   EXPECT_TRUE(Utf8EndsWithChar("a\xC3\xA9", 3, 0xE9));

@@ -47,6 +47,7 @@ TYPED_TEST(Substrings, NewStringsTable) {
       {kMid, INT_MAX, false, 0, "", nullptr},
       {kWindow, 1, false, 2, "\xC3\xA9l", nullptr},
       {kWindow, 1, true, 2, "\xC3\xA9", "\xC3\xA9l"},
+      {kWindow, 0, true, 2, "h\xC3", "h\xC3\xA9"},  // the count after a byte position is bytes
       {kWindow, -1, false, 2, "h", nullptr},
       {kWindow, -6, false, 2, "", nullptr},
       {kWindow, -6, true, 2, "", nullptr},
