@@ -131,7 +131,9 @@ template <class TUnit>
 bool VKCharSet<TUnit>::NeedsMoreBytes(
     const VKCharSet& to) const noexcept requires std::is_same_v<TUnit, char> {
   for (const Entry *f = m_entries, *t = to.m_entries; *f != 0 && *t != 0; ++f, ++t) {
-    // U+FFFD stands for a malformed character too, which may be one byte.
+    // The fewest bytes a character the entry matches may take: an entry
+    // U+FFFD matches the character U+FFFD and every malformed character,
+    // which may be one byte.
     const int fromBytes = *f == kUtf8MalformedValue ? 1 : Utf8EncodedLength(*f);
     if (Utf8EncodedLength(*t) > fromBytes) return true;
   }
