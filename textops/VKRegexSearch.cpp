@@ -306,6 +306,7 @@ class TPooled {
 template <class Iter>
 using TPooledMatch = std::match_results<Iter, TPooled<std::sub_match<Iter>>>;
 
+#if VK_REGEX_READS_AUTOMATON
 // The lookaheads of the running call, decided for every position of its
 // subject (textops/VKRegexLookaheads.h): one set of answers for each
 // compiled form, set of flags and end that a breadth-first executor asks
@@ -390,6 +391,15 @@ bool _Executor<TWideUnits, TPooled<sub_match<TWideUnits>>, TTraits<wchar_t>, fal
 }  // namespace std::__detail
 
 namespace {
+#else
+// Under a release of libstdc++ whose automaton is not read, the executors
+// decide lookaheads with matchers of their own.
+template <class Unit>
+class TLookaheadAnswers {
+ public:
+  explicit TLookaheadAnswers(const Unit*) noexcept {}
+};
+#endif
 
 // The room a backtracking try is given: steps over the subject, and stack
 // below the frame that began it. The standard library's backtracking

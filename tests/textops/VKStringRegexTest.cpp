@@ -524,4 +524,44 @@ TYPED_TEST(RegexLong, LookaheadsAsTheStandardSearch) {
   }
 }
 
+// Lookaheads that hold lookaheads, of both kinds, inside parts repeated by
+// braces ({n}, {n,}, {n,m}), alternations and groups that capture: the
+// compiler copies such a part for each repetition, its states numbered in
+// an order of its own. On subjects on both sides of the 256 units up to
+// which a backtracking try comes first, from several starts and whole, as
+// the standard search answers on a copy.
+TYPED_TEST(RegexLong, NestedLookaheadsInBracesAsTheStandardSearch) {
+  struct TRow {
+    const char* pattern;
+    const char* head;  // then b's, then
+    const char* tail;
+  };
+  constexpr TRow kRows[] = {
+      {"(?:(?=(?=a))){1}.", "", "a"},
+      {"(?:(?=(?!b))){1}.", "", "a"},
+      {"(?:(?=(?=a))b){1}", "", "ba"},
+      {"(?:(?=(?=a).).){2}", "", "aa"},
+      {"(?:(?=(?=a))b){1}[ab]*", "ba", ""},
+      {"(?:(?!(?=b)c)[bc]){2,}a", "cb", "cbca"},
+      {"(?:x|(?=(?!b)(?=a))){1,3}a", "", "a"},
+      {"((?=(a)(?=a))a){2}", "a", "aaa"},
+      {"(?:(?!(?!a)).){3,}$", "", "aaa"},
+      {"(?=(?:(?=a)a){2})\\w", "ab", "aa"},
+      {"(?:(?=(?:(?!b)|c)(?=[ab]{2}))(a|b)){1,2}b", "", "ab"},
+      {"(?:(?!(?=(b))b)(?:a|(c))){2}", "", "ac"},
+      {"(?:(?=(?=(a)\\1)a)){1}.", "", "aa"},  // a back-reference: the backtracking route
+  };
+  for (const int size : {200, 256, 257, 300}) {
+    for (const TRow& row : kRows) {
+      SCOPED_TRACE(testing::Message() << "on " << size);
+      const std::string head(row.head);
+      const std::string tail(row.tail);
+      auto text = this->T(
+          head + std::string(static_cast<std::size_t>(size) - head.size() - tail.size(), 'b') +
+          tail);
+      this->ExpectOnUnits(row.pattern, text, {0, 1, size - 3}, true);
+    }
+  }
+}
+
 }  // namespace
