@@ -65,6 +65,8 @@
 #include <utility>
 #include <vector>
 
+#include "textops/VKRegexProbe.h"
+
 template <class TNFA, class Unit>
 class VKRegexLookaheads {
   using Char = typename TNFA::_Char_type;
@@ -442,6 +444,7 @@ class VKRegexLookaheads {
   }
 
   void Fill(std::ptrdiff_t block) {
+    VKRegexProbe(TVKRegexStage::kLookaheads);
     const std::ptrdiff_t first = block * m_block;
     if (m_reach != kUnbounded) {
       // From `reach` above the block on, a match begun in it has ended:

@@ -65,6 +65,7 @@
 #include "textops/VKRegexSearch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bitset>
 #include <compare>
 #include <cstdint>
@@ -79,6 +80,7 @@
 #include <vector>
 
 #include "textops/VKRegexLookaheads.h"
+#include "textops/VKRegexProbe.h"
 #include "textops/VKRegexStack.h"
 #include "textops/VKUnitSearch.h"
 
@@ -218,6 +220,7 @@ class TBlockPool {
   }
 
   void* Get(std::size_t bytes) {
+    VKRegexProbe(TVKRegexStage::kBreadthFirst);
     if (TList* const list = ListOf(bytes, false); list != nullptr && list->head != nullptr) {
       TFree* const block = list->head;
       list->head = block->next;
@@ -430,6 +433,26 @@ struct TRoom {
 };
 thread_local TRoom* t_room = nullptr;
 
+// A try's room as the thread's, for as long as it lives; then the room
+// found before (that of a try this call interrupted from a signal handler,
+// or none) is the thread's again, however the try ends.
+class TRoomInUse {
+ public:
+  explicit TRoomInUse(TRoom& room) noexcept : m_outer(t_room) {
+    t_room = &room;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+  }
+  TRoomInUse(const TRoomInUse&) = delete;
+  TRoomInUse& operator=(const TRoomInUse&) = delete;
+  ~TRoomInUse() {
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    t_room = m_outer;
+  }
+
+ private:
+  TRoom* m_outer;
+};
+
 // Thrown from the subject's iterator when a stopped try has used its
 // spare steps or stack.
 struct TOutOfRoom {};
@@ -524,6 +547,7 @@ class TCounted {
       if (--room->spare < 0 || depth > room->floor) throw TOutOfRoom{};
       return true;
     }
+    if ((room->steps & 1023) == 0) VKRegexProbe(TVKRegexStage::kBacktracking);
     if (--room->steps < 0 || depth > room->stack) room->stopped = true;
     return room->stopped;
   }
@@ -1347,23 +1371,24 @@ std::ptrdiff_t Backtracked(const TCompiled<Char>& compiled, const Unit* from, co
   }
   room.spare = room.steps;
   if (room.stack <= 0) return kNoRoom;
-  t_room = &room;
-  const Iter first(TMatched<Unit>::In(from));
-  const Iter last(TMatched<Unit>::In(to));
   std::ptrdiff_t answer = -1;
-  try {
-    if (whole) {
-      if (std::regex_match(first, last, regex)) answer = 0;
-    } else {
-      std::match_results<Iter> match;
-      if (std::regex_search(first, last, match, regex)) {
-        answer = TMatched<Unit>::Out(match[0].first.Get()) - from;
+  {
+    const TRoomInUse inUse(room);
+    const Iter first(TMatched<Unit>::In(from));
+    const Iter last(TMatched<Unit>::In(to));
+    try {
+      if (whole) {
+        if (std::regex_match(first, last, regex)) answer = 0;
+      } else {
+        std::match_results<Iter> match;
+        if (std::regex_search(first, last, match, regex)) {
+          answer = TMatched<Unit>::Out(match[0].first.Get()) - from;
+        }
       }
+    } catch (const TOutOfRoom&) {
+      room.stopped = true;
     }
-  } catch (const TOutOfRoom&) {
-    room.stopped = true;
   }
-  t_room = nullptr;
   if (room.stopped) return kNoRoom;
   return answer;
 }

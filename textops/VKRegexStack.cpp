@@ -20,6 +20,7 @@
 #include <sys/mman.h>
 #include <ucontext.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -327,9 +328,16 @@ void CloseKept() noexcept {
 // cannot be arranged (no key, or the library is closing).
 bool Keep(TStack* stack) noexcept { return g_kept.Set(stack); }
 
+// The stack is marked busy before anything of the call is stored in it,
+// and every thread-wide value is put back as it was found: a call from a
+// signal handler that interrupted this one, at any point, takes a stack of
+// its own once it sees the mark, and leaves this call's as it was.
 void Run(TStack& stack, void (*job)(void*), void* argument) {
+  stack.busy = true;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   stack.job = job;
   stack.argument = argument;
+  TStack* const entering = t_entering;
   if (!stack.started) {
     Prepare(stack.fiber, stack.low, kVKRegexStackSize, &Entry, stack.own);
     stack.started = true;
@@ -337,10 +345,13 @@ void Run(TStack& stack, void (*job)(void*), void* argument) {
   }
   TStack* const outer = t_running;
   t_running = &stack;
-  stack.busy = true;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   SwitchIn(stack);
-  stack.busy = false;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   t_running = outer;
+  t_entering = entering;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  stack.busy = false;
   if (stack.failure) {
     const std::exception_ptr failure = stack.failure;
     stack.failure = nullptr;
