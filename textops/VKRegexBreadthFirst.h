@@ -286,6 +286,34 @@ TText<Char> Wrapped(const std::string& before, const Char* pattern, const std::s
 
 inline constexpr auto kLinear = rc::ECMAScript | rc::__polynomial;
 
+// The offset from `begin` of the leftmost match from `from` on, or -1: the
+// single pass the header of this file describes, with the flags of the
+// standard search at `from`; `lookahead` when the pattern may hold one.
+template <class Unit, class Char>
+std::ptrdiff_t SinglePass(const Char* pattern, const Unit* begin, const Unit* from, const Unit* end,
+                          rc::match_flag_type flags, bool lookahead, TBlockPool& pool) {
+  using Iter = typename TMatched<Unit>::Iter;
+  TPooledMatch<Iter> match{TPooled<std::sub_match<Iter>>(pool)};
+  const std::string any = AnyUnit<Char>();
+  const TRegex<Char> search(Wrapped(any + "*?(", pattern, ")"), kLinear);
+  if (!std::regex_search(TMatched<Unit>::In(from), TMatched<Unit>::In(end), match, search,
+                         flags | rc::match_continuous)) {
+    return -1;
+  }
+  const Unit* start = TMatched<Unit>::Out(match[1].first);
+  const Unit* const stop = TMatched<Unit>::Out(match[1].second);
+  if (start == from) return start - begin;
+  const bool cut = !lookahead && stop != end;
+  const TRegex<Char> earliest(Wrapped(any + "*?(", pattern, ")" + any + (cut ? "+" : "*")),
+                              kLinear);
+  if (std::regex_match(TMatched<Unit>::In(from), TMatched<Unit>::In(cut ? stop : end), match,
+                       earliest, flags) &&
+      TMatched<Unit>::Out(match[1].first) < start) {
+    start = TMatched<Unit>::Out(match[1].first);
+  }
+  return start - begin;
+}
+
 }  // namespace vk_regex
 
 #endif  // VK_TEXTOPS_VKREGEXBREADTHFIRST_H

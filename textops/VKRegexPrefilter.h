@@ -185,28 +185,9 @@ class TSearch {
     }
   }
 
-  // The single pass from `from`, as the header of this file describes.
+  // The single pass from `from` (textops/VKRegexBreadthFirst.h).
   std::ptrdiff_t Pass(const Unit* from) const {
-    const auto flags = FlagsAt(from);
-    TPooledMatch<Iter> match{TPooled<std::sub_match<Iter>>(m_pool)};
-    const std::string any = AnyUnit<Char>();
-    const TRegex<Char> search(Wrapped(any + "*?(", m_pattern, ")"), kLinear);
-    if (!std::regex_search(TMatched<Unit>::In(from), TMatched<Unit>::In(m_end), match, search,
-                           flags | rc::match_continuous)) {
-      return -1;
-    }
-    const Unit* start = TMatched<Unit>::Out(match[1].first);
-    const Unit* const stop = TMatched<Unit>::Out(match[1].second);
-    if (start == from) return start - m_begin;
-    const bool cut = !m_facts.lookahead && stop != m_end;
-    const TRegex<Char> earliest(Wrapped(any + "*?(", m_pattern, ")" + any + (cut ? "+" : "*")),
-                                kLinear);
-    if (std::regex_match(TMatched<Unit>::In(from), TMatched<Unit>::In(cut ? stop : m_end), match,
-                         earliest, flags) &&
-        TMatched<Unit>::Out(match[1].first) < start) {
-      start = TMatched<Unit>::Out(match[1].first);
-    }
-    return start - m_begin;
+    return SinglePass(m_pattern, m_begin, from, m_end, FlagsAt(from), m_facts.lookahead, m_pool);
   }
 
   const Char* m_pattern;

@@ -8,7 +8,8 @@
 // subject's length times the pattern's size: the breadth-first executor
 // runs once over the subject behind a lazy prefix, instead of once from
 // every start, and a prefilter read from the pattern jumps over stretches
-// where no match can start (textops/VKRegexSearch.cpp says how). A
+// where no match can start (textops/VKRegexBreadthFirst.h and
+// textops/VKRegexPrefilter.h say how). A
 // subject of at most 256 units is first tried by the backtracking
 // executor, which decides most calls on it at less cost, within two steps
 // for each position and each unit of the pattern's weight, and at least
