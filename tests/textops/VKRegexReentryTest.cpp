@@ -19,6 +19,14 @@
 #include "textops/VKRegexSearch.h"
 #include "textops/VKStringRegex.h"
 
+#if defined(__SANITIZE_THREAD__)
+#define VK_TEST_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VK_TEST_TSAN 1
+#endif
+#endif
+
 namespace {
 
 // What the handler searches: a short subject for the backtracking try, a
@@ -66,6 +74,11 @@ class RegexReentry : public TextOps<TString> {
   using Char = std::conditional_t<TString::kIsWide, wchar_t, char>;
 
   void SetUp() override {
+#ifdef VK_TEST_TSAN
+    // It takes each allocation in a handler for one that could interrupt
+    // the allocator, which a signal raised at a probe never does.
+    GTEST_SKIP() << "ThreadSanitizer reports every allocation in a signal handler";
+#endif
     struct sigaction action {};
     action.sa_handler = &Handler;
     sigemptyset(&action.sa_mask);
