@@ -197,6 +197,7 @@ inline constexpr std::ptrdiff_t kBoundedSubject = 256;
 inline constexpr std::ptrdiff_t kStepsPerCell = 2;
 inline constexpr std::ptrdiff_t kLeastShortSteps = std::ptrdiff_t{1} << 14;
 inline constexpr std::ptrdiff_t kShortRests = 4096;
+inline constexpr std::ptrdiff_t kLightWeight = 16;
 // What Backtracked() gives when the try ran out of room.
 inline constexpr std::ptrdiff_t kNoRoom = -2;
 

@@ -144,7 +144,8 @@ class TSearch {
   // far add up to at most kShortRests units. On a short subject such tries
   // cost less than compiling the wrapped patterns of the pass or the window.
   bool Affordable(const Unit* at) noexcept {
-    const std::ptrdiff_t cost = m_end - at + 1;
+    const auto weight = static_cast<std::ptrdiff_t>(m_compiled.Weight());
+    const std::ptrdiff_t cost = (m_end - at + 1) * std::max(weight, kLightWeight) / kLightWeight;
     if (cost > m_shortLeft) return false;
     m_shortLeft -= cost;
     return true;
