@@ -13,7 +13,8 @@
 // units costs at most a few times what one of 257 does, and the other way
 // round. Otherwise the pattern is first tried anchored at each start, for
 // as long as the rests of the subject these tries may read add up to at
-// most 4,096 units; the pass takes over from the first start beyond that.
+// most 4,096 units (a unit weighing more for a pattern heavier than 16,
+// kLightWeight); the pass takes over from the first start beyond that.
 #ifndef VK_TEXTOPS_VKREGEXBACKTRACK_H
 #define VK_TEXTOPS_VKREGEXBACKTRACK_H
 #include <algorithm>
@@ -192,7 +193,10 @@ class TCounted {
 // there. Thus a try that runs out of room, stopped at little cost (TRoom),
 // has cost a few times what the other route costs at most, whatever the
 // pattern. The tries at single starts of that route may read kShortRests
-// units in all.
+// units in all, each unit weighed by the pattern's weight over
+// kLightWeight where that is more: the breadth-first executor may visit
+// every state at each unit a try reads, and a try costs as much again at
+// each start.
 inline constexpr std::ptrdiff_t kBoundedSubject = 256;
 inline constexpr std::ptrdiff_t kStepsPerCell = 2;
 inline constexpr std::ptrdiff_t kLeastShortSteps = std::ptrdiff_t{1} << 14;

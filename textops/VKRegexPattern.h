@@ -525,7 +525,9 @@ bool IsPlainText(const Char* at) noexcept {
 // each copy ({n}: n, {n,}: n + 1, {n,m}: m), and the depth the groups that
 // nest. The grammar lets a quantifier follow a quantifier, each repeating
 // the term the one before made (`a{3}{4}` is twelve a's, `a*{3}` three
-// runs): a brace after a brace multiplies as one around a group does.
+// runs): a quantifier after a quantifier repeats the term with the first
+// one's text, as if a group held the two, so `a{3}{4}` weighs
+// (3 + 3) x 4 + 3 = 27 and `x{70}{70}` (70 + 4) x 70 + 4 = 5,184.
 struct TShape {
   bool fits = true;  // weight and depth within kVKRegexLongestPattern / kVKRegexDeepestGroups
   std::size_t weight = 0;

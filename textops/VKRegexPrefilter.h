@@ -141,8 +141,9 @@ class TSearch {
 
   // Whether the plain pattern may be tried anchored at `at` on the rest of
   // the subject, as the standard search tries it: while the rests tried so
-  // far add up to at most kShortRests units. On a short subject such tries
-  // cost less than compiling the wrapped patterns of the pass or the window.
+  // far add up to at most kShortRests units, weighed as kShortRests says.
+  // On a short subject such tries cost less than compiling the wrapped
+  // patterns of the pass or the window.
   bool Affordable(const Unit* at) noexcept {
     const auto weight = static_cast<std::ptrdiff_t>(m_compiled.Weight());
     const std::ptrdiff_t cost = (m_end - at + 1) * std::max(weight, kLightWeight) / kLightWeight;

@@ -446,6 +446,10 @@ TYPED_TEST(RegexLong, PatternsPastTheBounds) {
   expectFound("x*?{1664}", "a", 0, false);
   expectFound("x*?{1665}", "a", -1, false);
   expectFound("(?:){30}{1000}b", "ab", -1, false);
+  // The first quantifier's text goes with the term the second repeats.
+  expectFound("a{2492}{2}", std::string(4984, 'a'), 0, true);  // (2492 + 6) * 2 + 3
+  expectFound("a{2493}{2}", std::string(4986, 'a'), -1, false);
+  expectFound("x{70}{70}", std::string(4900, 'x'), -1, false);  // 74 * 70 + 4
   const std::string literal(43636, 'k');
   expectFound(literal, "ab" + literal, 2, false);
   expectFound(literal, literal, 0, true);
