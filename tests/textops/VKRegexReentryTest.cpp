@@ -15,6 +15,7 @@
 
 #include "string/VKSequenceMask.h"
 #include "tests/textops/VKTextOpsFixture.h"
+#include "textops/VKRegexLookaheads.h"
 #include "textops/VKRegexProbe.h"
 #include "textops/VKRegexSearch.h"
 #include "textops/VKStringRegex.h"
@@ -151,6 +152,7 @@ TYPED_TEST(RegexReentry, BreadthFirstSearchKeepsItsAnswer) {
 }
 
 TYPED_TEST(RegexReentry, LookaheadPassKeepsItsAnswers) {
+  if (!VK_REGEX_READS_AUTOMATON) GTEST_SKIP() << "no lookahead pass under this libstdc++";
   std::string text;
   for (int i = 0; i < 1000; ++i) text += "ab";
   text += "abbb";
