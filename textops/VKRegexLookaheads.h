@@ -60,6 +60,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <regex>
 #include <type_traits>
 #include <utility>
@@ -270,8 +271,9 @@ class VKRegexLookaheads {
     for (std::size_t look = 0; look < m_looks.size(); ++look) {
       for (const int node : m_looks[look].nodes) {
         const TNode& made = m_nodes[static_cast<std::size_t>(node)];
-        if (made.kind == TKind::kLookahead)
+        if (made.kind == TKind::kLookahead) {
           outer[static_cast<std::size_t>(made.look)] = static_cast<int>(look);
+        }
       }
     }
     std::vector<int> depth(m_looks.size(), 0);
@@ -279,8 +281,7 @@ class VKRegexLookaheads {
       for (int at = outer[look]; at >= 0; at = outer[static_cast<std::size_t>(at)]) ++depth[look];
     }
     m_order.resize(m_looks.size());
-    for (std::size_t look = 0; look < m_looks.size(); ++look)
-      m_order[look] = static_cast<int>(look);
+    std::iota(m_order.begin(), m_order.end(), 0);
     std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
       return depth[static_cast<std::size_t>(a)] > depth[static_cast<std::size_t>(b)];
     });
