@@ -5,12 +5,14 @@
 // (literals, classes and their negations, '.', '^' and '$', \b and \B, the
 // class escapes, groups, alternation, every quantifier and its lazy form,
 // a quantifier after a quantifier, lookahead, lookaheads in a row and ones
-// that read to the end, and back-references; now and then a stray unit, so
+// that read to the end, lookaheads nested in lookaheads inside a group
+// repeated by braces, and back-references; now and then a stray unit, so
 // that bad patterns come too), a subject of up to 64 units over a small
 // alphabet with zeros, the mask's trigger, units past U+00FF and a surrogate
 // pair in it (now and then repeated to 257-320 code points, past the
 // length up to which the backtracking executor is tried first, so that
-// the prefilter and the single pass decide), and whether the mask is set.
+// the prefilter and the single pass decide, or to 193-256, on either side
+// of that length by the width), and whether the mask is set.
 // On every kind, the masked text is given to std::regex_search and
 // std::regex_match with the default executor, and starts are compared
 // (nearly every one on the owned kinds, every fourth and the ends on the
@@ -41,7 +43,8 @@
 namespace {
 
 constexpr std::size_t kLongestSubject = 64;
-// A repeated subject's code points: from kLeastStretched up to 63 more.
+// A repeated subject's code points: from kLeastStretched up to 63 more, or
+// up to 64 fewer.
 constexpr int kLeastStretched = 257;
 constexpr std::size_t kLongestLong = 64 * 1024;
 
@@ -128,6 +131,32 @@ class TPatternMaker {
     }
   }
 
+  // A group repeated by braces ({n}, {n,}, {n,m}) around a lookahead that
+  // holds another, of either kind each, with alternatives and groups that
+  // capture inside and a unit or two after it: the compiler copies the
+  // group once for each repetition.
+  void BracedLookaheads() {
+    static const char* const kKinds[] = {"(?=", "(?!"};
+    static const char* const kInner[] = {"a",       "b", "[ab]", "(a)", "a|b",
+                                         "(?:a|c)", ".", "b|",   "ab"};
+    static const char* const kUnits[] = {"a", "b", "[ab]", "(b)"};
+    static const char* const kAfter[] = {"", "", ".", "b", "(a|b)", "[ab]"};
+    static const char* const kBraces[] = {"{1}", "{2}", "{3}", "{1,}", "{2,}", "{1,3}", "{0,2}"};
+    const bool capturing = m_data.ConsumeBool();
+    m_text += capturing ? "(" : "(?:";
+    m_text += m_data.PickValueInArray(kKinds);
+    if (m_data.ConsumeBool()) m_text += m_data.PickValueInArray(kInner);
+    m_text += m_data.PickValueInArray(kKinds);
+    m_text += m_data.PickValueInArray(kInner);
+    m_text += ')';
+    if (m_data.ConsumeBool()) m_text += m_data.PickValueInArray(kUnits);
+    m_text += ')';
+    m_text += m_data.PickValueInArray(kAfter);
+    m_text += ')';
+    m_text += m_data.PickValueInArray(kBraces);
+    if (capturing) ++m_groups;
+  }
+
   // Appends an atom; false for an assertion or a group that holds a
   // quantifier, which take none.
   bool Atom(int depth) {
@@ -190,7 +219,11 @@ class TPatternMaker {
       }
       case 8:
         if (m_data.ConsumeBool()) {
-          Lookaheads();
+          if (m_data.ConsumeBool()) {
+            Lookaheads();
+          } else {
+            BracedLookaheads();
+          }
           return false;
         }
         if (m_groups > 0) {
@@ -237,9 +270,12 @@ std::string MakeSubject(FuzzedDataProvider& data, std::size_t longest) {
 }
 
 // The subject repeated to kLeastStretched code points or up to 63 more
-// (as many units or more in either width), then a few more from the input.
+// (as many units or more in either width), or to up to 64 fewer, on the
+// other side of that bound in at least one width, then a few more from the
+// input.
 std::string Stretched(FuzzedDataProvider& data, const std::string& text) {
-  const int points = kLeastStretched + data.ConsumeIntegralInRange(0, 63);
+  const int points = data.ConsumeBool() ? kLeastStretched + data.ConsumeIntegralInRange(0, 63)
+                                        : kLeastStretched - 1 - data.ConsumeIntegralInRange(0, 63);
   std::string stretched;
   int made = 0;
   while (made < points) {

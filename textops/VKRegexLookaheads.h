@@ -36,21 +36,37 @@
 // This reads the automaton that libstdc++'s compiler builds (its states,
 // their opcodes and links), as the executors do, and keeps their reading of
 // each assertion; the patterns it is given are compiled in the ECMAScript
-// grammar without the multiline option, and hold no back-reference.
+// grammar without the multiline option, and hold no back-reference. That
+// layout is no interface: it is read only under the releases of libstdc++
+// the tests have run on, named below by the date and release number the
+// library states (VK_REGEX_READS_AUTOMATON). Under any other the class is
+// not defined, and the breadth-first executor decides each lookahead with
+// its own matcher, as the standard library ships it.
 #ifndef VK_TEXTOPS_VKREGEXLOOKAHEADS_H
 #define VK_TEXTOPS_VKREGEXLOOKAHEADS_H
+#include <cstddef>  // libstdc++'s release macros
+
+#ifndef VK_REGEX_READS_AUTOMATON
+// GCC 12.2 as Debian 12 ships it, read by g++ 12 and by clang++.
+#if defined(__GLIBCXX__) && defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE == 12 && \
+    __GLIBCXX__ == 20220819
+#define VK_REGEX_READS_AUTOMATON 1
+#else
+#define VK_REGEX_READS_AUTOMATON 0
+#endif
+#endif
+
+#if VK_REGEX_READS_AUTOMATON
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <regex>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#ifndef __GLIBCXX__
-#error "VKRegexLookaheads.h reads the automaton of libstdc++'s regex compiler"
-#endif
+#include "textops/VKRegexProbe.h"
 
 template <class TNFA, class Unit>
 class VKRegexLookaheads {
@@ -114,6 +130,7 @@ class VKRegexLookaheads {
     const State* state = nullptr;
   };
   struct TLook {
+    std::__detail::_StateIdT state = -1;  // its own state in the automaton
     int start = -1;
     std::vector<int> nodes;
     std::vector<int> accepts;
@@ -123,38 +140,56 @@ class VKRegexLookaheads {
   enum class TWhere { kInside, kWhereItStands };
 
   // The states of each lookahead, nested ones apart, numbered anew, and
-  // for each node the nodes that step to it without reading. The
-  // lookaheads are kept in the order of their states, so that a nested one
-  // comes before the one that holds it: the compiler adds a lookahead's
-  // state after those of its contents.
+  // for each node the nodes that step to it without reading. Only the
+  // lookaheads the automaton reaches from its start are read: the compiler
+  // leaves the part a brace repeats behind, unreached, once it has copied
+  // it. They are decided inner first (m_order), as their nesting in the
+  // automaton says, whatever the order of their states: a copy made for a
+  // brace numbers a lookahead's state before those of its contents.
   void Read() {
     const std::size_t states = m_nfa.size();
     m_lookOfInner.assign(states, -1);
     std::vector<int> lookOfState(states, -1);
-    for (std::size_t id = 0; id < states; ++id) {
-      const State& state = m_nfa[id];
-      if (state._M_opcode() != std::__detail::_S_opcode_subexpr_lookahead) continue;
-      lookOfState[id] = static_cast<int>(m_looks.size());
-      m_lookOfInner[static_cast<std::size_t>(state._M_alt)] = static_cast<int>(m_looks.size());
-      m_looks.emplace_back();
+    std::vector<std::__detail::_StateIdT> pending;
+    {
+      std::vector<std::uint8_t> seen(states, 0);
+      const auto visit = [&](std::__detail::_StateIdT to) {
+        if (to < 0 || static_cast<std::size_t>(to) >= states) return;
+        std::uint8_t& mark = seen[static_cast<std::size_t>(to)];
+        if (mark == 0) {
+          mark = 1;
+          pending.push_back(to);
+        }
+      };
+      visit(m_nfa._M_start());
+      while (!pending.empty()) {
+        const std::__detail::_StateIdT id = pending.back();
+        pending.pop_back();
+        const State& state = m_nfa[static_cast<std::size_t>(id)];
+        if (state._M_opcode() != std::__detail::_S_opcode_accept) visit(state._M_next);
+        if (state._M_has_alt()) visit(state._M_alt);
+        if (state._M_opcode() != std::__detail::_S_opcode_subexpr_lookahead) continue;
+        lookOfState[static_cast<std::size_t>(id)] = static_cast<int>(m_looks.size());
+        m_lookOfInner[static_cast<std::size_t>(state._M_alt)] = static_cast<int>(m_looks.size());
+        m_looks.emplace_back();
+        m_looks.back().state = id;
+      }
     }
     std::vector<int> nodeOf(states, -1);
-    std::vector<std::__detail::_StateIdT> pending;
-    for (std::size_t id = 0; id < states; ++id) {
-      if (lookOfState[id] < 0) continue;
-      const int look = lookOfState[id];
+    for (std::size_t look = 0; look < m_looks.size(); ++look) {
+      const auto id = static_cast<std::size_t>(m_looks[look].state);
       const auto add = [&](std::__detail::_StateIdT to) {
         if (to < 0) return -1;
         int& node = nodeOf[static_cast<std::size_t>(to)];
         if (node < 0) {
           node = static_cast<int>(m_nodes.size());
           m_nodes.emplace_back();
-          m_looks[static_cast<std::size_t>(look)].nodes.push_back(node);
+          m_looks[look].nodes.push_back(node);
           pending.push_back(to);
         }
         return node;
       };
-      m_looks[static_cast<std::size_t>(look)].start = add(m_nfa[id]._M_alt);
+      m_looks[look].start = add(m_nfa[id]._M_alt);
       while (!pending.empty()) {
         const std::__detail::_StateIdT from = pending.back();
         pending.pop_back();
@@ -221,10 +256,35 @@ class VKRegexLookaheads {
         if (made.kind == TKind::kWordBoundary) m_readsWords = true;
       }
     }
+    Order();
     if (m_readsWords) {
       static const Char kWord[] = {'w'};
       m_wordClass = m_nfa._M_traits.lookup_classname(kWord, kWord + 1);
     }
+  }
+
+  // m_order: the lookaheads, each after every one nested in it. A nested
+  // one's state is a node of the one that holds it, and belongs to that
+  // one alone.
+  void Order() {
+    std::vector<int> outer(m_looks.size(), -1);
+    for (std::size_t look = 0; look < m_looks.size(); ++look) {
+      for (const int node : m_looks[look].nodes) {
+        const TNode& made = m_nodes[static_cast<std::size_t>(node)];
+        if (made.kind == TKind::kLookahead) {
+          outer[static_cast<std::size_t>(made.look)] = static_cast<int>(look);
+        }
+      }
+    }
+    std::vector<int> depth(m_looks.size(), 0);
+    for (std::size_t look = 0; look < m_looks.size(); ++look) {
+      for (int at = outer[look]; at >= 0; at = outer[static_cast<std::size_t>(at)]) ++depth[look];
+    }
+    m_order.resize(m_looks.size());
+    std::iota(m_order.begin(), m_order.end(), 0);
+    std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+      return depth[static_cast<std::size_t>(a)] > depth[static_cast<std::size_t>(b)];
+    });
   }
 
   // How far beyond the position a lookahead stands at any of them may
@@ -237,7 +297,8 @@ class VKRegexLookaheads {
     std::vector<std::ptrdiff_t> lookReach(m_looks.size(), 0);
     std::vector<std::pair<int, int>> walk;  // node, links tried
     std::ptrdiff_t reach = 0;
-    for (std::size_t i = 0; i < m_looks.size(); ++i) {
+    for (const int order : m_order) {
+      const auto i = static_cast<std::size_t>(order);
       walk.assign(1, {m_looks[i].start, 0});
       mark[static_cast<std::size_t>(m_looks[i].start)] = 1;
       while (!walk.empty()) {
@@ -342,7 +403,8 @@ class VKRegexLookaheads {
   // From `above`, the nodes reached from q + 1, to `m_here`, those reached
   // from q, with each lookahead's answer at q (m_now).
   void Step(std::ptrdiff_t q, const std::vector<std::uint8_t>& above) {
-    for (std::size_t i = 0; i < m_looks.size(); ++i) {
+    for (const int order : m_order) {
+      const auto i = static_cast<std::size_t>(order);
       const TLook& look = m_looks[i];
       Reach(look, q, TWhere::kInside, above, m_here);
       if (look.readsTheBeginning) {
@@ -383,6 +445,7 @@ class VKRegexLookaheads {
   }
 
   void Fill(std::ptrdiff_t block) {
+    VKRegexProbe(TVKRegexStage::kLookaheads);
     const std::ptrdiff_t first = block * m_block;
     if (m_reach != kUnbounded) {
       // From `reach` above the block on, a match begun in it has ended:
@@ -415,6 +478,7 @@ class VKRegexLookaheads {
   std::ptrdiff_t m_size;
   std::vector<TNode> m_nodes;
   std::vector<TLook> m_looks;
+  std::vector<int> m_order;        // inner first
   std::vector<int> m_lookOfInner;  // by state: the lookahead whose contents begin there
   std::vector<int> m_predStart;
   std::vector<int> m_preds;
@@ -434,4 +498,5 @@ class VKRegexLookaheads {
   std::vector<int> m_queue;
 };
 
+#endif  // VK_REGEX_READS_AUTOMATON
 #endif  // VK_TEXTOPS_VKREGEXLOOKAHEADS_H

@@ -8,14 +8,22 @@
 // subject's length times the pattern's size: the breadth-first executor
 // runs once over the subject behind a lazy prefix, instead of once from
 // every start, and a prefilter read from the pattern jumps over stretches
-// where no match can start (textops/VKRegexSearch.cpp says how). A
+// where no match can start (textops/VKRegexBreadthFirst.h and
+// textops/VKRegexPrefilter.h say how). A
 // subject of at most 256 units is first tried by the backtracking
 // executor, which decides most calls on it at less cost, within two steps
 // for each position and each unit of the pattern's weight, and at least
 // 16,384: about what the breadth-first route takes there, so that a try
 // that runs out of room and hands over to that route costs a few times it
-// at most, and the cost of a pattern does not jump between subjects of
-// 256 and 257 units.
+// at most. Beyond 256 units, tries from single starts come before the
+// pass for as long as the units they may read, each weighed by the
+// pattern's weight past 16, add up to 4,096. So the cost of a pattern
+// changes by at most about four times, either way, between subjects of 256
+// and 257 units: measured in release under load on both widths
+// (bench/textops/VKScaleRegexBench.cpp), `(?:a|aa)*` 16 times before `b$`
+// costs 0.7-0.85 ms searched on both, 0.5-0.8 and 0.2 ms matched; `a?`
+// 1,666 times before 1,666 a's, on a's, 25 and 16 ms searched, 22-26 and
+// 12-13 ms matched.
 //
 // The standard library's compiler and executors recurse, so all of their
 // work runs on the regex stack, a stack of kVKRegexStackSize bytes kept
@@ -37,15 +45,24 @@
 // on 10^4, 10^5 and 10^6 units without an x, about 1, 10 and 80-100 ms;
 // 64 lookaheads in a row there, about 13, 100 and 1,200 ms; on 20,000
 // units, 8, 32, 128 and 512 of them in a row, about 4, 14, 45 and 200 ms;
-// `(?=` nested 400 deep around `a`, on 999 b's and an a, 10 ms.
+// `(?=` nested 400 deep around `a`, on 999 b's and an a, 10 ms. That pass
+// reads the automaton libstdc++'s compiler builds, which is no interface:
+// it runs under the release the tests have run on (GCC 12.2's, as Debian
+// 12 ships it, with g++ or clang++). Under any other, the breadth-first
+// executor decides each lookahead with a matcher of its own, as the
+// standard library ships it, with the same answers: a lookahead then
+// costs what its contents read at each position it is tried at.
 //
 // A pattern that is plain text, without any character of the grammar's
 // syntax (^ $ \ . * + ? ( ) [ ] { } |) anywhere in it, is searched as
-// text, at any length. Any other pattern longer than
-// kVKRegexLongestPattern units, a part repeated by braces counted once for
-// each copy ({n}: n, {n,}: n + 1, {n,m}: m; a quantifier after another
-// repeats all that one made, so `a{3}{4}` counts twelve), or with groups
-// nested more than kVKRegexDeepestGroups deep, reads as a bad pattern: the
+// text, at any length. Any other pattern that weighs more than
+// kVKRegexLongestPattern, or with groups nested more than
+// kVKRegexDeepestGroups deep, reads as a bad pattern. The weight counts
+// the pattern's units, a part repeated by braces once for each copy ({n}:
+// n, {n,}: n + 1, {n,m}: m); a quantifier right after another repeats the
+// term with the first one's text, as if a group held the two: `a{3}{4}`
+// weighs (3 + 3) x 4 + 3 = 27, as `(?:a{3}){4}` but for the group's own
+// units, and `a{2493}{2}` 5,001, past the bound. The
 // standard library's compiler and executors recurse with both, and the
 // regex stack holds what they need up to those bounds. Errors of the
 // standard hierarchy pass to the caller.
@@ -63,10 +80,15 @@ inline constexpr int kVKRegexBacktrackLimit = 1024;
 
 // The bounds of a pattern that is not plain text: its weight (its units,
 // a braced repetition counted once for each copy) and the depth of its
-// groups. At both, compiling and matching take at most 0.95 MiB of the
-// regex stack in a release build and 1.5 MiB in a Debug build under
-// AddressSanitizer ('.' or '^' 5,000 times; 500 nested groups: 0.4 and
-// 0.55 MiB), as tests/textops/VKRegexStackTest.cpp measures and prints.
+// groups. At both, compiling and matching take at most 0.65 MiB of the
+// regex stack in a release build with GCC 12 and 1.7 MiB in a Debug build
+// under AddressSanitizer, measured on the deepest pattern of each kind,
+// searched and matched on both widths: '.' or '^' 5,000 times (0.46 and
+// 1.45 MiB), '()' 2,500 times (0.61 and 1.07 MiB), '........(' 500 times
+// and then 500 ')' (0.62 and 1.68 MiB), 500 nested groups (0.25 and
+// 0.52 MiB); tests/textops/VKRegexStackTest.cpp measures and prints them.
+// Another compiler or other flags lay frames out otherwise: the regex
+// stack holds several times the largest.
 inline constexpr std::size_t kVKRegexLongestPattern = 5000;
 inline constexpr int kVKRegexDeepestGroups = 500;
 

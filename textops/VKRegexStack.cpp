@@ -15,11 +15,16 @@
 // thread keeps and deleted when the library is unloaded (or the program
 // exits), so that no thread ending later calls into code that is gone; a
 // thread still holding a stack then keeps its mapping (chardata/VKThreadEndKey.h).
+// A child made by fork() does not switch to the stack it copied from the
+// parent, whose context and sanitizer fiber are the parent thread's: its
+// first call keeps a fresh one and unmaps the copy.
 #include "textops/VKRegexStack.h"
 
+#include <pthread.h>
 #include <sys/mman.h>
 #include <ucontext.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -184,6 +189,7 @@ struct TStack {
   bool started = false;
   bool busy = false;
   bool quit = false;
+  bool forked = false;  // the parent's, copied into a child by fork()
   void (*job)(void*) = nullptr;
   void* argument = nullptr;
   std::exception_ptr failure;
@@ -204,6 +210,8 @@ struct TStack {
 constinit thread_local TStack* t_kept = nullptr;
 constinit thread_local TStack* t_running = nullptr;
 constinit thread_local TStack* t_entering = nullptr;
+// The kept stack a child made by fork() found, dropped at its first call.
+constinit thread_local TStack* t_forked = nullptr;
 
 void CloseKept() noexcept;
 extern "C" void VKRegexStackThreadEnd(void* stack);
@@ -310,13 +318,50 @@ void Free(TStack* stack) noexcept {
   delete stack;
 }
 
+// A stack that fork() copied into a child: its context and the
+// sanitizers' records of its fiber belong to the parent's thread, so it is
+// never switched to again, only unmapped.
+void Drop(TStack* stack) noexcept {
+#ifdef VK_REGEX_STACK_ASAN
+  __asan_unpoison_memory_region(stack->low, kVKRegexStackSize);
+#endif
+  munmap(stack->mapping, kGuard + kVKRegexStackSize);
+  delete stack;
+}
+
+// In a child made by fork(), on the thread that forked: the kept stack is
+// the parent's copy, and the child's first call keeps a fresh one (a call
+// the fork interrupted, from a signal handler, still runs on it).
+void AfterForkInChild() noexcept {
+  TStack* const kept = t_kept;
+  if (kept == nullptr || kept->busy) return;
+  kept->forked = true;
+  t_forked = kept;
+  t_kept = nullptr;
+}
+
+// Makes fork() leave the child a fresh stack, once for the process.
+void WatchForks() noexcept {
+  static const bool kWatched = pthread_atfork(nullptr, nullptr, &AfterForkInChild) == 0;
+  static_cast<void>(kWatched);
+}
+
 extern "C" void VKRegexStackThreadEnd(void* stack) {
   TStack* const own = static_cast<TStack*>(stack);
   if (t_kept == own) t_kept = nullptr;
-  Free(own);
+  if (t_forked == own) t_forked = nullptr;
+  if (own->forked) {
+    Drop(own);
+  } else {
+    Free(own);
+  }
 }
 
 void CloseKept() noexcept {
+  if (TStack* const forked = t_forked; forked != nullptr) {
+    t_forked = nullptr;
+    Drop(forked);
+  }
   if (TStack* const own = t_kept; own != nullptr && !own->busy) {
     t_kept = nullptr;
     Free(own);
@@ -327,9 +372,16 @@ void CloseKept() noexcept {
 // cannot be arranged (no key, or the library is closing).
 bool Keep(TStack* stack) noexcept { return g_kept.Set(stack); }
 
+// The stack is marked busy before anything of the call is stored in it,
+// and every thread-wide value is put back as it was found: a call from a
+// signal handler that interrupted this one, at any point, takes a stack of
+// its own once it sees the mark, and leaves this call's as it was.
 void Run(TStack& stack, void (*job)(void*), void* argument) {
+  stack.busy = true;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   stack.job = job;
   stack.argument = argument;
+  TStack* const entering = t_entering;
   if (!stack.started) {
     Prepare(stack.fiber, stack.low, kVKRegexStackSize, &Entry, stack.own);
     stack.started = true;
@@ -337,10 +389,13 @@ void Run(TStack& stack, void (*job)(void*), void* argument) {
   }
   TStack* const outer = t_running;
   t_running = &stack;
-  stack.busy = true;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   SwitchIn(stack);
-  stack.busy = false;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   t_running = outer;
+  t_entering = entering;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  stack.busy = false;
   if (stack.failure) {
     const std::exception_ptr failure = stack.failure;
     stack.failure = nullptr;
@@ -353,8 +408,16 @@ void Run(TStack& stack, void (*job)(void*), void* argument) {
 void VKRunOnRegexStack(void (*job)(void*), void* argument) {
   TStack* stack = t_kept;
   if (stack == nullptr) {
+    WatchForks();
     stack = Make();
-    if (Keep(stack)) t_kept = stack;
+    if (Keep(stack)) {
+      t_kept = stack;
+      // The key held the stack a fork copied, if any: it goes now.
+      if (TStack* const forked = t_forked; forked != nullptr) {
+        t_forked = nullptr;
+        Drop(forked);
+      }
+    }
   } else if (stack->busy) {
     stack = Make();
   }

@@ -11,7 +11,8 @@
 // thread, as on a thread's own stack. The caller's stack holds the frames
 // up to the switch and the switch's own, about a KiB. A call made while the
 // thread's stack is in use (from a signal handler that interrupted one)
-// runs on a stack mapped for that call alone. Inside, the caller's signal
+// runs on a stack mapped for that call alone; a child made by fork() keeps
+// a fresh stack at its first call. Inside, the caller's signal
 // mask holds, and each switch is announced to AddressSanitizer and
 // ThreadSanitizer, so that both know which stack runs.
 #ifndef VK_TEXTOPS_VKREGEXSTACK_H

@@ -12,7 +12,10 @@
 //   - subjects across the length up to which the backtracking executor
 //     is tried first, (?:a|aa)* 16 times before b$ on a^(n-2) b a, for
 //     n = 128, 256, 257, 512 units: FindRegex_short_route/<n> and
-//     MatchesRegex_short_route/<n>, where 256 to 257 crosses it.
+//     MatchesRegex_short_route/<n>, where 256 to 257 crosses it; and the
+//     heaviest such shape, a? 1,666 times before 1,666 a's, on a^n:
+//     FindRegex_short_route_optionals/<n> and
+//     MatchesRegex_short_route_optionals/<n>.
 // Where the cost is linear, a step of x4 in k or of x2 in n grows about as
 // much; from 256 to 257 units the cost changes by a few times at most,
 // either way (the search at 257 also tries single starts first).
@@ -89,6 +92,19 @@ void RegisterRegexShapes() {
         whole ? "MatchesRegex_short_route" : "FindRegex_short_route", {128, 256, 257, 512},
         [route](int size) {
           return TShape(route, std::string(static_cast<std::size_t>(size - 2), 'a') + "ba");
+        },
+        whole);
+  }
+  // The heaviest pattern of that kind within the bounds: every optional a
+  // may take a unit at each position, so each route visits nearly every
+  // state there.
+  const std::string optionals = Repeated("a?", 1666) + std::string(1666, 'a');
+  for (const bool whole : {false, true}) {
+    RegexCase<S>(
+        whole ? "MatchesRegex_short_route_optionals" : "FindRegex_short_route_optionals",
+        {128, 256, 257, 512},
+        [optionals](int size) {
+          return TShape(optionals, std::string(static_cast<std::size_t>(size), 'a'));
         },
         whole);
   }

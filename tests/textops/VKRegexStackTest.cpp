@@ -2,7 +2,9 @@
 // what they take of the regex stack.
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/wait.h>
 #include <ucontext.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -60,6 +62,12 @@ const std::vector<TShape>& Shapes() {
         {"'^' x 5000", std::string(kVKRegexLongestPattern, '^'), "a", 0, false},
         {"'a|' x 2499, b", Repeated("a|", 2499) + "b", "b", 0, true},
         {"500 nested groups", nested, "a", 0, true},
+        // The deepest of each kind: empty groups in a row, and groups that
+        // nest after runs that read a unit each.
+        {"'()' x 2500", Repeated("()", kVKRegexLongestPattern / 2), "a", 0, false},
+        {"'........(' x 500",
+         Repeated("........(", kVKRegexDeepestGroups) + std::string(kVKRegexDeepestGroups, ')'),
+         "a", -1, false},
         {"400 nested lookaheads", lookaheads, "a", 0, false},
         {"(?:x?){832}", "(?:x?){832}", "a", 0, false},
         {"[ab]*c on 150 a's", "[ab]*c", std::string(150, 'a'), -1, false},
@@ -266,6 +274,29 @@ TEST(RegexConcurrent, EachThreadOnItsOwnStack) {
       EXPECT_EQ(answers[i][k].whole, shape.whole);
     }
   }
+}
+
+// A child made by fork() after a call searches on a stack of its own, not
+// on the parent's copy, whose context belongs to the parent's thread (under
+// ThreadSanitizer a switch to it reports races and fails the child).
+TEST(RegexConcurrent, ForkedChildSearches) {
+  const std::string text = "ab aab";
+  const VKUtf8String s(text.data(), static_cast<int>(text.size()));
+  VKSequenceMask<char> mask;
+  ASSERT_EQ(s.FindRegex("a+b", 1, mask), 3);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const bool right = s.FindRegex("a+b", 1, mask) == 3 && s.MatchesRegex("(a|b| )*", mask);
+    // Through exit(), where ThreadSanitizer makes a child that reported
+    // fail.
+    std::exit(right ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(s.FindRegex("a+b", 1, mask), 3);
 }
 
 }  // namespace

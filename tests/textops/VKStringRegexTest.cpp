@@ -446,6 +446,10 @@ TYPED_TEST(RegexLong, PatternsPastTheBounds) {
   expectFound("x*?{1664}", "a", 0, false);
   expectFound("x*?{1665}", "a", -1, false);
   expectFound("(?:){30}{1000}b", "ab", -1, false);
+  // The first quantifier's text goes with the term the second repeats.
+  expectFound("a{2492}{2}", std::string(4984, 'a'), 0, true);  // (2492 + 6) * 2 + 3
+  expectFound("a{2493}{2}", std::string(4986, 'a'), -1, false);
+  expectFound("x{70}{70}", std::string(4900, 'x'), -1, false);  // 74 * 70 + 4
   const std::string literal(43636, 'k');
   expectFound(literal, "ab" + literal, 2, false);
   expectFound(literal, literal, 0, true);
@@ -521,6 +525,46 @@ TYPED_TEST(RegexLong, LookaheadsAsTheStandardSearch) {
   constexpr int kSize = 2000;
   for (const auto& c : kCases) {
     this->ExpectAsTheStandardSearch(c, kSize, {0, 1, 700, kSize - 9}, true);
+  }
+}
+
+// Lookaheads that hold lookaheads, of both kinds, inside parts repeated by
+// braces ({n}, {n,}, {n,m}), alternations and groups that capture: the
+// compiler copies such a part for each repetition, its states numbered in
+// an order of its own. On subjects on both sides of the 256 units up to
+// which a backtracking try comes first, from several starts and whole, as
+// the standard search answers on a copy.
+TYPED_TEST(RegexLong, NestedLookaheadsInBracesAsTheStandardSearch) {
+  struct TRow {
+    const char* pattern;
+    const char* head;  // then b's, then
+    const char* tail;
+  };
+  constexpr TRow kRows[] = {
+      {"(?:(?=(?=a))){1}.", "", "a"},
+      {"(?:(?=(?!b))){1}.", "", "a"},
+      {"(?:(?=(?=a))b){1}", "", "ba"},
+      {"(?:(?=(?=a).).){2}", "", "aa"},
+      {"(?:(?=(?=a))b){1}[ab]*", "ba", ""},
+      {"(?:(?!(?=b)c)[bc]){2,}a", "cb", "cbca"},
+      {"(?:x|(?=(?!b)(?=a))){1,3}a", "", "a"},
+      {"((?=(a)(?=a))a){2}", "a", "aaa"},
+      {"(?:(?!(?!a)).){3,}$", "", "aaa"},
+      {"(?=(?:(?=a)a){2})\\w", "ab", "aa"},
+      {"(?:(?=(?:(?!b)|c)(?=[ab]{2}))(a|b)){1,2}b", "", "ab"},
+      {"(?:(?!(?=(b))b)(?:a|(c))){2}", "", "ac"},
+      {"(?:(?=(?=(a)\\1)a)){1}.", "", "aa"},  // a back-reference: the backtracking route
+  };
+  for (const int size : {200, 256, 257, 300}) {
+    for (const TRow& row : kRows) {
+      SCOPED_TRACE(testing::Message() << "on " << size);
+      const std::string head(row.head);
+      const std::string tail(row.tail);
+      auto text = this->T(
+          head + std::string(static_cast<std::size_t>(size) - head.size() - tail.size(), 'b') +
+          tail);
+      this->ExpectOnUnits(row.pattern, text, {0, 1, size - 3}, true);
+    }
   }
 }
 
