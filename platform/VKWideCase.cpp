@@ -2,6 +2,7 @@
 #include "platform/VKWideCase.h"
 
 #include "chardata/VKCaseMapping.h"
+#include "chardata/VKUtf16.h"
 
 namespace {
 
@@ -51,6 +52,15 @@ VKWChar VKWideFoldUnit(VKWChar unit) noexcept {
   return static_cast<VKWChar>(UnicodeFold(unit));
 }
 
+VKWChar VKWideFoldUnitAfter(VKWChar previous, VKWChar unit) noexcept {
+  // The pair is rare: one range test on the unit before keeps the BMP path
+  // as it was.
+  if (Utf16IsHighSurrogate(previous) && Utf16IsLowSurrogate(unit)) {
+    return Utf16LowSurrogate(UnicodeFold(Utf16CombineSurrogates(previous, unit)));
+  }
+  return VKWideFoldUnit(unit);
+}
+
 int VKWideToLower(VKWChar* text, std::size_t size) noexcept {
   return MapInPlace<false>(text, size);
 }
@@ -59,9 +69,13 @@ int VKWideToUpper(VKWChar* text, std::size_t size) noexcept { return MapInPlace<
 
 int VKWideCompareNoCaseN(const VKWChar* a, const VKWChar* b, std::size_t count) noexcept {
   if (a == nullptr || b == nullptr) return kVKWideCompareError;
-  for (; count != 0; ++a, ++b, --count) {
-    const int x = VKWideFoldUnit(*a);
-    const int y = VKWideFoldUnit(*b);
+  // Up to the first difference the units before agree folded, and a high
+  // surrogate folds only from itself, so both sides read a pair alike.
+  VKWChar beforeA = 0;
+  VKWChar beforeB = 0;
+  for (; count != 0; beforeA = *a++, beforeB = *b++, --count) {
+    const int x = VKWideFoldUnitAfter(beforeA, *a);
+    const int y = VKWideFoldUnitAfter(beforeB, *b);
     if (x != y || x == 0) return x - y;
   }
   return 0;
