@@ -221,7 +221,10 @@ auto VKStringTokens<TWidth, TStorage>::_Tokenize(const Unit* text, int count,
   // A long sequence is told where it starts by reading the text ahead once;
   // sets are walked while short, indexed once long (textops/VKCharSetLookup.h).
   std::optional<VKSequenceStarts<Unit, TStoredChars<Unit>>> starts;
-  if (!anyOf) starts.emplace(delimiters, tokenStart, TStoredChars<Unit>{storedEnd});
+  if (!anyOf) {
+    starts.emplace(delimiters, tokenStart, TStoredChars<Unit>{storedEnd},
+                   VKCharSet<Unit>::UnitBefore(tokenStart, text));
+  }
   const VKCharSetLookup<Unit> quoteMembers(quotes);
   const VKCharSetLookup<Unit> delimiterMembers(delimiters);
   while (more(cursor)) {
