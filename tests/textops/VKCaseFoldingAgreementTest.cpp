@@ -291,6 +291,12 @@ TYPED_TEST(WidePairFolding, MembersAnswerAsTheExactOnesOnFoldedTexts) {
         const std::u16string fp = FoldedUnits(pattern);
         const std::size_t found = fs.find(fp);
         EXPECT_EQ(s.FindNoCase(p), found == std::u16string::npos ? -1 : static_cast<int>(found));
+        // The exact members on the folded texts say the same.
+        const TypeParam folded = this->MakeUnits(fs);
+        EXPECT_EQ(s.FindNoCase(p), folded.Find(fp.c_str()));
+        EXPECT_EQ(s.StartsWithNoCase(p), folded.StartsWith(fp.c_str()));
+        EXPECT_EQ(s.EndsWithNoCase(p), folded.EndsWith(fp.c_str()));
+        EXPECT_EQ(s.Equals(p, false), folded.Equals(fp.c_str(), true));
         for (std::size_t start = 0; start <= subject.size(); ++start) {
           const std::size_t next = fs.find(fp, start);
           EXPECT_EQ(s.FindNoCase(p, static_cast<int>(start)),
