@@ -44,22 +44,7 @@ VKWChar VKWideToLowerUnit(VKWChar unit) noexcept { return MapUnit<false>(unit); 
 
 VKWChar VKWideToUpperUnit(VKWChar unit) noexcept { return MapUnit<true>(unit); }
 
-VKWChar VKWideFoldUnit(VKWChar unit) noexcept {
-  if (unit < 0x80) return unit >= u'A' && unit <= u'Z' ? static_cast<VKWChar>(unit + 0x20) : unit;
-  // A surrogate has no record, and every folding of the BMP stays in it off
-  // the surrogates (the case table's test checks both), so the result is
-  // one unit as it is.
-  return static_cast<VKWChar>(UnicodeFold(unit));
-}
-
-VKWChar VKWideFoldUnitAfter(VKWChar previous, VKWChar unit) noexcept {
-  // The pair is rare: one range test on the unit before keeps the BMP path
-  // as it was.
-  if (Utf16IsHighSurrogate(previous) && Utf16IsLowSurrogate(unit)) {
-    return Utf16LowSurrogate(UnicodeFold(Utf16CombineSurrogates(previous, unit)));
-  }
-  return VKWideFoldUnit(unit);
-}
+VKWChar VKWideFoldUnit(VKWChar unit) noexcept { return VKWideFoldUnitAfter(0, unit); }
 
 int VKWideToLower(VKWChar* text, std::size_t size) noexcept {
   return MapInPlace<false>(text, size);
@@ -70,12 +55,11 @@ int VKWideToUpper(VKWChar* text, std::size_t size) noexcept { return MapInPlace<
 int VKWideCompareNoCaseN(const VKWChar* a, const VKWChar* b, std::size_t count) noexcept {
   if (a == nullptr || b == nullptr) return kVKWideCompareError;
   // Up to the first difference the units before agree folded, and a high
-  // surrogate folds only from itself, so both sides read a pair alike.
-  VKWChar beforeA = 0;
-  VKWChar beforeB = 0;
-  for (; count != 0; beforeA = *a++, beforeB = *b++, --count) {
-    const int x = VKWideFoldUnitAfter(beforeA, *a);
-    const int y = VKWideFoldUnitAfter(beforeB, *b);
+  // surrogate folds only from itself, so the unit before is a high one on
+  // both sides or on neither, and then the same: one serves both.
+  for (VKWChar before = 0; count != 0; before = *a, ++a, ++b, --count) {
+    const int x = VKWideFoldUnitAfter(before, *a);
+    const int y = VKWideFoldUnitAfter(before, *b);
     if (x != y || x == 0) return x - y;
   }
   return 0;

@@ -24,7 +24,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "chardata/VKCaseMapping.h"
 #include "chardata/VKChar.h"
+#include "chardata/VKUtf16.h"
 
 // The mappings of one unit (towlower and towupper).
 [[nodiscard]] VKWChar VKWideToLowerUnit(VKWChar unit) noexcept;
@@ -41,8 +43,18 @@
 // every supplementary folding keeps its high surrogate (the case table's
 // test checks it), so folding a text this way keeps its length in units
 // and each unit's position, and the high unit folds to itself. Every other
-// unit, a lone surrogate included, folds as VKWideFoldUnit does.
-[[nodiscard]] VKWChar VKWideFoldUnitAfter(VKWChar previous, VKWChar unit) noexcept;
+// unit, a lone surrogate included, folds as VKWideFoldUnit does. Inline, so
+// that the walks that fold every unit keep ASCII to two compares.
+[[nodiscard]] inline VKWChar VKWideFoldUnitAfter(VKWChar previous, VKWChar unit) noexcept {
+  if (unit < 0x80) return unit >= u'A' && unit <= u'Z' ? static_cast<VKWChar>(unit + 0x20) : unit;
+  // The pair is rare: one range test on the unit before, then on the unit.
+  if (Utf16IsHighSurrogate(previous) && Utf16IsLowSurrogate(unit)) {
+    return Utf16LowSurrogate(UnicodeFold(Utf16CombineSurrogates(previous, unit)));
+  }
+  // A surrogate has no record, and every folding of the BMP stays in it off
+  // the surrogates (the case table's test checks both).
+  return static_cast<VKWChar>(UnicodeFold(unit));
+}
 
 // Result of the in-place mappers for a null text, a size of 0 or a text that
 // has no terminator within `size` units (the C library's EINVAL); the text is
