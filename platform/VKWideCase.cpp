@@ -2,6 +2,7 @@
 #include "platform/VKWideCase.h"
 
 #include "chardata/VKCaseMapping.h"
+#include "chardata/VKUtf16.h"
 
 namespace {
 
@@ -43,13 +44,7 @@ VKWChar VKWideToLowerUnit(VKWChar unit) noexcept { return MapUnit<false>(unit); 
 
 VKWChar VKWideToUpperUnit(VKWChar unit) noexcept { return MapUnit<true>(unit); }
 
-VKWChar VKWideFoldUnit(VKWChar unit) noexcept {
-  if (unit < 0x80) return unit >= u'A' && unit <= u'Z' ? static_cast<VKWChar>(unit + 0x20) : unit;
-  // A surrogate has no record, and every folding of the BMP stays in it off
-  // the surrogates (the case table's test checks both), so the result is
-  // one unit as it is.
-  return static_cast<VKWChar>(UnicodeFold(unit));
-}
+VKWChar VKWideFoldUnit(VKWChar unit) noexcept { return VKWideFoldUnitAfter(0, unit); }
 
 int VKWideToLower(VKWChar* text, std::size_t size) noexcept {
   return MapInPlace<false>(text, size);
@@ -59,9 +54,12 @@ int VKWideToUpper(VKWChar* text, std::size_t size) noexcept { return MapInPlace<
 
 int VKWideCompareNoCaseN(const VKWChar* a, const VKWChar* b, std::size_t count) noexcept {
   if (a == nullptr || b == nullptr) return kVKWideCompareError;
-  for (; count != 0; ++a, ++b, --count) {
-    const int x = VKWideFoldUnit(*a);
-    const int y = VKWideFoldUnit(*b);
+  // Up to the first difference the units before agree folded, and a high
+  // surrogate folds only from itself, so the unit before is a high one on
+  // both sides or on neither, and then the same: one serves both.
+  for (VKWChar before = 0; count != 0; before = *a, ++a, ++b, --count) {
+    const int x = VKWideFoldUnitAfter(before, *a);
+    const int y = VKWideFoldUnitAfter(before, *b);
     if (x != y || x == 0) return x - y;
   }
   return 0;

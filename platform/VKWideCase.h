@@ -16,13 +16,17 @@
 // case folding (UnicodeFold, chardata/VKCaseMapping.h), the one folding
 // every member of the library that ignores case shares, so that 'ẞ'
 // (U+1E9E) equals 'ß' and the Kelvin sign U+212A equals 'k' here as in the
-// searches.
+// searches. A surrogate pair folds as the one code point it encodes
+// (VKWideFoldUnitAfter), so Deseret, Osage, Adlam and the other cased
+// scripts beyond the BMP meet their other case too.
 #ifndef VK_PLATFORM_VKWIDECASE_H
 #define VK_PLATFORM_VKWIDECASE_H
 #include <cstddef>
 #include <cstdint>
 
+#include "chardata/VKCaseMapping.h"
 #include "chardata/VKChar.h"
+#include "chardata/VKUtf16.h"
 
 // The mappings of one unit (towlower and towupper).
 [[nodiscard]] VKWChar VKWideToLowerUnit(VKWChar unit) noexcept;
@@ -31,6 +35,26 @@
 // The simple case folding of one unit (UnicodeFold); a surrogate stays as
 // it is. No unit of the BMP folds out of it or onto a surrogate.
 [[nodiscard]] VKWChar VKWideFoldUnit(VKWChar unit) noexcept;
+
+// The folding of `unit` as the unit right after `previous` in a text (0, or
+// any unit that is no high surrogate, where it comes first): the one fold
+// every UTF-16 member that ignores case applies to each unit it compares.
+// A low surrogate after a high one is the low unit of the folded pair;
+// every supplementary folding keeps its high surrogate (the case table's
+// test checks it), so folding a text this way keeps its length in units
+// and each unit's position, and the high unit folds to itself. Every other
+// unit, a lone surrogate included, folds as VKWideFoldUnit does. Inline, so
+// that the walks that fold every unit keep ASCII to two compares.
+[[nodiscard]] inline VKWChar VKWideFoldUnitAfter(VKWChar previous, VKWChar unit) noexcept {
+  if (unit < 0x80) return unit >= u'A' && unit <= u'Z' ? static_cast<VKWChar>(unit + 0x20) : unit;
+  // The pair is rare: one range test on the unit before, then on the unit.
+  if (Utf16IsHighSurrogate(previous) && Utf16IsLowSurrogate(unit)) {
+    return Utf16LowSurrogate(UnicodeFold(Utf16CombineSurrogates(previous, unit)));
+  }
+  // A surrogate has no record, and every folding of the BMP stays in it off
+  // the surrogates (the case table's test checks both).
+  return static_cast<VKWChar>(UnicodeFold(unit));
+}
 
 // Result of the in-place mappers for a null text, a size of 0 or a text that
 // has no terminator within `size` units (the C library's EINVAL); the text is
@@ -46,12 +70,14 @@ int VKWideToUpper(VKWChar* text, std::size_t size) noexcept;
 inline constexpr int kVKWideCompareError = 0x7FFFFFFF;
 
 // Compares two zero-terminated texts unit by unit after folding each unit
-// as VKWideFoldUnit does: below 0, 0 or above 0, as the first differing
-// folded units compare as unsigned values (a prefix orders first). For
-// ASCII, the Latin-1 letters and the umlauts the folding is the lower case,
-// so such text orders as it does lowered.
+// as VKWideFoldUnitAfter does (a surrogate pair as its code point): below
+// 0, 0 or above 0, as the first differing folded units compare as unsigned
+// values (a prefix orders first). For ASCII, the Latin-1 letters and the
+// umlauts the folding is the lower case, so such text orders as it does
+// lowered.
 int VKWideCompareNoCase(const VKWChar* a, const VKWChar* b) noexcept;
-// The same over at most `count` units (_wcsnicmp); a count of 0 gives 0.
+// The same over at most `count` units (_wcsnicmp); a count of 0 gives 0. A
+// count that ends between the two units of a pair compares the high one.
 int VKWideCompareNoCaseN(const VKWChar* a, const VKWChar* b, std::size_t count) noexcept;
 
 #endif  // VK_PLATFORM_VKWIDECASE_H

@@ -34,7 +34,9 @@ VKCharSet<TUnit>::VKCharSet(const TUnit* text, bool caseFold, bool copy)
       std::size_t count = 0;
       while (text[count] != 0) ++count;
       if (count + 1 >= kInlineSlots) m_entries = _AllocateEntries(count + 1);
-      for (std::size_t i = 0; i < count; ++i) m_entries[i] = caseFold ? Fold(text[i]) : text[i];
+      for (std::size_t i = 0; i < count; ++i) {
+        m_entries[i] = caseFold ? FoldAfter(i == 0 ? 0 : text[i - 1], text[i]) : text[i];
+      }
       m_entries[count] = 0;
     } else {
       // Read in place and never written: MutableEntries() refuses this case.
@@ -85,6 +87,16 @@ auto VKCharSet<TUnit>::Fold(Entry c) noexcept -> Entry {
 }
 
 template <class TUnit>
+auto VKCharSet<TUnit>::FoldAfter(Entry before, Entry c) noexcept -> Entry {
+  if constexpr (std::is_same_v<TUnit, char>) {
+    (void)before;
+    return UnicodeFold(c);
+  } else {
+    return VKWideFoldUnitAfter(before, c);
+  }
+}
+
+template <class TUnit>
 auto VKCharSet<TUnit>::DecodeNext(const TUnit*& cursor) noexcept -> Entry {
   if constexpr (std::is_same_v<TUnit, char>) {
     return Utf8DecodeNext(cursor);
@@ -96,9 +108,9 @@ auto VKCharSet<TUnit>::DecodeNext(const TUnit*& cursor) noexcept -> Entry {
 }
 
 template <class TUnit>
-bool VKCharSet<TUnit>::Contains(Entry c) const noexcept {
+bool VKCharSet<TUnit>::Contains(Entry c, Entry before) const noexcept {
   if (c == 0) return false;
-  if (m_caseFold) c = Fold(c);
+  if (m_caseFold) c = FoldAfter(before, c);
   if (m_single) return c == m_entries[0];
   for (const Entry* e = m_entries; *e != 0; ++e) {
     if (*e == c) return true;
@@ -107,8 +119,8 @@ bool VKCharSet<TUnit>::Contains(Entry c) const noexcept {
 }
 
 template <class TUnit>
-bool VKCharSet<TUnit>::MatchFirst(Entry c) const noexcept {
-  return c != 0 && (m_caseFold ? Fold(c) : c) == m_entries[0];
+bool VKCharSet<TUnit>::MatchFirst(Entry c, Entry before) const noexcept {
+  return c != 0 && (m_caseFold ? FoldAfter(before, c) : c) == m_entries[0];
 }
 
 template <class TUnit>
@@ -117,11 +129,19 @@ bool VKCharSet<TUnit>::MatchRest(const TUnit*& cursor) const noexcept {
   // was built with several entries: the entry after its zero is stale.
   if (m_single || m_entries[0] == 0) return true;
   const TUnit* p = cursor;
+  // The character MatchFirst took ends right before the cursor; only a
+  // folded UTF-16 set reads it, as the unit a low surrogate folds after.
+  Entry before = 0;
+  if constexpr (!std::is_same_v<TUnit, char>) {
+    if (m_caseFold) before = p[-1];
+  }
   for (const Entry* e = m_entries + 1; *e != 0; ++e) {
     if (*p == 0) return false;
+    const auto unit = static_cast<Entry>(*p);
     Entry c = DecodeNext(p);
-    if (m_caseFold) c = Fold(c);
+    if (m_caseFold) c = FoldAfter(before, c);
     if (c != *e) return false;
+    before = unit;
   }
   cursor = p;
   return true;

@@ -10,7 +10,8 @@
 // VKCharSetLookup (textops/VKCharSetLookup.h), which indexes a long set.
 //
 // VKCharSet<char> decodes UTF-8 into 32-bit code points; VKCharSet<VKWChar>
-// holds UTF-16 units, one entry per unit (a surrogate pair is two entries).
+// holds UTF-16 units, one entry per unit (a surrogate pair is two entries;
+// folded, the low one is folded with its pair).
 // Sets live on their user's stack: up to 254 entries sit in the object
 // itself, longer texts spill to one heap array.
 //
@@ -42,12 +43,13 @@ class VKCharSet {
   static constexpr int kInlineEntries = kInlineSlots - 2;
 
   // Builds the set from zero-terminated text; null reads as empty. With
-  // caseFold every entry is folded by Fold(), and users fold what they
-  // compare. The UTF-8 text is always decoded into entries of the set's own,
-  // so copy has no effect there. A UTF-16 set built with neither flag does
-  // not copy: it reads the caller's text in place, which must outlive the
-  // set and stay unchanged while the set is used. Throws std::bad_alloc
-  // when a heap array cannot be had.
+  // caseFold every entry is folded by FoldAfter() after the text's unit
+  // before it, and users fold what they compare alike. The UTF-8 text is
+  // always decoded into entries of the set's own, so copy has no effect
+  // there. A UTF-16 set built with neither flag does not copy: it reads the
+  // caller's text in place, which must outlive the set and stay unchanged
+  // while the set is used. Throws std::bad_alloc when a heap array cannot
+  // be had.
   VKCharSet(const TUnit* text, bool caseFold, bool copy);
 
   // A set of one character, unfolded; the value 0 gives the empty set.
@@ -71,6 +73,25 @@ class VKCharSet {
   // changes the unit count (a surrogate stays) and never depends on the
   // process locale.
   [[nodiscard]] static Entry Fold(Entry c) noexcept;
+  // The folding of c read right after `before` in its text (0 at the
+  // text's start), the fold every user of a folded set applies: on the
+  // UTF-16 side VKWideFoldUnitAfter, so a surrogate pair folds as its code
+  // point, the low unit after the high one (the high one folds to itself);
+  // on the UTF-8 side Fold(c), a code point being whole.
+  [[nodiscard]] static Entry FoldAfter(Entry before, Entry c) noexcept;
+  // The unit FoldAfter folds the character at `at` after, for a walk that
+  // began at `begin`: the unit before it, or `first` at begin (0 at a
+  // text's start, else the text's unit before begin). Always 0 on the UTF-8
+  // side, whose characters are whole.
+  [[nodiscard]] static Entry UnitBefore(const TUnit* at, const TUnit* begin,
+                                        TUnit first = 0) noexcept {
+    if constexpr (std::is_same_v<TUnit, char>) {
+      (void)at, (void)begin, (void)first;
+      return 0;
+    } else {
+      return at == begin ? first : at[-1];
+    }
+  }
 
   // The character at the cursor as the set's users compare it, and the
   // cursor moved past it: one code point read by the bounded step
@@ -79,18 +100,22 @@ class VKCharSet {
   // steps with it never passes the end.
   static Entry DecodeNext(const TUnit*& cursor) noexcept;
 
-  // Whether c (folded first on a folded set) equals an entry. 0 never does:
-  // it is the terminator, not a member, also of an empty set.
-  [[nodiscard]] bool Contains(Entry c) const noexcept;
+  // Whether c (folded first on a folded set, after `before`, the text's
+  // unit before c, as FoldAfter folds) equals an entry. 0 never does: it
+  // is the terminator, not a member, also of an empty set.
+  [[nodiscard]] bool Contains(Entry c, Entry before = 0) const noexcept;
 
-  // Whether c (folded first on a folded set) equals the first entry: the
-  // opening test of a sequence. 0 never matches.
-  [[nodiscard]] bool MatchFirst(Entry c) const noexcept;
+  // Whether c (folded first on a folded set, after `before` as Contains
+  // folds it) equals the first entry: the opening test of a sequence. 0
+  // never matches.
+  [[nodiscard]] bool MatchFirst(Entry c, Entry before = 0) const noexcept;
 
   // Whether the text at cursor continues with the entries after the first,
   // each text character decoded (UTF-8) or taken as one unit (UTF-16) and
-  // folded on a folded set. On success the cursor moves past them; on a
-  // mismatch or the text's end it stays. A single set matches at once
+  // folded on a folded set. The cursor stands right after the character
+  // MatchFirst was given: on a folded UTF-16 set the unit before it is read
+  // as the first one's unit before. On success the cursor moves past them;
+  // on a mismatch or the text's end it stays. A single set matches at once
   // without moving. Never reads past the text's terminator.
   [[nodiscard]] bool MatchRest(const TUnit*& cursor) const noexcept;
 

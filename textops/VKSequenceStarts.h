@@ -85,9 +85,16 @@ class VKSequenceStarts {
   using Entry = typename VKCharSet<TUnit>::Entry;
 
   // The walk starts at text and reads its characters as read does; the
-  // sequence is the set's entries in order.
-  VKSequenceStarts(const VKCharSet<TUnit>& sequence, const TUnit* text, TReader read) noexcept
-      : m_length(EntryCount(sequence)), m_ahead(text), m_read(read) {
+  // sequence is the set's entries in order. A folded sequence's characters
+  // are folded as its MatchFirst and MatchRest fold them, the first after
+  // `before`, the walk's unit before text (VKCharSet::FoldAfter).
+  VKSequenceStarts(const VKCharSet<TUnit>& sequence, const TUnit* text, TReader read,
+                   Entry before = 0) noexcept
+      : m_length(EntryCount(sequence)),
+        m_ahead(text),
+        m_read(read),
+        m_fold(sequence.IsCaseFolded()),
+        m_before(before) {
     if (m_length <= kVKLongSequence) return;
     m_matcher.emplace(sequence.Entries(), m_length, false);
     if (m_matcher->Ready()) m_slots.reset(new (std::nothrow) TSlot[m_length]);
@@ -136,6 +143,9 @@ class VKSequenceStarts {
     }
     Slot(m_fed) = {start, false};
     ++m_fed;
+    const Entry before = m_before;
+    m_before = c;
+    if (m_fold) c = VKCharSet<TUnit>::FoldAfter(before, c);
     if (!usable) {
       m_matcher->Reset();
     } else if (m_matcher->Step(c)) {
@@ -149,6 +159,8 @@ class VKSequenceStarts {
   std::size_t m_length;
   const TUnit* m_ahead;
   TReader m_read;
+  bool m_fold;
+  Entry m_before;  // the unit before the next one read (UTF-16)
   std::optional<VKPrefixMatcher<Entry>> m_matcher;
   // Where the characters [m_asked, m_fed) start, in a ring of m_length.
   std::unique_ptr<TSlot[]> m_slots;

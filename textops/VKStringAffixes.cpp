@@ -8,14 +8,6 @@
 #include "platform/VKWideCase.h"
 #include "string/VKString.h"
 
-namespace {
-
-VKWChar FoldUnit(VKWChar unit, bool ignoreCase) noexcept {
-  return ignoreCase ? VKWideFoldUnit(unit) : unit;
-}
-
-}  // namespace
-
 bool Utf8StartsWith(const char* text, const char* prefix, bool ignoreCase) noexcept {
   if (prefix == nullptr || *prefix == 0) return false;
   if (text == nullptr) return false;
@@ -29,13 +21,35 @@ bool Utf8StartsWith(const char* text, const char* prefix, bool ignoreCase) noexc
   return true;
 }
 
-bool WideStartsWith(const VKWChar* text, const VKWChar* prefix, bool ignoreCase) noexcept {
+namespace {
+
+// WideStartsWith for a text whose unit before is `before` (0 at its start):
+// the text's first unit folds after it, so a prefix test that begins on
+// the low half of a pair reads it as part of the pair.
+bool WideStartsWithAfter(VKWChar before, const VKWChar* text, const VKWChar* prefix,
+                         bool ignoreCase) noexcept {
   if (prefix == nullptr || *prefix == 0) return false;
   if (text == nullptr) return false;
-  for (; *prefix != 0; ++prefix, ++text) {
-    if (*text == 0 || FoldUnit(*text, ignoreCase) != FoldUnit(*prefix, ignoreCase)) return false;
+  if (!ignoreCase) {
+    for (; *prefix != 0; ++prefix, ++text) {
+      if (*text != *prefix) return false;
+    }
+    return true;
+  }
+  // Each unit folds after the one before it, so a pair folds as its code
+  // point.
+  for (VKWChar prefixBefore = 0; *prefix != 0; before = *text++, prefixBefore = *prefix++) {
+    if (*text == 0 ||
+        VKWideFoldUnitAfter(before, *text) != VKWideFoldUnitAfter(prefixBefore, *prefix))
+      return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool WideStartsWith(const VKWChar* text, const VKWChar* prefix, bool ignoreCase) noexcept {
+  return WideStartsWithAfter(0, text, prefix, ignoreCase);
 }
 
 bool Utf8EndsWith(const char* text, int length, const char* suffix, int suffixLength,
@@ -66,8 +80,20 @@ bool WideEndsWith(const VKWChar* text, int length, const VKWChar* suffix, int su
   if (suffix == nullptr || suffixLength <= 0 || text == nullptr || length < suffixLength)
     return false;
   const VKWChar* at = text + length - suffixLength;
-  for (int i = 0; i < suffixLength; ++i) {
-    if (FoldUnit(at[i], ignoreCase) != FoldUnit(suffix[i], ignoreCase)) return false;
+  if (!ignoreCase) {
+    for (int i = 0; i < suffixLength; ++i) {
+      if (at[i] != suffix[i]) return false;
+    }
+    return true;
+  }
+  // The text's units fold after the ones before them in the text, so a
+  // suffix may begin on the low half of a pair the text holds whole, as
+  // the exact test lets it; the suffix's first unit begins its text.
+  VKWChar before = at == text ? 0 : at[-1];
+  VKWChar suffixBefore = 0;
+  for (int i = 0; i < suffixLength; before = at[i], suffixBefore = suffix[i], ++i) {
+    if (VKWideFoldUnitAfter(before, at[i]) != VKWideFoldUnitAfter(suffixBefore, suffix[i]))
+      return false;
   }
   return true;
 }
@@ -92,7 +118,8 @@ bool VKStringAffixes<TWidth, TStorage>::StartsWith(const Unit* prefix, VKCharInd
   // A zero inside the stored text ends the prefix test as the terminator
   // does: no prefix holds a zero, so neither can match there.
   if constexpr (Kind::kIsWide) {
-    return WideStartsWith(s.GetText() + from, prefix, ignoreCase);
+    const Unit* const text = s.GetText();
+    return WideStartsWithAfter(from == 0 ? 0 : text[from - 1], text + from, prefix, ignoreCase);
   } else {
     return Utf8StartsWith(s.GetText() + from, prefix, ignoreCase);
   }

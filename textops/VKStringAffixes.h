@@ -10,7 +10,9 @@
 //
 // Ignoring case folds one code point (UTF-8) or one unit (UTF-16) on each
 // side by the simple case folding every member that ignores case shares
-// (UnicodeFold, chardata/VKCaseMapping.h), never by the process locale.
+// (UnicodeFold, chardata/VKCaseMapping.h), never by the process locale; a
+// UTF-16 unit folds after the unit before it (VKWideFoldUnitAfter,
+// platform/VKWideCase.h), so a surrogate pair folds as its code point.
 // Folding may change a character's UTF-8 length, so a suffix may match in
 // more or fewer bytes than its own: "k" ends with the Kelvin sign U+212A
 // (three bytes) ignoring case, as Equals ignoring case calls the two equal.

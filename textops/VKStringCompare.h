@@ -15,7 +15,10 @@
 // time by the simple case folding every member that ignores case shares
 // (UnicodeFold, chardata/VKCaseMapping.h), never by the process locale: 'ẞ'
 // equals 'ß', the Kelvin sign equals 'k', but a folding that changes the
-// number of characters never matches ('ß' is not 'SS').
+// number of characters never matches ('ß' is not 'SS'). A UTF-16 unit
+// folds after the unit before it (VKWideFoldUnitAfter,
+// platform/VKWideCase.h): a surrogate pair as its code point, a lone
+// surrogate as itself.
 #ifndef VK_TEXTOPS_VKSTRINGCOMPARE_H
 #define VK_TEXTOPS_VKSTRINGCOMPARE_H
 #include <cstdint>

@@ -5,7 +5,10 @@
 // VKCharSet and the text is folded on the fly as it is compared, both by
 // the simple case folding every member that ignores case shares
 // (UnicodeFold, chardata/VKCaseMapping.h): on the UTF-8 kinds code point by
-// code point, on the UTF-16 kinds unit by unit through VKWideFoldUnit.
+// code point, on the UTF-16 kinds unit by unit through VKWideFoldUnitAfter,
+// each unit after the one before it in its text, so that a surrogate pair
+// folds as its code point ('𐐀' U+10400 finds '𐐨' U+10428) and keeps its
+// two positions.
 // Neither side depends on the process locale. So FindNoCase finds what
 // Equals ignoring case calls equal: "STRAẞE" (U+1E9E) for "straße".
 //
@@ -54,8 +57,11 @@ class VKStringFindNoCase {
   // never past the terminator.
   static const Unit* _FindNoCase(const Unit* text, const Unit* pattern);
   // The same over the candidates in [begin, end), zero units among them;
-  // the pattern is neither null nor empty, and *end is a zero.
-  static const Unit* _FindNoCase(const Unit* begin, const Unit* end, const Unit* pattern);
+  // the pattern is neither null nor empty, and *end is a zero. before is
+  // the text's unit before begin (0 at its start), which the UTF-16 kinds
+  // fold a low surrogate at begin after; the UTF-8 kinds ignore it.
+  static const Unit* _FindNoCase(const Unit* begin, const Unit* end, const Unit* pattern,
+                                 Unit before = 0);
 
  private:
   const TString& Self() const noexcept { return static_cast<const TString&>(*this); }

@@ -110,9 +110,9 @@ class TMembership {
   using Entry = typename VKCharSet<TUnit>::Entry;
   explicit TMembership(const VKCharSet<TUnit>& set) noexcept
       : m_set(set), m_only(set.Entries()[0]), m_inline(set.IsSingle() && !set.IsCaseFolded()) {}
-  bool operator()(Entry c) const noexcept {
+  bool operator()(Entry c, Entry before) const noexcept {
     if (m_inline) return c == m_only && c != 0;
-    return m_set.Contains(c);
+    return m_set.Contains(c, before);
   }
 
  private:
@@ -183,14 +183,17 @@ void SplitText(const TUnit* text, std::vector<TString>& pieces, const VKCharSet<
   const TMembership<TUnit> isDelimiter(delimiters);
   std::size_t delimiterCount = 0;
   const TUnit* end = text;
-  while (*end != 0) delimiterCount += isDelimiter(NextChar(end));
+  while (*end != 0) {
+    const TUnit* const at = end;
+    delimiterCount += isDelimiter(NextChar(end), VKCharSet<TUnit>::UnitBefore(at, text));
+  }
   pieces.reserve(pieces.size() + delimiterCount + 1);
   TPieceBatch<TString> batch(pieces, end, trimBlanks, skipEmpty);
   const TUnit* pieceStart = text;
   const TUnit* cursor = text;
   while (*cursor != 0) {
     const TUnit* const charStart = cursor;
-    if (isDelimiter(NextChar(cursor))) {
+    if (isDelimiter(NextChar(cursor), VKCharSet<TUnit>::UnitBefore(charStart, text))) {
       batch.Add(pieceStart, charStart);
       pieceStart = cursor;
     }
@@ -218,7 +221,10 @@ auto VKStringTokens<TWidth, TStorage>::_Tokenize(const Unit* text, int count,
   // A long sequence is told where it starts by reading the text ahead once;
   // sets are walked while short, indexed once long (textops/VKCharSetLookup.h).
   std::optional<VKSequenceStarts<Unit, TStoredChars<Unit>>> starts;
-  if (!anyOf) starts.emplace(delimiters, tokenStart, TStoredChars<Unit>{storedEnd});
+  if (!anyOf) {
+    starts.emplace(delimiters, tokenStart, TStoredChars<Unit>{storedEnd},
+                   VKCharSet<Unit>::UnitBefore(tokenStart, text));
+  }
   const VKCharSetLookup<Unit> quoteMembers(quotes);
   const VKCharSetLookup<Unit> delimiterMembers(delimiters);
   while (more(cursor)) {
@@ -234,8 +240,10 @@ auto VKStringTokens<TWidth, TStorage>::_Tokenize(const Unit* text, int count,
     }
     // A failed sequence leaves the cursor right after its first character,
     // so a sequence that starts inside the candidate is still found.
-    const bool isDelimiter = anyOf ? delimiterMembers.Contains(c)
-                                   : delimiters.MatchFirst(c) && starts->MayStartAt(charStart) &&
+    const auto before = VKCharSet<Unit>::UnitBefore(charStart, text);
+    const bool isDelimiter = anyOf ? delimiterMembers.Contains(c, before)
+                                   : delimiters.MatchFirst(c, before) &&
+                                         starts->MayStartAt(charStart) &&
                                          delimiters.MatchRest(cursor);
     if (!isDelimiter) continue;
     if (skipEmpty && charStart == tokenStart) {

@@ -128,6 +128,45 @@ TEST(WideCase, FoldUnitIsTheCodePointsFolding) {
   EXPECT_EQ(mismatches, 0);
 }
 
+// A low unit after a high one folds as the low unit of its pair's folding,
+// for every pair; the high unit, and a low one after anything else, fold
+// as the unit alone.
+TEST(WideCase, FoldUnitAfterFoldsAPairAsItsCodePoint) {
+  int mismatches = 0;
+  for (std::uint32_t c = 0x10000; c <= 0x10FFFF; ++c) {
+    const auto high = static_cast<VKWChar>(0xD800 + ((c - 0x10000) >> 10));
+    const auto low = static_cast<VKWChar>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    const std::uint32_t folded = UnicodeFold(c);
+    const auto foldedLow = static_cast<VKWChar>(0xDC00 + ((folded - 0x10000) & 0x3FF));
+    const bool right = VKWideFoldUnitAfter(high, low) == foldedLow &&
+                       VKWideFoldUnitAfter(0, high) == high && VKWideFoldUnitAfter(0, low) == low &&
+                       VKWideFoldUnitAfter(u'A', low) == low &&
+                       VKWideFoldUnitAfter(low, low) == low;
+    if (!right && ++mismatches <= 10) ADD_FAILURE() << std::hex << "U+" << c;
+  }
+  EXPECT_EQ(mismatches, 0);
+  for (std::uint32_t unit = 0; unit <= 0xFFFF; ++unit) {
+    const auto u = static_cast<VKWChar>(unit);
+    if (VKWideFoldUnitAfter(0xD801, u) != VKWideFoldUnit(u) && !(unit >= 0xDC00 && unit <= 0xDFFF))
+      ADD_FAILURE() << std::hex << "U+" << unit;
+  }
+  EXPECT_EQ(VKWideFoldUnitAfter(0xD801, 0xDC00), 0xDC28);  // U+10400 folds to U+10428
+  EXPECT_EQ(VKWideFoldUnitAfter(0xD803, 0xDC00), 0xDC00);  // U+10C00 has no folding
+}
+
+// The compares read a pair as its folded code point, and a lone unit as
+// itself; a pair orders by its units, as UTF-16 text does.
+TEST(WideCase, CompareNoCaseFoldsPairs) {
+  EXPECT_EQ(VKWideCompareNoCase(u"x\xD801\xDC00y", u"X\xD801\xDC28Y"), 0);
+  EXPECT_EQ(VKWideCompareNoCase(u"\xD83A\xDD00", u"\xD83A\xDD22"), 0);  // Adlam
+  EXPECT_NE(VKWideCompareNoCase(u"\xD803\xDC00", u"\xD803\xDC28"), 0);  // no folding
+  EXPECT_NE(VKWideCompareNoCase(u"\xDC00", u"\xDC28"), 0);              // lone lows
+  EXPECT_LT(VKWideCompareNoCase(u"\xD801\xDC00", u"\xD801\xDC29"), 0);  // U+10428 < U+10429
+  EXPECT_GT(VKWideCompareNoCase(u"\xD801\xDC00", u"\xD7FF"), 0);
+  EXPECT_EQ(VKWideCompareNoCaseN(u"\xD801\xDC00", u"\xD801\xDC01", 1), 0);
+  EXPECT_EQ(VKWideCompareNoCaseN(u"\xD801\xDC00!", u"\xD801\xDC28?", 2), 0);
+}
+
 TEST(WideCase, CompareNoCaseN) {
   EXPECT_EQ(VKWideCompareNoCaseN(u"abcX", u"ABCy", 3), 0);
   EXPECT_LT(VKWideCompareNoCaseN(u"abcX", u"ABCy", 4), 0);

@@ -71,6 +71,17 @@ constexpr TPair kPairs[] = {
     {"\xC4\xB1", "I", false},  // U+0131 too
     {"a", "b", false},
     {"@", "`", false},  // 32 apart, but no letters
+    // Beyond the BMP, two UTF-16 units each: the pair folds as its code
+    // point, its high unit kept.
+    {"\xF0\x90\x90\x80", "\xF0\x90\x90\xA8", true},  // Deseret U+10400, U+10428
+    {"\xF0\x90\x92\xB0", "\xF0\x90\x93\x98", true},  // Osage U+104B0, U+104D8
+    {"\xF0\x90\xB2\x80", "\xF0\x90\xB3\x80", true},  // Old Hungarian U+10C80, U+10CC0
+    {"\xF0\x91\xA2\xA0", "\xF0\x91\xA3\x80", true},  // Warang Citi U+118A0, U+118C0
+    {"\xF0\x9E\xA4\x80", "\xF0\x9E\xA4\xA2", true},  // Adlam U+1E900, U+1E922
+    {"\xF0\x90\x90\x80\xF0\x90\x90\xB7x", "\xF0\x90\x90\xA8\xF0\x90\x90\x8FX",
+     true},  // Deseret U+10400 U+10437 'x', U+10428 U+1040F 'X'
+    {"\xF0\x90\x90\x80", "\xF0\x90\x90\xA9", false},  // U+10400, U+10429: same high unit
+    {"\xF0\x90\x90\x80", "\xF0\x90\xB0\x80", false},  // U+10400, U+10C00: same low unit
 };
 
 // The folded code points of a UTF-8 text: the oracle.
@@ -78,6 +89,27 @@ std::u32string Folded(const char* text) {
   std::u32string out;
   for (const char* p = text; *p != 0;) out += static_cast<char32_t>(UnicodeFold(Utf8DecodeNext(p)));
   return out;
+}
+
+// The folded characters as a kind compares them: code points on the UTF-8
+// kinds, the UTF-16 units of the folded code points on the others.
+template <class TString>
+std::u32string FoldedChars(const char* text) {
+  const std::u32string folded = Folded(text);
+  if constexpr (!TString::kIsWide) {
+    return folded;
+  } else {
+    std::u32string units;
+    for (const char32_t c : folded) {
+      if (c > 0xFFFF) {
+        units += static_cast<char32_t>(0xD800 + ((c - 0x10000) >> 10));
+        units += static_cast<char32_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+      } else {
+        units += c;
+      }
+    }
+    return units;
+  }
 }
 
 // The table says what the data say.
@@ -146,13 +178,21 @@ TYPED_TEST(CaseFoldingAgreement, EveryNoCaseMemberAnswersAlike) {
       EXPECT_EQ(tail.EndsWithNoCase(b.c_str()), equal);
       EXPECT_EQ(tail.StartsWithNoCase(b.c_str(), 2), equal);
 
-      // Split at a case-folded set of one character.
+      // Split at a case-folded set of one character, which cuts at each of
+      // the subject's characters that one of the set's folded ones
+      // equals: on the UTF-16 kinds at each unit of a pair.
       const bool oneCharacter = Folded(pair.a).size() == 1 && Folded(pair.b).size() == 1;
       if (oneCharacter) {
+        const std::u32string members = FoldedChars<TypeParam>(swapped ? pair.a : pair.b);
+        std::size_t cuts = 0;
+        for (const char32_t c : FoldedChars<TypeParam>(swapped ? pair.b : pair.a))
+          cuts += members.find(c) != std::u32string::npos;
         std::vector<Owned> pieces;
         Split(longer.c_str(), pieces, folded, false, false, false);
-        EXPECT_EQ(pieces.size(), equal ? 2u : 1u);
-        EXPECT_EQ(folded.Contains(VKCharSet<Unit>::DecodeNext(cursor = a.c_str())), equal);
+        EXPECT_EQ(pieces.size(), cuts + 1);
+        EXPECT_EQ(folded.Contains(VKCharSet<Unit>::DecodeNext(cursor = a.c_str())),
+                  members.find(FoldedChars<TypeParam>(swapped ? pair.b : pair.a)[0]) !=
+                      std::u32string::npos);
       }
     }
   }
@@ -174,11 +214,116 @@ TYPED_TEST(CaseFoldingAgreement, LongPatternsFoldAlike) {
     const Text before = TestFixture::T("x\xC3\xA9");
     const TypeParam s = this->MakeUnits(before + a + TestFixture::T("--") + a);
     EXPECT_EQ(s.FindNoCasePtr(b.c_str()), pair.equal ? s.GetText() + before.size() : nullptr);
-    // Past the first: the second, after 17 copies and "--" (every pair's
-    // characters are one unit on the UTF-16 kinds).
-    const int second = 2 + 17 * static_cast<int>(Folded(pair.a).size()) + 2;
+    // Past the first: the second, after 17 copies and "--", counted in
+    // characters (code points, or UTF-16 units).
+    const int second = 2 + 17 * static_cast<int>(FoldedChars<TypeParam>(pair.a).size()) + 2;
     EXPECT_EQ(s.FindNoCase(b.c_str(), 3), pair.equal ? second : -1);
     EXPECT_EQ(this->MakeUnits(a).Equals(b.c_str(), false), pair.equal);
+  }
+}
+
+// On the UTF-16 kinds a pair folds as its code point and a lone surrogate
+// as itself, each unit keeping its place: every no-case member answers as
+// its exact form does on the folded texts. The oracle folds by decoding
+// code points, which leaves a lone surrogate whole, and encoding them
+// again. Among the texts: pairs, lone high and low units before, after and
+// between them, and a pattern's lone unit against half of a pair; each
+// alone, and 17 times over.
+template <class TString>
+class WidePairFolding : public TextOps<TString> {};
+TYPED_TEST_SUITE(WidePairFolding, WideKinds);
+
+std::u16string FoldedUnits(const std::u16string& text) {
+  std::u16string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::uint32_t c = text[i];
+    const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                      text[i + 1] <= 0xDFFF;
+    if (pair) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00u);
+    const std::uint32_t f = UnicodeFold(c);
+    if (f > 0xFFFF) {
+      out += static_cast<char16_t>(0xD800 + ((f - 0x10000) >> 10));
+      out += static_cast<char16_t>(0xDC00 + ((f - 0x10000) & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(f);
+    }
+  }
+  return out;
+}
+
+TYPED_TEST(WidePairFolding, MembersAnswerAsTheExactOnesOnFoldedTexts) {
+  using Unit = typename TypeParam::Unit;
+  const std::u16string texts[] = {
+      u"\xD801\xDC00",  // U+10400
+      u"\xD801\xDC28",  // U+10428
+      u"a\xD801\xDC00\xD801\xDC28"
+      u"B",       // a, U+10400, U+10428, B
+      u"\xD801",  // lone high
+      u"\xDC00",  // lone low
+      u"\xDC28",
+      u"\xDC28"
+      u"b",
+      u"A\xD801",
+      u"\xDC00\xD801",              // a low before a high: two lone units
+      u"\xD801x\xDC00",             // a high and a low apart
+      u"\xD801\xDC00\xDC00",        // a pair, then a lone low
+      u"\xD83A\xDD00\xD83A\xDD22",  // Adlam U+1E900, U+1E922
+      u"\xD83A\xDD22\xD83A\xDD00",
+  };
+  const auto sign = [](int value) { return (value > 0) - (value < 0); };
+  // 17 copies make every pattern one for the prefix matcher.
+  const auto copies = [](const std::u16string& text, int count) {
+    std::u16string out;
+    for (int i = 0; i < count; ++i) out += text;
+    return out;
+  };
+  for (const int count : {1, 17}) {
+    for (const std::u16string& one : texts) {
+      const std::u16string subject = copies(one, count);
+      const TypeParam s = this->MakeUnits(subject);
+      const std::u16string fs = FoldedUnits(subject);
+      for (const std::u16string& onePattern : texts) {
+        const std::u16string pattern = copies(onePattern, count);
+        SCOPED_TRACE(testing::Message() << count << " x subject " << testing::PrintToString(one)
+                                        << " pattern " << testing::PrintToString(onePattern));
+        const Unit* const p = pattern.c_str();
+        const std::u16string fp = FoldedUnits(pattern);
+        const std::size_t found = fs.find(fp);
+        EXPECT_EQ(s.FindNoCase(p), found == std::u16string::npos ? -1 : static_cast<int>(found));
+        // The exact members on the folded texts say the same.
+        const TypeParam folded = this->MakeUnits(fs);
+        EXPECT_EQ(s.FindNoCase(p), folded.Find(fp.c_str()));
+        EXPECT_EQ(s.StartsWithNoCase(p), folded.StartsWith(fp.c_str()));
+        EXPECT_EQ(s.EndsWithNoCase(p), folded.EndsWith(fp.c_str()));
+        EXPECT_EQ(s.Equals(p, false), folded.Equals(fp.c_str(), true));
+        for (std::size_t start = 0; start <= subject.size(); ++start) {
+          const std::size_t next = fs.find(fp, start);
+          EXPECT_EQ(s.FindNoCase(p, static_cast<int>(start)),
+                    next == std::u16string::npos ? -1 : static_cast<int>(next))
+              << "from " << start;
+          EXPECT_EQ(s.StartsWith(p, static_cast<int>(start), true),
+                    fs.compare(start, fp.size(), fp) == 0)
+              << "from " << start;
+        }
+        EXPECT_EQ(s.StartsWithNoCase(p), fs.starts_with(fp));
+        EXPECT_EQ(s.WideStartsWithNoCase(p), fs.starts_with(fp));
+        EXPECT_EQ(s.EndsWithNoCase(p), fs.ends_with(fp));
+        EXPECT_EQ(s.Equals(p, false), fs == fp);
+        EXPECT_EQ(sign(VKWideCompareNoCase(subject.c_str(), p)), sign(fs.compare(fp)));
+        for (std::size_t count = 0; count <= subject.size() + 1; ++count) {
+          EXPECT_EQ(sign(VKWideCompareNoCaseN(subject.c_str(), p, count)),
+                    sign(fs.substr(0, count).compare(fp.substr(0, count))))
+              << "over " << count;
+        }
+        // Split at the folded set cuts at each unit of the folded subject
+        // that is a unit of the folded pattern.
+        std::size_t cuts = 0;
+        for (const char16_t unit : fs) cuts += fp.find(unit) != std::u16string::npos;
+        std::vector<VKWideString> pieces;
+        Split(subject.c_str(), pieces, VKCharSet<Unit>(p, true, false), false, false, false);
+        EXPECT_EQ(pieces.size(), cuts + 1);
+      }
+    }
   }
 }
 

@@ -245,6 +245,38 @@ TYPED_TEST(Tokens, CoreHonoursFolding) {
   EXPECT_TRUE(reached);
 }
 
+// A folded sequence of more than 16 characters is found where its text
+// stands in another case, as a short one is: the lookahead folds what it
+// reads as the compare does, on the UTF-16 kinds a pair as its code point.
+TYPED_TEST(Tokens, CoreFindsALongFoldedSequence) {
+  using Unit = typename TestFixture::Unit;
+  std::string lower;
+  std::string upper;
+  for (int i = 0; i < 9; ++i) {
+    lower += "x\xF0\x90\x90\xA8";  // x U+10428
+    upper += "X\xF0\x90\x90\x80";  // X U+10400
+  }
+  const auto text = this->T("ab" + upper + "cd" + upper + "ef");
+  const auto sequence = this->T(lower);
+  const VKCharSet<Unit> folded(sequence.c_str(), true, false);
+  const VKCharSet<Unit> noQuotes(static_cast<const Unit*>(nullptr), false, false);
+  const int count = static_cast<int>(text.size()) + 1;
+  for (const int from : {0, 1}) {
+    int position = from;
+    bool reached = false;
+    const auto first = TypeParam::_Tokenize(text.c_str(), count, folded, false, false, noQuotes,
+                                            position, 0, &reached);
+    EXPECT_EQ(this->TextOf(first), this->T(from == 0 ? "ab" : "b"));
+    EXPECT_EQ(this->TextOf(TypeParam::_Tokenize(text.c_str(), count, folded, false, false, noQuotes,
+                                                position, 0, &reached)),
+              this->T("cd"));
+    EXPECT_EQ(this->TextOf(TypeParam::_Tokenize(text.c_str(), count, folded, false, false, noQuotes,
+                                                position, 0, &reached)),
+              this->T("ef"));
+    EXPECT_TRUE(reached);
+  }
+}
+
 // A token that cannot be built leaves the position and the flag where they
 // were, in every form, so a caller that catches and asks again gets it.
 TYPED_TEST(Tokens, AFailedTokenLeavesThePositionForARetry) {
