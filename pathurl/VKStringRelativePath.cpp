@@ -28,8 +28,8 @@ void MakeComparableCopy(TOwned& copy) {
 }
 
 // Whether the characters at a and b are equal regardless of case; both
-// cursors move past them. A malformed sequence reads as U+FFFD: it matches
-// only the same bytes, as it did before any folding.
+// cursors move past them. A malformed sequence reads as U+FFFD, but it
+// matches only the same bytes: two unreadable names are not one directory.
 bool FoldedCharactersEqual(const char*& a, const char*& b) noexcept {
   const char* const fromA = a;
   const char* const fromB = b;
@@ -66,7 +66,7 @@ bool FoldedCharactersEqual(const char*& a, const char* /*aEnd*/, const char*& b,
 // the last '/' after it that both copies share, -1 without a drive.
 struct TCommonStart {
   bool inside = false;  // the whole base copy matched
-  int pathEnd = 0;      // where the match ends in the path's copy
+  int matchedPath = 0;  // where the match ends in the path's copy
   int pathMark = -1;
   int baseMark = -1;
 };
@@ -107,7 +107,7 @@ TCommonStart WalkCommonStart(const TUnit* path, int pathLength, const TUnit* bas
     found.pathMark = static_cast<int>(pathAt - path);
     found.baseMark = static_cast<int>(baseAt - base);
   }
-  found.pathEnd = static_cast<int>(p - path);
+  found.matchedPath = static_cast<int>(p - path);
   return found;
 }
 
@@ -153,12 +153,12 @@ void VKStringRelativePath<TWidth, TStorage>::_MakeRelative(TString& out, const T
       WalkCommonStart(p, pathCopy.GetLength(), b, baseLength, secondCharacter);
 
   if (common.inside) {
-    if (isDirectory && common.pathEnd >= path.GetLength()) {
+    if (isDirectory && common.matchedPath >= path.GetLength()) {
       out.AssignChar('.');
     } else if (inPlace) {
-      out.KeepFrom(VKCharIndex(common.pathEnd, true));
+      out.KeepFrom(VKCharIndex(common.matchedPath, true));
     } else {
-      out = path._MidOrThrow(VKCharIndex(common.pathEnd, true));
+      out = path._MidOrThrow(VKCharIndex(common.matchedPath, true));
     }
     return;
   }
