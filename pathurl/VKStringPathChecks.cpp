@@ -112,13 +112,25 @@ bool IsValidName(const TUnit* text) noexcept {
   return !IsDeviceName<TNames>(text, baseLength, fourth);
 }
 
+// The steps of MakeComparablePath that do not touch case: '\' made '/', and
+// with normalize the doubled separators and dot segments removed.
+template <class TString>
+void MakeSeparatorsAlike(TString& s, bool normalize) {
+  s.ReplaceChar('\\', '/');
+  if (normalize) s.NormalizePath(true, true);
+}
+
+// Both paths made comparable, but not lowered: they compare by the folding
+// every no-case member shares. Lowering first would change no answer but
+// one, and that one by width: U+0130 lowers to "i" plus U+0307 by the full
+// mapping on UTF-8 and to "i" on UTF-16, while it folds to itself.
 template <class TOwned, class TUnit>
 bool Equal(const TUnit* a, const TUnit* b, bool normalize) {
   TOwned left(a != nullptr ? a : TOwned::NullText(), kVKToEnd, true);
   TOwned right(b != nullptr ? b : TOwned::NullText(), kVKToEnd, true);
-  left.MakeComparablePath(normalize);
-  right.MakeComparablePath(normalize);
-  return left == right;
+  MakeSeparatorsAlike(left, normalize);
+  MakeSeparatorsAlike(right, normalize);
+  return left.Equals(right.GetText(), false);
 }
 
 }  // namespace
@@ -172,8 +184,7 @@ template <class TWidth, class TStorage>
 auto VKStringPathChecks<TWidth, TStorage>::MakeComparablePath(bool normalize) -> TString& {
   TString& s = Self();
   s.MakeLower(!normalize);
-  s.ReplaceChar('\\', '/');
-  if (normalize) s.NormalizePath(true, true);
+  MakeSeparatorsAlike(s, normalize);
   return s;
 }
 

@@ -31,10 +31,13 @@
 [[nodiscard]] bool IsValidFileName(const char* text) noexcept;
 [[nodiscard]] bool IsValidFileName(const VKWChar* text) noexcept;
 
-// Whether two paths are the same text once both are lowered and their '\'
-// made '/'. normalize lowers by the full case mapping and then removes
-// doubled separators and dot segments; without it trailing and doubled
-// separators and dot segments all count.
+// Whether two paths are the same regardless of case once both have their
+// '\' made '/' and, with normalize, their doubled separators and dot
+// segments removed (as MakeComparablePath does); without normalize trailing
+// and doubled separators and dot segments all count. Case is compared by the
+// simple case folding, as Equals(..., false) does, not by lowering, so both
+// widths agree: 'Äpfel' and 'äPFEL', 'ſ' and 'S', the Kelvin sign and 'k'
+// are equal, 'İ' (U+0130) equals only itself.
 [[nodiscard]] bool PathsEqual(const char* a, const char* b, bool normalize);
 [[nodiscard]] bool PathsEqual(const VKWChar* a, const VKWChar* b, bool normalize);
 
@@ -56,10 +59,11 @@ class VKStringPathChecks {
   // length, which no file system takes in a name, makes it invalid.
   [[nodiscard]] bool IsValidFileName() const noexcept;
 
-  // Prepares the string for comparison as PathsEqual does: lowered (by the
-  // full case mapping with normalize, else the length-keeping one: on the
-  // UTF-16 kinds only A-Z), every '\' made '/', and with normalize the
-  // doubled separators and dot segments removed.
+  // Writes the string in a form for comparison: lowered (by the full case
+  // mapping with normalize, else the length-keeping one: on the UTF-16 kinds
+  // only A-Z), every '\' made '/', and with normalize the doubled
+  // separators and dot segments removed. PathsEqual takes the same steps
+  // but the lowering, and compares case by the folding.
   TString& MakeComparablePath(bool normalize);
 
   // Removes everything up to the first ':' and the separators right after

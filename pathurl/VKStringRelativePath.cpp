@@ -1,24 +1,114 @@
 // VKStringRelativePath.cpp - a path rewritten as seen from a base directory.
 //
-// Both texts are compared as working copies, lowered by the length-keeping
-// mapping and with '\' made '/'. Every offset found on the copies applies to
-// the path itself: the copies differ from it only by same-length changes and
-// at most a closing separator and trimmed blanks at the end.
+// Both texts are compared as working copies with '\' made '/', character by
+// character through the simple case folding, the one every member that
+// ignores case shares. A character may fold to another number of bytes (the
+// Kelvin sign, three, folds to 'k', one), so the walk keeps an offset in
+// each copy; every offset found in the path's copy applies to the path
+// itself: the copy differs from it only by the one-for-one separators and at
+// most a closing separator and trimmed blanks at the end.
 #include "pathurl/VKStringRelativePath.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
+#include "chardata/VKCaseMapping.h"
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
+#include "platform/VKWideCase.h"
 #include "string/VKString.h"
 
 namespace {
 
 template <class TOwned>
 void MakeComparableCopy(TOwned& copy) {
-  copy.MakeLower(true);
   copy.ReplaceChar('\\', '/');
+}
+
+// Whether the characters at a and b are equal regardless of case; both
+// cursors move past them. A malformed sequence reads as U+FFFD, but it
+// matches only the same bytes: two unreadable names are not one directory.
+bool FoldedCharactersEqual(const char*& a, const char*& b) noexcept {
+  const char* const fromA = a;
+  const char* const fromB = b;
+  const std::uint32_t foldA = UnicodeFold(Utf8DecodeStored(a));
+  const std::uint32_t foldB = UnicodeFold(Utf8DecodeStored(b));
+  if (foldA != foldB) return false;
+  if (foldA != kUtf8MalformedValue) return true;
+  const auto length = static_cast<std::size_t>(a - fromA);
+  return length == static_cast<std::size_t>(b - fromB) && std::memcmp(fromA, fromB, length) == 0;
+}
+
+// The same on UTF-16 text, each cursor bounded by its end: a surrogate pair
+// folds as the character it encodes, a lone surrogate only matches itself.
+std::uint32_t FoldedWideCharacter(const VKWChar*& cursor, const VKWChar* end) noexcept {
+  const VKWChar unit = *cursor++;
+  if (Utf16IsHighSurrogate(unit) && cursor < end && Utf16IsLowSurrogate(*cursor)) {
+    return UnicodeFold(Utf16CombineSurrogates(unit, *cursor++));
+  }
+  return VKWideFoldUnit(unit);
+}
+
+bool FoldedCharactersEqual(const VKWChar*& a, const VKWChar* aEnd, const VKWChar*& b,
+                           const VKWChar* bEnd) noexcept {
+  return FoldedWideCharacter(a, aEnd) == FoldedWideCharacter(b, bEnd);
+}
+bool FoldedCharactersEqual(const char*& a, const char* /*aEnd*/, const char*& b,
+                           const char* /*bEnd*/) noexcept {
+  // Stored text ends in a zero, which no lead byte takes.
+  return FoldedCharactersEqual(a, b);
+}
+
+// What the walk over the copies' common beginning finds. Offsets count the
+// bytes (units) of each copy; a mark is the offset of the drive's ':' or of
+// the last '/' after it that both copies share, -1 without a drive.
+struct TCommonStart {
+  bool inside = false;  // the whole base copy matched
+  int matchedPath = 0;  // where the match ends in the path's copy
+  int pathMark = -1;
+  int baseMark = -1;
+};
+
+// secondCharacter: the offset of the path copy's second character, where a
+// drive letter's ':' must stand.
+template <class TUnit>
+TCommonStart WalkCommonStart(const TUnit* path, int pathLength, const TUnit* base, int baseLength,
+                             int secondCharacter) noexcept {
+  TCommonStart found;
+  const TUnit* const pathEnd = path + pathLength;
+  const TUnit* const baseEnd = base + baseLength;
+  const TUnit* p = path;
+  const TUnit* b = base;
+  bool drive = false;
+  bool refused = false;
+  for (;;) {
+    if (b == baseEnd) {
+      found.inside = true;
+      break;
+    }
+    if (p == pathEnd) break;
+    const TUnit* const pathAt = p;
+    const TUnit* const baseAt = b;
+    if (!FoldedCharactersEqual(p, pathEnd, b, baseEnd)) break;
+    // ':' and '/' fold from nothing else: both copies hold the same one.
+    if (refused) continue;
+    if (!drive) {
+      if (*pathAt != ':') continue;
+      if (pathAt - path != secondCharacter) {
+        refused = true;
+        continue;
+      }
+      drive = true;
+    } else if (*pathAt != '/') {
+      continue;
+    }
+    found.pathMark = static_cast<int>(pathAt - path);
+    found.baseMark = static_cast<int>(baseAt - base);
+  }
+  found.matchedPath = static_cast<int>(p - path);
+  return found;
 }
 
 template <class TUnit>
@@ -55,55 +145,39 @@ void VKStringRelativePath<TWidth, TStorage>::_MakeRelative(TString& out, const T
   Owned pathCopy(path.GetText(), path.GetLength());
   if (isDirectory) pathCopy.AddTrailingSeparator();
   MakeComparableCopy(pathCopy);
-  const int pathCopyLength = pathCopy.GetLength();
   const Unit* const b = baseCopy.GetText();
   const Unit* const p = pathCopy.GetText();
+  int secondCharacter = 1;
+  if constexpr (!Kind::kIsWide) secondCharacter = Utf8BoundedSequenceLength(p);
+  const TCommonStart common =
+      WalkCommonStart(p, pathCopy.GetLength(), b, baseLength, secondCharacter);
 
-  if (pathCopyLength >= baseLength &&
-      std::memcmp(p, b, static_cast<std::size_t>(baseLength) * sizeof(Unit)) == 0) {
-    if (isDirectory && baseLength >= path.GetLength()) {
+  if (common.inside) {
+    if (isDirectory && common.matchedPath >= path.GetLength()) {
       out.AssignChar('.');
     } else if (inPlace) {
-      out.KeepFrom(VKCharIndex(baseLength, true));
+      out.KeepFrom(VKCharIndex(common.matchedPath, true));
     } else {
-      out = path._MidOrThrow(VKCharIndex(baseLength, true));
+      out = path._MidOrThrow(VKCharIndex(common.matchedPath, true));
     }
     return;
   }
 
-  if (goUp) {
-    // The common beginning must hold a drive letter's ':' as its second
-    // character; M is the last separator after it (or the ':' itself).
-    int secondCharacter = 1;
-    if constexpr (!Kind::kIsWide) secondCharacter = Utf8BoundedSequenceLength(p);
-    int mark = -1;
-    bool drive = false;
-    bool refused = false;
-    for (int i = 0; i < pathCopyLength && i < baseLength && p[i] == b[i]; ++i) {
-      if (!drive) {
-        if (p[i] != ':') continue;
-        if (i != secondCharacter) {
-          refused = true;
-          break;
-        }
-        drive = true;
-        mark = i;
-      } else if (p[i] == '/') {
-        mark = i;
-      }
-    }
-    if (!refused && mark >= 0) {
-      const int from = mark + 1;
-      // '/' is ASCII: every one of its bytes (units) is a character, even
-      // in malformed text.
-      const auto steps = from < baseLength ? std::count(b + from, b + baseLength, Unit('/')) : 0;
-      Owned result;
-      result._FillRepeat(kStepUp<Unit>, 3, static_cast<int>(steps), 0);
-      if (from < path.GetLength()) result.Append(path.GetText() + from, path.GetLength() - from);
-      // Built apart from out, so a tail read from out itself is complete.
-      out.MoveFrom(std::move(result));
-      return;
-    }
+  // With goUp a path under the same drive letter climbs from the base
+  // directory to the last directory both share.
+  if (goUp && common.pathMark >= 0) {
+    const int from = common.pathMark + 1;
+    const int baseFrom = common.baseMark + 1;
+    // '/' is ASCII: every one of its bytes (units) is a character, even
+    // in malformed text.
+    const auto steps =
+        baseFrom < baseLength ? std::count(b + baseFrom, b + baseLength, Unit('/')) : 0;
+    Owned result;
+    result._FillRepeat(kStepUp<Unit>, 3, static_cast<int>(steps), 0);
+    if (from < path.GetLength()) result.Append(path.GetText() + from, path.GetLength() - from);
+    // Built apart from out, so a tail read from out itself is complete.
+    out.MoveFrom(std::move(result));
+    return;
   }
 
   if (!inPlace) out = path;

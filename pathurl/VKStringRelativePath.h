@@ -7,11 +7,14 @@
 // tail; with goUp a path elsewhere under the same drive letter becomes "..\"
 // steps and the rest of the path; anything else comes back unchanged.
 //
-// The comparison ignores case (the length-keeping mapping: on the UTF-16
-// kinds only A-Z) and treats '/' and '\' alike, but the result is cut from
-// the path as the caller wrote it. Nothing is normalised, the file system is
-// not asked and neither is the hook. Offsets are bytes on the UTF-8 kinds
-// and units on the UTF-16 kinds.
+// The comparison ignores case character by character through the simple
+// case folding, as every no-case member does and alike on both widths
+// ('Äpfel' and 'äpfel', 'STRAẞE' and 'straße', the Kelvin sign and 'k' are
+// one directory), and treats '/' and '\' alike, but the result is cut from
+// the path as the caller wrote it: a folded character may take another
+// number of bytes in the base, and every offset counts the path's own text.
+// Nothing is normalised, the file system is not asked and neither is the
+// hook. Offsets are bytes on the UTF-8 kinds and units on the UTF-16 kinds.
 //
 // On the reference kinds a tail inside the base is a borrowed view of the
 // path's text: the caller keeps the path alive and unchanged while it uses

@@ -188,8 +188,8 @@ TYPED_TEST(PathChecks, StripSchemeOrDrive) {
   for (const auto& c : edits) this->Check(c);
 }
 
-// Without normalising: lowered the length-keeping way, '\' made '/', and
-// nothing else forgiven.
+// Without normalising: case ignored, '\' made '/', and nothing else
+// forgiven.
 TYPED_TEST(PathTexts, PathsEqualWithoutNormalising) {
   struct TCase {
     const char* a;
@@ -212,14 +212,14 @@ TYPED_TEST(PathTexts, PathsEqualWithoutNormalising) {
   EXPECT_TRUE(PathsEqual(none, this->T("").c_str(), false));
   EXPECT_TRUE(PathsEqual(none, none, false));
   EXPECT_FALSE(PathsEqual(none, this->T("a").c_str(), false));
-  // UTF-8 lowers every letter whose lower case keeps its length; UTF-16
-  // only A-Z.
-  EXPECT_EQ(PathsEqual(this->T("\xC3\x84pfel").c_str(), this->T("\xC3\xA4PFEL").c_str(), false),
-            !TypeParam::kIsWide);
+  // Case compares by the folding on both widths. Lowered, as the comparable
+  // path is, UTF-16 turns only A-Z, so it called these different while
+  // UTF-8 called them equal; tests/pathurl/VKPathCaseFoldingTest.cpp runs
+  // the pairs that lowering and folding tell apart.
+  EXPECT_TRUE(PathsEqual(this->T("\xC3\x84pfel").c_str(), this->T("\xC3\xA4PFEL").c_str(), false));
 }
 
-// Normalising: the full case mapping, then doubled separators and dot
-// segments removed.
+// Normalising: case ignored, doubled separators and dot segments removed.
 TYPED_TEST(PathTexts, PathsEqualNormalising) {
   struct TCase {
     const char* a;

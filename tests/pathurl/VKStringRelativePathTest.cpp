@@ -54,10 +54,39 @@ const TCase kCases[] = {
     {"C:\\work\\f.txt", nullptr, nullptr, false, false, "C:\\work\\f.txt"},
     {"", nullptr, nullptr, false, true, "."},
     {"", "C:\\a\\", nullptr, true, true, ""},
-    {"C:\\\xC3\x84pfel\\x.txt", "c:\\\xC3\xA4pfel\\", nullptr, false, false, "x.txt",
-     "C:\\\xC3\x84pfel\\x.txt"},
-    {"C:\\\xC3\x84pfel\\x.txt", "c:\\\xC3\xA4pfel\\", nullptr, true, false, "x.txt",
-     "..\\\xC3\x84pfel\\x.txt"},
+    // Case is folded alike on both widths, and a folded character may take
+    // another number of bytes in the base than in the path: 'ẞ' E1 BA 9E
+    // and 'ß' C3 9F, the Kelvin sign E2 84 AA and 'k', 'ſ' C5 BF and 'S',
+    // 'Σ' CE A3 and 'ς' CF 82, U+10400 F0 90 90 80 and U+10428 F0 90 90 A8.
+    {"C:\\\xC3\x84pfel\\x.txt", "c:\\\xC3\xA4pfel\\", nullptr, false, false, "x.txt"},
+    {"C:\\\xC3\x84pfel\\x.txt", "c:\\\xC3\xA4pfel\\", nullptr, true, false, "x.txt"},
+    {"C:\\STRA\xE1\xBA\x9E"
+     "E\\x.txt",
+     "c:\\stra\xC3\x9F"
+     "e\\",
+     nullptr, false, false, "x.txt"},
+    {"c:\\stra\xC3\x9F"
+     "e\\x.txt",
+     "C:\\STRA\xE1\xBA\x9E"
+     "E\\b.txt",
+     nullptr, false, false, "x.txt"},
+    {"C:\\\xE2\x84\xAA"
+     "elvin\\a\\f",
+     "c:\\kelvin\\b\\", nullptr, true, false, "..\\a\\f"},
+    {"c:\\kelvin\\a\\f",
+     "C:\\\xE2\x84\xAA"
+     "elvin\\b\\c\\",
+     nullptr, true, false, "..\\..\\a\\f"},
+    {"C:\\\xE2\x84\xAA", "c:\\k\\x.txt", nullptr, false, true, "."},
+    {"C:\\\xC5\xBF\\x", "C:\\S\\", nullptr, false, false, "x"},
+    {"C:\\\xCE\xA3\\x", "c:\\\xCF\x82\\", nullptr, false, false, "x"},
+    {"C:\\\xF0\x90\x90\x80\\x", "c:\\\xF0\x90\x90\xA8\\", nullptr, false, false, "x"},
+    // Simple folding: 'ß' is not "ss".
+    {"C:\\Stra\xC3\x9F"
+     "e\\x",
+     "c:\\strasse\\", nullptr, true, false,
+     "..\\Stra\xC3\x9F"
+     "e\\x"},
     // The drive's ':' must be the second character; on UTF-16 a character
     // outside the BMP is two units, so its ':' is the third.
     {"\xF0\x9F\x98\x80:\\a\\f", "\xF0\x9F\x98\x80:\\b\\", nullptr, true, false, "..\\a\\f",
@@ -88,6 +117,19 @@ TYPED_TEST(RelativePath, Cases) {
     edited.MakeRelative(baseText, defaultText, c.goUp, c.isDirectory);
     EXPECT_EQ(this->TextOf(edited), expected);
     EXPECT_EQ(this->TextOf(other), this->T(c.path));
+  }
+}
+
+// Malformed UTF-8 reads as U+FFFD, but two malformed directories are one
+// only with the same bytes, as the bytes compared before any folding.
+TYPED_TEST(RelativePath, MalformedBytesMatchOnlyThemselves) {
+  if constexpr (!TypeParam::kIsWide) {
+    const TypeParam path = this->Make("C:\\\xC0\\x");
+    EXPECT_EQ(this->TextOf(path.GetRelativePath("C:\\\xC0\\", nullptr, true, false)), "x");
+    EXPECT_EQ(this->TextOf(path.GetRelativePath("C:\\\xC1\\", nullptr, true, false)),
+              "..\\\xC0\\x");
+    EXPECT_EQ(this->TextOf(path.GetRelativePath("C:\\\xEF\xBF\xBD\\", nullptr, true, false)),
+              "..\\\xC0\\x");
   }
 }
 
