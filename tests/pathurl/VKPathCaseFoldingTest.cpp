@@ -34,13 +34,14 @@ constexpr TPair kPairs[] = {
      true},  // capital sharp s U+1E9E (3 bytes), U+00DF (2)
     {"\xE2\x84\xAA"
      "elvin",
-     "KELVIN", true},                        // Kelvin sign (3 bytes), 'k' (1)
-    {"\xC5\xBF", "S", true},                 // long s, its own lower case
-    {"\xE2\x84\xA6", "\xCF\x89", true},      // Ohm sign, small omega
-    {"\xCF\x82", "\xCE\xA3", true},          // final sigma, capital sigma
-    {"\xCF\x90", "\xCE\x92", true},          // curled beta, capital beta
-    {"\xE1\x8E\xA0", "\xEA\xAD\xB0", true},  // Cherokee A U+13A0, U+AB70
-    {"\xC8\xBA", "\xE2\xB1\xA5", true},      // U+023A (2 bytes), U+2C65 (3)
+     "KELVIN", true},                                // Kelvin sign (3 bytes), 'k' (1)
+    {"\xC5\xBF", "S", true},                         // long s, its own lower case
+    {"\xE2\x84\xA6", "\xCF\x89", true},              // Ohm sign, small omega
+    {"\xCF\x82", "\xCE\xA3", true},                  // final sigma, capital sigma
+    {"\xCF\x90", "\xCE\x92", true},                  // curled beta, capital beta
+    {"\xE1\x8E\xA0", "\xEA\xAD\xB0", true},          // Cherokee A U+13A0, U+AB70
+    {"\xC8\xBA", "\xE2\xB1\xA5", true},              // U+023A (2 bytes), U+2C65 (3)
+    {"\xF0\x90\x90\x80", "\xF0\x90\x90\xA8", true},  // Deseret U+10400, U+10428: a pair on UTF-16
     {"Daten", "dATEN", true},
     {"\xC3\x84pfel \xC3\x96l", "\xC3\xA4PFEL \xC3\xB6L", true},
     {"Stra\xC3\x9F"
