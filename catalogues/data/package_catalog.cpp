@@ -13,7 +13,7 @@ constexpr TCatalogueEntry kPackageCatalog[] = {
      "{resource}"},
     {u"verbose_finish_loading_pkg_catalog", u"Das Laden des PKG-Katalogs '{resource}' ist abgeschlossen.",
      "{resource}"},
-    {u"msg_pkg_remap", u"Die Zuordnung der Dateien zu ihren Paketen wird neu aufgebaut ({size} Einträge).", "{size}"},
+    {u"msg_pkg_remap", u"Die Paketliste wird neu aufgebaut ({size} Einträge).", "{size}"},
     {u"msg_pkg_missing",
      u"Die Datei '{uri}' ist Teil des/der fehlenden {pkgtype} '{pkg}'. Rufen Sie '{pkgmgr} install "
      u"{id}' auf.",
