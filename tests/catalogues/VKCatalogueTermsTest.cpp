@@ -615,6 +615,19 @@ bool IsQuoted(const std::string& catalogue, std::int32_t index) {
   return false;
 }
 
+// Calls visit(catalogue, index, key, text) for every written text, catalogue
+// by catalogue: every text but the quoted ones, which keep their wording.
+template <class TVisit>
+void ForEachWrittenText(TVisit visit) {
+  for (std::size_t c = 0; c < kCatalogueTotal; ++c) {
+    const TCatalogueSource& source = kCatalogueSources[c];
+    const std::string name = VKUtf16ToUtf8(source.name);
+    for (std::int32_t i = 0; i < source.count; ++i) {
+      if (!IsQuoted(name, i)) visit(name, i, VKUtf16ToUtf8(source.keys[i]), source.texts[i]);
+    }
+  }
+}
+
 // The words that open a noun phrase: an alternative repeats its own
 // ("den Haltepunkt oder den Ablaufverfolgungspunkt").
 const char16_t* const kDeterminers[] = {
@@ -647,14 +660,14 @@ std::vector<std::u16string> Tokens(const std::u16string& text) {
   return tokens;
 }
 
-// Whether a catalogue's own quoted texts put a placeholder in double quotes.
-bool QuotesPlaceholdersDoubly(const std::string& catalogue) {
+// The catalogues whose own quoted texts put a placeholder in double quotes.
+std::set<std::string> CataloguesQuotingPlaceholdersDoubly() {
+  std::set<std::string> catalogues;
   for (const TQuotedText& quoted : kQuotedTexts) {
-    if (catalogue == quoted.catalogue &&
-        std::u16string(quoted.text).find(u"\"{") != std::u16string::npos)
-      return true;
+    if (std::u16string(quoted.text).find(u"\"{") != std::u16string::npos)
+      catalogues.insert(quoted.catalogue);
   }
-  return false;
+  return catalogues;
 }
 
 // A key part and a word its text must not hold: redo is no retry.
@@ -797,34 +810,24 @@ TEST(CatalogueTerms, GlossaryHasANotColumn) {
 TEST(CatalogueTerms, EveryWrittenTextKeepsTheGlossary) {
   const std::vector<std::u16string> notTerms = GlossaryNotTerms();
   ASSERT_FALSE(notTerms.empty());
-  for (std::size_t c = 0; c < kCatalogueTotal; ++c) {
-    const TCatalogueSource& source = kCatalogueSources[c];
-    const std::string name = VKUtf16ToUtf8(source.name);
-    for (std::int32_t i = 0; i < source.count; ++i) {
-      if (IsQuoted(name, i)) continue;
-      const std::u16string text = source.texts[i];
-      for (const std::string& finding : Findings(text, notTerms)) {
-        ADD_FAILURE() << name << " " << i << " " << VKUtf16ToUtf8(source.keys[i]) << ": " << finding
-                      << "\n  " << VKUtf16ToUtf8(text.c_str());
-      }
-    }
-  }
+  ForEachWrittenText(
+      [&](const std::string& name, std::int32_t i, const std::string& key, const char16_t* text) {
+        for (const std::string& finding : Findings(text, notTerms)) {
+          ADD_FAILURE() << name << " " << i << " " << key << ": " << finding << "\n  "
+                        << VKUtf16ToUtf8(text);
+        }
+      });
 }
 
 TEST(CatalogueTerms, EveryWrittenTextKeepsTheHouseStyle) {
-  for (std::size_t c = 0; c < kCatalogueTotal; ++c) {
-    const TCatalogueSource& source = kCatalogueSources[c];
-    const std::string name = VKUtf16ToUtf8(source.name);
-    const bool doubleQuotes = QuotesPlaceholdersDoubly(name);
-    for (std::int32_t i = 0; i < source.count; ++i) {
-      if (IsQuoted(name, i)) continue;
-      const std::string key = VKUtf16ToUtf8(source.keys[i]);
-      for (const std::string& finding : StyleFindings(key, source.texts[i], doubleQuotes)) {
-        ADD_FAILURE() << name << " " << i << " " << key << ": " << finding << "\n  "
-                      << VKUtf16ToUtf8(source.texts[i]);
-      }
-    }
-  }
+  const std::set<std::string> doubly = CataloguesQuotingPlaceholdersDoubly();
+  ForEachWrittenText(
+      [&](const std::string& name, std::int32_t i, const std::string& key, const char16_t* text) {
+        for (const std::string& finding : StyleFindings(key, text, doubly.count(name) != 0)) {
+          ADD_FAILURE() << name << " " << i << " " << key << ": " << finding << "\n  "
+                        << VKUtf16ToUtf8(text);
+        }
+      });
 }
 
 TEST(CatalogueTerms, HouseStyleRules) {
@@ -873,18 +876,14 @@ TEST(CatalogueTerms, HouseStyleRules) {
 
 // Labels, column titles, buttons and setting names are no sentences.
 TEST(CatalogueTerms, NoLabelEndsWithAPeriod) {
-  for (std::size_t c = 0; c < kCatalogueTotal; ++c) {
-    const TCatalogueSource& source = kCatalogueSources[c];
-    const std::string name = VKUtf16ToUtf8(source.name);
-    for (std::int32_t i = 0; i < source.count; ++i) {
-      const std::string key = VKUtf16ToUtf8(source.keys[i]);
-      if (IsQuoted(name, i) || !IsLabelKey(key)) continue;
-      const std::string text = VKUtf16ToUtf8(source.texts[i]);
-      const std::size_t last = text.find_last_not_of(" \r\n");
-      if (last != std::string::npos && text[last] == '.')
-        ADD_FAILURE() << name << " " << i << " " << key << ": label ends with a period\n  " << text;
-    }
-  }
+  ForEachWrittenText([](const std::string& name, std::int32_t i, const std::string& key,
+                        const char16_t* written) {
+    if (!IsLabelKey(key)) return;
+    const std::string text = VKUtf16ToUtf8(written);
+    const std::size_t last = text.find_last_not_of(" \r\n");
+    if (last != std::string::npos && text[last] == '.')
+      ADD_FAILURE() << name << " " << i << " " << key << ": label ends with a period\n  " << text;
+  });
 }
 
 TEST(CatalogueTerms, LabelKeys) {
@@ -975,24 +974,20 @@ TEST(CatalogueTerms, CheckerRules) {
 TEST(CatalogueTerms, EveryWrittenTextIsGerman) {
   const std::vector<std::u16string> kept = GlossaryKeptTerms();
   int english = 0;
-  for (std::size_t c = 0; c < kCatalogueTotal; ++c) {
-    const TCatalogueSource& source = kCatalogueSources[c];
-    const std::string name = VKUtf16ToUtf8(source.name);
-    for (std::int32_t i = 0; i < source.count; ++i) {
-      if (IsQuoted(name, i)) continue;
-      const std::vector<std::string> found = EnglishProse(source.texts[i], kept);
-      if (IsEnglishByDescription(name, i)) {
-        ++english;
-        EXPECT_FALSE(found.empty()) << name << " " << i << " is kept in English, but reads as "
-                                    << "German: " << VKUtf16ToUtf8(source.texts[i]);
-        continue;
-      }
-      for (const std::string& finding : found) {
-        ADD_FAILURE() << name << " " << i << " " << VKUtf16ToUtf8(source.keys[i]) << ": " << finding
-                      << "\n  " << VKUtf16ToUtf8(source.texts[i]);
-      }
-    }
-  }
+  ForEachWrittenText(
+      [&](const std::string& name, std::int32_t i, const std::string& key, const char16_t* text) {
+        const std::vector<std::string> found = EnglishProse(text, kept);
+        if (IsEnglishByDescription(name, i)) {
+          ++english;
+          EXPECT_FALSE(found.empty()) << name << " " << i << " is kept in English, but reads as "
+                                      << "German: " << VKUtf16ToUtf8(text);
+          return;
+        }
+        for (const std::string& finding : found) {
+          ADD_FAILURE() << name << " " << i << " " << key << ": " << finding << "\n  "
+                        << VKUtf16ToUtf8(text);
+        }
+      });
   int listed = 0;
   for (const TEnglishTexts& range : kEnglishTexts) listed += range.last - range.first + 1;
   EXPECT_EQ(english, listed) << "a text kept in English is no longer in its catalogue";
