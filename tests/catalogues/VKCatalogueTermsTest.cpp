@@ -799,6 +799,14 @@ std::vector<std::string> StyleFindings(const std::string& key, const std::u16str
   return found;
 }
 
+// A row of a rule table: the number of findings, each named when it differs.
+void ExpectFindings(const char16_t* text, const std::vector<std::string>& found,
+                    std::size_t expected) {
+  std::string all;
+  for (const std::string& f : found) all += f + "; ";
+  EXPECT_EQ(found.size(), expected) << VKUtf16ToUtf8(text) << ": " << all;
+}
+
 TEST(CatalogueTerms, GlossaryHasANotColumn) {
   const std::vector<std::u16string> terms = GlossaryNotTerms();
   EXPECT_GE(terms.size(), 10u) << VK_GLOSSARY_PATH;
@@ -866,12 +874,8 @@ TEST(CatalogueTerms, HouseStyleRules) {
       {"k", u"Die Höchstlänge des Felds und die maximale Tiefe.", false, 0},
       {"k", u"Prüfen Sie die Datei: Sie können sie später laden.", false, 0},
   };
-  for (const TCase& c : cases) {
-    const std::vector<std::string> found = StyleFindings(c.key, c.text, c.doubleQuotes);
-    std::string all;
-    for (const std::string& f : found) all += f + "; ";
-    EXPECT_EQ(found.size(), c.findings) << VKUtf16ToUtf8(c.text) << ": " << all;
-  }
+  for (const TCase& c : cases)
+    ExpectFindings(c.text, StyleFindings(c.key, c.text, c.doubleQuotes), c.findings);
 }
 
 // Labels, column titles, buttons and setting names are no sentences.
@@ -961,12 +965,7 @@ TEST(CatalogueTerms, CheckerRules) {
       {u"Gebietsschema-ID (Locale Identifier)", 0},
       {u"Die Anforderung (Request) fehlt.", 1},
   };
-  for (const TCase& c : cases) {
-    const std::vector<std::string> found = Findings(c.text, notTerms);
-    std::string all;
-    for (const std::string& f : found) all += f + "; ";
-    EXPECT_EQ(found.size(), c.findings) << VKUtf16ToUtf8(c.text) << ": " << all;
-  }
+  for (const TCase& c : cases) ExpectFindings(c.text, Findings(c.text, notTerms), c.findings);
 }
 
 // No written text is English prose; the texts a catalogue keeps in English
@@ -1019,12 +1018,7 @@ TEST(CatalogueTerms, EnglishProseRules) {
       {u"Die Lösung ist Out of the Box verfügbar.", 0},
       {u"Die Lösung ist out of the box verfügbar.", 1},
   };
-  for (const TCase& c : cases) {
-    const std::vector<std::string> found = EnglishProse(c.text, kept);
-    std::string all;
-    for (const std::string& f : found) all += f + "; ";
-    EXPECT_EQ(found.size(), c.findings) << VKUtf16ToUtf8(c.text) << ": " << all;
-  }
+  for (const TCase& c : cases) ExpectFindings(c.text, EnglishProse(c.text, kept), c.findings);
 }
 
 }  // namespace
