@@ -217,9 +217,11 @@ bool IsWholeSharedObject(const std::string& file, std::string& error) {
       for (std::size_t i = 0; i < segments.size() && whole; ++i) {
         if (Inside(segments[i].p_offset, segments[i].p_filesz, size)) continue;
         whole = false;
-        error = "truncated: segment " + std::to_string(i) + " ends at byte " +
-                std::to_string(std::uint64_t{segments[i].p_offset} + segments[i].p_filesz) +
-                ", past its " + std::to_string(size) + " bytes";
+        // Offset and size apart: their sum may pass 2^64.
+        error = "truncated: segment " + std::to_string(i) + " of " +
+                std::to_string(segments[i].p_filesz) + " bytes at byte " +
+                std::to_string(segments[i].p_offset) + " ends past its " + std::to_string(size) +
+                " bytes";
       }
     }
   }
