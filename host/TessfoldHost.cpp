@@ -277,8 +277,7 @@ int main(int argc, char** argv) {
       library = argv[++i];
       if (library.empty()) return Fail("--library needs a path, not an empty one");
     } else if (arg == "--help" || arg == "-h") {
-      if (std::fputs("usage: tessfold-host [--library PATH] [NAME [KEY|INDEX]]\n", stdout) == EOF)
-        gWriteError = errno != 0 ? errno : EIO;
+      PrintLine({"usage: tessfold-host [--library PATH] [NAME [KEY|INDEX]]"});
       return Flushed(0);
     } else {
       args.push_back(arg);
