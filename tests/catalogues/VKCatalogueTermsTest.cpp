@@ -692,7 +692,8 @@ bool IsThirdPersonVerb(const std::u16string& word) {
 std::vector<std::string> StyleFindings(const std::string& key, const std::u16string& text,
                                        bool doubleQuotesAllowed) {
   std::vector<std::string> found;
-  const std::vector<std::u16string> tokens = Tokens(Unquoted(text));
+  const std::u16string plain = Unquoted(text);
+  const std::vector<std::u16string> tokens = Tokens(plain);
   for (std::size_t i = 0; i + 3 < tokens.size(); ++i) {
     const std::u16string& noun = tokens[i + 1];
     const std::u16string& other = tokens[i + 3];
@@ -701,7 +702,6 @@ std::vector<std::string> StyleFindings(const std::string& key, const std::u16str
       found.push_back("alternative without its article: " +
                       VKUtf16ToUtf8((tokens[i] + u" " + noun + u" oder " + other).c_str()));
   }
-  const std::u16string plain = Unquoted(text);
   for (std::size_t i = 0; i < plain.size(); ++i) {
     if (plain[i] != u'!') continue;
     const bool mark = (i + 1 < plain.size() && plain[i + 1] == u'=') ||
