@@ -217,9 +217,11 @@ bool IsWholeSharedObject(const std::string& file, std::string& error) {
       for (std::size_t i = 0; i < segments.size() && whole; ++i) {
         if (Inside(segments[i].p_offset, segments[i].p_filesz, size)) continue;
         whole = false;
-        error = "truncated: segment " + std::to_string(i) + " ends at byte " +
-                std::to_string(std::uint64_t{segments[i].p_offset} + segments[i].p_filesz) +
-                ", past its " + std::to_string(size) + " bytes";
+        // Offset and size apart: their sum may pass 2^64.
+        error = "truncated: segment " + std::to_string(i) + " of " +
+                std::to_string(segments[i].p_filesz) + " bytes at byte " +
+                std::to_string(segments[i].p_offset) + " ends past its " + std::to_string(size) +
+                " bytes";
       }
     }
   }
@@ -275,8 +277,7 @@ int main(int argc, char** argv) {
       library = argv[++i];
       if (library.empty()) return Fail("--library needs a path, not an empty one");
     } else if (arg == "--help" || arg == "-h") {
-      if (std::fputs("usage: tessfold-host [--library PATH] [NAME [KEY|INDEX]]\n", stdout) == EOF)
-        gWriteError = errno != 0 ? errno : EIO;
+      PrintLine({"usage: tessfold-host [--library PATH] [NAME [KEY|INDEX]]"});
       return Flushed(0);
     } else {
       args.push_back(arg);

@@ -26,11 +26,11 @@ class VKStringNumberText {
   // zero) when the fraction of the double itself, multiplied by
   // 10^decimals in double arithmetic, has a fractional part of at least
   // 0.5: what is compared is the binary value, not its decimal spelling
-  // (no decimal half is looked for). 0.95 with one place gives
-  // "1.0" (10 times its fraction comes to 9.5; "1" with an epsilon that
-  // settles a fraction of 1), while 2.675 with two places gives "2.67": the
-  // double nearest 2.675 is 2.67499999999999982..., and 100 times its
-  // fraction, 67.4999..., stays below the half.
+  // (no decimal half is looked for). 0.95 with one place gives "1.0" with
+  // an epsilon of 0 and "1" with an epsilon that settles a fraction of 1 (10
+  // times its fraction comes to 9.5), while 2.675 with two places gives
+  // "2.67": the double nearest 2.675 is 2.67499999999999982..., and 100
+  // times its fraction, 67.4999..., stays below the half.
   // Infinities give "INF" and "-INF"; NaN prints as zero. The integral
   // digits are the exact value of the integral part, as printf's %.0f
   // writes it. The length is known before the string is touched: a text of

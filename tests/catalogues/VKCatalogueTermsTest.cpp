@@ -615,6 +615,19 @@ bool IsQuoted(const std::string& catalogue, std::int32_t index) {
   return false;
 }
 
+// Calls visit(catalogue, index, key, text) for every written text, catalogue
+// by catalogue: every text but the quoted ones, which keep their wording.
+template <class TVisit>
+void ForEachWrittenText(TVisit visit) {
+  for (std::size_t c = 0; c < kCatalogueTotal; ++c) {
+    const TCatalogueSource& source = kCatalogueSources[c];
+    const std::string name = VKUtf16ToUtf8(source.name);
+    for (std::int32_t i = 0; i < source.count; ++i) {
+      if (!IsQuoted(name, i)) visit(name, i, VKUtf16ToUtf8(source.keys[i]), source.texts[i]);
+    }
+  }
+}
+
 // The words that open a noun phrase: an alternative repeats its own
 // ("den Haltepunkt oder den Ablaufverfolgungspunkt").
 const char16_t* const kDeterminers[] = {
@@ -647,14 +660,14 @@ std::vector<std::u16string> Tokens(const std::u16string& text) {
   return tokens;
 }
 
-// Whether a catalogue's own quoted texts put a placeholder in double quotes.
-bool QuotesPlaceholdersDoubly(const std::string& catalogue) {
+// The catalogues whose own quoted texts put a placeholder in double quotes.
+std::set<std::string> CataloguesQuotingPlaceholdersDoubly() {
+  std::set<std::string> catalogues;
   for (const TQuotedText& quoted : kQuotedTexts) {
-    if (catalogue == quoted.catalogue &&
-        std::u16string(quoted.text).find(u"\"{") != std::u16string::npos)
-      return true;
+    if (std::u16string(quoted.text).find(u"\"{") != std::u16string::npos)
+      catalogues.insert(quoted.catalogue);
   }
-  return false;
+  return catalogues;
 }
 
 // A key part and a word its text must not hold: redo is no retry.
@@ -679,7 +692,8 @@ bool IsThirdPersonVerb(const std::u16string& word) {
 std::vector<std::string> StyleFindings(const std::string& key, const std::u16string& text,
                                        bool doubleQuotesAllowed) {
   std::vector<std::string> found;
-  const std::vector<std::u16string> tokens = Tokens(Unquoted(text));
+  const std::u16string plain = Unquoted(text);
+  const std::vector<std::u16string> tokens = Tokens(plain);
   for (std::size_t i = 0; i + 3 < tokens.size(); ++i) {
     const std::u16string& noun = tokens[i + 1];
     const std::u16string& other = tokens[i + 3];
@@ -688,7 +702,6 @@ std::vector<std::string> StyleFindings(const std::string& key, const std::u16str
       found.push_back("alternative without its article: " +
                       VKUtf16ToUtf8((tokens[i] + u" " + noun + u" oder " + other).c_str()));
   }
-  const std::u16string plain = Unquoted(text);
   for (std::size_t i = 0; i < plain.size(); ++i) {
     if (plain[i] != u'!') continue;
     const bool mark = (i + 1 < plain.size() && plain[i + 1] == u'=') ||
@@ -786,6 +799,14 @@ std::vector<std::string> StyleFindings(const std::string& key, const std::u16str
   return found;
 }
 
+// A row of a rule table: the number of findings, each named when it differs.
+void ExpectFindings(const char16_t* text, const std::vector<std::string>& found,
+                    std::size_t expected) {
+  std::string all;
+  for (const std::string& f : found) all += f + "; ";
+  EXPECT_EQ(found.size(), expected) << VKUtf16ToUtf8(text) << ": " << all;
+}
+
 TEST(CatalogueTerms, GlossaryHasANotColumn) {
   const std::vector<std::u16string> terms = GlossaryNotTerms();
   EXPECT_GE(terms.size(), 10u) << VK_GLOSSARY_PATH;
@@ -797,34 +818,24 @@ TEST(CatalogueTerms, GlossaryHasANotColumn) {
 TEST(CatalogueTerms, EveryWrittenTextKeepsTheGlossary) {
   const std::vector<std::u16string> notTerms = GlossaryNotTerms();
   ASSERT_FALSE(notTerms.empty());
-  for (std::size_t c = 0; c < kCatalogueTotal; ++c) {
-    const TCatalogueSource& source = kCatalogueSources[c];
-    const std::string name = VKUtf16ToUtf8(source.name);
-    for (std::int32_t i = 0; i < source.count; ++i) {
-      if (IsQuoted(name, i)) continue;
-      const std::u16string text = source.texts[i];
-      for (const std::string& finding : Findings(text, notTerms)) {
-        ADD_FAILURE() << name << " " << i << " " << VKUtf16ToUtf8(source.keys[i]) << ": " << finding
-                      << "\n  " << VKUtf16ToUtf8(text.c_str());
-      }
-    }
-  }
+  ForEachWrittenText(
+      [&](const std::string& name, std::int32_t i, const std::string& key, const char16_t* text) {
+        for (const std::string& finding : Findings(text, notTerms)) {
+          ADD_FAILURE() << name << " " << i << " " << key << ": " << finding << "\n  "
+                        << VKUtf16ToUtf8(text);
+        }
+      });
 }
 
 TEST(CatalogueTerms, EveryWrittenTextKeepsTheHouseStyle) {
-  for (std::size_t c = 0; c < kCatalogueTotal; ++c) {
-    const TCatalogueSource& source = kCatalogueSources[c];
-    const std::string name = VKUtf16ToUtf8(source.name);
-    const bool doubleQuotes = QuotesPlaceholdersDoubly(name);
-    for (std::int32_t i = 0; i < source.count; ++i) {
-      if (IsQuoted(name, i)) continue;
-      const std::string key = VKUtf16ToUtf8(source.keys[i]);
-      for (const std::string& finding : StyleFindings(key, source.texts[i], doubleQuotes)) {
-        ADD_FAILURE() << name << " " << i << " " << key << ": " << finding << "\n  "
-                      << VKUtf16ToUtf8(source.texts[i]);
-      }
-    }
-  }
+  const std::set<std::string> doubly = CataloguesQuotingPlaceholdersDoubly();
+  ForEachWrittenText(
+      [&](const std::string& name, std::int32_t i, const std::string& key, const char16_t* text) {
+        for (const std::string& finding : StyleFindings(key, text, doubly.count(name) != 0)) {
+          ADD_FAILURE() << name << " " << i << " " << key << ": " << finding << "\n  "
+                        << VKUtf16ToUtf8(text);
+        }
+      });
 }
 
 TEST(CatalogueTerms, HouseStyleRules) {
@@ -863,28 +874,20 @@ TEST(CatalogueTerms, HouseStyleRules) {
       {"k", u"Die Höchstlänge des Felds und die maximale Tiefe.", false, 0},
       {"k", u"Prüfen Sie die Datei: Sie können sie später laden.", false, 0},
   };
-  for (const TCase& c : cases) {
-    const std::vector<std::string> found = StyleFindings(c.key, c.text, c.doubleQuotes);
-    std::string all;
-    for (const std::string& f : found) all += f + "; ";
-    EXPECT_EQ(found.size(), c.findings) << VKUtf16ToUtf8(c.text) << ": " << all;
-  }
+  for (const TCase& c : cases)
+    ExpectFindings(c.text, StyleFindings(c.key, c.text, c.doubleQuotes), c.findings);
 }
 
 // Labels, column titles, buttons and setting names are no sentences.
 TEST(CatalogueTerms, NoLabelEndsWithAPeriod) {
-  for (std::size_t c = 0; c < kCatalogueTotal; ++c) {
-    const TCatalogueSource& source = kCatalogueSources[c];
-    const std::string name = VKUtf16ToUtf8(source.name);
-    for (std::int32_t i = 0; i < source.count; ++i) {
-      const std::string key = VKUtf16ToUtf8(source.keys[i]);
-      if (IsQuoted(name, i) || !IsLabelKey(key)) continue;
-      const std::string text = VKUtf16ToUtf8(source.texts[i]);
-      const std::size_t last = text.find_last_not_of(" \r\n");
-      if (last != std::string::npos && text[last] == '.')
-        ADD_FAILURE() << name << " " << i << " " << key << ": label ends with a period\n  " << text;
-    }
-  }
+  ForEachWrittenText([](const std::string& name, std::int32_t i, const std::string& key,
+                        const char16_t* written) {
+    if (!IsLabelKey(key)) return;
+    const std::string text = VKUtf16ToUtf8(written);
+    const std::size_t last = text.find_last_not_of(" \r\n");
+    if (last != std::string::npos && text[last] == '.')
+      ADD_FAILURE() << name << " " << i << " " << key << ": label ends with a period\n  " << text;
+  });
 }
 
 TEST(CatalogueTerms, LabelKeys) {
@@ -962,12 +965,7 @@ TEST(CatalogueTerms, CheckerRules) {
       {u"Gebietsschema-ID (Locale Identifier)", 0},
       {u"Die Anforderung (Request) fehlt.", 1},
   };
-  for (const TCase& c : cases) {
-    const std::vector<std::string> found = Findings(c.text, notTerms);
-    std::string all;
-    for (const std::string& f : found) all += f + "; ";
-    EXPECT_EQ(found.size(), c.findings) << VKUtf16ToUtf8(c.text) << ": " << all;
-  }
+  for (const TCase& c : cases) ExpectFindings(c.text, Findings(c.text, notTerms), c.findings);
 }
 
 // No written text is English prose; the texts a catalogue keeps in English
@@ -975,24 +973,20 @@ TEST(CatalogueTerms, CheckerRules) {
 TEST(CatalogueTerms, EveryWrittenTextIsGerman) {
   const std::vector<std::u16string> kept = GlossaryKeptTerms();
   int english = 0;
-  for (std::size_t c = 0; c < kCatalogueTotal; ++c) {
-    const TCatalogueSource& source = kCatalogueSources[c];
-    const std::string name = VKUtf16ToUtf8(source.name);
-    for (std::int32_t i = 0; i < source.count; ++i) {
-      if (IsQuoted(name, i)) continue;
-      const std::vector<std::string> found = EnglishProse(source.texts[i], kept);
-      if (IsEnglishByDescription(name, i)) {
-        ++english;
-        EXPECT_FALSE(found.empty()) << name << " " << i << " is kept in English, but reads as "
-                                    << "German: " << VKUtf16ToUtf8(source.texts[i]);
-        continue;
-      }
-      for (const std::string& finding : found) {
-        ADD_FAILURE() << name << " " << i << " " << VKUtf16ToUtf8(source.keys[i]) << ": " << finding
-                      << "\n  " << VKUtf16ToUtf8(source.texts[i]);
-      }
-    }
-  }
+  ForEachWrittenText(
+      [&](const std::string& name, std::int32_t i, const std::string& key, const char16_t* text) {
+        const std::vector<std::string> found = EnglishProse(text, kept);
+        if (IsEnglishByDescription(name, i)) {
+          ++english;
+          EXPECT_FALSE(found.empty()) << name << " " << i << " is kept in English, but reads as "
+                                      << "German: " << VKUtf16ToUtf8(text);
+          return;
+        }
+        for (const std::string& finding : found) {
+          ADD_FAILURE() << name << " " << i << " " << key << ": " << finding << "\n  "
+                        << VKUtf16ToUtf8(text);
+        }
+      });
   int listed = 0;
   for (const TEnglishTexts& range : kEnglishTexts) listed += range.last - range.first + 1;
   EXPECT_EQ(english, listed) << "a text kept in English is no longer in its catalogue";
@@ -1024,12 +1018,7 @@ TEST(CatalogueTerms, EnglishProseRules) {
       {u"Die Lösung ist Out of the Box verfügbar.", 0},
       {u"Die Lösung ist out of the box verfügbar.", 1},
   };
-  for (const TCase& c : cases) {
-    const std::vector<std::string> found = EnglishProse(c.text, kept);
-    std::string all;
-    for (const std::string& f : found) all += f + "; ";
-    EXPECT_EQ(found.size(), c.findings) << VKUtf16ToUtf8(c.text) << ": " << all;
-  }
+  for (const TCase& c : cases) ExpectFindings(c.text, EnglishProse(c.text, kept), c.findings);
 }
 
 }  // namespace

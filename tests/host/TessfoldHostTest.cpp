@@ -1,13 +1,17 @@
 // TessfoldHostTest.cpp - tessfold-host's output and its errors, run as a program.
 #include <gtest/gtest.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -237,6 +241,75 @@ TEST(TessfoldHost, RefusesALibraryCutShort) {
     const TRun run = RunHost("--library " + copy + " clr_host 0");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.rfind("0\tcannot_load_ms_core_dll\t", 0), 0u) << run.out;
+  }
+  std::remove(copy.c_str());
+}
+
+// A whole copy whose header counts or offsets are out of range: an offset
+// near 2^64, whose sum with a size wraps below the file's size, and the
+// largest counts the 16-bit fields hold, are refused with the reason.
+TEST(TessfoldHost, RefusesALibraryWhoseHeadersReachPastItsEnd) {
+  using THeader = ElfW(Ehdr);
+  using TSegment = ElfW(Phdr);
+  const std::string whole = Slurp(VK_LIBRARY_PATH);
+  THeader original;
+  ASSERT_GT(whole.size(), sizeof original);
+  std::memcpy(&original, whole.data(), sizeof original);
+  ASSERT_GT(original.e_phnum, 0);
+  TSegment first;
+  std::memcpy(&first, whole.data() + original.e_phoff, sizeof first);
+  const std::string copy = ::testing::TempDir() + "host-hdr-" + std::to_string(getpid()) + ".so";
+  constexpr auto kNearEnd = std::numeric_limits<decltype(first.p_offset)>::max() - 15;
+  struct TCase {
+    const char* name;
+    void (*patch)(THeader& header, TSegment& first, std::uint64_t fileSize);
+    std::string mentions;
+  };
+  const TCase cases[] = {
+      {"phoff near 2^64", [](THeader& h, TSegment&, std::uint64_t) { h.e_phoff = kNearEnd; },
+       "program headers"},
+      {"phnum 0xFFFF, the table begun inside the file",
+       [](THeader& h, TSegment&, std::uint64_t fileSize) {
+         h.e_phnum = 0xFFFF;
+         h.e_phoff = fileSize - sizeof(TSegment);
+       },
+       "program headers"},
+      {"phentsize 0xFFFF", [](THeader& h, TSegment&, std::uint64_t) { h.e_phentsize = 0xFFFF; },
+       "not a shared object"},
+      {"shoff near 2^64", [](THeader& h, TSegment&, std::uint64_t) { h.e_shoff = kNearEnd; },
+       "section header table"},
+      {"shnum and shentsize 0xFFFF",
+       [](THeader& h, TSegment&, std::uint64_t) {
+         h.e_shnum = 0xFFFF;
+         h.e_shentsize = 0xFFFF;
+       },
+       "section header table"},
+      {"p_offset near 2^64, the sum with p_filesz wrapped",
+       [](THeader&, TSegment& p, std::uint64_t) {
+         p.p_offset = kNearEnd;
+         p.p_filesz = 32;
+       },
+       "truncated: segment 0 of 32 bytes at byte " + std::to_string(kNearEnd) + " ends past its " +
+           std::to_string(whole.size()) + " bytes"},
+      {"p_filesz near 2^64", [](THeader&, TSegment& p, std::uint64_t) { p.p_filesz = kNearEnd; },
+       "truncated: segment 0 of " + std::to_string(kNearEnd) + " bytes"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    THeader header = original;
+    TSegment segment = first;
+    c.patch(header, segment, whole.size());
+    std::string bytes = whole;
+    bytes.replace(0, sizeof header, reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.replace(original.e_phoff, sizeof segment, reinterpret_cast<const char*>(&segment),
+                  sizeof segment);
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << bytes;
+    const TRun run = RunHost("--library " + copy);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("'" + copy + "': "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   }
   std::remove(copy.c_str());
 }
