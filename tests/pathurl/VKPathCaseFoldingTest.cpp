@@ -44,6 +44,11 @@ constexpr TCaseFoldingPair kPairs[] = {
     {"\xC4\xB0", "i", false},  // U+0130 folds to itself, though it lowers to 'i'
     {"\xC4\xB1", "I", false},  // U+0131 too
     {"a", "b", false},
+    {"\xC3"
+     "A",
+     "\xC3"
+     "a",
+     true},  // a lead never takes the letter after it
 };
 
 TEST(PathCaseFolding, TableAgreesWithTheData) { ExpectPairsAgreeWithTheData(kPairs); }

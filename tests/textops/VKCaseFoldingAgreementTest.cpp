@@ -66,6 +66,19 @@ constexpr TCaseFoldingPair kPairs[] = {
     {"\xC4\xB1", "I", false},  // U+0131 too
     {"a", "b", false},
     {"@", "`", false},  // 32 apart, but no letters
+    // Malformed UTF-8 and U+FFFD as data: a lead never takes the letter
+    // after it, also where it ends the text, and U+FFFD folds to itself.
+    {"\xC3"
+     "A",
+     "\xC3"
+     "a",
+     true},
+    {"x\xE2\x84", "X\xE2\x84", true},
+    {"\xEF\xBF\xBD"
+     "A",
+     "\xEF\xBF\xBD"
+     "a",
+     true},
     // Beyond the BMP, two UTF-16 units each: the pair folds as its code
     // point, its high unit kept.
     {"\xF0\x90\x90\x80", "\xF0\x90\x90\xA8", true},  // Deseret U+10400, U+10428
