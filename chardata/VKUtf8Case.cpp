@@ -88,10 +88,13 @@ bool Replaces(std::uint32_t decoded, std::uint32_t mapped) noexcept {
 // form of a code point (a malformed one, read as U+FFFD, or a complete
 // non-shortest sequence) is not a character any mapping may replace, so it
 // maps to itself and keeps its bytes. The form is told by the bytes read:
-// the character U+FFFD itself (EF BF BD) is asked like any other.
+// the character U+FFFD itself (EF BF BD) is asked like any other. Only a
+// value read as U+FFFD or one UTF-8 cannot carry may come from such bytes,
+// so every other character is mapped without reading its bytes again.
 template <class TMap>
 std::uint32_t MapDecoded(const char* start, const char* end, std::uint32_t decoded, TMap& map) {
-  if (Utf8ReadSequence(start, static_cast<int>(end - start)).form != VKUtf8Form::kWellFormed) {
+  if ((decoded == kUtf8MalformedValue || !Utf8CanEncode(decoded)) &&
+      Utf8ReadSequence(start, static_cast<int>(end - start)).form != VKUtf8Form::kWellFormed) {
     return decoded;
   }
   return map(decoded);

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "chardata/VKUtf8.h"
+#include "pathurl/VKPathFolding.h"
 #include "platform/VKWideCase.h"
 #include "string/VKString.h"
 
@@ -121,16 +122,21 @@ void MakeSeparatorsAlike(TString& s, bool normalize) {
 }
 
 // Both paths made comparable, but not lowered: they compare by the folding
-// every no-case member shares. Lowering first would change no answer but
-// one, and that one by width: U+0130 lowers to "i" plus U+0307 by the full
-// mapping on UTF-8 and to "i" on UTF-16, while it folds to itself.
+// every no-case member shares, character by character as the relative-path
+// walk compares them (pathurl/VKPathFolding.h), so that a malformed
+// sequence matches only the same bytes, as it did in the lowered copies.
+// Lowering first would change no other answer but one, and that one by
+// width: U+0130 lowers to "i" plus U+0307 by the full mapping on UTF-8 and
+// to "i" on UTF-16, while it folds to itself.
 template <class TOwned, class TUnit>
 bool Equal(const TUnit* a, const TUnit* b, bool normalize) {
   TOwned left(a != nullptr ? a : TOwned::NullText(), kVKToEnd, true);
   TOwned right(b != nullptr ? b : TOwned::NullText(), kVKToEnd, true);
   MakeSeparatorsAlike(left, normalize);
   MakeSeparatorsAlike(right, normalize);
-  return left.Equals(right.GetText(), false);
+  const TUnit* const l = left.GetText();
+  const TUnit* const r = right.GetText();
+  return vk_path::FoldedTextsEqual(l, l + left.GetLength(), r, r + right.GetLength());
 }
 
 }  // namespace

@@ -37,7 +37,9 @@
 // and doubled separators and dot segments all count. Case is compared by the
 // simple case folding, as Equals(..., false) does, not by lowering, so both
 // widths agree: 'Äpfel' and 'äPFEL', 'ſ' and 'S', the Kelvin sign and 'k'
-// are equal, 'İ' (U+0130) equals only itself.
+// are equal, 'İ' (U+0130) equals only itself. Unlike Equals, a malformed
+// UTF-8 sequence equals only the same bytes, as in GetRelativePath: two
+// names no one can read are not one path.
 [[nodiscard]] bool PathsEqual(const char* a, const char* b, bool normalize);
 [[nodiscard]] bool PathsEqual(const VKWChar* a, const VKWChar* b, bool normalize);
 

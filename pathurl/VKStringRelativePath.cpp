@@ -10,14 +10,10 @@
 #include "pathurl/VKStringRelativePath.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <utility>
 
-#include "chardata/VKCaseMapping.h"
-#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
-#include "platform/VKWideCase.h"
+#include "pathurl/VKPathFolding.h"
 #include "string/VKString.h"
 
 namespace {
@@ -25,40 +21,6 @@ namespace {
 template <class TOwned>
 void MakeComparableCopy(TOwned& copy) {
   copy.ReplaceChar('\\', '/');
-}
-
-// Whether the characters at a and b are equal regardless of case; both
-// cursors move past them. A malformed sequence reads as U+FFFD, but it
-// matches only the same bytes: two unreadable names are not one directory.
-bool FoldedCharactersEqual(const char*& a, const char*& b) noexcept {
-  const char* const fromA = a;
-  const char* const fromB = b;
-  const std::uint32_t foldA = UnicodeFold(Utf8DecodeStored(a));
-  const std::uint32_t foldB = UnicodeFold(Utf8DecodeStored(b));
-  if (foldA != foldB) return false;
-  if (foldA != kUtf8MalformedValue) return true;
-  const auto length = static_cast<std::size_t>(a - fromA);
-  return length == static_cast<std::size_t>(b - fromB) && std::memcmp(fromA, fromB, length) == 0;
-}
-
-// The same on UTF-16 text, each cursor bounded by its end: a surrogate pair
-// folds as the character it encodes, a lone surrogate only matches itself.
-std::uint32_t FoldedWideCharacter(const VKWChar*& cursor, const VKWChar* end) noexcept {
-  const VKWChar unit = *cursor++;
-  if (Utf16IsHighSurrogate(unit) && cursor < end && Utf16IsLowSurrogate(*cursor)) {
-    return UnicodeFold(Utf16CombineSurrogates(unit, *cursor++));
-  }
-  return VKWideFoldUnit(unit);
-}
-
-bool FoldedCharactersEqual(const VKWChar*& a, const VKWChar* aEnd, const VKWChar*& b,
-                           const VKWChar* bEnd) noexcept {
-  return FoldedWideCharacter(a, aEnd) == FoldedWideCharacter(b, bEnd);
-}
-bool FoldedCharactersEqual(const char*& a, const char* /*aEnd*/, const char*& b,
-                           const char* /*bEnd*/) noexcept {
-  // Stored text ends in a zero, which no lead byte takes.
-  return FoldedCharactersEqual(a, b);
 }
 
 // What the walk over the copies' common beginning finds. Offsets count the
@@ -91,7 +53,7 @@ TCommonStart WalkCommonStart(const TUnit* path, int pathLength, const TUnit* bas
     if (p == pathEnd) break;
     const TUnit* const pathAt = p;
     const TUnit* const baseAt = b;
-    if (!FoldedCharactersEqual(p, pathEnd, b, baseEnd)) break;
+    if (!vk_path::FoldedCharactersEqual(p, pathEnd, b, baseEnd)) break;
     // ':' and '/' fold from nothing else: both copies hold the same one.
     if (refused) continue;
     if (!drive) {

@@ -10,23 +10,16 @@
 
 #include <string>
 
-#include "chardata/VKCaseMapping.h"
-#include "chardata/VKUtf8.h"
 #include "pathurl/VKStringPathChecks.h"
 #include "pathurl/VKStringRelativePath.h"
+#include "tests/textops/VKCaseFoldingPairs.h"
 #include "tests/textops/VKTextOpsFixture.h"
 
 namespace {
 
-struct TPair {
-  const char* a;  // UTF-8
-  const char* b;
-  bool equal;
-};
-
 // Pairs that lowering and folding tell apart or that fold to another UTF-8
 // length than they have, then ASCII, umlauts and pairs that differ.
-constexpr TPair kPairs[] = {
+constexpr TCaseFoldingPair kPairs[] = {
     {"STRA\xE1\xBA\x9E"
      "E",
      "stra\xC3\x9F"
@@ -51,20 +44,14 @@ constexpr TPair kPairs[] = {
     {"\xC4\xB0", "i", false},  // U+0130 folds to itself, though it lowers to 'i'
     {"\xC4\xB1", "I", false},  // U+0131 too
     {"a", "b", false},
+    {"\xC3"
+     "A",
+     "\xC3"
+     "a",
+     true},  // a lead never takes the letter after it
 };
 
-// The folded code points of a UTF-8 text: the oracle.
-std::u32string Folded(const char* text) {
-  std::u32string out;
-  for (const char* p = text; *p != 0;) out += static_cast<char32_t>(UnicodeFold(Utf8DecodeNext(p)));
-  return out;
-}
-
-TEST(PathCaseFolding, TableAgreesWithTheData) {
-  for (const TPair& pair : kPairs) {
-    EXPECT_EQ(Folded(pair.a) == Folded(pair.b), pair.equal) << pair.a << " / " << pair.b;
-  }
-}
+TEST(PathCaseFolding, TableAgreesWithTheData) { ExpectPairsAgreeWithTheData(kPairs); }
 
 template <class TString>
 class PathCaseFolding : public TextOps<TString> {};
@@ -73,7 +60,7 @@ TYPED_TEST_SUITE(PathCaseFolding, AllKinds);
 TYPED_TEST(PathCaseFolding, EveryPathMemberAnswersAlike) {
   using Text = typename TestFixture::Text;
   const auto T = [](const char* utf8) { return TestFixture::T(utf8); };
-  for (const TPair& pair : kPairs) {
+  for (const TCaseFoldingPair& pair : kPairs) {
     for (const bool swapped : {false, true}) {
       const Text a = T(swapped ? pair.b : pair.a);
       const Text b = T(swapped ? pair.a : pair.b);

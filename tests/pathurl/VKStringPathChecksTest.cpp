@@ -245,6 +245,49 @@ TYPED_TEST(PathTexts, PathsEqualNormalising) {
   }
 }
 
+// A malformed UTF-8 sequence reads as U+FFFD, but it equals only the same
+// bytes, as in the lowered copies the paths once compared: U+FFFD itself
+// equals itself, and a lead before ASCII keeps the letter after it. On
+// UTF-16 a lone surrogate equals only itself, a pair its other case.
+TEST(PathChecksUtf8, MalformedBytesEqualOnlyThemselves) {
+  struct TCase {
+    const char* a;
+    const char* b;
+    bool equal;
+  };
+  const TCase cases[] = {
+      {"C:\\\xC3\\x", "c:/\xC3/X", true},
+      {"C:\\\xC3\\x", "c:/\xC4/x", false},
+      {"C:\\\xC3\\x", "c:/\xEF\xBF\xBD/x", false},
+      {"C:\\\xEF\xBF\xBD\\x", "c:/\xEF\xBF\xBD/X", true},
+      {"\xC3"
+       "A",
+       "\xC3"
+       "a",
+       true},
+      {"\xC3"
+       "A",
+       "\xC3"
+       "b",
+       false},
+      {"\x80\x80", "\x80", false},
+      {"\xE2\x84", "\xE2\x84\xAA", false},  // a cut Kelvin sign is not 'k'
+  };
+  for (const TCase& c : cases) {
+    for (const bool normalize : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.a << " | " << c.b << " " << normalize);
+      EXPECT_EQ(PathsEqual(c.a, c.b, normalize), c.equal);
+      EXPECT_EQ(PathsEqual(c.b, c.a, normalize), c.equal);
+    }
+  }
+  for (const bool normalize : {false, true}) {
+    EXPECT_TRUE(PathsEqual(u"a\\\xD801", u"A/\xD801", normalize));
+    EXPECT_FALSE(PathsEqual(u"\xDC00", u"\xDC28", normalize));
+    EXPECT_TRUE(PathsEqual(u"\xD801\xDC00", u"\xD801\xDC28", normalize));
+    EXPECT_FALSE(PathsEqual(u"\xD801", u"\xD801\xDC00", normalize));
+  }
+}
+
 TYPED_TEST(PathChecks, ComparablePath) {
   TypeParam s = this->Make("C:\\Dir\\Sub\\");
   s.MakeComparablePath(false);

@@ -18,6 +18,7 @@
 #include "chardata/VKCaseMapping.h"
 #include "chardata/VKUtf8.h"
 #include "platform/VKWideCase.h"
+#include "tests/textops/VKCaseFoldingPairs.h"
 #include "tests/textops/VKTextOpsFixture.h"
 #include "textops/VKCharSet.h"
 #include "textops/VKStringTokens.h"
@@ -28,17 +29,11 @@ namespace {
 template <class TString>
 using OwnedOf = std::conditional_t<TString::kIsWide, VKWideString, VKUtf8String>;
 
-struct TPair {
-  const char* a;  // UTF-8
-  const char* b;
-  bool equal;
-};
-
 // Pairs whose upper and lower mappings are not each other's inverse, the
 // ones that two foldings (by upper case, by lower case) used to split;
 // pairs whose folded forms have another UTF-8 length than the texts; and
 // ASCII, umlauts and pairs that differ.
-constexpr TPair kPairs[] = {
+constexpr TCaseFoldingPair kPairs[] = {
     {"STRA\xE1\xBA\x9E"
      "E",
      "stra\xC3\x9F"
@@ -71,6 +66,19 @@ constexpr TPair kPairs[] = {
     {"\xC4\xB1", "I", false},  // U+0131 too
     {"a", "b", false},
     {"@", "`", false},  // 32 apart, but no letters
+    // Malformed UTF-8 and U+FFFD as data: a lead never takes the letter
+    // after it, also where it ends the text, and U+FFFD folds to itself.
+    {"\xC3"
+     "A",
+     "\xC3"
+     "a",
+     true},
+    {"x\xE2\x84", "X\xE2\x84", true},
+    {"\xEF\xBF\xBD"
+     "A",
+     "\xEF\xBF\xBD"
+     "a",
+     true},
     // Beyond the BMP, two UTF-16 units each: the pair folds as its code
     // point, its high unit kept.
     {"\xF0\x90\x90\x80", "\xF0\x90\x90\xA8", true},  // Deseret U+10400, U+10428
@@ -84,18 +92,11 @@ constexpr TPair kPairs[] = {
     {"\xF0\x90\x90\x80", "\xF0\x90\xB0\x80", false},  // U+10400, U+10C00: same low unit
 };
 
-// The folded code points of a UTF-8 text: the oracle.
-std::u32string Folded(const char* text) {
-  std::u32string out;
-  for (const char* p = text; *p != 0;) out += static_cast<char32_t>(UnicodeFold(Utf8DecodeNext(p)));
-  return out;
-}
-
 // The folded characters as a kind compares them: code points on the UTF-8
 // kinds, the UTF-16 units of the folded code points on the others.
 template <class TString>
 std::u32string FoldedChars(const char* text) {
-  const std::u32string folded = Folded(text);
+  const std::u32string folded = CaseFolded(text);
   if constexpr (!TString::kIsWide) {
     return folded;
   } else {
@@ -113,11 +114,7 @@ std::u32string FoldedChars(const char* text) {
 }
 
 // The table says what the data say.
-TEST(CaseFoldingAgreement, TableAgreesWithTheData) {
-  for (const TPair& pair : kPairs) {
-    EXPECT_EQ(Folded(pair.a) == Folded(pair.b), pair.equal) << pair.a << " / " << pair.b;
-  }
-}
+TEST(CaseFoldingAgreement, TableAgreesWithTheData) { ExpectPairsAgreeWithTheData(kPairs); }
 
 template <class TString>
 class CaseFoldingAgreement : public TextOps<TString> {};
@@ -127,7 +124,7 @@ TYPED_TEST(CaseFoldingAgreement, EveryNoCaseMemberAnswersAlike) {
   using Unit = typename TypeParam::Unit;
   using Text = typename TestFixture::Text;
   using Owned = OwnedOf<TypeParam>;
-  for (const TPair& pair : kPairs) {
+  for (const TCaseFoldingPair& pair : kPairs) {
     for (const bool swapped : {false, true}) {
       const Text a = TestFixture::T(swapped ? pair.b : pair.a);
       const Text b = TestFixture::T(swapped ? pair.a : pair.b);
@@ -181,7 +178,7 @@ TYPED_TEST(CaseFoldingAgreement, EveryNoCaseMemberAnswersAlike) {
       // Split at a case-folded set of one character, which cuts at each of
       // the subject's characters that one of the set's folded ones
       // equals: on the UTF-16 kinds at each unit of a pair.
-      const bool oneCharacter = Folded(pair.a).size() == 1 && Folded(pair.b).size() == 1;
+      const bool oneCharacter = CaseFolded(pair.a).size() == 1 && CaseFolded(pair.b).size() == 1;
       if (oneCharacter) {
         const std::u32string members = FoldedChars<TypeParam>(swapped ? pair.a : pair.b);
         std::size_t cuts = 0;
@@ -203,7 +200,7 @@ TYPED_TEST(CaseFoldingAgreement, EveryNoCaseMemberAnswersAlike) {
 // walk, for every pair, at the subject's own positions.
 TYPED_TEST(CaseFoldingAgreement, LongPatternsFoldAlike) {
   using Text = typename TestFixture::Text;
-  for (const TPair& pair : kPairs) {
+  for (const TCaseFoldingPair& pair : kPairs) {
     SCOPED_TRACE(testing::Message() << pair.a << " / " << pair.b);
     Text a;
     Text b;
