@@ -30,6 +30,7 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <utility>
 
 #include "chardata/VKThreadEndKey.h"
 
@@ -394,13 +395,14 @@ void Run(TStack& stack, void (*job)(void*), void* argument) {
   std::atomic_signal_fence(std::memory_order_seq_cst);
   t_running = outer;
   t_entering = entering;
+  // The call's failure is taken out while the stack is still busy: a call
+  // from a signal handler that ran on it after the mark went would take it
+  // as its own, and this one would read as a success.
+  const std::exception_ptr failure = std::move(stack.failure);
+  stack.failure = nullptr;
   std::atomic_signal_fence(std::memory_order_seq_cst);
   stack.busy = false;
-  if (stack.failure) {
-    const std::exception_ptr failure = stack.failure;
-    stack.failure = nullptr;
-    std::rethrow_exception(failure);
-  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace

@@ -554,6 +554,9 @@ TYPED_TEST(RegexLong, NestedLookaheadsInBracesAsTheStandardSearch) {
       {"(?:(?=(?:(?!b)|c)(?=[ab]{2}))(a|b)){1,2}b", "", "ab"},
       {"(?:(?!(?=(b))b)(?:a|(c))){2}", "", "ac"},
       {"(?:(?=(?=(a)\\1)a)){1}.", "", "aa"},  // a back-reference: the backtracking route
+      // Copies of copies: braces around a part that braces repeat.
+      {"(?:(?:(?=(?!b)(?=a)).){2}){2}", "", "aaaa"},
+      {"(?:b(?:(?=(?=b)b)){1,2}){2}a", "", "a"},
   };
   for (const int size : {200, 256, 257, 300}) {
     for (const TRow& row : kRows) {
