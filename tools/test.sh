@@ -58,6 +58,14 @@ test_suite() {  # name, extra ctest arguments...
 build_suite release -DCMAKE_BUILD_TYPE=Release
 test_suite release
 
+# The regular expressions as a standard library whose compiled automaton the
+# lookahead pass does not read leaves them: the standard executor decides
+# every lookahead, and the answers must be the same.
+build_targets=(vk_textops_tests)
+build_suite regex-fallback -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-DVK_REGEX_READS_AUTOMATON=0
+build_targets=()
+test_suite regex-fallback -R 'Regex'
+
 # The release build installed into a temporary prefix and used from outside.
 stage "install and consumer check"
 bash "$root/tools/check_install.sh" "$root/build-release"
