@@ -146,13 +146,15 @@ void Run(FuzzedDataProvider& input, const std::basic_string<typename TString::Un
          TextOf(s.AfterLast(delimiter, nullptr)));
 }
 
+// Bytes as UTF-8 or as units; U+FFFD, U+FFFE, U+FFFF, U+10FFFF and a zero
+// unit come often beside the malformed bytes (VKDrawMarkers).
 template <class TUnit>
 std::basic_string<TUnit> Take(FuzzedDataProvider& input, std::size_t most) {
   const std::string bytes = input.ConsumeRandomLengthString(most);
   if constexpr (std::is_same_v<TUnit, char>) {
-    return bytes;
+    return VKDrawMarkers(bytes);
   } else {
-    return VKBytesToUnits(bytes);
+    return VKDrawMarkers(VKBytesToUnits(bytes));
   }
 }
 

@@ -3,7 +3,8 @@
 //
 // The input picks the kind, the options and an extra set, then the text
 // (bytes as UTF-8, or as UTF-16 units, in heap blocks of exactly their
-// units). Checked: the escaped text holds no raw '<' or '>', and every '&'
+// units; U+FFFD and the other values a walk might take for its own markers
+// among them). Checked: the escaped text holds no raw '<' or '>', and every '&'
 // in it begins one of the references the escaper writes; decoding the
 // escaped text gives back the text (on UTF-8 whenever every character the
 // extra set can catch has a UTF-8 form: the text is well formed or the set
@@ -161,24 +162,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const unsigned options = input.ConsumeIntegral<std::uint8_t>();
   const std::string set = input.ConsumeRandomLengthString(8);
   const std::string bytes = input.ConsumeRandomLengthString(4096);
+  // U+FFFD, U+FFFE, U+FFFF, U+10FFFF and a zero unit come often beside the
+  // malformed bytes (VKDrawMarkers), in the text and in the extra set.
+  const std::string narrowSet = VKDrawMarkers(set);
+  const std::string narrowText = VKDrawMarkers(bytes);
+  const std::u16string wideSet = VKDrawMarkers(VKBytesToUnits(set));
+  const std::u16string wideText = VKDrawMarkers(VKBytesToUnits(bytes));
   switch (kind) {
     case 0:
-      Run<VKUtf8String>(options, set, bytes);
+      Run<VKUtf8String>(options, narrowSet, narrowText);
       break;
     case 1:
-      Run<VKSharedUtf8String>(options, set, bytes);
+      Run<VKSharedUtf8String>(options, narrowSet, narrowText);
       break;
     case 2:
-      Run<VKUtf8StringRef>(options, set, bytes);
+      Run<VKUtf8StringRef>(options, narrowSet, narrowText);
       break;
     case 3:
-      Run<VKWideString>(options, VKBytesToUnits(set), VKBytesToUnits(bytes));
+      Run<VKWideString>(options, wideSet, wideText);
       break;
     case 4:
-      Run<VKSharedWideString>(options, VKBytesToUnits(set), VKBytesToUnits(bytes));
+      Run<VKSharedWideString>(options, wideSet, wideText);
       break;
     default:
-      Run<VKWideStringRef>(options, VKBytesToUnits(set), VKBytesToUnits(bytes));
+      Run<VKWideStringRef>(options, wideSet, wideText);
       break;
   }
   return 0;

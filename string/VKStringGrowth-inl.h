@@ -124,10 +124,15 @@ void VK_STRING::Reserve(int capacity) { _MakeWritable(capacity, kWritableKeep | 
 VK_STRING_MEMBER
 void VK_STRING::ReserveForOverwrite(int capacity) {
   const Unit* const before = this->m_text;
+  // A shared string that alone holds a block too short lets it go before it
+  // asks for the new one, which the block cache may give back at the same
+  // address: the moved pointer alone does not tell a new block there.
+  bool takesBlock = false;
+  if constexpr (kIsShared) takesBlock = _Capacity() < capacity;
   _MakeWritable(capacity, kWritableRoom);
   // A block taken here holds nothing of the old text: it reads as empty
   // until the caller writes, so no read runs past it.
-  if (this->m_text != before && !_IsNullText()) {
+  if ((takesBlock || this->m_text != before) && !_IsNullText()) {
     this->m_text[0] = 0;
     VKStringHeader::StoreLength(this->m_text, 0);
   }

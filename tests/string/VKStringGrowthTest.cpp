@@ -90,6 +90,9 @@ TYPED_TEST(Growth, ReserveForOverwriteTakesABlockThatReadsAsEmpty) {
         s.ReserveForOverwrite(capacity);
         EXPECT_GE(s._Capacity(), capacity);
         EXPECT_EQ(s._HasLongHeader(), capacity >= 0x9000);
+        // Stored, not counted from whatever the block held: a shared string
+        // may be given its released block back.
+        EXPECT_EQ(s._GetKnownLength(), 0);
         EXPECT_EQ(s.GetLength(), 0);
         EXPECT_EQ(s.GetText()[0], 0);
         if (step == 1) {

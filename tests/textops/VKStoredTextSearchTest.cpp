@@ -336,10 +336,11 @@ TYPED_TEST(StoredText, EditsReadAStringOperandToItsStoredLength) {
 }
 
 // The single-character searches for the zero unit itself, on "a", 0, "b",
-// 0, "c" and on a text with none: Find(0) finds a zero at or after start,
-// and with none left inside the stored length the terminator, so it gives
-// the length (a loop over every zero stops there, not at -1); past the
-// length it finds nothing. ReverseFind(0) and Count(0) find none.
+// 0, "c", on 0, "a", "b" and on a text with none: Find(0) finds a zero at
+// or after start, and with none left inside the stored length the
+// terminator, so it gives the length (a loop over every zero stops there,
+// not at -1); past the length it finds nothing. ReverseFind(0) and
+// Count(0) find none.
 TYPED_TEST(StoredText, SearchesForTheZeroUnit) {
   using Text = typename TestFixture::Text;
   using Unit = typename TypeParam::Unit;
@@ -349,6 +350,9 @@ TYPED_TEST(StoredText, SearchesForTheZeroUnit) {
   units[1] = units[3] = Unit{0};
   const TypeParam zeros(units.data(), static_cast<int>(units.size()));
   const TypeParam none(TestFixture::T("abc").data(), 3);
+  Text leadingUnits = TestFixture::T("_ab");
+  leadingUnits[0] = Unit{0};
+  const TypeParam leading(leadingUnits.data(), 3);
   struct TRow {
     const char* where;
     const TypeParam* s;
@@ -356,11 +360,17 @@ TYPED_TEST(StoredText, SearchesForTheZeroUnit) {
     int find;  // Find(0, at): code points, bytes and units alike here
   };
   const TRow rows[] = {
-      {"before the first zero", &zeros, 0, 1},   {"at the first zero", &zeros, 1, 1},
-      {"before the last zero", &zeros, 2, 3},    {"at the last zero", &zeros, 3, 3},
-      {"after the last zero", &zeros, 4, 5},     {"at the length", &zeros, 5, 5},
-      {"past the length", &zeros, 6, -1},        {"no zero at all", &none, 0, 3},
+      {"before the first zero", &zeros, 0, 1},
+      {"at the first zero", &zeros, 1, 1},
+      {"before the last zero", &zeros, 2, 3},
+      {"at the last zero", &zeros, 3, 3},
+      {"after the last zero", &zeros, 4, 5},
+      {"at the length", &zeros, 5, 5},
+      {"past the length", &zeros, 6, -1},
+      {"no zero at all", &none, 0, 3},
       {"no zero, from the middle", &none, 2, 3},
+      {"a zero as the first unit", &leading, 0, 0},
+      {"after a zero as the first unit", &leading, 1, 3},
   };
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.where);
