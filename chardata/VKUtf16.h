@@ -2,7 +2,10 @@
 //
 // The surrogate arithmetic of the library, written once: a D800-DBFF unit
 // followed by a DC00-DFFF unit is one code point; any other surrogate stands
-// alone and reads as U+FFFD. Beside VKUtf8.h, which does the same for bytes.
+// alone. Converted to another encoding (Utf16DecodeNext) it reads as U+FFFD;
+// walked as text (Utf16ReadChar, the character step every member takes) it
+// is a character of its own whose value is the unit. Beside VKUtf8.h, which
+// does the same for bytes.
 // Nothing here allocates, validates beyond that rule or keeps state; text
 // pointers must not be null.
 #ifndef VK_CHARDATA_VKUTF16_H
@@ -76,6 +79,105 @@ inline std::uint32_t Utf16DecodeNext(const VKWChar*& cursor) noexcept {
     return Utf16CombineSurrogates(unit, *cursor++);
   }
   return kUtf16Replacement;
+}
+
+// ---------------------------------------------------------------------------
+// The character step: how every member that decides by characters, maps
+// them or rewrites them walks UTF-16 text. A high surrogate followed by a
+// low surrogate is one character, its code point; any other unit, a lone
+// surrogate included, is a character of its own whose value is the unit.
+// So a walk never takes a pair apart, and a lone surrogate is kept as the
+// unit it is (it is never read as U+FFFD here: a set or a pattern that
+// names it finds it, and nothing else finds it). Positions stay in units.
+
+// Whether the unit at `at` begins a character of a walk from begin: every
+// unit but a low surrogate right after a high one.
+[[nodiscard]] inline bool Utf16IsCharacterStart(const VKWChar* begin, const VKWChar* at) noexcept {
+  return at == begin || !Utf16IsLowSurrogate(*at) || !Utf16IsHighSurrogate(at[-1]);
+}
+
+// The units of the character at `at`, which lies before end: 2 for a pair,
+// else 1.
+[[nodiscard]] inline int Utf16CharLength(const VKWChar* at, const VKWChar* end) noexcept {
+  return Utf16IsHighSurrogate(*at) && at + 1 < end && Utf16IsLowSurrogate(at[1]) ? 2 : 1;
+}
+
+// The character at the cursor, which lies before end; the cursor moves past
+// its units. A zero unit is a character of its own (value 0).
+inline std::uint32_t Utf16ReadChar(const VKWChar*& cursor, const VKWChar* end) noexcept {
+  const std::uint32_t unit = *cursor++;
+  if (Utf16IsHighSurrogate(unit) && cursor < end && Utf16IsLowSurrogate(*cursor)) {
+    return Utf16CombineSurrogates(unit, *cursor++);
+  }
+  return unit;
+}
+inline std::uint32_t Utf16ReadChar(VKWChar*& cursor, const VKWChar* end) noexcept {
+  const VKWChar* read = cursor;
+  const std::uint32_t value = Utf16ReadChar(read, end);
+  cursor += read - cursor;
+  return value;
+}
+// The same in zero-terminated text: at the terminator it gives 0 and leaves
+// the cursor, so a walk that steps with it never passes the end.
+inline std::uint32_t Utf16ReadChar(const VKWChar*& cursor) noexcept {
+  const std::uint32_t unit = *cursor;
+  if (unit == 0) return 0;
+  ++cursor;
+  if (Utf16IsHighSurrogate(unit) && Utf16IsLowSurrogate(*cursor)) {
+    return Utf16CombineSurrogates(unit, *cursor++);
+  }
+  return unit;
+}
+
+// The first unit of the character that ends just before cursor, which must
+// lie above begin, as the forward walk from begin finds it.
+[[nodiscard]] inline const VKWChar* Utf16PreviousStart(const VKWChar* cursor,
+                                                      const VKWChar* begin) noexcept {
+  if (cursor - begin >= 2 && Utf16IsLowSurrogate(cursor[-1]) && Utf16IsHighSurrogate(cursor[-2])) {
+    return cursor - 2;
+  }
+  return cursor - 1;
+}
+
+// The character that ends just before the cursor, which must lie above
+// begin; moves the cursor back to its first unit.
+inline std::uint32_t Utf16ReadCharBefore(const VKWChar*& cursor, const VKWChar* begin) noexcept {
+  const VKWChar* const start = Utf16PreviousStart(cursor, begin);
+  const VKWChar* read = start;
+  const std::uint32_t value = Utf16ReadChar(read, cursor);
+  cursor = start;
+  return value;
+}
+
+// Whether a value is one UTF-16 can carry as a character: a Unicode scalar
+// value (at most U+10FFFF, no surrogate). A member that takes a code point
+// writes nothing for any other.
+[[nodiscard]] constexpr bool Utf16CanEncode(std::uint32_t value) noexcept {
+  return value <= 0x10FFFF && !Utf16IsSurrogate(value);
+}
+
+// The units a character value from Utf16ReadChar takes when written back:
+// a value above U+FFFF its pair, any other (a lone surrogate included) its
+// one unit. Writes at the cursor and moves past them.
+inline void Utf16WriteChar(VKWChar*& cursor, std::uint32_t value) noexcept {
+  Utf16EncodeCodePoint(cursor, value);
+}
+
+// Whether a unit search can find the units [pattern, pattern + length), at
+// least one, where they do not both begin and end on character boundaries
+// of the text: only when they begin with a low surrogate or end with a high
+// one. Any other match is whole characters of the text there.
+[[nodiscard]] constexpr bool Utf16CanMatchInsideCharacters(const VKWChar* pattern,
+                                                          std::int64_t length) noexcept {
+  return Utf16IsLowSurrogate(pattern[0]) || Utf16IsHighSurrogate(pattern[length - 1]);
+}
+
+// Whether [at, at + length) of the text [begin, end) begins and ends on
+// character boundaries: no pair is cut at either edge.
+[[nodiscard]] inline bool Utf16IsWholeCharacters(const VKWChar* begin, const VKWChar* end,
+                                                 const VKWChar* at, std::int64_t length) noexcept {
+  const VKWChar* const last = at + length;
+  return Utf16IsCharacterStart(begin, at) && (last == end || Utf16IsCharacterStart(begin, last));
 }
 
 // Whether every surrogate of the count units stands in a high-low pair.
