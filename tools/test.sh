@@ -60,9 +60,11 @@ test_suite release
 
 # The regular expressions as a standard library whose compiled automaton the
 # lookahead pass does not read leaves them: the standard executor decides
-# every lookahead, and the answers must be the same.
+# every lookahead, and the answers must be the same. Only the test files
+# that hold the tests it runs are compiled (VK_TEST_FILES_MATCHING).
 build_targets=(vk_textops_tests)
-build_suite regex-fallback -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-DVK_REGEX_READS_AUTOMATON=0
+build_suite regex-fallback -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-DVK_REGEX_READS_AUTOMATON=0 \
+  -DVK_TEST_FILES_MATCHING=Regex
 build_targets=()
 test_suite regex-fallback -R 'Regex'
 
@@ -82,8 +84,9 @@ test_suite asan
 # and those that load and unload the shared library: the SharedLibrary
 # suites, and the host's, whose every run loads it into tessfold-host. The
 # others gain nothing from it, and only the test programs that hold these
-# are built: the release build, whose tests all ran, names them. Its list
-# of those tests must then be the list the ThreadSanitizer build finds.
+# are built, of their test files only those that hold them: the release
+# build, whose tests all ran, names the programs. Its list of those tests
+# must then be the list the ThreadSanitizer build finds.
 # Address randomisation is off where the machine allows: ThreadSanitizer's
 # fixed memory layout can clash with the wider randomisation of newer
 # kernels.
@@ -101,7 +104,8 @@ if ((${#build_targets[@]} == 0)) || [[ -z ${build_targets[0]} ]]; then
 fi
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 if setarch "$(uname -m)" -R true 2>/dev/null; then run_with=(setarch "$(uname -m)" -R); fi
-build_suite tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_SANITIZE=thread
+build_suite tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_SANITIZE=thread \
+  -DVK_TEST_FILES_MATCHING="$tsan_tests"
 if ! diff <(tsan_listed "$root/build-release") <(tsan_listed "$root/build-tsan"); then
   echo "test: the ThreadSanitizer build of ${build_targets[*]} does not list the" \
     "release build's tests for it ($tsan_tests)" >&2
