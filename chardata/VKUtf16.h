@@ -132,7 +132,7 @@ inline std::uint32_t Utf16ReadChar(const VKWChar*& cursor) noexcept {
 // The first unit of the character that ends just before cursor, which must
 // lie above begin, as the forward walk from begin finds it.
 [[nodiscard]] inline const VKWChar* Utf16PreviousStart(const VKWChar* cursor,
-                                                      const VKWChar* begin) noexcept {
+                                                       const VKWChar* begin) noexcept {
   if (cursor - begin >= 2 && Utf16IsLowSurrogate(cursor[-1]) && Utf16IsHighSurrogate(cursor[-2])) {
     return cursor - 2;
   }
@@ -168,7 +168,7 @@ inline void Utf16WriteChar(VKWChar*& cursor, std::uint32_t value) noexcept {
 // of the text: only when they begin with a low surrogate or end with a high
 // one. Any other match is whole characters of the text there.
 [[nodiscard]] constexpr bool Utf16CanMatchInsideCharacters(const VKWChar* pattern,
-                                                          std::int64_t length) noexcept {
+                                                           std::int64_t length) noexcept {
   return Utf16IsLowSurrogate(pattern[0]) || Utf16IsHighSurrogate(pattern[length - 1]);
 }
 
