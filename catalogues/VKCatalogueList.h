@@ -5,9 +5,16 @@
 // first. The order must not come from the link order of the sources (which
 // no standard fixes): the load sequence registers them from this list.
 //
-// X(name, message count)
+// X(name, message count). A catalogue's line stands at its position in the
+// registration order: the first line is position 1.
+//
+// The counts below are the one place that says how many catalogues the list
+// holds and how many messages they hold in all; the list must add up to
+// them, and the tests compare what the library holds with them.
 #ifndef VK_CATALOGUES_VKCATALOGUELIST_H
 #define VK_CATALOGUES_VKCATALOGUELIST_H
+#include <cstddef>
+#include <cstdint>
 
 #define VK_CATALOGUES(X)         \
   X(clr_host, 22)                \
@@ -83,5 +90,18 @@
   X(xml_signature, 37)           \
   X(service_description, 3)      \
   X(application_shell, 73)
+
+inline constexpr std::size_t kCatalogueCount = 73;
+inline constexpr std::int64_t kCatalogueMessageTotal = 6221;
+
+#define VK_CATALOGUE_ONE(name, n) +1
+#define VK_CATALOGUE_MESSAGES(name, n) +(n)
+static_assert(0 VK_CATALOGUES(VK_CATALOGUE_ONE) == kCatalogueCount,
+              "the catalogue list holds another number of catalogues than kCatalogueCount");
+static_assert(0 VK_CATALOGUES(VK_CATALOGUE_MESSAGES) == kCatalogueMessageTotal,
+              "the catalogue list's message counts add up to another total than "
+              "kCatalogueMessageTotal");
+#undef VK_CATALOGUE_MESSAGES
+#undef VK_CATALOGUE_ONE
 
 #endif

@@ -1,5 +1,7 @@
 // ai_service.cpp - texts of the ai_service catalogue: the client of an OpenAI
 // or Azure OpenAI endpoint and its property file.
+//
+// Messages 9 to 11 stand inside straight double quotation marks.
 #include "catalogues/VKCatalogueData.h"
 
 namespace {

@@ -9,13 +9,13 @@
 namespace {
 constexpr TCatalogueEntry kDatabaseAccess[] = {
     {u"ODBCLoginTimeoutExceedsMaximum", u"Das gewünschte Anmelde-Timeout konnte nicht eingestellt werden, da es das maximale in ODBC zulässige Timeout übersteigen würde. Das Timeout wurde stattdessen an das von ODBC verwendete Maximum angepasst.", ""},
-    {u"JDBCLoginTimeoutExceedsMaximum", u"Das gewünschte Anmelde-Timeout konnte nicht eingestellt werden, da es das maximale in JDBC zulässige Timeout übersteigen würde. Das Timeout wurde stattdessen an das von JDBC verwendete Maximum angepasst.", ""},
-    {u"ODBCQueryTimeoutExceedsMaximum", u"Das gewünschte Abfrage-Timeout konnte nicht eingestellt werden, da es das maximale in ODBC zulässige Timeout übersteigen würde. Das Timeout wurde stattdessen an das von ODBC verwendete Maximum angepasst.", ""},
-    {u"JDBCQueryTimeoutExceedsMaximum", u"Das gewünschte Abfrage-Timeout konnte nicht eingestellt werden, da es das maximale in JDBC zulässige Timeout übersteigen würde. Das Timeout wurde stattdessen an das von JDBC verwendete Maximum angepasst.", ""},
+    {u"JDBCLoginTimeoutExceedsMaximum", u"Das gewünschte Anmelde-Timeout konnte nicht eingestellt werden, da es den in JDBC zulässigen Höchstwert überschreiten würde. Das Timeout wurde stattdessen auf diesen Höchstwert gesetzt.", ""},
+    {u"ODBCQueryTimeoutExceedsMaximum", u"Das gewünschte Abfrage-Timeout konnte nicht eingestellt werden, da es den in ODBC zulässigen Höchstwert überschreiten würde. Das Timeout wurde stattdessen auf diesen Höchstwert gesetzt.", ""},
+    {u"JDBCQueryTimeoutExceedsMaximum", u"Das gewünschte Abfrage-Timeout konnte nicht eingestellt werden, da es den in JDBC zulässigen Höchstwert überschreiten würde. Das Timeout wurde stattdessen auf diesen Höchstwert gesetzt.", ""},
     {u"JDBCSetQueryTimeoutNotImplemented", u"Der JDBC-Treiber unterstützt das Einstellen eines Abfrage-Timeouts nicht.", ""},
     {u"ADOFailedToInitializeCOM", u"COM konnte für ADO nicht initialisiert werden.", ""},
-    {u"ADOLoginTimeoutExceedsMaximum", u"Das gewünschte Anmelde-Timeout konnte nicht eingestellt werden, da es das maximale in ADO zulässige Timeout übersteigen würde. Das Timeout wurde stattdessen an das von ADO verwendete Maximum angepasst.", ""},
-    {u"ADOQueryTimeoutExceedsMaximum", u"Das gewünschte Abfrage-Timeout konnte nicht eingestellt werden, da es das maximale in ADO zulässige Timeout übersteigen würde. Das Timeout wurde stattdessen an das von ADO verwendete Maximum angepasst.", ""},
+    {u"ADOLoginTimeoutExceedsMaximum", u"Das gewünschte Anmelde-Timeout konnte nicht eingestellt werden, da es den in ADO zulässigen Höchstwert überschreiten würde. Das Timeout wurde stattdessen auf diesen Höchstwert gesetzt.", ""},
+    {u"ADOQueryTimeoutExceedsMaximum", u"Das gewünschte Abfrage-Timeout konnte nicht eingestellt werden, da es den in ADO zulässigen Höchstwert überschreiten würde. Das Timeout wurde stattdessen auf diesen Höchstwert gesetzt.", ""},
     {u"ADOCOMError", u"In ADO ist der COM-Fehler {comError} aufgetreten: {comErrorDescription}", "{comError}{comErrorDescription}"},
     {u"ADOCOMErrorNoDescriptionAvailable", u"Zu diesem COM-Fehler ist keine Beschreibung verfügbar.", ""},
     {u"ADOUnknownErrorVariantConversion", u"Beim Konvertieren eines VARIANT-Werts ist in ADO ein unbekannter Fehler aufgetreten.", ""},

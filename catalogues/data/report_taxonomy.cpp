@@ -461,7 +461,7 @@ constexpr TCatalogueEntry kReportTaxonomy[] = {
      "{item}{precision}{decimals}"},
     {u"period_startDate_must_precede_endDate",
      u"Das Enddatum '{endDate_value}' im Element {endDate} der Periode des Kontexts {context} "
-     u"liegt nicht nach dem Startdatum '{startDate_value}' im Element {startDate}.",
+     u"liegt nicht nach dem Anfangsdatum '{startDate_value}' im Element {startDate}.",
      "{endDate_value}{endDate}{context}{startDate_value}{startDate}"},
     {u"segment_children_must_not_be_in_xbrli_namespace",
      u"Das Element {segment} enthält das unzulässige untergeordnete Element {element} aus dem "

@@ -1,5 +1,9 @@
 // taxonomy_ui.cpp - texts of the taxonomy_ui catalogue: the window that manages XBRL taxonomies and
 // taxonomy packages.
+//
+// Messages 0 and 1, the errors of reading and writing the configuration
+// file, begin with a straight double quotation mark that no second one
+// closes.
 #include "catalogues/VKCatalogueData.h"
 
 namespace {
@@ -8,7 +12,7 @@ constexpr TCatalogueEntry kTaxonomyUi[] = {
      u"\"Die Konfigurationsdatei '{path}' konnte nicht gelesen werden:\n\n{error}",
      "{path}{error}"},
     {u"WriteConfigFileError",
-     u"Die Konfigurationsdatei '{path}' konnte nicht geschrieben werden:\n\n{error}",
+     u"\"Die Konfigurationsdatei '{path}' konnte nicht geschrieben werden:\n\n{error}",
      "{path}{error}"},
     {u"LoadTaxonomyPackagesCaption", u"XBRL-Taxonomiepakete laden", ""},
     {u"TaxonomyPackagesAlreadyLoadedMsg",

@@ -13,15 +13,91 @@
 
 #include "catalogues/ResourceStringLibrary.h"
 #include "catalogues/VKCatalogueList.h"
+#include "platform/VKUtf16ToUtf8.h"
 
 namespace {
 
 using TGetFirstFn = ResourceStringLibrary* (*)();
 
-// Registration order as the list gives it.
-#define VK_NAME(name, n) u"" #name,
-const std::u16string_view kOrder[] = {VK_CATALOGUES(VK_NAME)};
-#undef VK_NAME
+// The registration order, position 1 first, written out on its own rather
+// than read from the catalogue list, so that a line moved in the list (two
+// catalogues swapped anywhere) fails the walk. A new catalogue goes here at
+// the position its line takes in catalogues/VKCatalogueList.h.
+const std::u16string_view kOrder[] = {
+    u"clr_host",
+    u"query_session_api",
+    u"project_ui",
+    u"database_access",
+    u"database_schema_labels",
+    u"text_splitter",
+    u"meta_tooling",
+    u"pdf_reader",
+    u"text_parser_ui",
+    u"documentation_output",
+    u"taxonomy_ui",
+    u"mapping_links",
+    u"text_encoding",
+    u"schema_model",
+    u"namespace_checks",
+    u"shared_resources",
+    u"db_codegen_limits",
+    u"mapping_generation",
+    u"dialog_controls",
+    u"crypto_messages",
+    u"flat_file_fields",
+    u"severity_labels",
+    u"ai_service",
+    u"format_patterns",
+    u"jvm_host",
+    u"json_validation",
+    u"api_description",
+    u"graph_query",
+    u"color_names",
+    u"structure_model",
+    u"markup_checks",
+    u"job_messages",
+    u"binary_fields",
+    u"proxy_transport",
+    u"mapping_engine",
+    u"system_io",
+    u"template_language",
+    u"pattern_syntax",
+    u"resource_files",
+    u"ai_chat_ui",
+    u"resource_resolution",
+    u"report_macros",
+    u"report_taxonomy",
+    u"inline_report",
+    u"report_formula",
+    u"report_table",
+    u"report_versioning",
+    u"rule_language",
+    u"rule_parser",
+    u"filing_rules_eu",
+    u"report_calculation",
+    u"filing_rules_banking",
+    u"filing_rules_resolution",
+    u"filing_rules_insurance",
+    u"service_import",
+    u"query_engines",
+    u"mapping_core",
+    u"mapping_view",
+    u"generator_messages",
+    u"package_catalog",
+    u"editor_filters",
+    u"datetime_ranges",
+    u"database_ui",
+    u"server_deployment_ui",
+    u"diagram_settings",
+    u"schema_templates",
+    u"interchange_checks",
+    u"service_security_ui",
+    u"rest_parameters",
+    u"statement_kinds",
+    u"xml_signature",
+    u"service_description",
+    u"application_shell",
+};
 
 class SharedLibrary : public ::testing::Test {
  protected:
@@ -51,8 +127,8 @@ TEST_F(SharedLibrary, HoldsEveryCatalogueAndMessage) {
     ++catalogues;
     messages += r->count;
   }
-  EXPECT_EQ(catalogues, 73);
-  EXPECT_EQ(messages, 6221);
+  EXPECT_EQ(static_cast<std::size_t>(catalogues), kCatalogueCount);
+  EXPECT_EQ(messages, kCatalogueMessageTotal);
   EXPECT_EQ(std::u16string_view(m_getFirst()->name), u"application_shell");
 }
 
@@ -63,8 +139,16 @@ TEST_F(SharedLibrary, WalkRunsInReverseRegistrationOrder) {
     walked.emplace_back(r->name);
     last = r;
   }
-  const std::vector<std::u16string_view> expected(std::rbegin(kOrder), std::rend(kOrder));
-  EXPECT_EQ(walked, expected);
+  ASSERT_EQ(std::size(kOrder), kCatalogueCount);
+  ASSERT_EQ(walked.size(), kCatalogueCount);
+  // The walk runs from the last position to the first; each position that
+  // holds another catalogue is named.
+  for (std::size_t i = 0; i < kCatalogueCount; ++i) {
+    const std::u16string_view want = kOrder[kCatalogueCount - 1 - i];
+    EXPECT_EQ(walked[i], want) << "registration position " << kCatalogueCount - i << " holds "
+                               << VKUtf16ToUtf8(std::u16string(walked[i]).c_str()) << ", not "
+                               << VKUtf16ToUtf8(std::u16string(want).c_str());
+  }
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(std::u16string_view(last->name), u"clr_host");
   EXPECT_EQ(std::u16string_view(last->getKey(last, 0)), u"cannot_load_ms_core_dll");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogues/ResourceStringRegistry.h"
+#include "catalogues/VKCatalogueList.h"
 #include "catalogues/VKLibraryLoad.h"
 #include "string/VKString.h"
 
@@ -52,7 +53,7 @@ TWalk Walk() {
 TEST(CatalogueReadsConcurrent, EightThreadsWalkAndLookUpAlike) {
   VKLoadLibrary();
   const TWalk expected = Walk();
-  ASSERT_EQ(expected.records.size(), 73u);
+  ASSERT_EQ(expected.records.size(), kCatalogueCount);
 
   std::vector<TWalk> seen(kThreads * kRounds);
   std::latch start(kThreads);

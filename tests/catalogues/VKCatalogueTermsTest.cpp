@@ -4,8 +4,12 @@
 // name standing bare beside its noun ("das Element appinfo"), no placeholder
 // glued to a noun ("{context}-Element"), no label that ends with a period, and
 // the house style that a rule can see: an alternative keeps its article, no
-// "!" closes a message, a placeholder stands in the catalogue's own quotes,
-// and a redo is no retry.
+// "!" closes a message, a placeholder or a value stands in the catalogue's
+// own quotes and keeps both of them, the address is Sie (no du-form, no
+// "bitte" where the catalogue's quoted texts ask without it, no singular
+// verb before "Sie"), a keyword is spelled as its key spells it, each
+// placeholder has its noun, an arc "verweist auf" its target, a bound is a
+// Höchstwert, and a redo is no retry.
 //
 // Quoted values ('{path}', "...", „...“), placeholders and the keyword that
 // closes a label in parentheses are names the user sees elsewhere, so they are
@@ -13,11 +17,12 @@
 // checked at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
-#include <set>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -483,17 +488,48 @@ const char16_t* const kGermanAuxiliaries[] = {
     u"soll",   u"sollte", u"sollen",  u"nicht",
 };
 
-// The texts that a catalogue keeps in English, as its description says:
-// catalogue, first and last index.
-struct TEnglishTexts {
+// Texts of a catalogue that its description names: catalogue, first and
+// last index.
+struct TTextRange {
   const char* catalogue;
   std::int32_t first;
   std::int32_t last;
 };
-const TEnglishTexts kEnglishTexts[] = {
+
+bool IsIn(const TTextRange& range, const std::string& catalogue, std::int32_t index) {
+  return catalogue == range.catalogue && index >= range.first && index <= range.last;
+}
+
+// The texts that a catalogue keeps in English, as its description says.
+const TTextRange kEnglishTexts[] = {
     {"query_session_api", 35, 46},  // the casts to update primitives
     {"report_calculation", 6, 6},   // the sub-message of an inconsistent total
 };
+
+// The texts that the description puts in straight double quotation marks
+// (a pair around the text) or opens with one that no second one closes. The
+// marks belong to the product's text, not to its quoting, so the house-style
+// rules read what stands inside them.
+struct TDescribedQuotes {
+  TTextRange texts;
+  bool closed;  // a second mark ends the text
+};
+const TDescribedQuotes kDescribedQuotes[] = {
+    {{"taxonomy_ui", 0, 1}, false},  // the configuration file's read and write errors
+    {{"ai_service", 9, 11}, true},   // three requests
+};
+
+// The text without the quotation marks that its catalogue's description
+// gives it.
+std::u16string WithoutDescribedQuotes(const std::string& catalogue, std::int32_t index,
+                                      const std::u16string& text) {
+  for (const TDescribedQuotes& described : kDescribedQuotes) {
+    if (!IsIn(described.texts, catalogue, index) || text.empty() || text[0] != u'"') continue;
+    const bool closed = described.closed && text.size() > 1 && text.back() == u'"';
+    return text.substr(1, text.size() - (closed ? 2 : 1));
+  }
+  return text;
+}
 
 bool IsOneOfWords(const std::u16string& word, const char16_t* const* first,
                   const char16_t* const* last) {
@@ -601,9 +637,8 @@ std::vector<std::u16string> GlossaryKeptTerms() {
 }
 
 bool IsEnglishByDescription(const std::string& catalogue, std::int32_t index) {
-  for (const TEnglishTexts& english : kEnglishTexts) {
-    if (catalogue == english.catalogue && index >= english.first && index <= english.last)
-      return true;
+  for (const TTextRange& english : kEnglishTexts) {
+    if (IsIn(english, catalogue, index)) return true;
   }
   return false;
 }
@@ -660,14 +695,51 @@ std::vector<std::u16string> Tokens(const std::u16string& text) {
   return tokens;
 }
 
-// The catalogues whose own quoted texts put a placeholder in double quotes.
-std::set<std::string> CataloguesQuotingPlaceholdersDoubly() {
-  std::set<std::string> catalogues;
-  for (const TQuotedText& quoted : kQuotedTexts) {
-    if (std::u16string(quoted.text).find(u"\"{") != std::u16string::npos)
-      catalogues.insert(quoted.catalogue);
+// The parts of a text in straight double quotes, as the positions of their
+// two marks, paired in order. An attribute as it stands in a file
+// (minOccurs="1", href="{path}") and a JSON example between literal braces
+// (\{ "status": "aktiv" \}) keep their double quotes: they are no such part.
+std::vector<std::pair<std::size_t, std::size_t>> DoubleQuotedParts(const std::u16string& text) {
+  std::vector<std::pair<std::size_t, std::size_t>> parts;
+  int braces = 0;  // literal braces open at the position
+  std::size_t open = std::u16string::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\\' && i + 1 < text.size() && (text[i + 1] == u'{' || text[i + 1] == u'}')) {
+      braces += text[i + 1] == u'{' ? 1 : -1;
+      ++i;
+    } else if (text[i] == u'"' && open == std::u16string::npos) {
+      open = i;
+    } else if (text[i] == u'"') {
+      if (braces <= 0 && (open == 0 || text[open - 1] != u'=')) parts.emplace_back(open, i);
+      open = std::u16string::npos;
+    }
   }
-  return catalogues;
+  return parts;
+}
+
+// How a catalogue's quoted texts quote and ask, which its written texts
+// follow.
+struct TCatalogueWays {
+  bool placeholdersInDoubleQuotes;  // Die Datei "{path}" …
+  bool valuesInDoubleQuotes;        // mit "Commit", or a placeholder so
+  bool asksWithBitte;               // Überprüfen Sie bitte …
+};
+
+// Each catalogue's ways, read from its quoted texts; a catalogue without
+// quoted texts quotes in single quotes and asks without "bitte".
+std::map<std::string, TCatalogueWays> CatalogueWays() {
+  std::map<std::string, TCatalogueWays> ways;
+  for (const TQuotedText& quoted : kQuotedTexts) {
+    const std::u16string text(quoted.text);
+    TCatalogueWays& way = ways[quoted.catalogue];
+    for (const auto& [open, close] : DoubleQuotedParts(text)) {
+      way.valuesInDoubleQuotes = true;
+      way.placeholdersInDoubleQuotes = way.placeholdersInDoubleQuotes || text[open + 1] == u'{';
+    }
+    for (const std::u16string& token : Tokens(text))
+      way.asksWithBitte = way.asksWithBitte || token == u"bitte" || token == u"Bitte";
+  }
+  return ways;
 }
 
 // A key part and a word its text must not hold: redo is no retry.
@@ -685,12 +757,257 @@ bool IsThirdPersonVerb(const std::u16string& word) {
   return false;
 }
 
+// A word with its first letter in lower case ("Kann": "kann").
+std::u16string WithLowerFirst(std::u16string word) {
+  if (!word.empty() && IsUpper(word[0])) word[0] = static_cast<char16_t>(word[0] + 0x20);
+  return word;
+}
+
+bool IsClauseMark(const std::u16string& token) {
+  return token == u"." || token == u"?" || token == u"!" || token == u":" || token == u";" ||
+         token == u"\n" || token == u"\r";
+}
+
+// The du-form, which no text uses: its pronouns, capitalised at a sentence's
+// start too, and the second person of the verbs that ask ("Du kannst …",
+// "dein Konto", "euch").
+bool IsDuForm(const std::u16string& word) {
+  const std::u16string lower = WithLowerFirst(word);
+  for (const char16_t* du :
+       {u"du", u"dich", u"dir", u"dein", u"deine", u"deinen", u"deinem", u"deiner", u"deines",
+        u"euch", u"euer", u"eure", u"euren", u"eurem", u"eurer", u"eures"}) {
+    if (lower == du) return true;
+  }
+  for (const char16_t* verb : {u"kannst", u"musst", u"hast", u"bist", u"willst", u"sollst",
+                               u"darfst", u"wirst", u"möchtest", u"solltest", u"könntest"}) {
+    if (word == verb) return true;
+  }
+  return false;
+}
+
+// A verb that opens a clause before "Sie" takes the address's plural
+// ("Prüfen Sie", "Können Sie"); a singular one ("Prüft Sie", "Kann Sie")
+// reads as a slip or as "sie". A word in -t is taken for a verb, but for the
+// conjunctions and adverbs in -t that open a clause too ("Damit Sie …").
+bool IsSingularVerbBeforeSie(const std::u16string& word) {
+  if (word.size() < 2 || !IsUpper(word[0])) return false;
+  for (const char16_t* opener : {u"Damit", u"Seit", u"Soweit", u"Somit", u"Jetzt", u"Erst",
+                                 u"Nicht", u"Zuletzt", u"Zunächst", u"Sonst", u"Bereits"}) {
+    if (word == opener) return false;
+  }
+  const std::u16string lower = WithLowerFirst(word);
+  if (IsThirdPersonVerb(lower)) return true;
+  for (const char16_t* verb : {u"möchte", u"will", u"sollte", u"könnte", u"würde", u"hatte",
+                               u"konnte", u"musste", u"durfte"}) {
+    if (lower == verb) return true;
+  }
+  return word.back() == u't';
+}
+
+// The address: no du-form, the plural after a verb that opens a clause,
+// and "bitte" only in a catalogue whose quoted texts ask with it.
+void AddressFindings(const std::vector<std::u16string>& tokens, const TCatalogueWays& ways,
+                     std::vector<std::string>& found) {
+  for (const std::u16string& token : tokens) {
+    if (IsDuForm(token)) {
+      found.push_back("the du-form: " + VKUtf16ToUtf8(token.c_str()));
+      break;
+    }
+  }
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    if ((i == 0 || IsClauseMark(tokens[i - 1])) && tokens[i + 1] == u"Sie" &&
+        IsSingularVerbBeforeSie(tokens[i]))
+      found.push_back("'Sie' after a singular verb: " +
+                      VKUtf16ToUtf8((tokens[i] + u" Sie").c_str()));
+  }
+  if (ways.asksWithBitte) return;
+  for (const std::u16string& token : tokens) {
+    if (token == u"bitte" || token == u"Bitte") {
+      found.push_back("'bitte' where the catalogue's quoted texts ask without it");
+      break;
+    }
+  }
+}
+
+// A straight single quote between two letters is an apostrophe ("geht's").
+bool IsApostropheAt(const std::u16string& text, std::size_t at) {
+  return at > 0 && at + 1 < text.size() && IsLetter(text[at - 1]) && IsLetter(text[at + 1]);
+}
+
+// A straight single quote closes a quoted part when no blank stands before
+// it and no letter, digit or placeholder follows it ("'{path}'.",
+// "'{name}'-Paket"); any other one opens a part.
+bool ClosesQuoteAt(const std::u16string& text, std::size_t at) {
+  const bool before =
+      at > 0 && text[at - 1] != u' ' && text[at - 1] != u'\n' && text[at - 1] != u'(';
+  if (!before || at + 1 == text.size()) return before;
+  const char16_t next = text[at + 1];
+  return !IsLetter(next) && !(next >= u'0' && next <= u'9') && next != u'{';
+}
+
+// A single quote that opens or closes a placeholder keeps its partner:
+// "'{path} fehlt" lost its closing quote, "{path}' fehlt" its opening one.
+void LostQuoteFindings(const std::u16string& text, std::vector<std::string>& found) {
+  auto isQuote = [&text](std::size_t at) { return text[at] == u'\'' && !IsApostropheAt(text, at); };
+  for (std::size_t start = 0; start < text.size(); ++start) {
+    if (!IsPlaceholderStartAt(text, start)) continue;
+    std::size_t end = start + 1;
+    while (end < text.size() && PlaceholderEndAt(text, end) == 0) ++end;
+    if (end == text.size()) break;
+    ++end;
+    const std::string placeholder = VKUtf16ToUtf8(text.substr(start, end - start).c_str());
+    if (start > 0 && isQuote(start - 1) && !ClosesQuoteAt(text, start - 1)) {
+      std::size_t next = end;
+      while (next < text.size() && !isQuote(next)) ++next;
+      if (next == text.size() || !ClosesQuoteAt(text, next))
+        found.push_back("a quote before " + placeholder + " that no quote closes");
+    }
+    if (end < text.size() && isQuote(end) && ClosesQuoteAt(text, end)) {
+      std::size_t before = start;
+      while (before > 0 && !isQuote(before - 1)) --before;
+      if (before == 0 || ClosesQuoteAt(text, before - 1))
+        found.push_back("a quote after " + placeholder + " that no quote opens");
+    }
+    start = end - 1;
+  }
+}
+
+// A value stands in the catalogue's own quotes: double ones only where its
+// quoted texts use them, for a placeholder only where they put one in them.
+void DoubleQuoteFindings(const std::u16string& text, const TCatalogueWays& ways,
+                         std::vector<std::string>& found) {
+  for (const auto& [open, close] : DoubleQuotedParts(text)) {
+    const std::string part = VKUtf16ToUtf8(text.substr(open, close + 1 - open).c_str());
+    if (text[open + 1] == u'{' && !ways.placeholdersInDoubleQuotes)
+      found.push_back("placeholder in double quotes: " + part);
+    else if (text[open + 1] != u'{' && !ways.valuesInDoubleQuotes)
+      found.push_back("a value in double quotes: " + part);
+  }
+}
+
+// A keyword in parentheses that the key names is spelled as the key spells
+// it: a capital of the key stays one ("DriverID": "Treiber-ID (DriverID)",
+// never "(DriverId)"; "ReadOnly": not "(readonly)"). An acronym in capitals
+// keeps them ("Dsn": "(DSN)"), and a keyword of several words is the
+// provider's own spelling, which no key can carry ("(Replication server
+// name)").
+void KeywordSpellingFindings(const std::string& key, const std::u16string& text,
+                             std::vector<std::string>& found) {
+  auto isAlnum = [](char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+  };
+  auto lower = [](char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+  };
+  std::u16string letters;  // the key's letters and digits
+  for (char c : key) {
+    if (isAlnum(static_cast<char16_t>(c))) letters += static_cast<char16_t>(c);
+  }
+  std::u16string lowerLetters = letters;
+  for (char16_t& c : lowerLetters) c = lower(c);
+  for (std::size_t open = text.find(u'('); open != std::u16string::npos;
+       open = text.find(u'(', open + 1)) {
+    const std::size_t close = text.find(u')', open);
+    if (close == std::u16string::npos) break;
+    std::u16string word;
+    bool keyword = true;
+    for (std::size_t k = open + 1; k < close && keyword; ++k) {
+      const char16_t c = text[k];
+      if (isAlnum(c))
+        word += c;
+      else
+        keyword = c == u'_' || c == u':' || c == u'.' || c == u'-';
+    }
+    if (!keyword || word.size() < 3) continue;
+    std::u16string lowerWord = word;
+    for (char16_t& c : lowerWord) c = lower(c);
+    bool named = false;
+    bool spelled = false;
+    for (std::size_t at = lowerLetters.find(lowerWord); at != std::u16string::npos;
+         at = lowerLetters.find(lowerWord, at + 1)) {
+      named = true;
+      bool same = true;
+      for (std::size_t j = 0; j < word.size(); ++j)
+        same = same && !(letters[at + j] >= u'A' && letters[at + j] <= u'Z' && word[j] >= u'a' &&
+                         word[j] <= u'z');
+      spelled = spelled || same;
+    }
+    if (named && !spelled)
+      found.push_back("a keyword spelled otherwise than its key: " +
+                      VKUtf16ToUtf8(text.substr(open, close + 1 - open).c_str()));
+  }
+}
+
+// Each placeholder has its noun: "der Komponente {component_type} {name}"
+// names two things with one noun ("der Komponente vom Typ {component_type}
+// mit dem Namen {name}"). Two placeholders after a word in lower case stay
+// ("mit {product} {version}", "aufgetreten: {status} {reason}").
+void PlaceholderPairFindings(const std::u16string& text, std::vector<std::string>& found) {
+  for (std::size_t at = text.find(u"} {"); at != std::u16string::npos;
+       at = text.find(u"} {", at + 1)) {
+    const std::size_t open = text.rfind(u'{', at);
+    if (at == 0 || text[at - 1] == u'\\' || open == std::u16string::npos || open < 2 ||
+        text[open - 1] != u' ')
+      continue;
+    std::size_t start = open - 1;
+    while (start > 0 && IsWordUnit(text[start - 1])) --start;
+    const std::size_t end = text.find(u'}', at + 2);
+    if (start < open - 1 && IsUpper(text[start]) && end != std::u16string::npos)
+      found.push_back("two placeholders after one noun: " +
+                      VKUtf16ToUtf8(text.substr(start, end + 1 - start).c_str()));
+  }
+}
+
+// The terms that a clause gets wrong: an arc's target is what the arc
+// "verweist auf", as every arc message says ("Der Arc {arc} führt zu {to}"
+// reads as a consequence), and a bound of a setting is its Höchstwert ("den
+// in ODBC zulässigen Höchstwert", not "das maximale in ODBC zulässige
+// Timeout").
+void ClauseTermFindings(const std::vector<std::u16string>& tokens,
+                        std::vector<std::string>& found) {
+  auto isArc = [](const std::u16string& word) {
+    for (const char16_t* arc : {u"Arc", u"Arcs"}) {
+      const std::u16string a(arc);
+      if (word == a || (word.size() > a.size() + 1 &&
+                        word.compare(word.size() - a.size() - 1, a.size() + 1, u"-" + a) == 0))
+        return true;
+    }
+    return false;
+  };
+  std::size_t clause = 0;  // where the token's clause begins
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (IsClauseMark(tokens[i]) || tokens[i] == u",") {
+      clause = i + 1;
+      continue;
+    }
+    if ((tokens[i] == u"führt" || tokens[i] == u"führen") && i + 1 < tokens.size() &&
+        (tokens[i + 1] == u"zu" || tokens[i + 1] == u"zum" || tokens[i + 1] == u"zur")) {
+      for (std::size_t k = clause; k < i; ++k) {
+        if (isArc(tokens[k])) {
+          found.push_back("an arc's target rendered as 'führt zu': verweist auf");
+          break;
+        }
+      }
+    }
+    if (WithLowerFirst(tokens[i]).rfind(u"maximal", 0) == 0) {
+      for (std::size_t k = i + 1; k < tokens.size() && !IsClauseMark(tokens[k]); ++k) {
+        if (tokens[k].rfind(u"zulässig", 0) == 0) {
+          found.push_back("a bound rendered as 'maximale … zulässige': Höchstwert");
+          break;
+        }
+      }
+    }
+  }
+}
+
 // What reading found and a rule can see: an alternative that lost its
 // article ("den Haltepunkt oder Ablaufverfolgungspunkt"), "!" closing a
-// message, a placeholder in double quotes where the catalogue quotes in
-// single ones, and a key term rendered as another notion.
+// message, a value in double quotes where the catalogue quotes in single
+// ones, the address, a quote that lost its partner, a keyword spelled
+// otherwise than its key, two placeholders after one noun, a term that a
+// clause gets wrong, and a key term rendered as another notion.
 std::vector<std::string> StyleFindings(const std::string& key, const std::u16string& text,
-                                       bool doubleQuotesAllowed) {
+                                       const TCatalogueWays& ways) {
   std::vector<std::string> found;
   const std::u16string plain = Unquoted(text);
   const std::vector<std::u16string> tokens = Tokens(plain);
@@ -711,15 +1028,12 @@ std::vector<std::string> StyleFindings(const std::string& key, const std::u16str
       break;
     }
   }
-  if (!doubleQuotesAllowed) {
-    for (std::size_t at = text.find(u"\"{"); at != std::u16string::npos;
-         at = text.find(u"\"{", at + 1)) {
-      const std::size_t close = text.find(u"}\"", at);
-      if (close == std::u16string::npos || (at > 0 && text[at - 1] == u'=')) continue;
-      found.push_back("placeholder in double quotes: " +
-                      VKUtf16ToUtf8(text.substr(at, close + 2 - at).c_str()));
-    }
-  }
+  DoubleQuoteFindings(text, ways, found);
+  AddressFindings(tokens, ways, found);
+  LostQuoteFindings(text, found);
+  KeywordSpellingFindings(key, text, found);
+  PlaceholderPairFindings(text, found);
+  ClauseTermFindings(tokens, found);
   // The address takes the plural: "Sie ist", "Sie hat" is a pronoun that
   // reads as the address ("…: Sie ist ungültig").
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
@@ -807,6 +1121,12 @@ void ExpectFindings(const char16_t* text, const std::vector<std::string>& found,
   EXPECT_EQ(found.size(), expected) << VKUtf16ToUtf8(text) << ": " << all;
 }
 
+// A row of a rule table whose checker reads the text alone.
+struct TTextCase {
+  const char16_t* text;
+  std::size_t findings;
+};
+
 TEST(CatalogueTerms, GlossaryHasANotColumn) {
   const std::vector<std::u16string> terms = GlossaryNotTerms();
   EXPECT_GE(terms.size(), 10u) << VK_GLOSSARY_PATH;
@@ -828,10 +1148,13 @@ TEST(CatalogueTerms, EveryWrittenTextKeepsTheGlossary) {
 }
 
 TEST(CatalogueTerms, EveryWrittenTextKeepsTheHouseStyle) {
-  const std::set<std::string> doubly = CataloguesQuotingPlaceholdersDoubly();
+  const std::map<std::string, TCatalogueWays> ways = CatalogueWays();
   ForEachWrittenText(
       [&](const std::string& name, std::int32_t i, const std::string& key, const char16_t* text) {
-        for (const std::string& finding : StyleFindings(key, text, doubly.count(name) != 0)) {
+        const auto way = ways.find(name);
+        const TCatalogueWays own = way == ways.end() ? TCatalogueWays{} : way->second;
+        for (const std::string& finding :
+             StyleFindings(key, WithoutDescribedQuotes(name, i, text), own)) {
           ADD_FAILURE() << name << " " << i << " " << key << ": " << finding << "\n  "
                         << VKUtf16ToUtf8(text);
         }
@@ -842,40 +1165,130 @@ TEST(CatalogueTerms, HouseStyleRules) {
   struct TCase {
     const char* key;
     const char16_t* text;
-    bool doubleQuotes;
+    TCatalogueWays ways;
     std::size_t findings;
   };
+  // The ways of a catalogue that quotes in single quotes and asks without
+  // "bitte", of one that puts values and placeholders in double quotes, of
+  // one that puts only values in them, and of one that asks with "bitte".
+  const TCatalogueWays single{false, false, false};
+  const TCatalogueWays doubly{true, true, false};
+  const TCatalogueWays values{false, true, false};
+  const TCatalogueWays bitte{false, false, true};
   const TCase cases[] = {
-      {"k", u"Wählen Sie den Haltepunkt oder Ablaufverfolgungspunkt aus.", false, 1},
-      {"k", u"Wählen Sie den Haltepunkt oder den Ablaufverfolgungspunkt aus.", false, 0},
-      {"k", u"Eine XML- oder JSON-Datei fehlt, ein Element oder Attribut auch.", false, 1},
-      {"k", u"Die Datei '{path}' oder ein Ordner fehlt.", false, 0},
-      {"k", u"Die Datei wurde nicht gefunden!", false, 1},
-      {"k", u"Der Operator != und <!DOCTYPE> und <![CDATA[ sind zulässig.", false, 0},
-      {"k", u"Das Wort 'Achtung!' steht in Anführungszeichen.", false, 0},
-      {"k", u"Die Datei \"{path}\" fehlt.", false, 1},
-      {"k", u"Die Datei \"{path}\" fehlt.", true, 0},
-      {"k", u"Öffnen Sie <a href=\"{path}\">die Hilfe</a>.", false, 0},
-      {"Redo", u"Wiederholen", false, 1},
-      {"Redo", u"Wiederherstellen", false, 0},
-      {"MsgBtnRetry", u"&Wiederholen", false, 0},
-      {"k", u"Es fehlt eine Berechtigung (Benutzer='{user}').", false, 1},
-      {"k", u"In einem Dokument mit standalone='yes' fehlt {name}.", false, 0},
-      {"k", u"Die Summe ist negativ ({balanceFrom}={value}).", false, 1},
-      {"k", u"Die Datei '{path}' hat die Kodierung '{encoding}'.", false, 1},
-      {"k", u"Die Datei '{path}' hat die Kodierung {encoding}.", false, 0},
-      {"k", u"Der Arc verweist auf {resource}, das kein Konzept ist.", false, 1},
-      {"k", u"Der Arc verweist nicht auf ein Konzept, sondern auf {resource}.", false, 0},
-      {"k", u"\"Die Datei fehlt.", false, 1},
-      {"k", u"Die Anzahl Zeilen und die Höchstanzahl Spalten.", false, 2},
-      {"k", u"Die Anzahl der Zeilen und die XML- und JSON-Anzahl.", false, 0},
-      {"k", u"Das Element fehlt: Sie ist ungültig.", false, 1},
-      {"k", u"Maximale Feldlänge und die maximale VARCHAR-Länge.", false, 2},
-      {"k", u"Die Höchstlänge des Felds und die maximale Tiefe.", false, 0},
-      {"k", u"Prüfen Sie die Datei: Sie können sie später laden.", false, 0},
+      {"k", u"Wählen Sie den Haltepunkt oder Ablaufverfolgungspunkt aus.", single, 1},
+      {"k", u"Wählen Sie den Haltepunkt oder den Ablaufverfolgungspunkt aus.", single, 0},
+      {"k", u"Eine XML- oder JSON-Datei fehlt, ein Element oder Attribut auch.", single, 1},
+      {"k", u"Die Datei '{path}' oder ein Ordner fehlt.", single, 0},
+      {"k", u"Die Datei wurde nicht gefunden!", single, 1},
+      {"k", u"Der Operator != und <!DOCTYPE> und <![CDATA[ sind zulässig.", single, 0},
+      {"k", u"Das Wort 'Achtung!' steht in Anführungszeichen.", single, 0},
+      {"k", u"Die Datei \"{path}\" fehlt.", single, 1},
+      {"k", u"Die Datei \"{path}\" fehlt.", doubly, 0},
+      {"k", u"Öffnen Sie <a href=\"{path}\">die Hilfe</a>.", single, 0},
+      {"Redo", u"Wiederholen", single, 1},
+      {"Redo", u"Wiederherstellen", single, 0},
+      {"MsgBtnRetry", u"&Wiederholen", single, 0},
+      {"k", u"Es fehlt eine Berechtigung (Benutzer='{user}').", single, 1},
+      {"k", u"In einem Dokument mit standalone='yes' fehlt {name}.", single, 0},
+      {"k", u"Die Summe ist negativ ({balanceFrom}={value}).", single, 1},
+      {"k", u"Die Datei '{path}' hat die Kodierung '{encoding}'.", single, 1},
+      {"k", u"Die Datei '{path}' hat die Kodierung {encoding}.", single, 0},
+      {"k", u"Der Arc verweist auf {resource}, das kein Konzept ist.", single, 1},
+      {"k", u"Der Arc verweist nicht auf ein Konzept, sondern auf {resource}.", single, 0},
+      {"k", u"\"Die Datei fehlt.", single, 1},
+      {"k", u"Die Anzahl Zeilen und die Höchstanzahl Spalten.", single, 2},
+      {"k", u"Die Anzahl der Zeilen und die XML- und JSON-Anzahl.", single, 0},
+      {"k", u"Das Element fehlt: Sie ist ungültig.", single, 1},
+      {"k", u"Maximale Feldlänge und die maximale VARCHAR-Länge.", single, 2},
+      {"k", u"Die Höchstlänge des Felds und die maximale Tiefe.", single, 0},
+      {"k", u"Prüfen Sie die Datei: Sie können sie später laden.", single, 0},
+      // The du-form, once a text.
+      {"k", u"Du kannst die Datei später laden.", single, 1},
+      {"k", u"Prüfe dein Konto und die Einstellungen, die dich betreffen.", single, 1},
+      {"k", u"Die Datei wird euch gezeigt. Dir fehlt nichts.", single, 1},
+      {"k", u"Das Verzeichnis 'dir' und der Ordner {dir} fehlen.", single, 0},
+      // "bitte" only where the quoted texts ask with it.
+      {"k", u"Geben Sie bitte einen Namen ein.", single, 1},
+      {"k", u"Bitte geben Sie einen Namen ein.", single, 1},
+      {"k", u"Geben Sie bitte einen Namen ein.", bitte, 0},
+      {"k", u"Geben Sie einen Namen ein.", single, 0},
+      // "Sie" after a singular verb that opens a clause.
+      {"k", u"Prüft Sie die Datei.", single, 1},
+      {"k", u"Die Datei fehlt. Kann Sie neu geladen werden? Ist Sie leer?", single, 2},
+      {"k", u"Damit Sie die Datei laden können, prüfen Sie den Pfad. Können Sie ihn öffnen?",
+       single, 0},
+      {"k", u"Das Programm wird Sie benachrichtigen.", single, 0},
+      // A single quote that lost its partner beside a placeholder.
+      {"k", u"Die Datei '{path} wurde nicht gefunden.", single, 1},
+      {"k", u"Die Datei {path}' wurde nicht gefunden.", single, 1},
+      {"k", u"Die Datei '{path}' und der Ordner '{folder} fehlen.", single, 1},
+      {"k", u"Die Datei '{path} und der Ordner '{folder}' fehlen.", single, 1},
+      {"k", u"Rufen Sie '{pkgmgr} install {id}' auf, wie '%1/%2' es zeigt; das geht's.", single, 0},
+      // A value in double quotes.
+      {"k", u"Der Wert \"yes\" ist ungültig.", single, 1},
+      {"k", u"Der Wert \"yes\" ist ungültig.", values, 0},
+      {"k", u"Die Datei \"{path}\" fehlt.", values, 1},
+      {"k", u"Mit minOccurs=\"1\" und dem Filter \\{ \"status\": \"aktiv\" \\}.", single, 0},
+      // A keyword in parentheses spelled as its key spells it.
+      {"DriverID", u"Treiber-ID (DriverId)", single, 1},
+      {"ReadOnly", u"Schreibgeschützt (readonly)", single, 1},
+      {"DriverID", u"Treiber-ID (DriverID)", single, 0},
+      {"Dsn", u"Datenquellenname (DSN)", single, 0},
+      {"ReplicationServerName", u"Name des Replikationsservers (Replication server name)", single,
+       0},
+      {"JetOLEDB_PageTimeout", u"Seiten-Timeout (Jet OLEDB:Page Timeout)", single, 0},
+      // Two placeholders after one noun.
+      {"k", u"Die Komponente {component_type} {name} fehlt.", single, 1},
+      {"k",
+       u"Die Komponente vom Typ {type} mit dem Namen {name}, erstellt mit {product} {version}.",
+       single, 0},
+      // An arc's target and a setting's bound.
+      {"k", u"Der Arc 'element-label' {arc} führt zu {to}.", single, 1},
+      {"k", u"Das Attribut des Präsentations-Arcs führt zur Ressource {resource}.", single, 1},
+      {"k", u"Der Arc {arc} verweist auf {to}; der Ausdruck führt zu einem Zyklus.", single, 0},
+      {"k", u"Das Timeout übersteigt das maximale in ODBC zulässige Timeout.", single, 1},
+      {"k", u"Es überschreitet den in ODBC zulässigen Höchstwert. Die maximale Tiefe bleibt.",
+       single, 0},
   };
   for (const TCase& c : cases)
-    ExpectFindings(c.text, StyleFindings(c.key, c.text, c.doubleQuotes), c.findings);
+    ExpectFindings(c.text, StyleFindings(c.key, c.text, c.ways), c.findings);
+}
+
+// The quotation marks that a description gives its texts stand in them, so
+// that the table stays true.
+TEST(CatalogueTerms, DescribedQuotesStandInTheirTexts) {
+  for (const TDescribedQuotes& described : kDescribedQuotes) {
+    std::size_t c = 0;
+    while (c < kCatalogueTotal &&
+           VKUtf16ToUtf8(kCatalogueSources[c].name) != described.texts.catalogue)
+      ++c;
+    ASSERT_LT(c, kCatalogueTotal) << described.texts.catalogue;
+    for (std::int32_t i = described.texts.first; i <= described.texts.last; ++i) {
+      ASSERT_LT(i, kCatalogueSources[c].count) << described.texts.catalogue;
+      const std::u16string text = kCatalogueSources[c].texts[i];
+      const auto marks = std::count(text.begin(), text.end(), u'"');
+      EXPECT_TRUE(!text.empty() && text[0] == u'"')
+          << described.texts.catalogue << " " << i << ": " << VKUtf16ToUtf8(text.c_str());
+      if (described.closed)
+        EXPECT_TRUE(text.size() > 1 && text.back() == u'"' && marks == 2)
+            << described.texts.catalogue << " " << i << ": " << VKUtf16ToUtf8(text.c_str());
+      else
+        EXPECT_EQ(marks, 1) << described.texts.catalogue << " " << i << ": "
+                            << VKUtf16ToUtf8(text.c_str());
+    }
+  }
+}
+
+// The terms that the glossary settles, read from its own "not" column.
+TEST(CatalogueTerms, GlossaryRulesOutTheSettledTerms) {
+  const std::vector<std::u16string> notTerms = GlossaryNotTerms();
+  const TTextCase cases[] = {
+      {u"Das Timeout wurde an das von ODBC verwendete Maximum angepasst.", 1},
+      {u"Das Startdatum liegt nach dem Enddatum.", 1},
+      {u"Das Anfangsdatum liegt nach dem Enddatum, der Wert über dem Höchstwert.", 0},
+  };
+  for (const TTextCase& c : cases) ExpectFindings(c.text, Findings(c.text, notTerms), c.findings);
 }
 
 // Labels, column titles, buttons and setting names are no sentences.
@@ -929,11 +1342,7 @@ TEST(CatalogueTerms, LabelKeys) {
 TEST(CatalogueTerms, CheckerRules) {
   const std::vector<std::u16string> notTerms = {u"Kindelement", u"Summation-Item-Arc", u"KI",
                                                 u"geschwungene Klammer", u"mit Escape versehen"};
-  struct TCase {
-    const char16_t* text;
-    std::size_t findings;
-  };
-  const TCase cases[] = {
+  const TTextCase cases[] = {
       {u"Die Request-Struktur fehlt.", 1},
       {u"Der Response ist leer, die Requests auch.", 2},
       {u"Das Element 'Request' fehlt.", 0},
@@ -965,7 +1374,7 @@ TEST(CatalogueTerms, CheckerRules) {
       {u"Gebietsschema-ID (Locale Identifier)", 0},
       {u"Die Anforderung (Request) fehlt.", 1},
   };
-  for (const TCase& c : cases) ExpectFindings(c.text, Findings(c.text, notTerms), c.findings);
+  for (const TTextCase& c : cases) ExpectFindings(c.text, Findings(c.text, notTerms), c.findings);
 }
 
 // No written text is English prose; the texts a catalogue keeps in English
@@ -988,17 +1397,13 @@ TEST(CatalogueTerms, EveryWrittenTextIsGerman) {
         }
       });
   int listed = 0;
-  for (const TEnglishTexts& range : kEnglishTexts) listed += range.last - range.first + 1;
+  for (const TTextRange& range : kEnglishTexts) listed += range.last - range.first + 1;
   EXPECT_EQ(english, listed) << "a text kept in English is no longer in its catalogue";
 }
 
 TEST(CatalogueTerms, EnglishProseRules) {
   const std::vector<std::u16string> kept = {u"Out of the Box"};
-  struct TCase {
-    const char16_t* text;
-    std::size_t findings;
-  };
-  const TCase cases[] = {
+  const TTextCase cases[] = {
       {u"Error in WADL file: resource '{path}' not found.", 1},
       {u"Die Resource '{path}' wurde nicht found.", 1},
       {u"Die Datei konnte nicht loaded werden, sie ist corrupted.", 2},
@@ -1018,7 +1423,7 @@ TEST(CatalogueTerms, EnglishProseRules) {
       {u"Die Lösung ist Out of the Box verfügbar.", 0},
       {u"Die Lösung ist out of the box verfügbar.", 1},
   };
-  for (const TCase& c : cases) ExpectFindings(c.text, EnglishProse(c.text, kept), c.findings);
+  for (const TTextCase& c : cases) ExpectFindings(c.text, EnglishProse(c.text, kept), c.findings);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogues/VKCatalogueList.h"
+
 namespace {
 
 struct TRun {
@@ -165,7 +167,7 @@ TEST(TessfoldHost, EveryMessageIsOneLineOfThreeFields) {
     }
     EXPECT_EQ(index, count) << name;
   }
-  EXPECT_EQ(listed, 73);
+  EXPECT_EQ(static_cast<std::size_t>(listed), kCatalogueCount);
 }
 
 // A reader that stops early (`| head -c 10`, or one that reads nothing) ends
