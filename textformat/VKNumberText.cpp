@@ -101,14 +101,81 @@ int ExactIntegerDigits(double whole, char* out) noexcept {
   return length;
 }
 
+// The exact value of a double fraction in (0, 1], m / 2^k, walked one
+// decimal digit at a time. Ten times m / 2^k is five times m over 2^(k-1):
+// each digit is the integral part of that and leaves the rest, below
+// 2^(k-1), so k falls by one a digit and the walk ends, at m = 0, within k
+// digits. m is odd (or 2 over 2^1, for 1), and every double is a multiple of
+// 2^-1074, so k is at most 1,074. A product in double arithmetic would
+// round: 0.38 is 0.38000000000000000444..., but its 10 times 0.38 - 3 comes
+// out as 0.7999999999999998, whose next digit is a 7.
+class TExactFraction {
+ public:
+  explicit TExactFraction(double fraction) noexcept {
+    int exponent = 0;
+    auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(fraction, &exponent), 53));
+    m_bits = 53 - exponent;
+    for (; (m & 1) == 0 && m_bits > 1; m >>= 1) --m_bits;
+    for (; m != 0; m >>= 32) m_limbs[m_used++] = static_cast<std::uint32_t>(m);
+  }
+
+  bool IsZero() const noexcept { return m_used == 0; }
+  void Clear() noexcept {
+    std::fill_n(m_limbs, m_used, 0u);
+    m_used = 0;
+  }
+
+  // The next digit, 10 for a fraction of 1; the rest stays.
+  int NextDigit() noexcept {
+    std::uint64_t carry = 0;
+    for (int i = 0; i < m_used; ++i) {
+      const std::uint64_t x = std::uint64_t{m_limbs[i]} * 5 + carry;
+      m_limbs[i] = static_cast<std::uint32_t>(x);
+      carry = x >> 32;
+    }
+    if (carry != 0) m_limbs[m_used++] = static_cast<std::uint32_t>(carry);
+    --m_bits;
+    // The digit, below 16, is the bits from m_bits up, in this limb and the
+    // next.
+    const int at = m_bits / 32;
+    const int shift = m_bits % 32;
+    const std::uint64_t pair = std::uint64_t{m_limbs[at]} | std::uint64_t{m_limbs[at + 1]} << 32;
+    const auto digit = static_cast<int>(pair >> shift);
+    m_limbs[at] &= static_cast<std::uint32_t>((std::uint64_t{1} << shift) - 1);
+    std::fill(m_limbs + at + 1, m_limbs + std::max(m_used, at + 1), 0u);
+    for (m_used = std::min(m_used, at + 1); m_used > 0 && m_limbs[m_used - 1] == 0;) --m_used;
+    return digit;
+  }
+
+  // The rest, m / 2^k, to double precision: what a tolerance is compared
+  // with.
+  double Rest() const noexcept {
+    const int low = std::max(0, m_used - 3);
+    double top = 0;
+    for (int i = m_used - 1; i >= low; --i) top = top * 4294967296.0 + m_limbs[i];
+    return std::ldexp(top, 32 * low - m_bits);
+  }
+
+  // Whether the rest is at least a half: its bit k - 1, exactly.
+  bool RestIsAtLeastHalf() const noexcept {
+    if (m_used == 0) return false;
+    const int bit = m_bits - 1;
+    return (m_limbs[bit / 32] >> (bit % 32) & 1) != 0;
+  }
+
+ private:
+  // 1,074 bits and the 3 that five times them adds, with a limb to spare
+  // above the digit's.
+  static constexpr int kLimbs = 35;
+  std::uint32_t m_limbs[kLimbs] = {};
+  int m_used = 0;
+  int m_bits = 0;
+};
+
 // The fixed-decimal text up to the zeros that padZeros adds, built aside so
 // that its length is known before the string is touched. Its room: a sign,
 // a carried 1, the 309 integral digits of the largest double, the point and
-// at most 1,074 fraction digits. Each digit takes the fraction times ten,
-// less its integral part: a fraction that is a multiple of 2^-k becomes one
-// of 2^-(k-1) (ten is twice five, and rounding the product only drops its
-// lowest bits), and every double is a multiple of 2^-1074, so after 1,074
-// digits the fraction is 0.
+// at most 1,074 fraction digits (see TExactFraction).
 class TFixedText {
  public:
   int Length() const noexcept { return m_length; }
@@ -259,24 +326,26 @@ VKStringNumberText<TWidth, TStorage>::AssignDouble(double value, int decimals, b
   if ((frac > 0 || padZeros) && decimals > 0) {
     text.Put('.');
     int remaining = decimals;
-    while (remaining > 1 && frac > 0) {
-      double digit = 0;
-      frac = std::modf(frac * 10, &digit);
-      if (std::fabs(frac - 1) < epsilon) {
-        frac = 0;
+    // The digits of the fraction's exact value; after each, the tolerance
+    // settles a rest that nears 1 or 0.
+    TExactFraction rest(frac > 0 ? frac : 0.0);
+    while (remaining > 1 && !rest.IsZero()) {
+      int digit = rest.NextDigit();
+      const double left = rest.Rest();
+      if (std::fabs(left - 1) < epsilon) {
+        rest.Clear();
         digit += 1;
-      } else if (std::fabs(frac) < epsilon) {
-        frac = 0;
+      } else if (std::fabs(left) < epsilon) {
+        rest.Clear();
       }
-      text.PutDigit(static_cast<int>(digit));
+      text.PutDigit(digit);
       --remaining;
     }
     // The last place rounds instead of settling.
-    if (remaining == 1 && frac > 0) {
-      double digit = 0;
-      frac = std::modf(frac * 10, &digit);
-      if (halfUp && frac >= 0.5) digit += 1;
-      text.PutDigit(static_cast<int>(digit));
+    if (remaining == 1 && !rest.IsZero()) {
+      int digit = rest.NextDigit();
+      if (halfUp && rest.RestIsAtLeastHalf()) digit += 1;
+      text.PutDigit(digit);
       --remaining;
     }
     if (padZeros) zeros = remaining;

@@ -22,7 +22,15 @@ class VKStringNumberText {
   // Owned kinds: at most `decimals` fraction digits (none when negative);
   // epsilon settles fractions that near 0 or 1, padZeros writes all places,
   // keepNegativeZero keeps the sign of -0, appendPointZero writes ".0" when
-  // no fraction was written. halfUp rounds the magnitude up (away from
+  // no fraction was written. The fraction digits are those of the double's
+  // exact value (a binary fraction, whose decimal digits end within 1,074
+  // places), cut after the last place: 0.38, which is
+  // 0.38000000000000000444..., gives "0.38" with two places, and 0.3,
+  // which is 0.29999999999999998889..., gives "0.29". After each digit but
+  // the last, a rest of the fraction within epsilon of 1 raises the digit
+  // and ends the fraction, one within epsilon of 0 ends it (0.3 gives "0.3"
+  // with an epsilon of 1e-9); without padZeros the fraction also ends where
+  // its exact value does. halfUp rounds the magnitude up (away from
   // zero) when the fraction of the double itself, multiplied by
   // 10^decimals in double arithmetic, has a fractional part of at least
   // 0.5: what is compared is the binary value, not its decimal spelling

@@ -10,6 +10,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "string/VKString.h"
 #include "string/VKStringAllocator.h"
@@ -231,6 +232,16 @@ TYPED_TEST(FixedDecimals, RoundingToleranceAndZeros) {
       {-9.996, 2, true, 0, true, false, false, "-10.00"},
       {99.96, 1, true, 0, false, false, false, "100.0"},
       {123456789012345678.0, 0, false, 0, false, false, false, "123456789012345680"},
+      // The digits are the double's exact ones, cut: 0.38 is 0.38000000000000000444...,
+      // 0.3 is 0.29999999999999998889..., 0.1 is 0.10000000000000000555....
+      {0.38, 2, false, 0, false, false, false, "0.38"},
+      {0.38, 2, true, 0, false, false, false, "0.38"},
+      {0.012, 3, false, 0, false, false, false, "0.012"},
+      {-0.3, 2, false, 0, true, false, false, "-0.29"},
+      {0.3, 2, false, 1e-9, false, false, false, "0.3"},
+      {0.1, 3, false, 0, false, false, false, "0.100"},
+      {0.1, 3, false, 1e-12, false, false, false, "0.1"},
+      {0.125, 5, false, 0, false, false, false, "0.125"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -253,6 +264,70 @@ TYPED_TEST(FixedDecimals, RoomIsSizedOnceToAtLeastSixteen) {
   EXPECT_EQ(TextOf(t), Lit<TypeParam>("1.000000000000000"));
   EXPECT_EQ(t._Capacity(), 17);
   EXPECT_EQ(t._GetKnownLength(), 17);
+}
+
+// Without halfUp the fraction digits are the exact value's, cut after the
+// last place, on every value of two or three places below 100. printf
+// writes the exact digits when given as many places as the value's binary
+// fraction has, which is checked: at most 52 - ilogb(v) (62 from 0.001).
+// With halfUp, as these values lie far from a half, they come out as printf
+// rounds them.
+TYPED_TEST(FixedDecimals, TruncatedDigitsAreTheExactValues) {
+  constexpr int kExactPlaces = 80;
+  char printed[200];
+  char rounded[200];
+  for (const int places : {2, 3}) {
+    const int count = places == 2 ? 10000 : 100000;
+    const double scale = places == 2 ? 100.0 : 1000.0;
+    for (int i = 0; i < count; ++i) {
+      const double value = i / scale;
+      if (value > 0) {
+        ASSERT_LE(52 - std::ilogb(value), kExactPlaces) << value;
+      }
+      std::snprintf(printed, sizeof printed, "%.*f", kExactPlaces, value);
+      const std::string exact = printed;
+      const std::size_t point = exact.find('.');
+      const std::string whole = exact.substr(0, point);
+      const std::string digits = exact.substr(point + 1);
+      const std::string cut = digits.substr(0, static_cast<std::size_t>(places));
+      // Without padZeros the fraction ends where the exact value does.
+      std::string ending = digits.substr(0, digits.find_last_not_of('0') + 1);
+      if (ending.size() > cut.size()) ending = cut;
+      const std::string padded = whole + "." + cut;
+      const std::string unpadded = ending.empty() ? whole : whole + "." + ending;
+      std::snprintf(rounded, sizeof rounded, "%.*f", places, value);
+      TypeParam s;
+      s.AssignDouble(value, places, false, 0, true, false, false);
+      ASSERT_EQ(TextOf(s), Lit<TypeParam>(padded.c_str())) << exact;
+      s.AssignDouble(value, places, false, 0, false, false, false);
+      ASSERT_EQ(TextOf(s), Lit<TypeParam>(unpadded.c_str())) << exact;
+      s.AssignDouble(value, places, true, 0, true, false, false);
+      ASSERT_EQ(TextOf(s), Lit<TypeParam>(rounded)) << exact;
+    }
+  }
+}
+
+// Every fraction digit of a double, to its 1,074th place: the smallest
+// subnormal, the smallest normal, the double below 1 and ones with long
+// expansions, against printf's exact digits (and its zeros beyond them).
+TYPED_TEST(FixedDecimals, EveryPlaceOfTheExactValue) {
+  const double values[] = {std::numeric_limits<double>::denorm_min(),
+                           std::numeric_limits<double>::min(),
+                           std::nextafter(1.0, 0.0),
+                           0.1,
+                           1 / 3.0,
+                           12345.678,
+                           -std::ldexp(1.0, -1022) * 3};
+  std::vector<char> expected(1400);
+  for (const double value : values) {
+    for (const int places : {1074, 1100}) {
+      SCOPED_TRACE(places);
+      std::snprintf(expected.data(), expected.size(), "%.*f", places, value);
+      TypeParam s;
+      s.AssignDouble(value, places, false, 0, true, false, false);
+      EXPECT_EQ(TextOf(s), Lit<TypeParam>(expected.data())) << value;
+    }
+  }
 }
 
 // The integral digits as printf's %.0f writes them: exact, also where a
