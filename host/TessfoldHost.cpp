@@ -13,7 +13,11 @@
 // wait on) is refused before loading, as is an empty PATH, and so is a file
 // whose ELF header, program headers, segments or section header table
 // reach past its end (a truncated copy, which the loader would map and
-// then die reading).
+// then die reading). The file checked is the file loaded: it stays open,
+// and the loader opens it through its descriptor, so a file renamed over
+// PATH meanwhile is not loaded. Other damage inside the library (its
+// dynamic section, relocations, symbols) is the system loader's to report,
+// and some of it ends this program by a signal inside the loader.
 //
 // Texts are printed as UTF-8, one line a record, fields separated by tabs;
 // in a field a line feed is written "\n", a carriage return "\r", a tab
@@ -175,23 +179,20 @@ bool Inside(std::uint64_t offset, std::uint64_t size, std::uint64_t fileSize) {
   return offset <= fileSize && size <= fileSize - offset;
 }
 
-// Whether the file is an ELF shared object of this program's class and byte
-// order whose header tables and segments lie inside it; the reason in
-// `error` when not. The loader maps the segments as the program headers
-// give them, and a segment that runs past the end of the file would be
-// read as a bus error, not reported.
-bool IsWholeSharedObject(const std::string& file, std::string& error) {
-  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
+// Whether the open file is an ELF shared object of this program's class
+// and byte order whose header tables and segments lie inside it; the
+// reason in `error` when not. The loader maps the segments as the program
+// headers give them, and a segment that runs past the end of the file
+// would be read as a bus error, not reported.
+bool IsWholeSharedObject(int fd, std::string& error) {
   struct stat status;
   ElfW(Ehdr) header;
   std::vector<ElfW(Phdr)> segments;
   bool whole = false;
   if (fstat(fd, &status) != 0) {
     error = std::strerror(errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    error = "not a regular file";
   } else if (const auto size = static_cast<std::uint64_t>(status.st_size);
              pread(fd, &header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
              std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
@@ -225,15 +226,42 @@ bool IsWholeSharedObject(const std::string& file, std::string& error) {
       }
     }
   }
-  close(fd);
   return whole;
 }
 
+// Loads the open file through its descriptor, /proc/self/fd/N: the loader
+// opens the very file the descriptor holds, whatever its path names by
+// now (and reads an $ORIGIN in a run path as /proc/self/fd; this library
+// has none). Null, with the reason, when /proc does not lead to that file
+// (not mounted) or the loader refuses it.
+void* LoadOpenFile(int fd, std::string& error) {
+  const std::string byDescriptor = "/proc/self/fd/" + std::to_string(fd);
+  struct stat opened;
+  struct stat reached;
+  if (fstat(fd, &opened) != 0 || stat(byDescriptor.c_str(), &reached) != 0 ||
+      opened.st_dev != reached.st_dev || opened.st_ino != reached.st_ino) {
+    error = "the checked file is loaded through " + byDescriptor +
+            ", which does not lead to it (is /proc mounted?)";
+    return nullptr;
+  }
+  void* const handle = dlopen(byDescriptor.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle != nullptr) return handle;
+  // The loader names the file by the path it was given; the caller names
+  // it by its own.
+  error = dlerror();
+  if (error.rfind(byDescriptor + ": ", 0) == 0) error.erase(0, byDescriptor.size() + 2);
+  return nullptr;
+}
+
 // Loads the library at path, a regular file: null, with the reason in
-// `error`, when it is none or cannot be loaded.
+// `error`, when it is none or cannot be loaded. The file checked is the
+// file loaded: it stays open from the check to the load, so a file put in
+// its place meanwhile (renamed over it) is neither checked nor loaded.
 void* LoadLibrary(const std::string& path, std::string& error) {
   // The loader would search its folders for a name without a '/'.
   const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
+  // Anything but a regular file is refused before it is opened (a device
+  // may act on an open); what is opened is checked again.
   struct stat status;
   if (stat(file.c_str(), &status) != 0) {
     error = std::strerror(errno);
@@ -243,9 +271,13 @@ void* LoadLibrary(const std::string& path, std::string& error) {
     error = "not a regular file";
     return nullptr;
   }
-  if (!IsWholeSharedObject(file, error)) return nullptr;
-  void* const handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) error = dlerror();
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return nullptr;
+  }
+  void* const handle = IsWholeSharedObject(fd, error) ? LoadOpenFile(fd, error) : nullptr;
+  close(fd);
   return handle;
 }
 

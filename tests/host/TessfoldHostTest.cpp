@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalogues/VKCatalogueList.h"
@@ -245,6 +249,57 @@ TEST(TessfoldHost, RefusesALibraryCutShort) {
     EXPECT_EQ(run.out.rfind("0\tcannot_load_ms_core_dll\t", 0), 0u) << run.out;
   }
   std::remove(copy.c_str());
+}
+
+// The library file replaced again and again while the host runs, by
+// renames over its path that put a whole copy and a copy cut in half in
+// its place by turns: the host loads the file it checked, so each run
+// prints the message or refuses the cut copy with the reason, and none
+// ends by a signal (the bus error of a cut copy mapped). Bounded in runs
+// and in time: a run under ThreadSanitizer starts slowly.
+TEST(TessfoldHost, LoadsTheFileItCheckedWhileItIsReplaced) {
+  const std::string whole = Slurp(VK_LIBRARY_PATH);
+  const std::string base = ::testing::TempDir() + "host-swap-" + std::to_string(getpid());
+  const std::string good = base + "-whole.so";
+  const std::string cut = base + "-cut.so";
+  const std::string next = base + "-next.so";
+  const std::string target = base + ".so";
+  std::ofstream(good, std::ios::binary | std::ios::trunc) << whole;
+  std::ofstream(cut, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
+  ASSERT_EQ(link(good.c_str(), target.c_str()), 0) << std::strerror(errno);
+  std::atomic<bool> stop{false};
+  std::atomic<bool> swapFailed{false};
+  // Each copy stays whole under its own name; a new link to it is renamed
+  // over the target, which is never missing.
+  std::thread swapper([&] {
+    for (unsigned i = 0; !stop.load(std::memory_order_relaxed); ++i) {
+      if (link((i % 2 == 0 ? cut : good).c_str(), next.c_str()) != 0 ||
+          std::rename(next.c_str(), target.c_str()) != 0) {
+        swapFailed = true;
+        return;
+      }
+    }
+  });
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  int loaded = 0;
+  int refused = 0;
+  for (int run = 0; run < 150 && std::chrono::steady_clock::now() < end; ++run) {
+    const TRun host = RunHost("--library " + target + " clr_host 0");
+    if (host.status == 0) {
+      ++loaded;
+      EXPECT_EQ(host.out.rfind("0\tcannot_load_ms_core_dll\t", 0), 0u) << host.out;
+    } else {
+      ++refused;
+      EXPECT_EQ(host.status, 1) << "run " << run << ": " << host.err;
+      EXPECT_NE(host.err.find("'" + target + "': truncated"), std::string::npos) << host.err;
+      EXPECT_EQ(std::count(host.err.begin(), host.err.end(), '\n'), 1) << host.err;
+    }
+  }
+  stop = true;
+  swapper.join();
+  EXPECT_FALSE(swapFailed.load());
+  EXPECT_GT(loaded + refused, 0);
+  for (const std::string& file : {good, cut, next, target}) std::remove(file.c_str());
 }
 
 // A whole copy whose header counts or offsets are out of range: an offset
