@@ -522,8 +522,9 @@ bool IsPlainText(const Char* at) noexcept {
 // ends of groups, the untaken branch of an optional part), and a braced
 // repetition is compiled as that many copies of what it repeats. So the
 // weight counts the pattern's units, a part repeated by braces once for
-// each copy ({n}: n, {n,}: n + 1, {n,m}: m), and the depth the groups that
-// nest. The grammar lets a quantifier follow a quantifier, each repeating
+// each copy ({n}: n, {n,}: n + 1, {n,m}: m, and {0} and {0,0} once: the
+// compiler builds the part before it repeats it), and the depth the groups
+// that nest. The grammar lets a quantifier follow a quantifier, each repeating
 // the term the one before made (`a{3}{4}` is twelve a's, `a*{3}` three
 // runs): a quantifier after a quantifier repeats the term with the first
 // one's text, as if a group held the two, so `a{3}{4}` weighs

@@ -59,7 +59,8 @@
 // kVKRegexLongestPattern, or with groups nested more than
 // kVKRegexDeepestGroups deep, reads as a bad pattern. The weight counts
 // the pattern's units, a part repeated by braces once for each copy ({n}:
-// n, {n,}: n + 1, {n,m}: m); a quantifier right after another repeats the
+// n, {n,}: n + 1, {n,m}: m, and {0} and {0,0} once, as the compiler still
+// builds the part); a quantifier right after another repeats the
 // term with the first one's text, as if a group held the two: `a{3}{4}`
 // weighs (3 + 3) x 4 + 3 = 27, as `(?:a{3}){4}` but for the group's own
 // units, and `a{2493}{2}` 5,001, past the bound. The

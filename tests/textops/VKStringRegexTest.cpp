@@ -437,6 +437,12 @@ TYPED_TEST(RegexLong, PatternsPastTheBounds) {
   expectFound(anchors + "^", "a", -1, false);
   expectFound("(?:x?){832}", "a", 0, false);  // 6 units, 832 times, and the braces
   expectFound("(?:x?){833}", "a", -1, false);
+  // {0} and {0,0} weigh as one copy: the compiler builds the part anyway.
+  const std::string before(kVKRegexLongestPattern - 9, '^');  // then 6 units and 3 of braces
+  expectFound(before + "(?:x?){0}", "a", 0, false);
+  expectFound(before + "^(?:x?){0}", "a", -1, false);
+  expectFound(before.substr(2) + "(?:x?){0,0}", "a", 0, false);
+  expectFound(before.substr(1) + "(?:x?){0,0}", "a", -1, false);
   // A quantifier after a quantifier repeats what that one made: braces
   // multiply, and a lazy mark is one more unit of the term.
   expectFound("(?:x?){2}{333}", "a", 0, false);  // (2 * 6 + 3) * 333 + 5
