@@ -7,7 +7,8 @@
 // write through an argument or read arguments out of order: %n, positional
 // arguments ("%1$d"), unknown conversions and lengths that do not fit their
 // conversion. The numbers of the floating conversions come from the C
-// library, one conversion at a time, through a format built here.
+// library, one conversion at a time, through a format built here, so they
+// take the decimal point of the program's numeric locale (LC_NUMERIC).
 //
 // Conversions: d i o u x X c s p e E f F g G a A and %%, with the flags
 // "-+ #0'" (the "'" of grouping groups nothing, as in the C locale), width

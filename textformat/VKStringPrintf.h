@@ -16,7 +16,11 @@
 // (thousands grouping, which the compilers' check accepts on d i u f F g G)
 // is taken as printf takes it in the C locale: it groups nothing, whatever
 // the program's locale, so Format("%'d", 1234567) gives "1234567";
-// InsertSeparators (textformat/VKStringSeparators.h) groups. The text ends
+// InsertSeparators (textformat/VKStringSeparators.h) groups. The floating
+// conversions (e E f F g G a A) write the decimal point of the program's
+// numeric locale, as printf does: under a setlocale(LC_NUMERIC,
+// "de_DE.UTF-8") Format("%.2f", 1.5) gives "1,50"; the C locale, a
+// program's own until it sets another, writes "1.50". The text ends
 // at its first zero: a %c of 0 ends it there, and nothing formatted after
 // it is kept.
 //

@@ -63,6 +63,32 @@ TEST(Format, TheGroupingFlagGroupsNothingAsInTheCLocale) {
                         0.000012345, -9876543.21);
 }
 
+// The floating conversions write the decimal point of the program's
+// numeric locale, as printf does; the grouping flag still groups nothing,
+// and the integers and AssignDouble are as in the C locale. Runs where a
+// locale with a decimal comma is installed.
+TEST(Format, FloatingConversionsWriteTheLocalesDecimalPoint) {
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  bool comma = false;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+    comma = std::setlocale(LC_NUMERIC, name) != nullptr;
+    if (comma) break;
+  }
+  if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  ExpectLikeTheCLibrary("[%.2f][%e][%G][%a][%#.0f]", 1.5, 1.5, 0.25, 1.5, 2.0);
+  // printf would group here ("1.234.567,2"); Format does not.
+  VKUtf8String narrow;
+  narrow.Format("[%'.1f][%'d]", 1234567.25, 1234567);
+  VKWideString wide;
+  wide.Format(u"[%'.1f][%'d]", 1234567.25, 1234567);
+  VKUtf8String fixed;
+  fixed.AssignDouble(2.5, 2, false, 0, true, false, false);
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  EXPECT_STREQ(narrow.GetText(), "[1234567,2][1234567]");
+  EXPECT_EQ(std::u16string(wide.GetText()), u"[1234567,2][1234567]");
+  EXPECT_STREQ(fixed.GetText(), "2.50");
+}
+
 TEST(Format, ACharacterZeroEndsTheText) {
   VKUtf8String narrow;
   narrow.Format("a%cb%d", 0, 5);
