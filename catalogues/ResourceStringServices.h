@@ -27,8 +27,9 @@ ResourceStringLibrary* FindResourceStringLibraryFrom(ResourceStringLibrary* reco
                                                      const VKWChar* name) noexcept;
 
 // The index of the whole code in LanguageCodes, compared without case by the
-// C runtime's mapping; kOtherLanguage for any other code, the empty one and
-// null. Touches no registry state.
+// library's one case folding (VKWideCompareNoCase, the same whatever the
+// locale: "DE" and "De" are "de"); kOtherLanguage for any other code, the
+// empty one and null. Touches no registry state.
 std::int32_t GetLanguageIndex(const VKWChar* code) noexcept;
 
 // Makes `code` the current language, kept as given; a code outside the six
