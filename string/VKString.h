@@ -290,7 +290,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
 
   // Construction: each sizes the storage exactly from its source; an empty
   // result is the shared empty text unless said otherwise.
-  // The first count characters of text (zeros among them included).
+  // The first count units of text, bytes on the UTF-8 kinds (zeros among
+  // them included): VKUtf8String("\xC3\xA4" "b", 2) holds "ä", where
+  // VKUtf8String(text, 2, false) below counts code points.
   VKString(const Unit* text, int count) {
     _InitFields();
     _Init(text, count);
@@ -552,8 +554,9 @@ class VKString : private TStringFields<TWidth, TStorage>,
 
   // --- Append: exact growth, to length + n when short ---
 
-  // count characters of text (zeros included); nothing for null or count <= 0.
-  // A text inside this string's own storage is read before it moves.
+  // count units of text, bytes on the UTF-8 kinds (zeros included); nothing
+  // for null or count <= 0. A text inside this string's own storage is read
+  // before it moves.
   VKString& Append(const Unit* text, int count);
   VKString& Append(const Unit* text);  // zero-terminated; null appends nothing
   template <class TOther>
