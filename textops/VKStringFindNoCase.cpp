@@ -3,9 +3,12 @@
 
 #include <memory>
 #include <new>
+#include <type_traits>
 
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
+#include "textops/VKAlignedSearch.h"
 #include "textops/VKCharSet.h"
 #include "textops/VKPrefixMatcher.h"
 
@@ -15,13 +18,31 @@ namespace {
 // plain walk compares up to the whole pattern at every character.
 constexpr std::size_t kLongPattern = 16;
 
+// Whether the match [start, matchEnd) begins and ends on character
+// boundaries of its text, whose unit before start is unitBefore (0 at the
+// text's start) and whose unit at matchEnd is there to read (at most the
+// terminator). Only a UTF-16 pattern that can match inside characters
+// (aligned) needs the test: the UTF-8 walk decodes whole characters.
+template <class Unit>
+bool IsWholeMatch([[maybe_unused]] bool aligned, [[maybe_unused]] const Unit* start,
+                  [[maybe_unused]] const Unit* matchEnd,
+                  [[maybe_unused]] Unit unitBefore) noexcept {
+  if constexpr (std::is_same_v<Unit, VKWChar>) {
+    if (!aligned) return true;
+    return !(Utf16IsLowSurrogate(*start) && Utf16IsHighSurrogate(unitBefore)) &&
+           !(Utf16IsHighSurrogate(matchEnd[-1]) && Utf16IsLowSurrogate(*matchEnd));
+  } else {
+    return true;
+  }
+}
+
 // The first match of the folded entries in [begin, end), each text
 // character decoded and folded once, after the unit before it (before for
 // the first); false when no memory could be had (hit then untouched). end
 // lies on a terminator, as both callers give it.
 template <class Unit>
 bool FindFoldedStreaming(const Unit* begin, const Unit* end, const VKCharSet<Unit>& folded,
-                         std::size_t length, Unit before, const Unit*& hit) noexcept {
+                         std::size_t length, Unit before, bool aligned, const Unit*& hit) noexcept {
   using Entry = typename VKCharSet<Unit>::Entry;
   VKPrefixMatcher<Entry> matcher(folded.Entries(), length, false);
   // Where each of the last `length` characters began, by their count.
@@ -41,8 +62,11 @@ bool FindFoldedStreaming(const Unit* begin, const Unit* end, const VKCharSet<Uni
     ++count;
     if (matcher.Step(
             VKCharSet<Unit>::FoldAfter(VKCharSet<Unit>::UnitBefore(at, begin, before), c))) {
-      hit = starts[(count - length) % length];
-      return true;
+      const Unit* const start = starts[(count - length) % length];
+      if (IsWholeMatch(aligned, start, p, start == begin ? before : start[-1])) {
+        hit = start;
+        return true;
+      }
     }
   }
   hit = nullptr;
@@ -69,9 +93,16 @@ auto VKStringFindNoCase<TWidth, TStorage>::_FindNoCase(const Unit* begin, const 
   const VKCharSet<Unit> folded(pattern, true, false);
   std::size_t entries = 0;
   while (folded.Entries()[entries] != 0) ++entries;
+  // A UTF-16 pattern that begins with a low surrogate or ends with a high
+  // one matches only where it is whole characters of the text, as Find
+  // finds it exactly; folding keeps every surrogate where it is.
+  bool aligned = false;
+  if constexpr (Kind::kIsWide) {
+    aligned = VKCanMatchInsideCharacters(pattern, static_cast<std::size_t>(Utf16Length(pattern)));
+  }
   if (entries > kLongPattern) {
     const Unit* hit = nullptr;
-    if (FindFoldedStreaming(begin, end, folded, entries, before, hit)) return hit;
+    if (FindFoldedStreaming(begin, end, folded, entries, before, aligned, hit)) return hit;
   }
   for (const Unit* candidate = begin; candidate < end;) {
     // The decoder's cursor is the step to the next candidate: no lead takes
@@ -85,8 +116,13 @@ auto VKStringFindNoCase<TWidth, TStorage>::_FindNoCase(const Unit* begin, const 
       continue;
     }
     const auto unitBefore = VKCharSet<Unit>::UnitBefore(candidate, begin, before);
-    if (folded.MatchFirst(first, unitBefore) && folded.MatchRest(rest)) return candidate;
-    candidate = rest;  // MatchRest leaves the cursor where it was on a mismatch
+    if (folded.MatchFirst(first, unitBefore)) {
+      const Unit* matchEnd = rest;
+      if (folded.MatchRest(matchEnd) &&
+          IsWholeMatch(aligned, candidate, matchEnd, candidate == begin ? before : candidate[-1]))
+        return candidate;
+    }
+    candidate = rest;
   }
   return nullptr;
 }

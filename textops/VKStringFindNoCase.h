@@ -8,7 +8,9 @@
 // code point, on the UTF-16 kinds unit by unit through VKWideFoldUnitAfter,
 // each unit after the one before it in its text, so that a surrogate pair
 // folds as its code point ('𐐀' U+10400 finds '𐐨' U+10428) and keeps its
-// two positions.
+// two positions. An occurrence begins and ends on character boundaries, as
+// the exact Find has it: a lone surrogate in the pattern finds only a lone
+// surrogate, never a half of a pair.
 // Neither side depends on the process locale. So FindNoCase finds what
 // Equals ignoring case calls equal: "STRAẞE" (U+1E9E) for "straße".
 //

@@ -221,11 +221,11 @@ TYPED_TEST(CaseFoldingAgreement, LongPatternsFoldAlike) {
 
 // On the UTF-16 kinds a pair folds as its code point and a lone surrogate
 // as itself, each unit keeping its place: every no-case member answers as
-// its exact form does on the folded texts. The oracle folds by decoding
-// code points, which leaves a lone surrogate whole, and encoding them
-// again. Among the texts: pairs, lone high and low units before, after and
-// between them, and a pattern's lone unit against half of a pair; each
-// alone, and 17 times over.
+// its exact form does on the folded texts, and a search finds only whole
+// characters (a lone surrogate in the pattern never finds half of a pair). The oracle folds by
+// decoding code points, which leaves a lone surrogate whole, and encoding them again. Among the
+// texts: pairs, lone high and low units before, after and between them, and a pattern's lone unit
+// against half of a pair; each alone, and 17 times over.
 template <class TString>
 class WidePairFolding : public TextOps<TString> {};
 TYPED_TEST_SUITE(WidePairFolding, WideKinds);
@@ -246,6 +246,22 @@ std::u16string FoldedUnits(const std::u16string& text) {
     }
   }
   return out;
+}
+
+// The first occurrence of pattern in text at or after start that begins and
+// ends on character boundaries (no pair cut at either edge), or npos.
+std::size_t FindWhole(const std::u16string& text, const std::u16string& pattern,
+                      std::size_t start = 0) {
+  const auto high = [](char16_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+  const auto low = [](char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+  const auto boundary = [&](std::size_t at) {
+    return at == 0 || at == text.size() || !(high(text[at - 1]) && low(text[at]));
+  };
+  for (std::size_t at = text.find(pattern, start); at != std::u16string::npos;
+       at = text.find(pattern, at + 1)) {
+    if (boundary(at) && boundary(at + pattern.size())) return at;
+  }
+  return std::u16string::npos;
 }
 
 TYPED_TEST(WidePairFolding, MembersAnswerAsTheExactOnesOnFoldedTexts) {
@@ -285,7 +301,7 @@ TYPED_TEST(WidePairFolding, MembersAnswerAsTheExactOnesOnFoldedTexts) {
                                         << " pattern " << testing::PrintToString(onePattern));
         const Unit* const p = pattern.c_str();
         const std::u16string fp = FoldedUnits(pattern);
-        const std::size_t found = fs.find(fp);
+        const std::size_t found = FindWhole(fs, fp);
         EXPECT_EQ(s.FindNoCase(p), found == std::u16string::npos ? -1 : static_cast<int>(found));
         // The exact members on the folded texts say the same.
         const TypeParam folded = this->MakeUnits(fs);
@@ -294,7 +310,7 @@ TYPED_TEST(WidePairFolding, MembersAnswerAsTheExactOnesOnFoldedTexts) {
         EXPECT_EQ(s.EndsWithNoCase(p), folded.EndsWith(fp.c_str()));
         EXPECT_EQ(s.Equals(p, false), folded.Equals(fp.c_str(), true));
         for (std::size_t start = 0; start <= subject.size(); ++start) {
-          const std::size_t next = fs.find(fp, start);
+          const std::size_t next = FindWhole(fs, fp, start);
           EXPECT_EQ(s.FindNoCase(p, static_cast<int>(start)),
                     next == std::u16string::npos ? -1 : static_cast<int>(next))
               << "from " << start;
