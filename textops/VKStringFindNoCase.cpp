@@ -118,9 +118,10 @@ auto VKStringFindNoCase<TWidth, TStorage>::_FindNoCase(const Unit* begin, const 
     const auto unitBefore = VKCharSet<Unit>::UnitBefore(candidate, begin, before);
     if (folded.MatchFirst(first, unitBefore)) {
       const Unit* matchEnd = rest;
-      if (folded.MatchRest(matchEnd) &&
-          IsWholeMatch(aligned, candidate, matchEnd, candidate == begin ? before : candidate[-1]))
-        return candidate;
+      if (folded.MatchRest(matchEnd)) {
+        if (IsWholeMatch(aligned, candidate, matchEnd, candidate == begin ? before : candidate[-1]))
+          return candidate;
+      }
     }
     candidate = rest;
   }
