@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "textops/VKCharSet.h"
@@ -95,7 +96,13 @@ auto VKStringFindNoCase<TWidth, TStorage>::FindNoCasePtr(const Unit* pattern,
   const int length = self.GetLength();
   if (!self._NormalizeStoredIndex(start, true, false, length)) return nullptr;
   const Unit* const text = self.GetText();
-  return _FindNoCase(text + start.index, text + length, pattern);
+  const Unit* begin = text + start.index;
+  if constexpr (Kind::kIsWide) {
+    // A start inside a pair: its low half is no character of the text, as
+    // the exact Find has it, so the walk begins after it.
+    if (begin < text + length && !Utf16IsCharacterStart(text, begin)) ++begin;
+  }
+  return _FindNoCase(begin, text + length, pattern);
 }
 
 template <class TWidth, class TStorage>

@@ -9,7 +9,8 @@
 // chardata/VKUtf16.h, so that a surrogate pair folds as its code point
 // ('𐐀' U+10400 finds '𐐨' U+10428), a lone surrogate is a character of its
 // own that folds to itself, and an occurrence begins and ends on character
-// boundaries: a pattern never matches half a pair.
+// boundaries, as the exact Find has it: a lone surrogate in the pattern
+// finds only a lone surrogate, never a half of a pair.
 // Neither side depends on the process locale. So FindNoCase finds what
 // Equals ignoring case calls equal: "STRAẞE" (U+1E9E) for "straße".
 //

@@ -227,7 +227,8 @@ TYPED_TEST(CaseFoldingAgreement, LongPatternsFoldAlike) {
 // between them, and a pattern's lone unit against half of a pair; each
 // alone, and 17 times over. FindNoCase and Split walk by characters: an
 // occurrence begins and ends on character boundaries (never inside a
-// pair), and a search from inside a pair reads its low unit as a lone one.
+// pair), and a search from inside a pair begins after its low unit, which
+// is no character of the text, as the exact Find has it.
 template <class TString>
 class WidePairFolding : public TextOps<TString> {};
 TYPED_TEST_SUITE(WidePairFolding, WideKinds);
@@ -329,9 +330,9 @@ TYPED_TEST(WidePairFolding, MembersAnswerAsTheExactOnesOnFoldedTexts) {
         EXPECT_EQ(s.EndsWithNoCase(p), folded.EndsWith(fp.c_str()));
         EXPECT_EQ(s.Equals(p, false), folded.Equals(fp.c_str(), true));
         for (std::size_t start = 0; start <= subject.size(); ++start) {
-          const std::size_t next = FindWhole(FoldedUnits(subject.substr(start)), fp);
+          const std::size_t next = FindWhole(fs, fp, start);
           EXPECT_EQ(s.FindNoCase(p, static_cast<int>(start)),
-                    next == std::u16string::npos ? -1 : static_cast<int>(start + next))
+                    next == std::u16string::npos ? -1 : static_cast<int>(next))
               << "from " << start;
           EXPECT_EQ(s.StartsWith(p, static_cast<int>(start), true),
                     fs.compare(start, fp.size(), fp) == 0)
