@@ -132,7 +132,7 @@ inline std::uint32_t Utf16ReadChar(const VKWChar*& cursor) noexcept {
 // The first unit of the character that ends just before cursor, which must
 // lie above begin, as the forward walk from begin finds it.
 [[nodiscard]] inline const VKWChar* Utf16PreviousStart(const VKWChar* cursor,
-                                                      const VKWChar* begin) noexcept {
+                                                       const VKWChar* begin) noexcept {
   if (cursor - begin >= 2 && Utf16IsLowSurrogate(cursor[-1]) && Utf16IsHighSurrogate(cursor[-2])) {
     return cursor - 2;
   }
@@ -168,16 +168,18 @@ inline void Utf16WriteChar(VKWChar*& cursor, std::uint32_t value) noexcept {
 // of the text: only when they begin with a low surrogate or end with a high
 // one. Any other match is whole characters of the text there.
 [[nodiscard]] constexpr bool Utf16CanMatchInsideCharacters(const VKWChar* pattern,
-                                                          std::int64_t length) noexcept {
+                                                           std::int64_t length) noexcept {
   return Utf16IsLowSurrogate(pattern[0]) || Utf16IsHighSurrogate(pattern[length - 1]);
 }
 
 // Whether [at, at + length) of the text [begin, end) begins and ends on
-// character boundaries: no pair is cut at either edge.
+// character boundaries: no pair is cut at either edge. The end is a
+// boundary, and no unit at or past it is read.
 [[nodiscard]] inline bool Utf16IsWholeCharacters(const VKWChar* begin, const VKWChar* end,
                                                  const VKWChar* at, std::int64_t length) noexcept {
   const VKWChar* const last = at + length;
-  return Utf16IsCharacterStart(begin, at) && (last == end || Utf16IsCharacterStart(begin, last));
+  return (at == end || Utf16IsCharacterStart(begin, at)) &&
+         (last == end || Utf16IsCharacterStart(begin, last));
 }
 
 // Whether every surrogate of the count units stands in a high-low pair.
