@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 
 bool VKSetIndex::Reserve(std::size_t values, std::size_t ranges) noexcept {
@@ -92,7 +93,12 @@ bool VKSetIndex::BuildFromSetText(const char* set) noexcept {
   return true;
 }
 
-bool VKSetIndex::BuildFromSetText(const VKWChar* set) noexcept { return BuildFromEntries(set); }
+bool VKSetIndex::BuildFromSetText(const VKWChar* set) noexcept {
+  if (!Reserve(Utf16Length(set))) return false;
+  while (*set != 0) Add(Utf16ReadChar(set));
+  Finish();
+  return true;
+}
 
 namespace {
 

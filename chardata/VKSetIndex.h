@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "chardata/VKChar.h"
+#include "chardata/VKUtf16.h"
 
 class VKSetIndex {
  public:
@@ -58,7 +59,8 @@ class VKSetIndex {
   // The set texts, read as the finds read them. UTF-8: each value that
   // Utf8DecodeNext gives, walking the set from its start (so an ASCII
   // value is a member where its byte stands anywhere in the set, as strchr
-  // finds it). UTF-16: each unit. False without memory.
+  // finds it). UTF-16: each character that Utf16ReadChar gives (a pair its
+  // code point, any other unit its value). False without memory.
   [[nodiscard]] bool BuildFromSetText(const char* set) noexcept;
   [[nodiscard]] bool BuildFromSetText(const VKWChar* set) noexcept;
   // The zero-terminated entries, each at its position.
@@ -153,8 +155,9 @@ template <class TUnit>
     if constexpr (sizeof(TUnit) == 1) {
       return VKSetTextHolds(set, c) ? 0 : -1;
     } else {
-      for (const TUnit* p = set; *p != 0; ++p) {
-        if (*p == c) return p - set;
+      for (const TUnit* p = set; *p != 0;) {
+        const TUnit* const at = p;
+        if (Utf16ReadChar(p) == c) return at - set;
       }
       return -1;
     }

@@ -9,9 +9,15 @@
 // included. A user that asks the set about many characters asks through a
 // VKCharSetLookup (textops/VKCharSetLookup.h), which indexes a long set.
 //
-// VKCharSet<char> decodes UTF-8 into 32-bit code points; VKCharSet<VKWChar>
-// holds UTF-16 units, one entry per unit (a surrogate pair is two entries;
-// folded, the low one is folded with its pair).
+// Every entry is one character as the walks of the text read it, a 32-bit
+// value: VKCharSet<char> decodes UTF-8 into code points (a malformed
+// character is U+FFFD); VKCharSet<VKWChar> reads UTF-16 by the character
+// step of chardata/VKUtf16.h, so a surrogate pair is one entry, its code
+// point, and a lone surrogate one entry, its unit. A pair in a set thus
+// names that code point and nothing else, and a lone surrogate names only a
+// lone surrogate of the text. Both widths fold entries by the same
+// UnicodeFold. The DecodeNext, DecodeStored and DecodePrevious steps below
+// read the text the same way, so every user compares like with like.
 // Sets live on their user's stack: up to 254 entries sit in the object
 // itself, longer texts spill to one heap array.
 //
@@ -32,8 +38,9 @@ class VKCharSet {
                 "VKCharSet is built from UTF-8 (char) or UTF-16 (VKWChar) text");
 
  public:
-  // A code point on the UTF-8 side, a UTF-16 unit on the other.
-  using Entry = std::conditional_t<std::is_same_v<TUnit, char>, std::uint32_t, VKWChar>;
+  // One character: a code point, or on the UTF-16 side the unit of a lone
+  // surrogate.
+  using Entry = std::uint32_t;
 
   // Slots of the in-object array; the terminating zero takes one of them.
   static constexpr int kInlineSlots = 256;
@@ -43,14 +50,11 @@ class VKCharSet {
   static constexpr int kInlineEntries = kInlineSlots - 2;
 
   // Builds the set from zero-terminated text; null reads as empty. With
-  // caseFold every entry is folded by FoldAfter() after the text's unit
-  // before it, and users fold what they compare alike. The UTF-8 text is
-  // always decoded into entries of the set's own, so copy has no effect
-  // there. A UTF-16 set built with neither flag does not copy: it reads the
-  // caller's text in place, which must outlive the set and stay unchanged
-  // while the set is used. Throws std::bad_alloc when a heap array cannot
-  // be had.
-  VKCharSet(const TUnit* text, bool caseFold, bool copy);
+  // caseFold every entry is folded by Fold(), and users fold what they
+  // compare alike. The text is always read into entries of the set's own,
+  // so copy has no effect and the text may change once the set is built.
+  // Throws std::bad_alloc when a heap array cannot be had.
+  VKCharSet(const TUnit* text, bool caseFold, bool copy = false);
 
   // A set of one character, unfolded; the value 0 gives the empty set.
   explicit VKCharSet(Entry value) noexcept;
@@ -66,72 +70,55 @@ class VKCharSet {
 
   // The case folding of one character, as applied to a folded set's
   // entries: the simple case folding every member that ignores case shares
-  // (UnicodeFold, chardata/VKCaseMapping.h). UTF-8 side: 'A'-'Z' gain 32,
-  // the rest of ASCII stays, larger code points take the fold field of
-  // their case-table record or stay. UTF-16 side: VKWideFoldUnit
-  // (platform/VKWideCase.h), the same folding for one unit, which never
-  // changes the unit count (a surrogate stays) and never depends on the
-  // process locale.
+  // (UnicodeFold, chardata/VKCaseMapping.h), on both widths, never by the
+  // process locale. 'A'-'Z' gain 32, the rest of ASCII stays, larger code
+  // points take the fold field of their case-table record or stay; a lone
+  // surrogate has no record and stays. No folding leaves the plane of its
+  // character, so a folded character keeps its UTF-16 length.
   [[nodiscard]] static Entry Fold(Entry c) noexcept;
-  // The folding of c read right after `before` in its text (0 at the
-  // text's start), the fold every user of a folded set applies: on the
-  // UTF-16 side VKWideFoldUnitAfter, so a surrogate pair folds as its code
-  // point, the low unit after the high one (the high one folds to itself);
-  // on the UTF-8 side Fold(c), a code point being whole.
-  [[nodiscard]] static Entry FoldAfter(Entry before, Entry c) noexcept;
-  // The unit FoldAfter folds the character at `at` after, for a walk that
-  // began at `begin`: the unit before it, or `first` at begin (0 at a
-  // text's start, else the text's unit before begin). Always 0 on the UTF-8
-  // side, whose characters are whole.
-  [[nodiscard]] static Entry UnitBefore(const TUnit* at, const TUnit* begin,
-                                        TUnit first = 0) noexcept {
-    if constexpr (std::is_same_v<TUnit, char>) {
-      (void)at, (void)begin, (void)first;
-      return 0;
-    } else {
-      return at == begin ? first : at[-1];
-    }
-  }
 
   // The character at the cursor as the set's users compare it, and the
   // cursor moved past it: one code point read by the bounded step
   // (Utf8DecodeNext: a malformed character is U+FFFD) or one UTF-16
-  // unit. At the terminator it gives 0 and leaves the cursor, so a walk that
-  // steps with it never passes the end.
+  // character (Utf16ReadChar: a pair its code point, any other unit its
+  // value). At the terminator it gives 0 and leaves the cursor, so a walk
+  // that steps with it never passes the end.
   static Entry DecodeNext(const TUnit*& cursor) noexcept;
+  // The same inside a string's stored text, whose end holds a terminator: a
+  // zero unit before it is a character of its own (0) that the cursor
+  // passes.
+  static Entry DecodeStored(const TUnit*& cursor) noexcept;
+  // The character that ends right before the cursor, which must lie above
+  // begin, read as a forward walk from begin reads it (Utf8DecodePrevious,
+  // Utf16ReadCharBefore); the cursor moves back to its first unit.
+  static Entry DecodePrevious(const TUnit*& cursor, const TUnit* begin) noexcept;
 
-  // Whether c (folded first on a folded set, after `before`, the text's
-  // unit before c, as FoldAfter folds) equals an entry. 0 never does: it
-  // is the terminator, not a member, also of an empty set.
-  [[nodiscard]] bool Contains(Entry c, Entry before = 0) const noexcept;
+  // Whether c (folded first on a folded set) equals an entry. 0 never does:
+  // it is the terminator, not a member, also of an empty set.
+  [[nodiscard]] bool Contains(Entry c) const noexcept;
 
-  // Whether c (folded first on a folded set, after `before` as Contains
-  // folds it) equals the first entry: the opening test of a sequence. 0
-  // never matches.
-  [[nodiscard]] bool MatchFirst(Entry c, Entry before = 0) const noexcept;
+  // Whether c (folded first on a folded set) equals the first entry: the
+  // opening test of a sequence. 0 never matches.
+  [[nodiscard]] bool MatchFirst(Entry c) const noexcept;
 
   // Whether the text at cursor continues with the entries after the first,
-  // each text character decoded (UTF-8) or taken as one unit (UTF-16) and
-  // folded on a folded set. The cursor stands right after the character
-  // MatchFirst was given: on a folded UTF-16 set the unit before it is read
-  // as the first one's unit before. On success the cursor moves past them;
-  // on a mismatch or the text's end it stays. A single set matches at once
-  // without moving. Never reads past the text's terminator.
+  // each text character read by DecodeNext and folded on a folded set. On
+  // success the cursor moves past them; on a mismatch or the text's end it
+  // stays. A single set matches at once without moving. Never reads past
+  // the text's terminator.
   [[nodiscard]] bool MatchRest(const TUnit*& cursor) const noexcept;
 
   // Translate's test, called on the from-set: whether some position that
-  // both sets have holds a to-entry whose UTF-8 form is longer than the
-  // from-entry's (U+FFFD counting one byte, as a malformed character that
-  // reads as it can), so a translated text can grow.
-  [[nodiscard]] bool NeedsMoreBytes(
-      const VKCharSet& to) const noexcept requires std::is_same_v<TUnit, char>;
+  // both sets have holds a to-entry that takes more units than the
+  // from-entry (on UTF-8 U+FFFD counting one byte, as a malformed character
+  // that reads as it can), so a translated text can grow.
+  [[nodiscard]] bool NeedsMoreUnits(const VKCharSet& to) const noexcept;
 
   // The zero-terminated entries.
   [[nodiscard]] const Entry* Entries() const noexcept { return m_entries; }
   // The entries for a user that rewrites them in place (keep-only compacts
-  // them). Only for a set that holds its own entries: every UTF-8 set, and a
-  // UTF-16 set built with caseFold or copy. Rewriting leaves IsSingle() as
-  // it was, and the array must stay zero-terminated.
+  // them). Rewriting leaves IsSingle() as it was, and the array must stay
+  // zero-terminated.
   [[nodiscard]] Entry* MutableEntries() noexcept;
 
   [[nodiscard]] bool IsOnHeap() const noexcept { return m_onHeap; }
@@ -144,9 +131,7 @@ class VKCharSet {
   Entry* _AllocateEntries(std::size_t count);
   void _SetSingleFromEntries() noexcept { m_single = m_entries[0] == 0 || m_entries[1] == 0; }
 
-  // The field order is part of the record's layout, which the string core's
-  // equality and destruction read: inline slots, entry pointer, then the
-  // heap, single and fold flags.
+  // Inline slots, entry pointer, then the heap, single and fold flags.
   Entry m_inlineEntries[kInlineSlots];
   Entry* m_entries;
   bool m_onHeap;

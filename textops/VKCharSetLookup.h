@@ -3,7 +3,7 @@
 // long and has been asked often enough.
 //
 // Contains answers as VKCharSet::Contains does (0 never; folded first on a
-// folded set, after the text's unit before; one compare on a single set).
+// folded set; one compare on a single set).
 // PositionOf gives where the character first stands among the entries, or
 // -1. A set of at most VKSetIndex::kShortSet entries is walked, as
 // VKCharSet walks it; a longer one costs O(k log k) once and O(log k) a
@@ -32,16 +32,16 @@ class VKCharSetLookup {
   VKCharSetLookup(const VKCharSetLookup&) = delete;
   VKCharSetLookup& operator=(const VKCharSetLookup&) = delete;
 
-  [[nodiscard]] bool Contains(Entry c, Entry before = 0) const noexcept {
+  [[nodiscard]] bool Contains(Entry c) const noexcept {
     if (c == 0) return false;
-    if (m_fold) c = VKCharSet<TUnit>::FoldAfter(before, c);
+    if (m_fold) c = VKCharSet<TUnit>::Fold(c);
     if (m_single) return c == m_first;
     return m_members.Contains(c);
   }
 
-  [[nodiscard]] std::int64_t PositionOf(Entry c, Entry before = 0) const noexcept {
+  [[nodiscard]] std::int64_t PositionOf(Entry c) const noexcept {
     if (c == 0) return -1;
-    if (m_fold) c = VKCharSet<TUnit>::FoldAfter(before, c);
+    if (m_fold) c = VKCharSet<TUnit>::Fold(c);
     if (m_single) return c == m_first ? 0 : -1;
     return m_members.PositionOf(c);
   }

@@ -51,15 +51,9 @@ struct TStoredChars {
   using Entry = typename VKCharSet<TUnit>::Entry;
   const TUnit* end;
   bool operator()(const TUnit*& cursor, Entry& c, bool& usable) const noexcept {
-    if (*cursor == 0) {
-      if (cursor >= end) return false;
-      ++cursor;
-      c = 0;
-      usable = false;
-      return true;
-    }
-    c = VKCharSet<TUnit>::DecodeNext(cursor);
-    usable = true;
+    if (*cursor == 0 && cursor >= end) return false;
+    c = VKCharSet<TUnit>::DecodeStored(cursor);
+    usable = c != 0;
     return true;
   }
 };
@@ -86,15 +80,12 @@ class VKSequenceStarts {
 
   // The walk starts at text and reads its characters as read does; the
   // sequence is the set's entries in order. A folded sequence's characters
-  // are folded as its MatchFirst and MatchRest fold them, the first after
-  // `before`, the walk's unit before text (VKCharSet::FoldAfter).
-  VKSequenceStarts(const VKCharSet<TUnit>& sequence, const TUnit* text, TReader read,
-                   Entry before = 0) noexcept
+  // are folded as its MatchFirst and MatchRest fold them (VKCharSet::Fold).
+  VKSequenceStarts(const VKCharSet<TUnit>& sequence, const TUnit* text, TReader read) noexcept
       : m_length(EntryCount(sequence)),
         m_ahead(text),
         m_read(read),
-        m_fold(sequence.IsCaseFolded()),
-        m_before(before) {
+        m_fold(sequence.IsCaseFolded()) {
     if (m_length <= kVKLongSequence) return;
     m_matcher.emplace(sequence.Entries(), m_length, false);
     if (m_matcher->Ready()) m_slots.reset(new (std::nothrow) TSlot[m_length]);
@@ -143,9 +134,7 @@ class VKSequenceStarts {
     }
     Slot(m_fed) = {start, false};
     ++m_fed;
-    const Entry before = m_before;
-    m_before = c;
-    if (m_fold) c = VKCharSet<TUnit>::FoldAfter(before, c);
+    if (m_fold) c = VKCharSet<TUnit>::Fold(c);
     if (!usable) {
       m_matcher->Reset();
     } else if (m_matcher->Step(c)) {
@@ -160,7 +149,6 @@ class VKSequenceStarts {
   const TUnit* m_ahead;
   TReader m_read;
   bool m_fold;
-  Entry m_before;  // the unit before the next one read (UTF-16)
   std::optional<VKPrefixMatcher<Entry>> m_matcher;
   // Where the characters [m_asked, m_fed) start, in a ring of m_length.
   std::unique_ptr<TSlot[]> m_slots;

@@ -14,7 +14,11 @@
 // character at all: it matches no set, delimiter or escape and is dropped
 // wherever a filter rewrites, so a filter never writes a character that
 // its input did not spell out, and never writes more bytes than it read
-// for one character.
+// for one character. On the UTF-16 kinds they take the character step of
+// chardata/VKUtf16.h: a surrogate pair is one character, its code point,
+// and any other unit (a lone surrogate too) a character whose value is the
+// unit; every character may be kept and keeps its units, so no filter
+// takes a pair apart or leaves half of one.
 #ifndef VK_TEXTOPS_VKSETREWRITE_H
 #define VK_TEXTOPS_VKSETREWRITE_H
 #include <cstdint>
@@ -30,8 +34,8 @@ struct TRewriteChar {
   bool kept;                               // may be kept, matched, written
 };
 
-// The character at cursor, which must lie before the text's end; the
-// cursor moves past it (a zero unit is one unit).
+// The character at cursor, which must lie before the end of a text that a
+// terminator ends; the cursor moves past it (a zero unit is one unit).
 template <class TUnit>
 inline TRewriteChar<TUnit> VKNextRewriteChar(const TUnit*& cursor) noexcept {
   if constexpr (std::is_same_v<TUnit, char>) {
@@ -39,7 +43,7 @@ inline TRewriteChar<TUnit> VKNextRewriteChar(const TUnit*& cursor) noexcept {
     const std::uint32_t value = Utf8DecodeStored(cursor);
     return {value, !Utf8IsNonShortestForm(start, cursor)};
   } else {
-    return {*cursor++, true};
+    return {VKCharSet<TUnit>::DecodeStored(cursor), true};
   }
 }
 

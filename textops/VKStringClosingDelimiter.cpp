@@ -11,10 +11,9 @@
 template <class TWidth, class TStorage>
 int VKStringClosingDelimiter<TWidth, TStorage>::FindClosingDelimiter(
     const Unit* open, const Unit* close, bool noNesting, VKCharIndex start, int depth) const {
-  // Unfolded, so every comparison is exact; a UTF-16 delimiter text is read
-  // where it lies, as nothing here writes.
-  const VKCharSet<Unit> openSet(open, false, false);
-  const VKCharSet<Unit> closeSet(close, false, false);
+  // Unfolded, so every comparison is exact.
+  const VKCharSet<Unit> openSet(open, false);
+  const VKCharSet<Unit> closeSet(close, false);
   return _FindClosingDelimiter(openSet, closeSet, 0, noNesting, start, depth);
 }
 
@@ -65,7 +64,7 @@ int VKStringClosingDelimiter<TWidth, TStorage>::_FindClosingDelimiter(const VKCh
       continue;
     }
     const Unit* next = at;
-    const Char c = VKCharSet<Unit>::DecodeNext(next);
+    const auto c = VKCharSet<Unit>::DecodeNext(next);
     const int before = level;
     if (escape != 0 && c == escape) {
       // The hidden character, unless at the end; a zero unit is one too.

@@ -28,7 +28,11 @@ class VKStringClosingDelimiter {
 
  public:
   // One delimiter or escape character: a code point on the UTF-8 kinds, a
-  // unit on the UTF-16 kinds.
+  // unit on the UTF-16 kinds. The UTF-16 kinds walk text and delimiters by
+  // the character step of chardata/VKUtf16.h: a surrogate pair is one
+  // character, its code point, which only the same pair matches; a lone
+  // surrogate (a surrogate unit given as a character too) matches only a
+  // lone surrogate, and the escape hides a whole pair.
 
   // The index of the first character of the closing delimiter that brings
   // the depth back to 0, walking from start (code points, or bytes when

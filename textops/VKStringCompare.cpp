@@ -7,6 +7,7 @@
 #include "chardata/VKUtf8.h"
 #include "platform/VKWideCase.h"
 #include "string/VKString.h"
+#include "textops/VKCharSet.h"
 
 namespace {
 
@@ -26,18 +27,21 @@ bool ExactlyEqual(const VKWChar* a, const VKWChar* b) noexcept {
 }
 
 // The next character of text that is not in the set, or the terminator;
-// `length` receives its byte count (0 at the end). The end is tested before
-// membership: the set's own terminator would otherwise count the text's
-// terminator as a member and the walk would read on past it.
-template <class TLookup>
-const char* SkipIgnored(const char* at, const TLookup& set, int& length) noexcept {
+// `length` receives its count of bytes or units (0 at the end). Characters
+// are read by VKCharSet::DecodeNext: code points on UTF-8, on UTF-16 a
+// surrogate pair as its code point and any other unit as its value. The
+// end is tested before membership: the set's own terminator would
+// otherwise count the text's terminator as a member and the walk would
+// read on past it.
+template <class TUnit, class TLookup>
+const TUnit* SkipIgnored(const TUnit* at, const TLookup& set, int& length) noexcept {
   for (;;) {
     if (*at == 0) {
       length = 0;
       return at;
     }
-    const char* next = at;
-    const std::uint32_t value = Utf8DecodeNext(next);
+    const TUnit* next = at;
+    const std::uint32_t value = VKCharSet<TUnit>::DecodeNext(next);
     if (!set.Contains(value)) {
       length = static_cast<int>(next - at);
       return at;
@@ -154,29 +158,19 @@ bool VKStringCompare<TWidth, TStorage>::EqualsIgnoring(const Unit* other,
   // One lookup for both texts: walked while the set is short, indexed once
   // it is long (chardata/VKSetIndex.h).
   const auto ignored = VKSetTextLookup(ignoreSet);
-  if constexpr (Kind::kIsWide) {
-    for (;;) {
-      while (*a != 0 && ignored.Contains(*a)) ++a;
-      while (*b != 0 && ignored.Contains(*b)) ++b;
-      if (*a != *b) return false;
-      if (*a == 0) return a == end;
-      ++a;
-      ++b;
-    }
-  } else {
-    for (;;) {
-      int lengthA = 0;
-      int lengthB = 0;
-      a = SkipIgnored(a, ignored, lengthA);
-      b = SkipIgnored(b, ignored, lengthB);
-      // The kept characters compare by their bytes, so that an empty set
-      // and a set that drops nothing agree with exact equality.
-      if (lengthA != lengthB || std::memcmp(a, b, static_cast<std::size_t>(lengthA)) != 0)
-        return false;
-      if (lengthA == 0) return a == end;
-      a += lengthA;
-      b += lengthB;
-    }
+  for (;;) {
+    int lengthA = 0;
+    int lengthB = 0;
+    a = SkipIgnored(a, ignored, lengthA);
+    b = SkipIgnored(b, ignored, lengthB);
+    // The kept characters compare by their units, so that an empty set and
+    // a set that drops nothing agree with exact equality.
+    if (lengthA != lengthB ||
+        std::memcmp(a, b, static_cast<std::size_t>(lengthA) * sizeof(Unit)) != 0)
+      return false;
+    if (lengthA == 0) return a == end;
+    a += lengthA;
+    b += lengthB;
   }
 }
 

@@ -55,7 +55,10 @@ class VKStringCompare {
 
   // Whether the texts are equal once every character of ignoreSet is
   // dropped from both; the rest compares exactly. A null or empty set makes
-  // this plain exact equality.
+  // this plain exact equality. On the UTF-16 kinds texts and set are read
+  // by the character step of chardata/VKUtf16.h: a surrogate pair in the
+  // set drops that code point only, a lone surrogate only a lone one, and
+  // a pair is dropped or kept whole.
   [[nodiscard]] bool EqualsIgnoring(const Unit* other, const Unit* ignoreSet) const noexcept;
 
   // Occurrences of the character from start to the end: a negative start

@@ -16,12 +16,11 @@ namespace {
 constexpr std::size_t kLongPattern = 16;
 
 // The first match of the folded entries in [begin, end), each text
-// character decoded and folded once, after the unit before it (before for
-// the first); false when no memory could be had (hit then untouched). end
-// lies on a terminator, as both callers give it.
+// character decoded and folded once; false when no memory could be had
+// (hit then untouched). end lies on a terminator, as both callers give it.
 template <class Unit>
 bool FindFoldedStreaming(const Unit* begin, const Unit* end, const VKCharSet<Unit>& folded,
-                         std::size_t length, Unit before, const Unit*& hit) noexcept {
+                         std::size_t length, const Unit*& hit) noexcept {
   using Entry = typename VKCharSet<Unit>::Entry;
   VKPrefixMatcher<Entry> matcher(folded.Entries(), length, false);
   // Where each of the last `length` characters began, by their count.
@@ -39,8 +38,7 @@ bool FindFoldedStreaming(const Unit* begin, const Unit* end, const VKCharSet<Uni
     }
     starts[count % length] = at;
     ++count;
-    if (matcher.Step(
-            VKCharSet<Unit>::FoldAfter(VKCharSet<Unit>::UnitBefore(at, begin, before), c))) {
+    if (matcher.Step(VKCharSet<Unit>::Fold(c))) {
       hit = starts[(count - length) % length];
       return true;
     }
@@ -61,8 +59,7 @@ auto VKStringFindNoCase<TWidth, TStorage>::_FindNoCase(const Unit* text, const U
 
 template <class TWidth, class TStorage>
 auto VKStringFindNoCase<TWidth, TStorage>::_FindNoCase(const Unit* begin, const Unit* end,
-                                                       const Unit* pattern, Unit before)
-    -> const Unit* {
+                                                       const Unit* pattern) -> const Unit* {
   // The set keeps the pattern's order, so it serves as its folded copy; its
   // matchers fold each text character the same way, read with the same
   // step.
@@ -71,7 +68,7 @@ auto VKStringFindNoCase<TWidth, TStorage>::_FindNoCase(const Unit* begin, const 
   while (folded.Entries()[entries] != 0) ++entries;
   if (entries > kLongPattern) {
     const Unit* hit = nullptr;
-    if (FindFoldedStreaming(begin, end, folded, entries, before, hit)) return hit;
+    if (FindFoldedStreaming(begin, end, folded, entries, hit)) return hit;
   }
   for (const Unit* candidate = begin; candidate < end;) {
     // The decoder's cursor is the step to the next candidate: no lead takes
@@ -84,8 +81,7 @@ auto VKStringFindNoCase<TWidth, TStorage>::_FindNoCase(const Unit* begin, const 
       ++candidate;
       continue;
     }
-    const auto unitBefore = VKCharSet<Unit>::UnitBefore(candidate, begin, before);
-    if (folded.MatchFirst(first, unitBefore) && folded.MatchRest(rest)) return candidate;
+    if (folded.MatchFirst(first) && folded.MatchRest(rest)) return candidate;
     candidate = rest;  // MatchRest leaves the cursor where it was on a mismatch
   }
   return nullptr;
@@ -99,8 +95,7 @@ auto VKStringFindNoCase<TWidth, TStorage>::FindNoCasePtr(const Unit* pattern,
   const int length = self.GetLength();
   if (!self._NormalizeStoredIndex(start, true, false, length)) return nullptr;
   const Unit* const text = self.GetText();
-  return _FindNoCase(text + start.index, text + length, pattern,
-                     start.index == 0 ? Unit(0) : text[start.index - 1]);
+  return _FindNoCase(text + start.index, text + length, pattern);
 }
 
 template <class TWidth, class TStorage>

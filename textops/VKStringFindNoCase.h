@@ -5,10 +5,11 @@
 // VKCharSet and the text is folded on the fly as it is compared, both by
 // the simple case folding every member that ignores case shares
 // (UnicodeFold, chardata/VKCaseMapping.h): on the UTF-8 kinds code point by
-// code point, on the UTF-16 kinds unit by unit through VKWideFoldUnitAfter,
-// each unit after the one before it in its text, so that a surrogate pair
-// folds as its code point ('𐐀' U+10400 finds '𐐨' U+10428) and keeps its
-// two positions.
+// code point, on the UTF-16 kinds character by character by the step of
+// chardata/VKUtf16.h, so that a surrogate pair folds as its code point
+// ('𐐀' U+10400 finds '𐐨' U+10428), a lone surrogate is a character of its
+// own that folds to itself, and an occurrence begins and ends on character
+// boundaries: a pattern never matches half a pair.
 // Neither side depends on the process locale. So FindNoCase finds what
 // Equals ignoring case calls equal: "STRAẞE" (U+1E9E) for "straße".
 //
@@ -53,15 +54,13 @@ class VKStringFindNoCase {
 
   // The first case-insensitive occurrence of pattern in the zero-terminated
   // text, or null; null text gives null, a null or empty pattern the text
-  // itself. Candidates step one character (code point or unit) at a time and
-  // never past the terminator.
+  // itself. Candidates step one character (a code point, or a UTF-16
+  // character: a pair or one unit) at a time and never past the terminator.
   static const Unit* _FindNoCase(const Unit* text, const Unit* pattern);
   // The same over the candidates in [begin, end), zero units among them;
-  // the pattern is neither null nor empty, and *end is a zero. before is
-  // the text's unit before begin (0 at its start), which the UTF-16 kinds
-  // fold a low surrogate at begin after; the UTF-8 kinds ignore it.
-  static const Unit* _FindNoCase(const Unit* begin, const Unit* end, const Unit* pattern,
-                                 Unit before = 0);
+  // the pattern is neither null nor empty, and *end is a zero. The walk
+  // begins at begin: a low surrogate there is read as a lone one.
+  static const Unit* _FindNoCase(const Unit* begin, const Unit* end, const Unit* pattern);
 
  private:
   const TString& Self() const noexcept { return static_cast<const TString&>(*this); }

@@ -17,11 +17,14 @@ class VKStringKeepOnly {
   // Drops every character that the set names neither as a single character
   // nor inside a range. A character followed by two full stops and one more
   // character is a range from the first to the last, compared as unsigned
-  // code points (UTF-8 kinds) or units (UTF-16 kinds): '....' is the range
-  // of '.', 'z..a' names nothing, and a text that ends in 'x..' names 'x'
-  // and '.'. Nothing is folded: 'a..z' keeps no 'A'. On the UTF-16 kinds a
-  // character beyond the Basic Multilingual Plane stays whole only when
-  // both its units are named. On the UTF-8 kinds a malformed character
+  // code points: '....' is the range of '.', 'z..a' names nothing, and a
+  // text that ends in 'x..' names 'x' and '.'. Nothing is folded: 'a..z'
+  // keeps no 'A'. On the UTF-16 kinds set and text are read by the
+  // character step of chardata/VKUtf16.h: a surrogate pair is one
+  // character, its code point (it stays, whole, where the set names that
+  // code point or a range holds it), and a lone surrogate is a character
+  // whose value is its unit, which only the same lone unit or a range over
+  // that value names. On the UTF-8 kinds a malformed character
   // stays where the set names U+FFFD, which it reads as (as the character
   // U+FFFD itself does, and only then), and an overlong
   // or other form that is not the shortest (textops/VKSetRewrite.h) never

@@ -76,11 +76,10 @@ auto VKStringRemoveSections<TWidth, TStorage>::_RemoveSections(const VKCharSet<U
 template <class TWidth, class TStorage>
 auto VKStringRemoveSections<TWidth, TStorage>::RemoveSections(const Unit* open, const Unit* close,
                                                               bool noNesting) -> TString& {
-  TString& s = Self();
-  // A UTF-16 sequence reads its text in place unless told to copy: one that
-  // lies in the storage about to be rewritten would change under the scan.
-  const VKCharSet<Unit> openSet(open, false, open != nullptr && s._StorageHolds(open));
-  const VKCharSet<Unit> closeSet(close, false, close != nullptr && s._StorageHolds(close));
+  // The sequences read their texts into entries of their own, so a text
+  // that lies in the storage about to be rewritten is safe.
+  const VKCharSet<Unit> openSet(open, false);
+  const VKCharSet<Unit> closeSet(close, false);
   return _RemoveSections(openSet, closeSet, 0, noNesting);
 }
 

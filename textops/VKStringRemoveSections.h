@@ -23,7 +23,11 @@ class VKStringRemoveSections {
  public:
   // Removes every section that runs from open to its matching close. Each
   // delimiter is a sequence of one or more characters, compared exactly
-  // (code points on the UTF-8 kinds, units on the UTF-16 kinds). Sections
+  // (code points on the UTF-8 kinds; on the UTF-16 kinds characters by the
+  // step of chardata/VKUtf16.h, a surrogate pair as its code point and a
+  // lone surrogate as its unit, so no delimiter matches half a pair and a
+  // character is kept or removed whole; a surrogate escape or delimiter of
+  // the character form names only a lone surrogate). Sections
   // nest; with noNesting an opening sequence inside a section is removed
   // with it and the first closing sequence ends the section. When open and
   // close are the same sequence, each occurrence toggles between outside

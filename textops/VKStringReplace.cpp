@@ -262,58 +262,45 @@ auto VKStringReplace<TWidth, TStorage>::ReplaceAnyOf(const Unit* set, Unit repla
   const int length = s.GetLength();
   if constexpr (Kind::kIsWide) {
     if (replacement == 0) return s;
-    // A set inside our own text would change under the rewrite.
-    const VKCharSet<Unit> memberSet(set, false, s._StorageHolds(set));
-    const VKCharSetLookup<Unit> members(memberSet);
-    const Unit* const text = s.GetText();
-    std::int64_t at = 0;
-    while (at < length && !members.Contains(text[at])) ++at;
-    if (at == length) return s;
-    s._MakeWritable();
-    Unit* const writable = s._Text();
-    for (; at < length; ++at) {
-      if (members.Contains(writable[at])) writable[at] = replacement;
-    }
-    return s;
   } else {
     // Only ASCII can stand in for a whole code point in place.
     if (static_cast<signed char>(replacement) <= 0) return s;
-    const VKCharSet<char> memberSet(set, false, false);
-    const VKCharSetLookup<char> members(memberSet);
-    const char* const text = s.GetText();
-    const char* const end = text + length;
-    // Each character's start is noted before it is decoded; zero bytes
-    // inside the length are characters of their own, never members.
-    const char* read = text;
-    const char* start = nullptr;
-    while (start == nullptr && read < end) {
-      const char* const from = read;
-      const TRewriteChar<char> c = VKNextRewriteChar(read);
-      if (c.kept && members.Contains(c.value)) start = from;
-    }
-    if (start == nullptr) return s;
-    const std::ptrdiff_t memberAt = start - text;
-    const std::ptrdiff_t readAt = read - text;
-    s._MakeWritable();
-    // The write position never passes the read position.
-    char* const writable = s._Text();
-    char* write = writable + memberAt;
-    *write++ = replacement;
-    const char* cursor = writable + readAt;
-    const char* const writableEnd = writable + length;
-    while (cursor < writableEnd) {
-      const char* const from = cursor;
-      const TRewriteChar<char> c = VKNextRewriteChar(cursor);
-      if (!c.kept) continue;  // dropped
-      if (members.Contains(c.value)) {
-        *write++ = replacement;
-      } else {
-        for (const char* p = from; p < cursor;) *write++ = *p++;
-      }
-    }
-    s._SetStringEnd(write);
-    return s;
   }
+  const VKCharSet<Unit> memberSet(set, false);
+  const VKCharSetLookup<Unit> members(memberSet);
+  const Unit* const text = s.GetText();
+  const Unit* const end = text + length;
+  // Each character's start is noted before it is decoded; zero bytes
+  // inside the length are characters of their own, never members.
+  const Unit* read = text;
+  const Unit* start = nullptr;
+  while (start == nullptr && read < end) {
+    const Unit* const from = read;
+    const TRewriteChar<Unit> c = VKNextRewriteChar(read);
+    if (c.kept && members.Contains(c.value)) start = from;
+  }
+  if (start == nullptr) return s;
+  const std::ptrdiff_t memberAt = start - text;
+  const std::ptrdiff_t readAt = read - text;
+  s._MakeWritable();
+  // The write position never passes the read position.
+  Unit* const writable = s._Text();
+  Unit* write = writable + memberAt;
+  *write++ = replacement;
+  const Unit* cursor = writable + readAt;
+  const Unit* const writableEnd = writable + length;
+  while (cursor < writableEnd) {
+    const Unit* const from = cursor;
+    const TRewriteChar<Unit> c = VKNextRewriteChar(cursor);
+    if (!c.kept) continue;  // dropped
+    if (members.Contains(c.value)) {
+      *write++ = replacement;
+    } else {
+      for (const Unit* p = from; p < cursor;) *write++ = *p++;
+    }
+  }
+  s._SetStringEnd(write);
+  return s;
 }
 
 VK_INSTANTIATE_STRING_GROUP(VKStringReplace)

@@ -7,9 +7,11 @@
 // Matching in Replace is exact (bytes on the UTF-8 kinds, units on the
 // UTF-16 kinds) over the whole stored length of both texts; on the UTF-8
 // kinds an occurrence begins and ends on character starts, as Find has it,
-// so no character is split. ReplaceChar and
-// ReplaceAnyOf compare code points on the UTF-8 kinds and single units on
-// the UTF-16 kinds.
+// so no character is split. ReplaceChar compares code points on the UTF-8
+// kinds and single units on the UTF-16 kinds; ReplaceAnyOf compares code
+// points on the UTF-8 kinds and characters by the step of
+// chardata/VKUtf16.h on the UTF-16 kinds (a surrogate pair as its code
+// point, a lone surrogate as its unit).
 //
 // Nothing is written, unshared or copied out of a borrowed text until a hit
 // is known. Text that differs in length is rewritten in one pass: the hits
@@ -115,9 +117,12 @@ class VKStringReplace {
   // as U+FFFD and keeps its bytes unless that is a member; from the first
   // member on, a sequence that is not the shortest form of its value
   // (textops/VKSetRewrite.h: an overlong, a surrogate) is dropped, and no
-  // such sequence is a member. UTF-16 kinds: unit
-  // membership, the length never changes. A null or empty set, and a
-  // replacement of 0, change nothing.
+  // such sequence is a member. UTF-16 kinds: membership by character (a
+  // pair in the set names its code point only, a lone surrogate only a lone
+  // surrogate), and each member, a pair too, becomes the one replacement
+  // unit, so the text shrinks by a unit for each pair replaced; every other
+  // character keeps its units. A null or empty set, and a replacement of 0,
+  // change nothing.
   TString& ReplaceAnyOf(const Unit* set, Unit replacement);
 
   // Internal steps

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "chardata/VKSetIndex.h"
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 
@@ -30,8 +31,9 @@ auto VKStringSetScan<TWidth, TStorage>::_LookUpInSet(const Unit* set, char32_t c
     -> const Unit* {
   if (character == 0) return nullptr;
   if constexpr (Kind::kIsWide) {
-    for (const Unit* p = set; *p != 0; ++p) {
-      if (*p == character) return p;
+    for (const Unit* p = set; *p != 0;) {
+      const Unit* const at = p;
+      if (Utf16ReadChar(p) == character) return at;
     }
     return nullptr;
   } else {
@@ -56,7 +58,7 @@ auto VKStringSetScan<TWidth, TStorage>::_FindFirstIf(const Unit* begin, const Un
       const Unit* const at = p;
       char32_t character;
       if constexpr (Kind::kIsWide) {
-        character = *p++;
+        character = Utf16ReadChar(p, end);
       } else {
         character = Utf8DecodeStored(p);
       }
@@ -76,7 +78,7 @@ auto VKStringSetScan<TWidth, TStorage>::_FindLastIf(const Unit* begin, const Uni
     for (const Unit* p = end; p > begin;) {
       char32_t character;
       if constexpr (Kind::kIsWide) {
-        character = *--p;
+        character = Utf16ReadCharBefore(p, begin);
       } else {
         character = Utf8DecodePrevious(p, begin);
       }

@@ -2,9 +2,13 @@
 //
 // Every search for "the first (last) character that does (not) occur in
 // these" runs through the two scans here: a scan walks the text a character
-// at a time (a code point on the UTF-8 kinds, a unit on the UTF-16 kinds),
-// looks it up in a zero-terminated set text and asks a predicate about the
-// lookup's result. The four predicates below cover the public finds; a
+// at a time (a code point on the UTF-8 kinds, a character by the step of
+// chardata/VKUtf16.h on the UTF-16 kinds: a surrogate pair as its code
+// point, any other unit, a lone surrogate too, as its value), looks it up
+// in a zero-terminated set text read the same way and asks a predicate
+// about the lookup's result. So a pair in the set names that code point
+// only and a lone surrogate only a lone surrogate; a hit is always a
+// character's first unit. The four predicates below cover the public finds; a
 // caller may pass its own. A group of members of the string kinds (see
 // string/VKStringKind.h); bodied in textops/VKStringSetScan.cpp.
 //
@@ -15,7 +19,10 @@
 // and set are read with the bounded step of chardata/VKUtf8.h (a malformed
 // character is U+FFFD); backward walks decode with Utf8DecodePrevious
 // bounded by the scan's begin, so they take the characters a forward walk
-// takes and go back no further than the first byte.
+// takes and go back no further than the first byte. The UTF-16 walks read
+// the range they are given as the text: a pair cut by its edge is a lone
+// surrogate there (Utf16ReadChar bounded by the end, Utf16ReadCharBefore
+// by the begin).
 #ifndef VK_TEXTOPS_VKSTRINGSETSCAN_H
 #define VK_TEXTOPS_VKSTRINGSETSCAN_H
 #include "chardata/VKChar.h"
@@ -70,7 +77,8 @@ class VKStringSetScan {
   // bytes with inBytes, else code points; -1 for null.
   int _IndexOfHit(const Unit* hit, bool inBytes) const noexcept;
 
-  // Where a character occurs in a set text, or null; 0 never does.
+  // Where a character occurs in a set text (the first unit of the set's
+  // character equal to it), or null; 0 never does.
   static const Unit* _LookUpInSet(const Unit* set, char32_t character) noexcept;
 
  private:

@@ -9,7 +9,6 @@
 #include "textops/VKStringSqueeze.h"
 
 #include <cstdint>
-#include <functional>
 #include <type_traits>
 
 #include "chardata/VKUtf8.h"
@@ -18,13 +17,6 @@
 #include "textops/VKCharSetLookup.h"
 
 namespace {
-
-template <class TUnit>
-bool LiesIn(const TUnit* p, const TUnit* begin, const TUnit* end) {
-  // std::less_equal orders pointers into unrelated objects too.
-  return p != nullptr && std::less_equal<const TUnit*>()(begin, p) &&
-         std::less_equal<const TUnit*>()(p, end);
-}
 
 // Where the probe's walk writes: nowhere, it only counts and compares with
 // the text under it while both positions coincide.
@@ -63,11 +55,11 @@ class TSqueezer {
   using Entry = typename VKCharSet<TUnit>::Entry;
 
  public:
-  // copySets: the set texts may lie in the text that the rewrite moves.
-  TSqueezer(const TUnit* runSet, TUnit replacement, const TUnit* quotes, bool trimEnds,
-            bool copySets)
-      : m_runs(runSet, false, copySets),
-        m_quotes(quotes, false, copySets),
+  // The sets read their texts into entries of their own, so a set text
+  // may lie in the text that the rewrite moves.
+  TSqueezer(const TUnit* runSet, TUnit replacement, const TUnit* quotes, bool trimEnds)
+      : m_runs(runSet, false),
+        m_quotes(quotes, false),
         m_runMembers(m_runs),
         m_quoteMembers(m_quotes),
         m_replacement(Replacement(replacement)),
@@ -139,17 +131,11 @@ class TSqueezer {
     if (Writable(from, to)) output.Keep(from, to);
   }
 
+  // The character at read, which lies before end; a zero unit is one unit.
+  static Entry Next(const TUnit*& read) noexcept { return VKCharSet<TUnit>::DecodeStored(read); }
+
   // One character, quoted stretch or run from read; returns where the next
   // step begins. ended: a trimmed run reached the end.
-  // The character at read, which lies before end; a zero unit is one unit.
-  static Entry Next(const TUnit*& read) noexcept {
-    if (*read == 0) {
-      ++read;
-      return 0;
-    }
-    return VKCharSet<TUnit>::DecodeNext(read);
-  }
-
   template <class TOutput>
   const TUnit* Step(const TUnit* read, const TUnit* end, TOutput& output,
                     bool& ended) const noexcept {
@@ -208,13 +194,7 @@ int VKStringSqueeze<TWidth, TStorage>::_Squeeze(Unit* text, const Unit* runSet, 
   if (text == nullptr) return 0;
   // A caller's C text, to its first zero.
   const Unit* const end = text + VKCheckedTextLength(text);
-  bool copySets = false;
-  if constexpr (Kind::kIsWide) {
-    // A UTF-8 set always decodes into entries of its own; a UTF-16 one would
-    // read its text in place while the rewrite moves it.
-    copySets = LiesIn<Unit>(runSet, text, end) || LiesIn<Unit>(quotes, text, end);
-  }
-  const TSqueezer<Unit> squeezer(runSet, replacement, quotes, trimEnds, copySets);
+  const TSqueezer<Unit> squeezer(runSet, replacement, quotes, trimEnds);
   return static_cast<int>(squeezer.Rewrite(text, end, 0));
 }
 
@@ -224,11 +204,7 @@ auto VKStringSqueeze<TWidth, TStorage>::_SqueezeString(const Unit* runSet, Unit 
     -> TString& {
   TString& s = Self();
   if (s.GetLength() == 0) return s;
-  // Storage of the string's own that is about to be rewritten; a text that a
-  // reference record borrows, or a block that other holders keep, stays.
-  const bool copySets = (runSet != nullptr && s._StorageHolds(runSet)) ||
-                        (quotes != nullptr && s._StorageHolds(quotes));
-  const TSqueezer<Unit> squeezer(runSet, replacement, quotes, trimEnds, copySets);
+  const TSqueezer<Unit> squeezer(runSet, replacement, quotes, trimEnds);
   bool othersHold = false;
   if constexpr (Kind::kIsShared) othersHold = s._Flags() != 0;
   const int length = s.GetLength();

@@ -14,8 +14,11 @@
 // sequence that is not the shortest UTF-8 form of a value UTF-8 can carry
 // (surrogates, values beyond U+10FFFF, overlong forms, an encoded zero
 // among them) disappears, also inside quoted stretches, so the result never
-// holds a character that the text did not spell out. The UTF-16 kinds copy
-// every unit unchanged, surrogates included.
+// holds a character that the text did not spell out. The UTF-16 kinds read
+// by the character step of chardata/VKUtf16.h: a surrogate pair is one
+// character, its code point, and a lone surrogate a character whose value
+// is its unit; every character that stays keeps its units, so a pair is
+// never taken apart.
 #ifndef VK_TEXTOPS_VKSTRINGSQUEEZE_H
 #define VK_TEXTOPS_VKSTRINGSQUEEZE_H
 #include "string/VKStringKind.h"
@@ -32,12 +35,15 @@ class VKStringSqueeze {
   // and including the next equal character (or the end). A character in
   // both sets acts as a quote: a run stops before it, so that it opens its
   // stretch ("x \"a  b\"" squeezed by " \"" with the quote \" gives
-  // x_"a  b"); membership is exact, by code point on the
-  // UTF-8 kinds and by unit on the UTF-16 kinds. null or empty texts hold
+  // x_"a  b"); membership is exact, by code point on the UTF-8 kinds and
+  // by character on the UTF-16 kinds (a pair in a set names its code point
+  // only, a lone surrogate only a lone surrogate; a run of pairs becomes
+  // one replacement unit). null or empty texts hold
   // no characters. The replacement is one ASCII byte on the UTF-8 kinds (0
   // and bytes 0x80-0xFF become a space) and one unit on the UTF-16 kinds (0
   // becomes a space). The whole stored length is read: a zero unit inside
-  // it is a character that no set holds, and it is kept.
+  // it is a character that no set holds, and it is kept. A set text may
+  // lie in the text being squeezed: it is read before the rewrite.
   //
   // The storage is made writable only when something changes: a text that
   // is already squeezed leaves a shared string shared and a borrowed text
@@ -56,7 +62,7 @@ class VKStringSqueeze {
   // The rewrite behind both, on a caller's zero-terminated text: rewrites
   // it in place, writes the terminator and returns the new length in bytes
   // or units; a null text gives 0. A set text that lies inside text is
-  // read from a copy, since the rewrite moves what it reads.
+  // read into the set before the rewrite moves it.
   static int _Squeeze(Unit* text, const Unit* runSet, Unit replacement, const Unit* quotes,
                       bool trimEnds);
 

@@ -15,17 +15,6 @@
 
 namespace {
 
-// The character at the cursor, read on UTF-8 by the bounded step; moves
-// past it. Never moves past the terminator.
-inline std::uint32_t NextChar(const char*& cursor) noexcept { return Utf8DecodeNext(cursor); }
-inline VKWChar NextChar(const VKWChar*& cursor) noexcept { return *cursor++; }
-// As NextChar, stepping over a zero unit too: a string's own text goes on
-// after one inside its stored length.
-inline std::uint32_t NextStoredChar(const char*& cursor) noexcept {
-  return Utf8DecodeStored(cursor);
-}
-inline VKWChar NextStoredChar(const VKWChar*& cursor) noexcept { return *cursor++; }
-
 // Whether count keeps every position below it inside the text: no zero
 // among the first count - 1 units.
 template <class TUnit>
@@ -110,9 +99,9 @@ class TMembership {
   using Entry = typename VKCharSet<TUnit>::Entry;
   explicit TMembership(const VKCharSet<TUnit>& set) noexcept
       : m_set(set), m_only(set.Entries()[0]), m_inline(set.IsSingle() && !set.IsCaseFolded()) {}
-  bool operator()(Entry c, Entry before) const noexcept {
+  bool operator()(Entry c) const noexcept {
     if (m_inline) return c == m_only && c != 0;
-    return m_set.Contains(c, before);
+    return m_set.Contains(c);
   }
 
  private:
@@ -122,14 +111,17 @@ class TMembership {
 };
 
 // The unit a set of one unfolded delimiter stands for, when that delimiter
-// is a single unit of the text: any unit on UTF-16, an ASCII byte on UTF-8.
-// 0 when Split must ask the set character by character.
+// is a single unit of the text that is never part of another character:
+// an ASCII byte on UTF-8, a unit that is no surrogate on UTF-16. 0 when
+// Split must ask the set character by character.
 template <class TUnit>
 TUnit SingleUnitDelimiter(const VKCharSet<TUnit>& set) noexcept {
   if (!set.IsSingle() || set.IsCaseFolded()) return 0;
   const auto only = set.Entries()[0];
   if constexpr (std::is_same_v<TUnit, char>) {
     if (only >= 0x80) return 0;
+  } else {
+    if (only > 0xFFFF || Utf16IsSurrogate(only)) return 0;
   }
   return static_cast<TUnit>(only);
 }
@@ -137,10 +129,10 @@ TUnit SingleUnitDelimiter(const VKCharSet<TUnit>& set) noexcept {
 inline const char* TextEnd(const char* text) noexcept { return text + std::strlen(text); }
 inline const VKWChar* TextEnd(const VKWChar* text) noexcept { return text + Utf16Length(text); }
 
-// The units equal to `unit` in [text, end): on UTF-8 an ASCII byte is
-// always a character of its own and no other bytes read as its value, so
-// these are the cuts of a one-unit split. The count runs in byte-wide
-// blocks that cannot overflow, which the compiler vectorizes.
+// The units equal to `unit` in [text, end): an ASCII byte on UTF-8, a unit
+// that is no surrogate on UTF-16, is always a character of its own and no
+// other units read as its value, so these are the cuts of a one-unit split. The count runs in
+// byte-wide blocks that cannot overflow, which the compiler vectorizes.
 inline std::size_t CountUnit(const char* text, const char* end, char unit) noexcept {
   std::size_t units = 0;
   while (text < end) {
@@ -183,17 +175,14 @@ void SplitText(const TUnit* text, std::vector<TString>& pieces, const VKCharSet<
   const TMembership<TUnit> isDelimiter(delimiters);
   std::size_t delimiterCount = 0;
   const TUnit* end = text;
-  while (*end != 0) {
-    const TUnit* const at = end;
-    delimiterCount += isDelimiter(NextChar(end), VKCharSet<TUnit>::UnitBefore(at, text));
-  }
+  while (*end != 0) delimiterCount += isDelimiter(VKCharSet<TUnit>::DecodeNext(end));
   pieces.reserve(pieces.size() + delimiterCount + 1);
   TPieceBatch<TString> batch(pieces, end, trimBlanks, skipEmpty);
   const TUnit* pieceStart = text;
   const TUnit* cursor = text;
   while (*cursor != 0) {
     const TUnit* const charStart = cursor;
-    if (isDelimiter(NextChar(cursor), VKCharSet<TUnit>::UnitBefore(charStart, text))) {
+    if (isDelimiter(VKCharSet<TUnit>::DecodeNext(cursor))) {
       batch.Add(pieceStart, charStart);
       pieceStart = cursor;
     }
@@ -221,29 +210,24 @@ auto VKStringTokens<TWidth, TStorage>::_Tokenize(const Unit* text, int count,
   // A long sequence is told where it starts by reading the text ahead once;
   // sets are walked while short, indexed once long (textops/VKCharSetLookup.h).
   std::optional<VKSequenceStarts<Unit, TStoredChars<Unit>>> starts;
-  if (!anyOf) {
-    starts.emplace(delimiters, tokenStart, TStoredChars<Unit>{storedEnd},
-                   VKCharSet<Unit>::UnitBefore(tokenStart, text));
-  }
+  if (!anyOf) starts.emplace(delimiters, tokenStart, TStoredChars<Unit>{storedEnd});
   const VKCharSetLookup<Unit> quoteMembers(quotes);
   const VKCharSetLookup<Unit> delimiterMembers(delimiters);
   while (more(cursor)) {
     const Unit* const charStart = cursor;
-    const Char c = NextStoredChar(cursor);
+    const auto c = VKCharSet<Unit>::DecodeStored(cursor);
     if (quoteMembers.Contains(c)) {
       // The closing quote is the opening character itself, compared
       // exactly; an unclosed quote runs to the end.
       while (more(cursor)) {
-        if (NextStoredChar(cursor) == c) break;
+        if (VKCharSet<Unit>::DecodeStored(cursor) == c) break;
       }
       continue;
     }
     // A failed sequence leaves the cursor right after its first character,
     // so a sequence that starts inside the candidate is still found.
-    const auto before = VKCharSet<Unit>::UnitBefore(charStart, text);
-    const bool isDelimiter = anyOf ? delimiterMembers.Contains(c, before)
-                                   : delimiters.MatchFirst(c, before) &&
-                                         starts->MayStartAt(charStart) &&
+    const bool isDelimiter = anyOf ? delimiterMembers.Contains(c)
+                                   : delimiters.MatchFirst(c) && starts->MayStartAt(charStart) &&
                                          delimiters.MatchRest(cursor);
     if (!isDelimiter) continue;
     if (skipEmpty && charStart == tokenStart) {

@@ -14,8 +14,12 @@
 // Positions and counts here are always bytes on the UTF-8 kinds (units on
 // the UTF-16 kinds): a tokenizer loop hands them back unchanged, so they are
 // never converted. A position inside a UTF-8 sequence is read as if a
-// character started there. The UTF-16 kinds compare units; a surrogate
-// pair is two characters.
+// character started there. The UTF-16 kinds take the character step of
+// chardata/VKUtf16.h: a surrogate pair is one character, its code point,
+// which only a pair of the set (or the same pair in a sequence) matches; a
+// lone surrogate is a character of its own that only the same lone unit
+// matches, so no token ends or begins inside a pair. A position inside a
+// pair reads its low unit as a lone one.
 //
 // A member form reads the string's own text with a count of its length
 // plus one, so the position at the end is accepted: a text that ends with a

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "textops/VKCharSet.h"
@@ -83,19 +84,18 @@ auto VKStringTranslate<TWidth, TStorage>::_Translate(const VKCharSet<Unit>& from
   // The rest of the text to read from, when the rewrite may outgrow it.
   VKString<TWidth, TOwned> rest;
   bool fromRest = false;
-  if constexpr (!Kind::kIsWide) {
-    if (from.NeedsMoreBytes(to)) {
-      // Four bytes for each character of the whole text hold any result.
-      std::int64_t characters = 0;
-      for (const char* p = s.GetText(); p < s.GetText() + length; ++characters) {
-        VKNextRewriteChar(p);
-      }
-      const std::int64_t capacity = characters * 4;
-      if (capacity > TString::kToEnd) VKThrowBadArrayLength();
-      rest = VKString<TWidth, TOwned>(s.GetText() + first, static_cast<int>(length - first));
-      s._MakeWritable(static_cast<int>(capacity), TString::kWritableKeep | TString::kWritableRoom);
-      fromRest = true;
+  if (from.NeedsMoreUnits(to)) {
+    // The most units a character takes, for each character of the whole
+    // text, hold any result.
+    std::int64_t characters = 0;
+    for (const Unit* p = s.GetText(); p < s.GetText() + length; ++characters) {
+      VKNextRewriteChar(p);
     }
+    const std::int64_t capacity = characters * TWidth::kMaxUnitsPerCodePoint;
+    if (capacity > TString::kToEnd) VKThrowBadArrayLength();
+    rest = VKString<TWidth, TOwned>(s.GetText() + first, static_cast<int>(length - first));
+    s._MakeWritable(static_cast<int>(capacity), TString::kWritableKeep | TString::kWritableRoom);
+    fromRest = true;
   }
   if (!fromRest) s._MakeWritable();
 
@@ -116,7 +116,7 @@ auto VKStringTranslate<TWidth, TStorage>::_Translate(const VKCharSet<Unit>& from
     }
     if (partner == 0) continue;
     if constexpr (Kind::kIsWide) {
-      *write++ = partner;
+      Utf16WriteChar(write, partner);  // a pair for a code point above U+FFFF
     } else {
       Utf8EncodeCodePoint(write, partner);  // writes nothing for what UTF-8 cannot carry
     }
@@ -155,27 +155,24 @@ auto VKStringTranslate<TWidth, TStorage>::_RemoveChars(const VKCharSet<Unit>& se
 
 template <class TWidth, class TStorage>
 auto VKStringTranslate<TWidth, TStorage>::Translate(const Unit* from, const Unit* to) -> TString& {
-  TString& s = Self();
-  // A UTF-16 set reads its text in place unless told to copy: one that lies
-  // in the storage about to be rewritten would change under the rewrite.
-  const VKCharSet<Unit> fromSet(from, false, from != nullptr && s._StorageHolds(from));
-  const VKCharSet<Unit> toSet(to, false, to != nullptr && s._StorageHolds(to));
+  // The sets read their texts into entries of their own, so a text that
+  // lies in the storage about to be rewritten is safe.
+  const VKCharSet<Unit> fromSet(from, false);
+  const VKCharSet<Unit> toSet(to, false);
   return _Translate(fromSet, toSet);
 }
 
 template <class TWidth, class TStorage>
 auto VKStringTranslate<TWidth, TStorage>::Translate(const Unit* from, Char to) -> TString& {
-  TString& s = Self();
-  const VKCharSet<Unit> fromSet(from, false, from != nullptr && s._StorageHolds(from));
+  const VKCharSet<Unit> fromSet(from, false);
   const VKCharSet<Unit> toSet(typename VKCharSet<Unit>::Entry{to});
   return _Translate(fromSet, toSet);
 }
 
 template <class TWidth, class TStorage>
 auto VKStringTranslate<TWidth, TStorage>::Translate(Char from, const Unit* to) -> TString& {
-  TString& s = Self();
   const VKCharSet<Unit> fromSet(typename VKCharSet<Unit>::Entry{from});
-  const VKCharSet<Unit> toSet(to, false, to != nullptr && s._StorageHolds(to));
+  const VKCharSet<Unit> toSet(to, false);
   return _Translate(fromSet, toSet);
 }
 
@@ -186,8 +183,7 @@ auto VKStringTranslate<TWidth, TStorage>::Translate(Char from, Char to) -> TStri
 
 template <class TWidth, class TStorage>
 auto VKStringTranslate<TWidth, TStorage>::RemoveChars(const Unit* set) -> TString& {
-  TString& s = Self();
-  const VKCharSet<Unit> members(set, false, set != nullptr && s._StorageHolds(set));
+  const VKCharSet<Unit> members(set, false);
   return _RemoveChars(members);
 }
 

@@ -3,9 +3,12 @@
 //
 // A group of members of the string kinds (see string/VKStringKind.h);
 // bodied in textops/VKStringTranslate.cpp. Sets are compared exactly: code
-// points on the UTF-8 kinds, single units on the UTF-16 kinds (a surrogate
-// pair is two characters there). A null or empty set text, and the
-// character 0, give an empty set.
+// points on the UTF-8 kinds; on the UTF-16 kinds characters by the step of
+// chardata/VKUtf16.h, a surrogate pair as its code point and a lone
+// surrogate as its unit, so a pair in a set names that code point only and
+// a lone surrogate only a lone surrogate of the text. A character is
+// written back as its units: a pair stays a pair. A null or empty set
+// text, and the character 0, give an empty set.
 //
 // Only a character the set names starts the rewrite: the text before the
 // first one is never rewritten, and a string that holds none is never
@@ -33,12 +36,13 @@ class VKStringTranslate {
   // Each character of from becomes the character at the same position of
   // to, or is dropped when to is shorter; a character that from holds twice
   // takes the partner of its first position. An empty from changes nothing;
-  // an empty to removes every character of from. On the UTF-8 kinds a
-  // partner that needs more bytes than its character grows the storage to
-  // 4 bytes per code point first (std::bad_array_new_length when that
-  // passes the largest length); a partner UTF-8 cannot carry drops the
-  // character. May throw std::bad_alloc while unsharing, copying or growing;
-  // the string is then unchanged.
+  // an empty to removes every character of from. A partner that needs more
+  // units than its character (more bytes on the UTF-8 kinds, a pair for a
+  // single unit on the UTF-16 kinds) grows the storage to the most units a
+  // character takes (4 bytes, 2 units) per character first
+  // (std::bad_array_new_length when that passes the largest length); on the
+  // UTF-8 kinds a partner UTF-8 cannot carry drops the character. May throw std::bad_alloc while
+  // unsharing, copying or growing; the string is then unchanged.
   TString& Translate(const Unit* from, const Unit* to);
   // Only the first character of from maps to `to`; the others are dropped.
   TString& Translate(const Unit* from, Char to);

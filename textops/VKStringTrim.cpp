@@ -10,8 +10,8 @@
 #include "textops/VKStringTrim.h"
 
 #include "chardata/VKSetIndex.h"
-#include "chardata/VKUtf8.h"
 #include "string/VKString.h"
+#include "textops/VKCharSet.h"
 
 namespace {
 
@@ -20,33 +20,37 @@ constexpr bool IsBlank(TUnit c) noexcept {
   return c == TUnit{' '} || c == TUnit{'\t'} || c == TUnit{'\r'} || c == TUnit{'\n'};
 }
 
-// The first code point from text on that removed() refuses, or the terminator.
-template <class TRemoved>
-const char* Utf8SkipWhile(const char* text, TRemoved removed) noexcept {
-  const char* at = text;
+// The first character from text on that removed() refuses, or the
+// terminator: code points on UTF-8, on UTF-16 characters by the step of
+// chardata/VKUtf16.h (a pair as its code point, a lone surrogate as its
+// unit), read by VKCharSet::DecodeNext.
+template <class TUnit, class TRemoved>
+const TUnit* SkipWhile(const TUnit* text, TRemoved removed) noexcept {
+  const TUnit* at = text;
   for (;;) {
-    const char* next = at;
-    const std::uint32_t codePoint = Utf8DecodeNext(next);
-    if (codePoint == 0 || !removed(codePoint)) return at;
+    const TUnit* next = at;
+    const std::uint32_t c = VKCharSet<TUnit>::DecodeNext(next);
+    if (c == 0 || !removed(c)) return at;
     at = next;
   }
 }
 
-// The start of the run of removed code points that ends at end, bounded by
+// The start of the run of removed characters that ends at end, bounded by
 // text: end itself when the last one is kept.
-template <class TRemoved>
-const char* Utf8BackWhile(const char* text, const char* end, TRemoved removed) noexcept {
-  const char* cut = end;
+template <class TUnit, class TRemoved>
+const TUnit* BackWhile(const TUnit* text, const TUnit* end, TRemoved removed) noexcept {
+  const TUnit* cut = end;
   while (cut > text) {
-    const char* previous = cut;
-    const std::uint32_t codePoint = Utf8DecodePrevious(previous, text);
-    if (codePoint == 0 || !removed(codePoint)) break;
+    const TUnit* previous = cut;
+    const std::uint32_t c = VKCharSet<TUnit>::DecodePrevious(previous, text);
+    if (c == 0 || !removed(c)) break;
     cut = previous;
   }
   return cut;
 }
 
-// Bytes or units, forwards and backwards.
+// Bytes or units, forwards and backwards: for the blanks, which are ASCII
+// and never part of another character.
 template <class TUnit, class TRemoved>
 const TUnit* UnitsSkipWhile(const TUnit* text, TRemoved removed) noexcept {
   while (*text != 0 && removed(*text)) ++text;
@@ -63,7 +67,7 @@ const TUnit* UnitsBackWhile(const TUnit* text, const TUnit* end, TRemoved remove
 template <class TStorage>
 const char* Utf8SkipSet(const VKString<TUtf8, TStorage>& text, const char* set) noexcept {
   const auto lookup = VKSetTextLookup(set);
-  return Utf8SkipWhile(text.GetText(), [&lookup](std::uint32_t c) { return lookup.Contains(c); });
+  return SkipWhile(text.GetText(), [&lookup](std::uint32_t c) { return lookup.Contains(c); });
 }
 template <class TStorage>
 const char* Utf8SkipBlanks(const VKString<TUtf8, TStorage>& text) noexcept {
@@ -71,12 +75,12 @@ const char* Utf8SkipBlanks(const VKString<TUtf8, TStorage>& text) noexcept {
 }
 template <class TStorage>
 const char* Utf8SkipChar(const VKString<TUtf8, TStorage>& text, std::uint32_t codePoint) noexcept {
-  return Utf8SkipWhile(text.GetText(), [codePoint](std::uint32_t c) { return c == codePoint; });
+  return SkipWhile(text.GetText(), [codePoint](std::uint32_t c) { return c == codePoint; });
 }
 template <class TStorage>
 const VKWChar* WideSkipSet(const VKString<TUtf16, TStorage>& text, const VKWChar* set) noexcept {
   const auto lookup = VKSetTextLookup(set);
-  return UnitsSkipWhile(text.GetText(), [&lookup](VKWChar c) { return lookup.Contains(c); });
+  return SkipWhile(text.GetText(), [&lookup](std::uint32_t c) { return lookup.Contains(c); });
 }
 template <class TStorage>
 const VKWChar* WideSkipBlanks(const VKString<TUtf16, TStorage>& text) noexcept {
@@ -84,7 +88,7 @@ const VKWChar* WideSkipBlanks(const VKString<TUtf16, TStorage>& text) noexcept {
 }
 template <class TStorage>
 const VKWChar* WideSkipChar(const VKString<TUtf16, TStorage>& text, VKWChar unit) noexcept {
-  return UnitsSkipWhile(text.GetText(), [unit](VKWChar c) { return c == unit; });
+  return SkipWhile(text.GetText(), [unit](std::uint32_t c) { return c == unit; });
 }
 
 template <class TWidth, class TStorage>
@@ -130,8 +134,8 @@ namespace {
 
 // Removes from s what lies before left (the end of its leading run, found
 // by the caller) and its trailing run that removed() accepts, walking back
-// no further than left: code points on the UTF-8 kinds unless byUnits,
-// bytes or units otherwise. Both ends are found before the first write, so
+// no further than left: characters unless byUnits, bytes or units
+// otherwise. Both ends are found before the first write, so
 // what removed() reads (a set that may lie in the string's own text) is
 // read as it was when the call began; the leading move would shift it.
 template <bool byUnits, class TString, class TRemoved>
@@ -139,10 +143,10 @@ TString& TrimFrom(TString& s, const typename TString::Unit* left, TRemoved remov
   using Unit = typename TString::Unit;
   const Unit* const end = s.GetEnd();
   const Unit* cut = end;
-  if constexpr (TString::kIsWide || byUnits) {
+  if constexpr (byUnits) {
     cut = UnitsBackWhile(left, end, removed);
   } else {
-    cut = Utf8BackWhile(left, end, removed);
+    cut = BackWhile(left, end, removed);
   }
   const int kept = static_cast<int>(cut - left);
   s._DropPrefix(left);
@@ -177,7 +181,7 @@ template <class TWidth, class TStorage>
 typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>::TrimRight(
     Unit unit) requires(Kind::kIsWide) {
   if (unit == 0) return Self();
-  return TrimFrom<false>(Self(), Self().GetText(), [unit](Unit c) { return c == unit; });
+  return TrimFrom<false>(Self(), Self().GetText(), [unit](std::uint32_t c) { return c == unit; });
 }
 
 template <class TWidth, class TStorage>
@@ -220,7 +224,7 @@ typename VKStringTrim<TWidth, TStorage>::TString& VKStringTrim<TWidth, TStorage>
     Unit unit) requires(Kind::kIsWide) {
   TString& s = Self();
   if (unit == 0) return s;
-  return TrimFrom<false>(s, WideSkipChar(s, unit), [unit](Unit c) { return c == unit; });
+  return TrimFrom<false>(s, WideSkipChar(s, unit), [unit](std::uint32_t c) { return c == unit; });
 }
 
 VK_INSTANTIATE_STRING_GROUP(VKStringTrim)

@@ -6,10 +6,14 @@
 //
 // Three forms each: a set of characters given as text (null or empty
 // removes nothing), the four blanks (space, tab, CR, LF, nothing else), and
-// one character (0 removes nothing). The UTF-8 kinds compare whole code
-// points in the set and one-character forms and bytes in the blanks form;
-// the UTF-16 kinds compare units, so each half of a surrogate pair is
-// tested on its own. Comparison is exact: no case folding.
+// one character (0 removes nothing). The set and one-character forms
+// compare whole characters: code points on the UTF-8 kinds; on the UTF-16
+// kinds characters by the step of chardata/VKUtf16.h, a surrogate pair as
+// its code point and any other unit (a lone surrogate too) as its value,
+// so a pair in the set removes that code point only, a lone surrogate in
+// the set or as the character only a lone surrogate, and a pair is removed
+// whole or kept whole. The blanks form compares bytes or units. Comparison
+// is exact: no case folding.
 //
 // Nothing is written when nothing is removed: a shared string stays shared,
 // a borrowed text borrowed. Storage the string owned alone keeps its

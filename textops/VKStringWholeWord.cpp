@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "chardata/VKSetIndex.h"
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "textops/VKPrefixMatcher.h"
@@ -67,7 +68,9 @@ bool StandsAlone(const Unit* text, int length, int candidate, int wordLength,
   }
   if (candidate > 0) {
     if constexpr (std::is_same_v<Unit, VKWChar>) {
-      if (!isDelimiter.Contains(text[candidate - 1])) return false;
+      // The character before: a pair as its code point.
+      const VKWChar* before = text + candidate;
+      if (!isDelimiter.Contains(Utf16ReadCharBefore(before, text))) return false;
     } else {
       const char* before = text + candidate;
       if (!isDelimiter.Contains(Utf8DecodePrevious(before, text))) return false;
@@ -76,7 +79,8 @@ bool StandsAlone(const Unit* text, int length, int candidate, int wordLength,
   const int after = candidate + wordLength;
   if (after >= length) return true;
   if constexpr (std::is_same_v<Unit, VKWChar>) {
-    return isDelimiter.Contains(text[after]);
+    const VKWChar* next = text + after;
+    return isDelimiter.Contains(Utf16ReadChar(next, text + length));
   } else {
     const char* next = text + after;
     return isDelimiter.Contains(Utf8DecodeNext(next));

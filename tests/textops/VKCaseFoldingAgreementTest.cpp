@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "chardata/VKCaseMapping.h"
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "platform/VKWideCase.h"
 #include "tests/textops/VKCaseFoldingPairs.h"
@@ -177,19 +178,18 @@ TYPED_TEST(CaseFoldingAgreement, EveryNoCaseMemberAnswersAlike) {
 
       // Split at a case-folded set of one character, which cuts at each of
       // the subject's characters that one of the set's folded ones
-      // equals: on the UTF-16 kinds at each unit of a pair.
+      // equals: code points on both widths, a pair being one character.
       const bool oneCharacter = CaseFolded(pair.a).size() == 1 && CaseFolded(pair.b).size() == 1;
       if (oneCharacter) {
-        const std::u32string members = FoldedChars<TypeParam>(swapped ? pair.a : pair.b);
+        const std::u32string members = CaseFolded(swapped ? pair.a : pair.b);
         std::size_t cuts = 0;
-        for (const char32_t c : FoldedChars<TypeParam>(swapped ? pair.b : pair.a))
+        for (const char32_t c : CaseFolded(swapped ? pair.b : pair.a))
           cuts += members.find(c) != std::u32string::npos;
         std::vector<Owned> pieces;
         Split(longer.c_str(), pieces, folded, false, false, false);
         EXPECT_EQ(pieces.size(), cuts + 1);
         EXPECT_EQ(folded.Contains(VKCharSet<Unit>::DecodeNext(cursor = a.c_str())),
-                  members.find(FoldedChars<TypeParam>(swapped ? pair.b : pair.a)[0]) !=
-                      std::u32string::npos);
+                  members.find(CaseFolded(swapped ? pair.b : pair.a)[0]) != std::u32string::npos);
       }
     }
   }
@@ -225,7 +225,9 @@ TYPED_TEST(CaseFoldingAgreement, LongPatternsFoldAlike) {
 // code points, which leaves a lone surrogate whole, and encoding them
 // again. Among the texts: pairs, lone high and low units before, after and
 // between them, and a pattern's lone unit against half of a pair; each
-// alone, and 17 times over.
+// alone, and 17 times over. FindNoCase and Split walk by characters: an
+// occurrence begins and ends on character boundaries (never inside a
+// pair), and a search from inside a pair reads its low unit as a lone one.
 template <class TString>
 class WidePairFolding : public TextOps<TString> {};
 TYPED_TEST_SUITE(WidePairFolding, WideKinds);
@@ -243,6 +245,36 @@ std::u16string FoldedUnits(const std::u16string& text) {
       out += static_cast<char16_t>(0xDC00 + ((f - 0x10000) & 0x3FF));
     } else {
       out += static_cast<char16_t>(f);
+    }
+  }
+  return out;
+}
+
+// Whether a character begins at i of t (or i is its end): not a low unit
+// right after a high one.
+bool BeginsCharacter(const std::u16string& t, std::size_t i) {
+  return i == 0 || i >= t.size() ||
+         !(t[i] >= 0xDC00 && t[i] <= 0xDFFF && t[i - 1] >= 0xD800 && t[i - 1] <= 0xDBFF);
+}
+
+// The first occurrence of p in t from `from` on that begins and ends on
+// character boundaries.
+std::size_t FindWhole(const std::u16string& t, const std::u16string& p, std::size_t from = 0) {
+  for (std::size_t at = t.find(p, from); at != std::u16string::npos; at = t.find(p, at + 1)) {
+    if (BeginsCharacter(t, at) && BeginsCharacter(t, at + p.size())) return at;
+  }
+  return std::u16string::npos;
+}
+
+// The characters of t: a high and a low unit are one, its code point.
+std::u32string CharactersOf(const std::u16string& t) {
+  std::u32string out;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (!BeginsCharacter(t, i + 1)) {
+      out += static_cast<char32_t>(0x10000 + ((t[i] - 0xD800u) << 10) + (t[i + 1] - 0xDC00u));
+      ++i;
+    } else {
+      out += t[i];
     }
   }
   return out;
@@ -285,18 +317,21 @@ TYPED_TEST(WidePairFolding, MembersAnswerAsTheExactOnesOnFoldedTexts) {
                                         << " pattern " << testing::PrintToString(onePattern));
         const Unit* const p = pattern.c_str();
         const std::u16string fp = FoldedUnits(pattern);
-        const std::size_t found = fs.find(fp);
+        const std::size_t found = FindWhole(fs, fp);
         EXPECT_EQ(s.FindNoCase(p), found == std::u16string::npos ? -1 : static_cast<int>(found));
-        // The exact members on the folded texts say the same.
+        // The exact members on the folded texts say the same (Find where
+        // no match can cut a pair).
         const TypeParam folded = this->MakeUnits(fs);
-        EXPECT_EQ(s.FindNoCase(p), folded.Find(fp.c_str()));
+        if (!Utf16CanMatchInsideCharacters(fp.c_str(), static_cast<std::int64_t>(fp.size()))) {
+          EXPECT_EQ(s.FindNoCase(p), folded.Find(fp.c_str()));
+        }
         EXPECT_EQ(s.StartsWithNoCase(p), folded.StartsWith(fp.c_str()));
         EXPECT_EQ(s.EndsWithNoCase(p), folded.EndsWith(fp.c_str()));
         EXPECT_EQ(s.Equals(p, false), folded.Equals(fp.c_str(), true));
         for (std::size_t start = 0; start <= subject.size(); ++start) {
-          const std::size_t next = fs.find(fp, start);
+          const std::size_t next = FindWhole(FoldedUnits(subject.substr(start)), fp);
           EXPECT_EQ(s.FindNoCase(p, static_cast<int>(start)),
-                    next == std::u16string::npos ? -1 : static_cast<int>(next))
+                    next == std::u16string::npos ? -1 : static_cast<int>(start + next))
               << "from " << start;
           EXPECT_EQ(s.StartsWith(p, static_cast<int>(start), true),
                     fs.compare(start, fp.size(), fp) == 0)
@@ -312,10 +347,11 @@ TYPED_TEST(WidePairFolding, MembersAnswerAsTheExactOnesOnFoldedTexts) {
                     sign(fs.substr(0, count).compare(fp.substr(0, count))))
               << "over " << count;
         }
-        // Split at the folded set cuts at each unit of the folded subject
-        // that is a unit of the folded pattern.
+        // Split at the folded set cuts at each character of the folded
+        // subject that is a character of the folded pattern.
         std::size_t cuts = 0;
-        for (const char16_t unit : fs) cuts += fp.find(unit) != std::u16string::npos;
+        const std::u32string members = CharactersOf(fp);
+        for (const char32_t c : CharactersOf(fs)) cuts += members.find(c) != std::u32string::npos;
         std::vector<VKWideString> pieces;
         Split(subject.c_str(), pieces, VKCharSet<Unit>(p, true, false), false, false, false);
         EXPECT_EQ(pieces.size(), cuts + 1);

@@ -344,7 +344,7 @@ TEST(Utf8CharSet, CopyFlagChangesNothing) {
   EXPECT_EQ(plain.MutableEntries(), plain.Entries());
 }
 
-TEST(Utf8CharSet, NeedsMoreBytes) {
+TEST(Utf8CharSet, NeedsMoreUnits) {
   struct TCase {
     const char* from;
     const char* to;
@@ -367,35 +367,117 @@ TEST(Utf8CharSet, NeedsMoreBytes) {
     SCOPED_TRACE(Hex(c.from) + " -> " + Hex(c.to));
     const VKCharSet<char> from(c.from, false, false);
     const VKCharSet<char> to(c.to, false, false);
-    EXPECT_EQ(from.NeedsMoreBytes(to), c.more);
+    EXPECT_EQ(from.NeedsMoreUnits(to), c.more);
   }
 }
 
 // ---------------------------------------------------------------------------
 // UTF-16 sets
 
-TEST(WideCharSet, WithoutFoldOrCopyReadsTheCallersText) {
+TEST(WideCharSet, ReadsItsTextIntoEntriesOfItsOwn) {
   char16_t buffer[] = u"abc";
-  const VKCharSet<VKWChar> borrowed(buffer, false, false);
-  const VKCharSet<VKWChar> copied(buffer, false, true);
-  EXPECT_EQ(borrowed.Entries(), buffer);
-  EXPECT_FALSE(borrowed.IsOnHeap());
-  buffer[1] = u'x';
-  EXPECT_EQ(EntriesOf(borrowed), (Entries{'a', 'x', 'c'}));
-  EXPECT_EQ(EntriesOf(copied), (Entries{'a', 'b', 'c'}));
-
-  // A long borrowed text stays where it is: nothing to spill.
+  for (const bool copy : {false, true}) {
+    const VKCharSet<VKWChar> set(buffer, false, copy);
+    buffer[1] = u'x';
+    EXPECT_EQ(EntriesOf(set), (Entries{'a', 'b', 'c'}));
+    buffer[1] = u'b';
+  }
   const std::u16string longText(300, u'k');
   const VKCharSet<VKWChar> longSet(longText.c_str(), false, false);
-  EXPECT_FALSE(longSet.IsOnHeap());
-  EXPECT_EQ(longSet.Entries(), longText.c_str());
+  EXPECT_TRUE(longSet.IsOnHeap());
+  EXPECT_EQ(EntriesOf(longSet), Entries(300, 'k'));
 }
 
-TEST(WideCharSet, SurrogatePairIsTwoEntries) {
-  const VKCharSet<VKWChar> set(u"\U0001F600", false, true);
-  EXPECT_EQ(EntriesOf(set), (Entries{0xD83D, 0xDE00}));
-  EXPECT_FALSE(set.IsSingle());
-  EXPECT_TRUE(set.Contains(0xDE00));
+// A pair is one entry, its code point; a lone surrogate (a high one at the
+// end or before a non-low unit, a low one alone or before its high) is an
+// entry of its own, its unit.
+TEST(WideCharSet, ReadsTheUtf16CharacterStep) {
+  struct TCase {
+    std::u16string text;
+    Entries entries;
+  };
+  const TCase kCases[] = {
+      {u"\U0001F600", {0x1F600}},
+      {u"a\U0001F600b", {'a', 0x1F600, 'b'}},
+      {std::u16string{0xD83D}, {0xD83D}},
+      {std::u16string{0xDE00}, {0xDE00}},
+      {std::u16string{0xDE00, 0xD83D}, {0xDE00, 0xD83D}},  // turned round
+      {std::u16string{0xD83D, 'x'}, {0xD83D, 'x'}},
+      {std::u16string{0xD83D, 0xD83D, 0xDE00}, {0xD83D, 0x1F600}},
+      {std::u16string{0xDBFF, 0xDFFF}, {0x10FFFF}},
+  };
+  for (const TCase& c : kCases) {
+    const VKCharSet<VKWChar> set(c.text.c_str(), false, false);
+    EXPECT_EQ(EntriesOf(set), c.entries);
+    EXPECT_EQ(set.IsSingle(), c.entries.size() == 1);
+  }
+  const VKCharSet<VKWChar> pair(u"\U0001F600", false, false);
+  EXPECT_TRUE(pair.Contains(0x1F600));
+  EXPECT_FALSE(pair.Contains(0xD83D));
+  EXPECT_FALSE(pair.Contains(0xDE00));
+
+  // The steps the users read the text with.
+  const std::u16string text{'a', 0xD83D, 0xDE00, 0xDE00, 0xD83D};
+  const VKWChar* p = text.c_str();
+  Entries read;
+  while (*p != 0) read.push_back(VKCharSet<VKWChar>::DecodeNext(p));
+  EXPECT_EQ(read, (Entries{'a', 0x1F600, 0xDE00, 0xD83D}));
+  EXPECT_EQ(VKCharSet<VKWChar>::DecodeNext(p), 0u);
+  EXPECT_EQ(p, text.c_str() + text.size());
+  read.clear();
+  while (p > text.c_str()) read.push_back(VKCharSet<VKWChar>::DecodePrevious(p, text.c_str()));
+  EXPECT_EQ(read, (Entries{0xD83D, 0xDE00, 0x1F600, 'a'}));
+  const std::u16string stored{0xD83D, 0, 0xDE00};
+  p = stored.c_str();
+  read.clear();
+  while (p < stored.c_str() + stored.size()) read.push_back(VKCharSet<VKWChar>::DecodeStored(p));
+  EXPECT_EQ(read, (Entries{0xD83D, 0, 0xDE00}));
+}
+
+// A supplementary character folds as its code point, and a pair sequence
+// matches only whole characters.
+TEST(WideCharSet, FoldsAndMatchesPairsAsCodePoints) {
+  const VKCharSet<VKWChar> folded(u"\U00010400x", true, false);  // DESERET CAPITAL LONG I
+  EXPECT_EQ(EntriesOf(folded), (Entries{0x10428, 'x'}));
+  EXPECT_TRUE(folded.Contains(0x10400));
+  EXPECT_TRUE(folded.MatchFirst(0x10428));
+  const std::u16string rest = u"X!";
+  const VKWChar* cursor = rest.c_str();
+  EXPECT_TRUE(folded.MatchRest(cursor));
+  EXPECT_EQ(cursor, rest.c_str() + 1);
+
+  const VKCharSet<VKWChar> sequence(u"a\U0001F600", false, false);
+  const std::u16string whole = u"\U0001F600";
+  const std::u16string half{0xD83D, 0xDE01};
+  cursor = whole.c_str();
+  EXPECT_TRUE(sequence.MatchRest(cursor));
+  cursor = half.c_str();
+  EXPECT_FALSE(sequence.MatchRest(cursor));
+  const VKCharSet<VKWChar> lone(std::u16string{'a', 0xD83D}.c_str(), false, false);
+  cursor = whole.c_str();
+  EXPECT_FALSE(lone.MatchRest(cursor));
+}
+
+TEST(WideCharSet, NeedsMoreUnits) {
+  struct TCase {
+    std::u16string from;
+    std::u16string to;
+    bool more;
+  };
+  const TCase kCases[] = {
+      {u"abc", u"xyz", false},
+      {u"a", u"\U0001F600", true},
+      {std::u16string{0xD83D}, u"\U0001F600", true},  // a lone surrogate is one unit
+      {u"\U0001F600", u"a", false},
+      {u"\U0001F600", u"\U0001F601", false},
+      {u"ab", u"a\U0001F600", true},
+      {u"a", u"x\U0001F600", false},  // past the shorter set
+  };
+  for (const TCase& c : kCases) {
+    const VKCharSet<VKWChar> from(c.from.c_str(), false, false);
+    const VKCharSet<VKWChar> to(c.to.c_str(), false, false);
+    EXPECT_EQ(from.NeedsMoreUnits(to), c.more);
+  }
 }
 
 // The wide fold is the library's own: the same in every locale.
@@ -409,6 +491,7 @@ TEST(WideCharSet, FoldIgnoresTheProcessLocale) {
     EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\u0178'), u'\u00FF');
     EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\u1E9E'), u'\u00DF');
     EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\xD83D'), u'\xD83D');
+    EXPECT_EQ(VKCharSet<VKWChar>::Fold(0x10400), 0x10428u);
     const VKCharSet<VKWChar> set(u"\u00C9", true, false);
     EXPECT_EQ(EntriesOf(set), Entries{0xE9});
   }

@@ -5,8 +5,9 @@
 // order, some twice; the texts are long runs of the set's last member with
 // members and non-members between them, so every member asks far more than
 // the walked lookups and the answer comes from the index. On the UTF-8
-// kinds a character is a code point, on the UTF-16 kinds a unit (a
-// supplementary character is two members, its surrogates).
+// kinds a character is a code point; on the UTF-16 kinds a high surrogate
+// followed by a low one is one character, its code point, and any other
+// unit a character of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,8 +71,13 @@ class LongSets : public TextOps<TString> {
     for (std::size_t at = 0; at < text.size();) {
       chars.begins.push_back(at);
       if constexpr (TString::kIsWide) {
-        chars.values.push_back(text[at]);
-        ++at;
+        const std::uint32_t unit = text[at++];
+        if (unit >= 0xD800 && unit <= 0xDBFF && at < text.size() && text[at] >= 0xDC00 &&
+            text[at] <= 0xDFFF) {
+          chars.values.push_back(0x10000 + ((unit - 0xD800) << 10) + (text[at++] - 0xDC00u));
+        } else {
+          chars.values.push_back(unit);
+        }
       } else {
         const char* p = text.c_str() + at;
         chars.values.push_back(Utf8DecodeNext(p));

@@ -101,17 +101,24 @@ template <class TString>
 class KeepingOnlyWide : public KeepingOnly<TString> {};
 TYPED_TEST_SUITE(KeepingOnlyWide, WideKinds);
 
-// Units: a character beyond the Basic Multilingual Plane stays whole only
-// when both of its units are named.
-TYPED_TEST(KeepingOnlyWide, SurrogateHalvesAreUnits) {
+// A surrogate pair is one character, its code point, in the set and in
+// the text; a lone surrogate is a character whose value is its unit. No
+// pair loses one of its units.
+TYPED_TEST(KeepingOnlyWide, SurrogatePairsAreCharacters) {
   using Text = typename TextOps<TypeParam>::Text;
-  const Text input{u'a', 0xD83D, 0xDE00, u'b'};
+  const Text input{u'a', 0xD83D, 0xDE00, u'b', 0xD83D, 0xDE01, 0xDE00, 0xD83D};
   TypeParam s = this->MakeUnits(input);
   s.KeepOnly(Text{0xD83D, 0xDE00}.c_str());
   EXPECT_EQ(this->TextOf(s), (Text{0xD83D, 0xDE00}));
+  TypeParam halves = this->MakeUnits(input);
+  halves.KeepOnly(Text{0xDE00, 0xD83D}.c_str());  // two lone units, turned round
+  EXPECT_EQ(this->TextOf(halves), (Text{0xDE00, 0xD83D}));
   TypeParam t = this->MakeUnits(input);
-  t.KeepOnly(Text{u'a', 0xD800, u'.', u'.', 0xDBFF}.c_str());
+  t.KeepOnly(Text{u'a', 0xD800, u'.', u'.', 0xDBFF}.c_str());  // the lone highs
   EXPECT_EQ(this->TextOf(t), (Text{u'a', 0xD83D}));
+  TypeParam u = this->MakeUnits(input);
+  u.KeepOnly(u"b\U0001F600..\U0001F64F");  // a range of code points
+  EXPECT_EQ(this->TextOf(u), (Text{0xD83D, 0xDE00, u'b', 0xD83D, 0xDE01}));
 }
 
 // A zero unit inside the stored length is named by no set.

@@ -219,18 +219,26 @@ template <class TString>
 class TranslatingWide : public InPlaceEdits<TString> {};
 TYPED_TEST_SUITE(TranslatingWide, WideKinds);
 
-// Units, one at a time: half of a surrogate pair is a character of its own.
-TYPED_TEST(TranslatingWide, SurrogateHalvesAreUnits) {
+// A surrogate pair is one character, its code point; a surrogate unit
+// names only a lone surrogate, never half of a pair. A partner beyond
+// U+FFFF is written as its pair, and the text grows for it.
+TYPED_TEST(TranslatingWide, SurrogatePairsAreCharacters) {
   using Text = typename TextOps<TypeParam>::Text;
-  TypeParam s = this->MakeUnits(Text{u'a', 0xD83D, 0xDE00, u'b'});
+  TypeParam s = this->MakeUnits(Text{u'a', 0xD83D, 0xDE00, u'b', 0xDE00});
   s.Translate(static_cast<VKWChar>(0xDE00), u"x");
-  EXPECT_EQ(this->TextOf(s), (Text{u'a', 0xD83D, u'x', u'b'}));
+  EXPECT_EQ(this->TextOf(s), (Text{u'a', 0xD83D, 0xDE00, u'b', u'x'}));
   s.RemoveChars(static_cast<VKWChar>(0xD83D));
-  EXPECT_EQ(this->TextOf(s), u"axb");
+  EXPECT_EQ(this->TextOf(s), (Text{u'a', 0xD83D, 0xDE00, u'b', u'x'}));
+  s.Translate(u"\U0001F600b", u"c\U0001F601");
+  EXPECT_EQ(this->TextOf(s), (Text{u'a', u'c', 0xD83D, 0xDE01, u'x'}));
+  s.Translate(u"x", u"\U0001F602");
+  EXPECT_EQ(this->TextOf(s), (Text{u'a', u'c', 0xD83D, 0xDE01, 0xD83D, 0xDE02}));
+  s.RemoveChars(u"\U0001F601");
+  EXPECT_EQ(this->TextOf(s), (Text{u'a', u'c', 0xD83D, 0xDE02}));
 }
 
-// A set text that lies in the string's own storage is read from a copy:
-// read in place it would change as the rewrite writes over it.
+// A set text that lies in the string's own storage is read into the set
+// before the rewrite writes over it.
 TYPED_TEST(TranslatingWide, SetsInsideTheOwnText) {
   TypeParam s = this->Make("ab");
   s.Translate(s.GetText(), u"ba");

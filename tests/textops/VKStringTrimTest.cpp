@@ -80,16 +80,31 @@ TYPED_TEST(Trimming, KeepsOwnedStorage) {
   EXPECT_EQ(s._Capacity(), capacity);
 }
 
-TEST(TrimmingWide, SurrogateHalvesAreUnitsOfTheirOwn) {
+// A pair is one character: a set that names it removes it whole, a set of
+// its halves removes only lone ones, and no trim cuts a pair.
+TEST(TrimmingWide, SurrogatePairsAreCharacters) {
   const std::u16string smiley = u"\U0001F600";  // D83D DE00
+  const std::u16string halves{0xDE00, 0xD83D};
   VKWideString s(
       u"\xDE00"
       u"a\xD83D",
       3);
   s.TrimLeft(smiley.c_str());
-  EXPECT_EQ(std::u16string(s.GetText()), u"a\xD83D");
-  s.Trim(smiley.c_str());
+  EXPECT_EQ(std::u16string(s.GetText()),
+            u"\xDE00"
+            u"a\xD83D");
+  s.Trim(halves.c_str());
   EXPECT_EQ(std::u16string(s.GetText()), u"a");
+  const std::u16string five = u"\U0001F600\U0001F601x\U0001F601\U0001F600";
+  VKWideString pairs(five.c_str(), static_cast<int>(five.size()));
+  pairs.Trim(halves.c_str());
+  EXPECT_EQ(pairs.GetLength(), 9);
+  pairs.TrimRight(smiley.c_str());
+  EXPECT_EQ(std::u16string(pairs.GetText()), u"\U0001F600\U0001F601x\U0001F601");
+  pairs.TrimLeft(static_cast<VKWChar>(0xD83D));
+  EXPECT_EQ(pairs.GetLength(), 7);
+  pairs.Trim(u"\U0001F601\U0001F600");
+  EXPECT_EQ(std::u16string(pairs.GetText()), u"x");
 }
 
 // A sequence that decodes to 0 is no member of any set, and a backward
