@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "chardata/VKCaseMapping.h"
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "platform/VKWideCase.h"
 #include "string/VKString.h"
@@ -105,7 +106,10 @@ bool Utf8EndsWithChar(const char* text, int length, std::uint32_t codePoint) noe
 }
 
 bool WideEndsWithChar(const VKWChar* text, int length, VKWChar unit) noexcept {
-  return text != nullptr && length > 0 && text[length - 1] == unit;
+  // The last character, as the walk from text reads it: the low half of a
+  // pair is no character of its own.
+  return text != nullptr && length > 0 && text[length - 1] == unit &&
+         Utf16IsCharacterStart(text, text + length - 1);
 }
 
 template <class TWidth, class TStorage>

@@ -35,7 +35,9 @@
                                 bool ignoreCase) noexcept;
 [[nodiscard]] bool WideEndsWith(const VKWChar* text, int length, const VKWChar* suffix,
                                 int suffixLength, bool ignoreCase) noexcept;
-// Whether the text of `length` ends with the character; an empty text never does.
+// Whether the text of `length` ends with the character; an empty text never
+// does. A UTF-16 unit must be the last character by itself: a text that
+// ends in a pair ends with neither of its halves.
 [[nodiscard]] bool Utf8EndsWithChar(const char* text, int length, std::uint32_t codePoint) noexcept;
 [[nodiscard]] bool WideEndsWithChar(const VKWChar* text, int length, VKWChar unit) noexcept;
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "chardata/VKSetIndex.h"
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "platform/VKWideCase.h"
 #include "string/VKString.h"
@@ -63,9 +64,16 @@ int CountIn(const char* text, const char* end, std::uint32_t codePoint) noexcept
   return count;
 }
 
-int CountIn(const VKWChar* text, const VKWChar* end, VKWChar unit) noexcept {
+// A surrogate counts only where it stands alone, its boundaries those of
+// the walk from begin.
+int CountIn(const VKWChar* begin, const VKWChar* text, const VKWChar* end, VKWChar unit) noexcept {
   if (unit == 0) return 0;
   int count = 0;
+  if (Utf16IsSurrogate(unit)) {
+    for (; text < end; ++text)
+      count += *text == unit && Utf16IsWholeCharacters(begin, end, text, 1);
+    return count;
+  }
   for (; text < end; ++text) count += *text == unit;
   return count;
 }
@@ -88,7 +96,7 @@ int Utf8CountChar(const char* text, std::uint32_t codePoint) noexcept {
 
 int WideCountChar(const VKWChar* text, VKWChar unit) noexcept {
   if (text == nullptr) return 0;
-  return CountIn(text, text + TUtf16::CountUnits(text), unit);
+  return CountIn(text, text, text + TUtf16::CountUnits(text), unit);
 }
 
 bool Utf8IsBlank(const char* text) noexcept {
@@ -180,7 +188,11 @@ int VKStringCompare<TWidth, TStorage>::Count(Char character, VKCharIndex start) 
   const int from = start.index < 0 ? 0 : s._ToStoredByteIndex(start);
   const int length = s.GetLength();
   if (length < from) return 0;
-  return CountIn(s.GetText() + from, s.GetText() + length, character);
+  if constexpr (Kind::kIsWide) {
+    return CountIn(s.GetText(), s.GetText() + from, s.GetText() + length, character);
+  } else {
+    return CountIn(s.GetText() + from, s.GetText() + length, character);
+  }
 }
 
 VK_INSTANTIATE_STRING_GROUP(VKStringCompare)

@@ -28,7 +28,9 @@
 #include "string/VKStringKind.h"
 #include "textops/VKCharIndex.h"
 
-// Occurrences of the code point (unit) in the text; 0 is never counted.
+// Occurrences of the code point (unit) in the text; 0 is never counted. A
+// surrogate unit counts only where it stands alone, never as a half of a
+// pair.
 [[nodiscard]] int Utf8CountChar(const char* text, std::uint32_t codePoint) noexcept;
 [[nodiscard]] int WideCountChar(const VKWChar* text, VKWChar unit) noexcept;
 // Whether the text holds only blanks (space, tab, CR, LF); the empty text
@@ -62,7 +64,9 @@ class VKStringCompare {
   [[nodiscard]] bool EqualsIgnoring(const Unit* other, const Unit* ignoreSet) const noexcept;
 
   // Occurrences of the character from start to the end: a negative start
-  // counts from 0, a start past the length counts nothing.
+  // counts from 0, a start past the length counts nothing. On the UTF-16
+  // kinds a surrogate counts only where it is a character of its own in the
+  // whole text.
   [[nodiscard]] int Count(Char character, VKCharIndex start = 0) const noexcept;
 
  private:

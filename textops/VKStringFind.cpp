@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "textops/VKAlignedSearch.h"
@@ -25,15 +26,11 @@ template <class TWidth, class TStorage>
 auto VKStringFind<TWidth, TStorage>::_FindAlignedFrom(const Unit* text, std::size_t patternLength,
                                                       VKCharIndex start) const noexcept
     -> const Unit* {
-  if constexpr (Kind::kIsWide) {
-    return _FindTextFrom(text, patternLength, start);
-  } else {
-    const TString& self = Self();
-    const int length = self.GetLength();
-    if (!self._NormalizeStoredIndex(start, true, false, length)) return nullptr;
-    return VKSearchAlignedUtf8(self.GetText(), static_cast<std::size_t>(start.index),
-                               static_cast<std::size_t>(length), text, patternLength, false);
-  }
+  const TString& self = Self();
+  const int length = self.GetLength();
+  if (!self._NormalizeStoredIndex(start, true, false, length)) return nullptr;
+  return VKSearchAligned(self.GetText(), static_cast<std::size_t>(start.index),
+                         static_cast<std::size_t>(length), text, patternLength, false);
 }
 
 template <class TWidth, class TStorage>
@@ -70,6 +67,11 @@ auto VKStringFind<TWidth, TStorage>::_FindCharFrom(TChar character,
   const auto rest = static_cast<std::size_t>(length - start.index);
   const Unit* hit;
   if constexpr (Kind::kIsWide) {
+    // A surrogate is a character only where it stands alone.
+    if (Utf16IsSurrogate(character)) {
+      return VKSearchAligned(self.GetText(), static_cast<std::size_t>(start.index),
+                             static_cast<std::size_t>(length), &character, 1, false);
+    }
     hit = VKSearchUnit(from, rest, character);
   } else {
     const auto codePoint = static_cast<std::uint32_t>(character);

@@ -25,8 +25,8 @@
 #include <type_traits>
 
 #include "chardata/VKChar.h"
-#include "chardata/VKUtf8.h"
 #include "string/VKStringKind.h"
+#include "textops/VKAlignedSearch.h"
 #include "textops/VKCharIndex.h"
 #include "textops/VKUnitSearch.h"
 
@@ -44,9 +44,10 @@ class VKStringFind {
 
  public:
   // A text, found byte for byte (unit for unit): no case folding, no
-  // normalisation. On the UTF-8 kinds an occurrence begins and ends on
-  // character starts, so a pattern that begins with a continuation byte,
-  // or ends in a lead byte cut short, is not found inside a character.
+  // normalisation. An occurrence begins and ends on character boundaries,
+  // so a pattern that begins with a continuation byte, or ends in a lead
+  // byte cut short (on the UTF-16 kinds: begins with a low surrogate, or
+  // ends with a high one), is not found inside a character.
   // Inline, so that a literal's length folds to a constant
   // and a search from the beginning goes straight to the kernel: on short
   // texts the call itself is most of the cost.
@@ -73,8 +74,10 @@ class VKStringFind {
   // then its whole rendered text; one that renders nothing is never found.
   int Find(const VKStringConcat<Unit>& text, VKCharIndex start = 0) const;
   const Unit* FindPtr(const VKStringConcat<Unit>& text, VKCharIndex start = 0) const;
-  // One character; on the UTF-8 kinds a code point matched by decoding.
-  // An ASCII character from the beginning is a byte search, inline.
+  // One character; on the UTF-8 kinds a code point matched by decoding,
+  // on the UTF-16 kinds a unit that is a character of its own: a surrogate
+  // finds only a lone one, never a half of a pair. An ASCII character from
+  // the beginning is a byte search, inline.
   int Find(TChar character, VKCharIndex start = 0) const noexcept {
     return Self()._IndexOfHit(FindPtr(character, start), start.InBytes());
   }
@@ -133,10 +136,8 @@ class VKStringFind {
   // into the short search.
   [[gnu::always_inline]] const Unit* _FindUnits(const Unit* text, std::size_t patternLength,
                                                 VKCharIndex start) const noexcept {
-    if constexpr (!Kind::kIsWide) {
-      if (Utf8CanMatchInsideCharacters(text, patternLength)) {
-        return _FindAlignedFrom(text, patternLength, start);
-      }
+    if (VKCanMatchInsideCharacters(text, patternLength)) {
+      return _FindAlignedFrom(text, patternLength, start);
     }
     if (start.index != 0) return _FindTextFrom(text, patternLength, start);
     const TString& self = Self();
@@ -157,8 +158,8 @@ class VKStringFind {
   // The searches from any start: the position is converted first.
   const Unit* _FindTextFrom(const Unit* text, std::size_t patternLength,
                             VKCharIndex start) const noexcept;
-  // A UTF-8 pattern that a byte search may find inside a character, found
-  // only where it is whole characters (textops/VKAlignedSearch.h).
+  // A pattern that a unit search may find inside a character, found only
+  // where it is whole characters (textops/VKAlignedSearch.h).
   const Unit* _FindAlignedFrom(const Unit* text, std::size_t patternLength,
                                VKCharIndex start) const noexcept;
   const Unit* _FindCharFrom(TChar character, VKCharIndex start) const noexcept;

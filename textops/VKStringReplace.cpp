@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "chardata/VKMoveUnits.h"
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "string/VKTextAliasGuard.h"
@@ -61,12 +62,9 @@ auto VKStringReplace<TWidth, TStorage>::_Replace(const Unit* find, int findLengt
                                                  static_cast<std::size_t>(replacementLength));
   find = findSource.Get();
   replacement = replacementSource.Get();
-  // A UTF-8 text that a byte search may find inside a character is
-  // replaced only where it is whole characters, as Find finds it.
-  bool aligned = false;
-  if constexpr (!Kind::kIsWide) {
-    aligned = Utf8CanMatchInsideCharacters(find, static_cast<std::size_t>(findLength));
-  }
+  // A text that a unit search may find inside a character is replaced
+  // only where it is whole characters, as Find finds it.
+  const bool aligned = VKCanMatchInsideCharacters(find, static_cast<std::size_t>(findLength));
   // Up to `most` hits in text[from, length), non-overlapping and left to
   // right, as offsets from `from` into `out` (or only counted, when out is
   // null). `from` is 0 or the end of an occurrence, so a character start of
@@ -77,21 +75,16 @@ auto VKStringReplace<TWidth, TStorage>::_Replace(const Unit* find, int findLengt
                                                              std::int64_t most) {
     const auto rest = static_cast<std::size_t>(length - from);
     const auto findUnits = static_cast<std::size_t>(findLength);
-    if constexpr (!Kind::kIsWide) {
-      if (aligned) {
-        std::int64_t hits = 0;
-        for (std::size_t at = 0; hits < most && at + findUnits <= rest; ++hits) {
-          const char* const hit =
-              VKSearchAlignedUtf8(text + from, at, rest, find, findUnits, false);
-          if (hit == nullptr) break;
-          const auto offset = static_cast<std::size_t>(hit - (text + from));
-          if (out != nullptr) out[hits] = static_cast<std::uint32_t>(offset);
-          at = offset + findUnits;
-        }
-        return hits;
+    if (aligned) {
+      std::int64_t hits = 0;
+      for (std::size_t at = 0; hits < most && at + findUnits <= rest; ++hits) {
+        const Unit* const hit = VKSearchAligned(text + from, at, rest, find, findUnits, false);
+        if (hit == nullptr) break;
+        const auto offset = static_cast<std::size_t>(hit - (text + from));
+        if (out != nullptr) out[hits] = static_cast<std::uint32_t>(offset);
+        at = offset + findUnits;
       }
-    } else {
-      (void)aligned;
+      return hits;
     }
     return static_cast<std::int64_t>(
         VKSearchUnitsAll(text + from, rest, find, findUnits, out, static_cast<std::size_t>(most)));
@@ -243,13 +236,29 @@ auto VKStringReplace<TWidth, TStorage>::ReplaceChar(Unit oldChar, Unit newChar)
   TString& s = Self();
   if (newChar == 0 || oldChar == 0) return s;
   const int length = s.GetLength();
-  const Unit* first = VKSearchUnit(s.GetText(), static_cast<std::size_t>(length), oldChar);
+  const bool surrogate = Utf16IsSurrogate(oldChar);
+  // A surrogate is a character only where it stands alone: the first one
+  // is found as Find finds it.
+  const Unit* const first =
+      surrogate
+          ? VKSearchAligned(s.GetText(), 0, static_cast<std::size_t>(length), &oldChar, 1, false)
+          : VKSearchUnit(s.GetText(), static_cast<std::size_t>(length), oldChar);
   if (first == nullptr) return s;
   const std::ptrdiff_t firstAt = first - s.GetText();
   s._MakeWritable();
   Unit* const end = s._Text() + length;
-  for (Unit* p = s._Text() + firstAt; p < end; ++p) {
-    if (*p == oldChar) *p = newChar;
+  if (!surrogate) {
+    // No other unit stands inside a pair.
+    for (Unit* p = s._Text() + firstAt; p < end; ++p) {
+      if (*p == oldChar) *p = newChar;
+    }
+    return s;
+  }
+  // By characters, each read before anything at it is written, so that a
+  // newChar written before a unit never makes that unit half of a pair.
+  for (Unit* p = s._Text() + firstAt; p < end;) {
+    Unit* const at = p;
+    if (Utf16ReadChar(p, end) == oldChar) *at = newChar;
   }
   return s;
 }

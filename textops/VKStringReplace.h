@@ -5,13 +5,12 @@
 // called on and returns it; none reports a count.
 //
 // Matching in Replace is exact (bytes on the UTF-8 kinds, units on the
-// UTF-16 kinds) over the whole stored length of both texts; on the UTF-8
-// kinds an occurrence begins and ends on character starts, as Find has it,
-// so no character is split. ReplaceChar compares code points on the UTF-8
-// kinds and single units on the UTF-16 kinds; ReplaceAnyOf compares code
-// points on the UTF-8 kinds and characters by the step of
-// chardata/VKUtf16.h on the UTF-16 kinds (a surrogate pair as its code
-// point, a lone surrogate as its unit).
+// UTF-16 kinds) over the whole stored length of both texts; an occurrence
+// begins and ends on character boundaries, as Find has it, so no character
+// is split. ReplaceChar compares code points on the UTF-8 kinds and single
+// units on the UTF-16 kinds; ReplaceAnyOf compares code points on the UTF-8
+// kinds and characters by the step of chardata/VKUtf16.h on the UTF-16
+// kinds (a surrogate pair as its code point, a lone surrogate as its unit).
 //
 // Nothing is written, unshared or copied out of a borrowed text until a hit
 // is known. Text that differs in length is rewritten in one pass: the hits
@@ -104,9 +103,10 @@ class VKStringReplace {
   // a newChar that UTF-8 cannot carry deletes every oldChar, which is then
   // an edit of other length and never throws (running out of memory ends
   // the program). ASCII to ASCII is a byte loop in place that may throw
-  // while unsharing. UTF-16 kinds: single units, surrogate halves included.
-  // newChar 0, oldChar 0 and (UTF-8) an oldChar UTF-8 cannot carry change
-  // nothing.
+  // while unsharing. UTF-16 kinds: single units that are characters of
+  // their own: a surrogate oldChar replaces only a lone one, never a half of
+  // a pair; newChar is written as the unit it is. newChar 0, oldChar 0 and
+  // (UTF-8) an oldChar UTF-8 cannot carry change nothing.
   TString& ReplaceChar(std::uint32_t oldChar, std::uint32_t newChar) requires(!Kind::kIsWide);
   TString& ReplaceChar(Unit oldChar, Unit newChar) requires(Kind::kIsWide);
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "textops/VKAlignedSearch.h"
@@ -22,11 +23,9 @@ auto VKStringReverseFind<TWidth, TStorage>::_ReverseFind(const Unit* pattern, in
     return nullptr;
   const Unit* const text = self.GetText();
   const auto m = static_cast<std::size_t>(patternLength);
-  if constexpr (!Kind::kIsWide) {
-    // Found, as forwards, only where it is whole characters of the text.
-    if (Utf8CanMatchInsideCharacters(pattern, m)) {
-      return VKSearchAlignedUtf8(text, 0, static_cast<std::size_t>(end.index), pattern, m, true);
-    }
+  // Found, as forwards, only where it is whole characters of the text.
+  if (VKCanMatchInsideCharacters(pattern, m)) {
+    return VKSearchAligned(text, 0, static_cast<std::size_t>(end.index), pattern, m, true);
   }
   return VKSearchUnitsBackward(text, static_cast<std::size_t>(end.index), pattern, m);
 }
@@ -60,6 +59,10 @@ auto VKStringReverseFind<TWidth, TStorage>::ReverseFindCharPtr(TChar character,
   const Unit* const text = self.GetText();
   const Unit* cursor = text + end.index;
   if constexpr (Kind::kIsWide) {
+    // A surrogate is a character only where it stands alone in the text.
+    if (Utf16IsSurrogate(character)) {
+      return VKSearchAligned(text, 0, static_cast<std::size_t>(end.index), &character, 1, true);
+    }
     while (cursor > text) {
       if (*--cursor == character) return cursor;
     }

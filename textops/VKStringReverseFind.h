@@ -11,10 +11,12 @@
 // of the string kinds (see string/VKStringKind.h); bodied in
 // textops/VKStringReverseFind.cpp.
 //
-// On the UTF-8 kinds an occurrence begins and ends on character starts, as
-// forwards, and every backward walk takes the characters a forward walk
-// takes (chardata/VKUtf8.h) and stops at the text's first byte, whatever
-// bytes precede it.
+// An occurrence begins and ends on character boundaries, as forwards
+// (textops/VKAlignedSearch.h), those of the walk from the text's first unit
+// whatever the end: an end inside a character finds nothing that ends there.
+// Every backward walk takes the characters a forward walk takes
+// (chardata/VKUtf8.h, chardata/VKUtf16.h) and stops at the text's first
+// unit, whatever units precede it.
 // The whole stored text is searched, a zero inside it being a character
 // that no set holds (textops/VKStringFind.h); the character 0 is never
 // found backwards.
@@ -38,7 +40,8 @@ class VKStringReverseFind {
   int ReverseFind(const Unit* text, VKCharIndex end = kVKToEnd) const noexcept;
   const Unit* ReverseFindPtr(const Unit* text, VKCharIndex end = kVKToEnd) const noexcept;
   // One character: a code point on the UTF-8 kinds, decoded backwards; a
-  // unit on the UTF-16 kinds.
+  // unit on the UTF-16 kinds that is a character of its own (a surrogate
+  // finds only a lone one).
   int ReverseFind(TChar character, VKCharIndex end = kVKToEnd) const noexcept;
   const Unit* ReverseFindCharPtr(TChar character, VKCharIndex end = kVKToEnd) const noexcept;
 

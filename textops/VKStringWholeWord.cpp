@@ -11,6 +11,7 @@
 #include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
+#include "textops/VKAlignedSearch.h"
 #include "textops/VKPrefixMatcher.h"
 #include "textops/VKUnitSearch.h"
 
@@ -54,35 +55,31 @@ auto DelimiterLookup(const Unit* delimiters) noexcept {
 }
 
 // Whether the occurrence at candidate has a delimiter or the text's edge on
-// both sides. On UTF-8 text it must also begin and end on the walk's
-// character starts: a word that begins with a continuation byte, or ends
-// in a lead byte, is never found inside a character.
+// both sides. It must also begin and end on the walk's character
+// boundaries: a word that begins with a continuation byte or a low
+// surrogate, or ends in a lead byte or a high surrogate, is never found
+// inside a character. The delimiters beside it are whole characters.
 template <class Unit, class TLookup>
 bool StandsAlone(const Unit* text, int length, int candidate, int wordLength,
                  const TLookup& isDelimiter) noexcept {
-  if constexpr (std::is_same_v<Unit, char>) {
-    if (!Utf8IsCharacterStart(text, text + candidate) ||
-        !Utf8IsCharacterStart(text, text + candidate + wordLength)) {
-      return false;
-    }
+  if (!VKIsCharacterStart(text, text + candidate) ||
+      !VKIsCharacterStart(text, text + candidate + wordLength)) {
+    return false;
   }
   if (candidate > 0) {
+    const Unit* before = text + candidate;
     if constexpr (std::is_same_v<Unit, VKWChar>) {
-      // The character before: a pair as its code point.
-      const VKWChar* before = text + candidate;
       if (!isDelimiter.Contains(Utf16ReadCharBefore(before, text))) return false;
     } else {
-      const char* before = text + candidate;
       if (!isDelimiter.Contains(Utf8DecodePrevious(before, text))) return false;
     }
   }
   const int after = candidate + wordLength;
   if (after >= length) return true;
+  const Unit* next = text + after;
   if constexpr (std::is_same_v<Unit, VKWChar>) {
-    const VKWChar* next = text + after;
     return isDelimiter.Contains(Utf16ReadChar(next, text + length));
   } else {
-    const char* next = text + after;
     return isDelimiter.Contains(Utf8DecodeNext(next));
   }
 }

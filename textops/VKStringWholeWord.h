@@ -3,7 +3,8 @@
 // A group of members of the string kinds (see string/VKStringKind.h),
 // bodied in textops/VKStringWholeWord.cpp. An occurrence counts when the
 // text's own ends or delimiter characters touch it on both sides; the word
-// is matched exactly, as a run of bytes (units). The result is a byte
+// is matched exactly, as a run of bytes (units), only where it begins and
+// ends on character boundaries (a surrogate pair is one character). The result is a byte
 // offset on the UTF-8 kinds whatever inBytes says (inBytes governs only how
 // the start is read), a unit offset on the UTF-16 kinds; -1 when absent.
 // The whole stored text is searched (textops/VKStringFind.h); a zero inside

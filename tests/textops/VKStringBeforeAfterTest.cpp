@@ -339,13 +339,21 @@ template <class TString>
 class BeforeAfterWide : public TextOps<TString> {};
 TYPED_TEST_SUITE(BeforeAfterWide, WideKinds);
 
-// One unit is one character: a high surrogate finds the first half of a
-// pair, and the text after it starts with the second half.
-TYPED_TEST(BeforeAfterWide, UnitsAreCharacters) {
+// A surrogate pair is one character: neither of its halves occurs, so no
+// result cuts it; a lone surrogate is a character of its own and occurs.
+TYPED_TEST(BeforeAfterWide, APairIsOneCharacter) {
   TypeParam s = this->Make("a\xF0\x9F\x98\x80z");
-  const std::u16string after = this->TextOf(s.AfterFirst(VKWChar{0xD83D}, nullptr));
-  EXPECT_EQ(after, std::u16string(u"\xDE00z"));
-  EXPECT_EQ(this->TextOf(s.BeforeLast(VKWChar{0xDE00}, nullptr)), std::u16string(u"a\xD83D"));
+  EXPECT_EQ(this->TextOf(s.AfterFirst(VKWChar{0xD83D}, u"none")), std::u16string(u"none"));
+  EXPECT_EQ(this->TextOf(s.BeforeLast(VKWChar{0xDE00}, u"none")), std::u16string(u"none"));
+  EXPECT_EQ(this->TextOf(s.AfterFirst(u"\xD83D", u"none")), std::u16string(u"none"));
+  EXPECT_EQ(this->TextOf(s.BeforeLast(u"\xDE00z", u"none")), std::u16string(u"none"));
+  EXPECT_EQ(this->TextOf(s.AfterFirst(u"\xD83D\xDE00", nullptr)), std::u16string(u"z"));
+  TypeParam lone = this->MakeUnits(u"a\xD83Dz\xD83D\xDE00\xDE00");
+  EXPECT_EQ(this->TextOf(lone.AfterFirst(VKWChar{0xD83D}, nullptr)),
+            std::u16string(u"z\xD83D\xDE00\xDE00"));
+  EXPECT_EQ(this->TextOf(lone.BeforeLast(VKWChar{0xD83D}, nullptr)), std::u16string(u"a"));
+  EXPECT_EQ(this->TextOf(lone.BeforeFirst(VKWChar{0xDE00}, nullptr)),
+            std::u16string(u"a\xD83Dz\xD83D\xDE00"));
 }
 
 }  // namespace

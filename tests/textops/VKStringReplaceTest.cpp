@@ -416,14 +416,22 @@ class ReplaceWide : public TextOps<TString> {};
 TYPED_TEST_SUITE(ReplaceWide, WideKinds);
 
 TYPED_TEST(ReplaceWide, UnitsOneByOne) {
-  // A surrogate half is a character of its own.
+  // A half of a pair is no character of its own; a lone surrogate is one.
   TypeParam s = this->MakeUnits(
       u"a\xD83D\xDE00"
-      "b");
+      "b\xD83D\xDE00\xDE00");
+  TypeParam copy0 = s;
   s.ReplaceChar(u'\xD83D', u'?');
   EXPECT_EQ(this->TextOf(s),
-            u"a?\xDE00"
-            "b");
+            u"a\xD83D\xDE00"
+            "b\xD83D\xDE00\xDE00");
+  if (TypeParam::kIsShared) {
+    EXPECT_EQ(this->Holders(s), 2);
+  }
+  s.ReplaceChar(u'\xDE00', u'?');
+  EXPECT_EQ(this->TextOf(s),
+            u"a\xD83D\xDE00"
+            "b\xD83D\xDE00?");
 
   TypeParam t = this->Make("caf\xC3\xA9-x");
   t.ReplaceAnyOf(u"\u00E9-", u'?');
