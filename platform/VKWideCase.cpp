@@ -1,4 +1,4 @@
-// VKWideCase.cpp - case mapping and folding of UTF-16 text, one unit at a time.
+// VKWideCase.cpp - case mapping and folding of UTF-16 text.
 #include "platform/VKWideCase.h"
 
 #include "chardata/VKCaseMapping.h"
@@ -6,23 +6,45 @@
 
 namespace {
 
-constexpr bool IsSurrogate(std::uint32_t c) noexcept { return c >= 0xD800 && c <= 0xDFFF; }
+// The one step of every mapping here: the character at the cursor (a pair
+// as its code point, any other unit as itself) through the case table,
+// written back where it keeps its number of units. ASCII is mapped without
+// the table, and a lone surrogate, which has no record, without the lookup.
+template <bool kToUpper>
+inline void MapChar(VKWChar*& cursor, const VKWChar* end) noexcept {
+  const std::uint32_t unit = *cursor;
+  if (unit < 0x80) {
+    if constexpr (kToUpper) {
+      if (unit - 0x61u <= 0x7Au - 0x61u) *cursor = static_cast<VKWChar>(unit - 0x20);
+    } else {
+      if (unit - 0x41u <= 0x5Au - 0x41u) *cursor = static_cast<VKWChar>(unit + 0x20);
+    }
+    ++cursor;
+    return;
+  }
+  VKWChar* const start = cursor;
+  const std::uint32_t value = Utf16ReadChar(cursor, end);
+  if (Utf16IsSurrogate(value)) return;
+  const std::uint32_t mapped = kToUpper ? UnicodeToUpper(value) : UnicodeToLower(value);
+  if (mapped == value || !Utf16CanEncode(mapped) ||
+      Utf16EncodedLength(mapped) != Utf16EncodedLength(value)) {
+    return;
+  }
+  VKWChar* write = start;
+  Utf16WriteChar(write, mapped);
+}
 
-// One unit through the case table; a result that one UTF-16 unit cannot
-// stand for on its own leaves the unit as it was.
+template <bool kToUpper>
+void MapRange(VKWChar* begin, const VKWChar* end) noexcept {
+  for (VKWChar* p = begin; p < end;) MapChar<kToUpper>(p, end);
+}
+
+// A unit on its own is a text of one unit: a surrogate cannot pair there.
 template <bool kToUpper>
 VKWChar MapUnit(VKWChar unit) noexcept {
-  if (unit < 0x80) {
-    if constexpr (!kToUpper) {
-      return unit >= u'A' && unit <= u'Z' ? static_cast<VKWChar>(unit + 0x20) : unit;
-    } else {
-      return unit >= u'a' && unit <= u'z' ? static_cast<VKWChar>(unit - 0x20) : unit;
-    }
-  }
-  if (IsSurrogate(unit)) return unit;
-  const std::uint32_t mapped = kToUpper ? UnicodeToUpper(unit) : UnicodeToLower(unit);
-  if (mapped > 0xFFFF || IsSurrogate(mapped)) return unit;
-  return static_cast<VKWChar>(mapped);
+  VKWChar* p = &unit;
+  MapChar<kToUpper>(p, p + 1);
+  return unit;
 }
 
 template <bool kToUpper>
@@ -34,7 +56,7 @@ int MapInPlace(VKWChar* text, std::size_t size) noexcept {
   while (text[length] != 0) {
     if (++length == size) return kVKWideCaseInvalid;
   }
-  for (std::size_t i = 0; i < length; ++i) text[i] = MapUnit<kToUpper>(text[i]);
+  MapRange<kToUpper>(text, text + length);
   return 0;
 }
 
@@ -43,6 +65,20 @@ int MapInPlace(VKWChar* text, std::size_t size) noexcept {
 VKWChar VKWideToLowerUnit(VKWChar unit) noexcept { return MapUnit<false>(unit); }
 
 VKWChar VKWideToUpperUnit(VKWChar unit) noexcept { return MapUnit<true>(unit); }
+
+void VKWideToLowerChar(VKWChar*& cursor, const VKWChar* end) noexcept {
+  MapChar<false>(cursor, end);
+}
+
+void VKWideToUpperChar(VKWChar*& cursor, const VKWChar* end) noexcept {
+  MapChar<true>(cursor, end);
+}
+
+void VKWideToLowerRange(VKWChar* begin, const VKWChar* end) noexcept {
+  MapRange<false>(begin, end);
+}
+
+void VKWideToUpperRange(VKWChar* begin, const VKWChar* end) noexcept { MapRange<true>(begin, end); }
 
 VKWChar VKWideFoldUnit(VKWChar unit) noexcept { return VKWideFoldUnitAfter(0, unit); }
 

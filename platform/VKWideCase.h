@@ -1,24 +1,30 @@
-// VKWideCase.h - case mapping and folding of UTF-16 text, one unit at a time.
+// VKWideCase.h - case mapping and folding of UTF-16 text.
 //
 // Stands in for the C runtime's wide case functions (towlower, towupper,
 // _wcsicmp, _wcsnicmp, _wcslwr_s, _wcsupr_s), which cannot take the
 // library's 16-bit units and whose results would follow the process locale.
 // Here every caller gets the same answer whatever the locale: 'A'-'Z' and
-// 'a'-'z' map as ASCII, every other BMP unit by the simple lower (upper)
-// mapping of the library's own case table (chardata/VKCaseMapping.h).
+// 'a'-'z' map as ASCII, every other character by the simple lower (upper)
+// mapping of the library's own case table (chardata/VKCaseMapping.h), the
+// one the UTF-8 mappers use.
 //
-// Each unit is mapped on its own and must stay one unit, so the length never
-// changes: surrogates are left alone (supplementary characters are never
-// mapped), and so is a unit without a record, or whose mapping would leave
-// the BMP or land on a surrogate.
+// A text is mapped a character at a time as the UTF-16 step takes them
+// (chardata/VKUtf16.h): a surrogate pair as the code point it encodes, so
+// that Deseret, Osage, Old Hungarian, Warang Citi and Adlam change case as
+// on UTF-8, and any other unit as itself; a lone surrogate has no mapping
+// and stays. A character keeps its number of units: a mapping that would
+// take another number, or land on a surrogate, leaves the character as it
+// was. No mapping of the table does either (the case table's test checks
+// it), so mapping a text never changes its length in units or the position
+// of any character.
 //
 // The no-case comparisons do not lower: they compare units by the simple
 // case folding (UnicodeFold, chardata/VKCaseMapping.h), the one folding
 // every member of the library that ignores case shares, so that 'ẞ'
 // (U+1E9E) equals 'ß' and the Kelvin sign U+212A equals 'k' here as in the
 // searches. A surrogate pair folds as the one code point it encodes
-// (VKWideFoldUnitAfter), so Deseret, Osage, Adlam and the other cased
-// scripts beyond the BMP meet their other case too.
+// (VKWideFoldUnitAfter), so the cased scripts beyond the BMP meet their
+// other case too.
 #ifndef VK_PLATFORM_VKWIDECASE_H
 #define VK_PLATFORM_VKWIDECASE_H
 #include <cstddef>
@@ -28,9 +34,20 @@
 #include "chardata/VKChar.h"
 #include "chardata/VKUtf16.h"
 
-// The mappings of one unit (towlower and towupper).
+// The mappings of one unit taken on its own (towlower and towupper): a
+// surrogate, which is no character by itself, stays as it is.
 [[nodiscard]] VKWChar VKWideToLowerUnit(VKWChar unit) noexcept;
 [[nodiscard]] VKWChar VKWideToUpperUnit(VKWChar unit) noexcept;
+
+// Maps the character at the cursor, which lies before end, in place and
+// moves the cursor past it (Utf16ReadChar's step): a pair as its code point.
+void VKWideToLowerChar(VKWChar*& cursor, const VKWChar* end) noexcept;
+void VKWideToUpperChar(VKWChar*& cursor, const VKWChar* end) noexcept;
+
+// Maps every character of [begin, end) in place; a zero unit is a
+// character of its own, so a text with zeros inside is mapped whole.
+void VKWideToLowerRange(VKWChar* begin, const VKWChar* end) noexcept;
+void VKWideToUpperRange(VKWChar* begin, const VKWChar* end) noexcept;
 
 // The simple case folding of one unit (UnicodeFold); a surrogate stays as
 // it is. No unit of the BMP folds out of it or onto a surrogate.
@@ -61,8 +78,9 @@
 // then left as it was. 0 means done.
 inline constexpr int kVKWideCaseInvalid = 22;
 
-// Lower-cases or upper-cases the text in place; `size` is the buffer's size
-// in units, room for the terminator included.
+// Lower-cases or upper-cases the zero-terminated text in place, as the
+// range forms do; `size` is the buffer's size in units, room for the
+// terminator included.
 int VKWideToLower(VKWChar* text, std::size_t size) noexcept;
 int VKWideToUpper(VKWChar* text, std::size_t size) noexcept;
 

@@ -470,11 +470,12 @@ class VKString : private TStringFields<TWidth, TStorage>,
   // has another byte length stays as it is, on the UTF-16 kinds only ASCII
   // letters move. `quick` false maps the UTF-8 kinds through the library's
   // case table, growing the storage once when the mapped text does not fit,
-  // and the UTF-16 kinds unit by unit through the same table
-  // (platform/VKWideCase.h). Both modes map the whole stored length: a
-  // zero unit inside it stays where it is, and the text after it is mapped
-  // as well. A shared text is mapped in a private copy, a borrowed one in a
-  // copy of the record's own.
+  // and the UTF-16 kinds through the same table a character at a time, a
+  // surrogate pair as its code point and a lone surrogate left as it is
+  // (platform/VKWideCase.h); their length never changes. Both modes map the
+  // whole stored length: a zero unit inside it stays where it is, and the
+  // text after it is mapped as well. A shared text is mapped in a private
+  // copy, a borrowed one in a copy of the record's own.
   VKString& MakeLower(bool quick);
   VKString& MakeUpper(bool quick);
   // The step behind both.

@@ -35,15 +35,16 @@ void VK_STRING::_MapCase(bool toUpper, bool quick) {
   Unit* const text = this->m_text;
   Unit* const end = text + length;
   if constexpr (kIsWide) {
-    // Unit for unit, so the length stays.
+    // Either mode keeps every character's units, so the length stays.
+    if (!quick) {
+      // A character at a time, a surrogate pair as its code point.
+      toUpper ? VKWideToUpperRange(text, end) : VKWideToLowerRange(text, end);
+      return;
+    }
+    // ASCII letters only.
     for (Unit* p = text; p < end; ++p) {
-      if (quick) {
-        // ASCII letters only.
-        if (toUpper && *p >= u'a' && *p <= u'z') *p = static_cast<Unit>(*p - 0x20);
-        if (!toUpper && *p >= u'A' && *p <= u'Z') *p = static_cast<Unit>(*p + 0x20);
-      } else {
-        *p = toUpper ? VKWideToUpperUnit(*p) : VKWideToLowerUnit(*p);
-      }
+      if (toUpper && *p >= u'a' && *p <= u'z') *p = static_cast<Unit>(*p - 0x20);
+      if (!toUpper && *p >= u'A' && *p <= u'Z') *p = static_cast<Unit>(*p + 0x20);
     }
   } else {
     const std::int64_t firstZero = static_cast<std::int64_t>(std::strlen(text));

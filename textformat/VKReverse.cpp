@@ -1,14 +1,16 @@
 // VKReverse.cpp - reversing the characters of a range of a string's text.
 //
-// On the UTF-8 kinds each character of the range, as the walk of
-// chardata/VKUtf8.h takes them from the range's start, is first turned
-// back to front, and then the units of the whole range are swapped end for
-// end: the characters stand in reverse order and each reads as before,
-// malformed ones included. The UTF-16 kinds reverse units alone: a
-// surrogate pair comes out as low surrogate, high surrogate.
+// Each character of the range, as the walk of its width takes them from
+// the range's start (chardata/VKUtf8.h, chardata/VKUtf16.h), is first
+// turned back to front, and then the units of the whole range are swapped
+// end for end: the characters stand in reverse order and each reads as
+// before. On UTF-8 a malformed character keeps its bytes in order too; on
+// UTF-16 a surrogate pair stays high, low, and a lone surrogate is a
+// character of its own.
 #include <algorithm>
 #include <cstddef>
 
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "textformat/VKStringReverse.h"
@@ -18,10 +20,15 @@ namespace {
 // Turns each character of [begin, end) back to front. A character that the
 // range's end cuts short is cut there (a zero unit is one unit): nothing
 // outside the range is touched.
-void ReverseEachCharacter(char* begin, char* end) noexcept {
-  for (char* p = begin; p < end;) {
-    const std::ptrdiff_t length =
-        std::min<std::ptrdiff_t>(std::max(Utf8BoundedSequenceLength(p), 1), end - p);
+template <class Unit>
+void ReverseEachCharacter(Unit* begin, Unit* end) noexcept {
+  for (Unit* p = begin; p < end;) {
+    std::ptrdiff_t length;
+    if constexpr (sizeof(Unit) == 1) {
+      length = std::min<std::ptrdiff_t>(std::max(Utf8BoundedSequenceLength(p), 1), end - p);
+    } else {
+      length = Utf16CharLength(p, end);
+    }
     std::reverse(p, p + length);
     p += length;
   }
@@ -45,7 +52,7 @@ typename VKStringReverse<TWidth, TStorage>::TString& VKStringReverse<TWidth, TSt
   s._MakeWritable(length, TString::kWritableKeep);
   auto* const begin = s._Text() + from;
   auto* const end = s._Text() + to;
-  if constexpr (!Kind::kIsWide) ReverseEachCharacter(begin, end);
+  ReverseEachCharacter(begin, end);
   std::reverse(begin, end);
   return s;
 }

@@ -1,14 +1,15 @@
 // VKSeparators.cpp - a separator after every group of characters.
 //
 // The separated text is built once into a fresh owned string sized by an
-// upper bound, then replaces the old text: a code point takes at least one
-// byte, so n / groupSize + 1 separators are never exceeded, also where the
-// UTF-8 kinds count code points. The bound is computed in 64 bits; one no
-// string can hold throws before the string is touched.
+// upper bound, then replaces the old text: a character takes at least one
+// unit, so n / groupSize + 1 separators are never exceeded, also where the
+// kinds count characters of several units. The bound is computed in 64
+// bits; one no string can hold throws before the string is touched.
 #include <cstdint>
 #include <cstring>
 #include <utility>
 
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "string/VKString.h"
 #include "textformat/VKStringSeparators.h"
@@ -39,7 +40,9 @@ VKStringSeparators<TWidth, TStorage>::InsertSeparators(int groupSize, const Unit
   int inGroup = 0;
   while (in < end) {
     if constexpr (Kind::kIsWide) {
-      *out++ = *in++;
+      // A surrogate pair is one character: no separator comes between.
+      const int units = Utf16CharLength(in, end);
+      for (int i = 0; i < units; ++i) *out++ = *in++;
     } else if (*in == 0) {
       *out++ = *in++;
     } else {

@@ -13,9 +13,13 @@ class VKStringSeparators {
   using Unit = typename Kind::Unit;
 
  public:
-  // separator after every groupSize characters (code points on the UTF-8
-  // kinds) when more text follows, and after the last group too with
-  // afterLast. A null or empty separator, or a groupSize below 1, leaves
+  // separator after every groupSize characters when more text follows, and
+  // after the last group too with afterLast. The characters are those of
+  // the width's walk over the whole stored length: on the UTF-8 kinds code
+  // points (a malformed sequence is one), on the UTF-16 kinds a surrogate
+  // pair is one and any other unit, a lone surrogate too, is one, so no
+  // separator splits a pair; a zero unit is one on either. A null or empty
+  // separator, or a groupSize below 1, leaves
   // the string unchanged. The groups count from the start: "1234567" with
   // 3 and "." gives "123.456.7". Thousands count from the end, which the
   // reversed digits give in one line (digits only; a sign goes on after):

@@ -185,11 +185,7 @@ typename VKStringSplice<TWidth, TStorage>::TString& VKStringSplice<TWidth, TStor
 template <class TWidth, class TStorage>
 typename VKStringSplice<TWidth, TStorage>::TString& VKStringSplice<TWidth, TStorage>::Fill(
     std::uint32_t codePoint, int count, VKCharIndex pos) requires(!Kind::kIsWide) {
-  if (codePoint == 0 || !Utf8CanEncode(codePoint)) return Self();
-  char bytes[4];
-  char* end = bytes;
-  Utf8EncodeCodePoint(end, codePoint);
-  return _FillRepeat(bytes, static_cast<int>(end - bytes), count, pos);
+  return _FillCodePoint(codePoint, count, pos);
 }
 
 template <class TWidth, class TStorage>
@@ -202,11 +198,21 @@ typename VKStringSplice<TWidth, TStorage>::TString& VKStringSplice<TWidth, TStor
 template <class TWidth, class TStorage>
 typename VKStringSplice<TWidth, TStorage>::TString& VKStringSplice<TWidth, TStorage>::Fill(
     int character, int count, VKCharIndex pos) {
-  if constexpr (Kind::kIsWide) {
-    return Fill(static_cast<Unit>(character & 0xFFFF), count, pos);
-  } else {
-    return Fill(static_cast<std::uint32_t>(character), count, pos);
-  }
+  // A negative value is no code point: as unsigned it lies beyond U+10FFFF.
+  return _FillCodePoint(static_cast<std::uint32_t>(character), count, pos);
+}
+
+template <class TWidth, class TStorage>
+typename VKStringSplice<TWidth, TStorage>::TString&
+VKStringSplice<TWidth, TStorage>::_FillCodePoint(std::uint32_t codePoint, int count,
+                                                 VKCharIndex pos) {
+  // Either width carries exactly the Unicode scalar values: a surrogate, or
+  // a value beyond U+10FFFF, has no units, and 0 would be an empty text.
+  if (codePoint == 0 || !Utf8CanEncode(codePoint)) return Self();
+  Unit units[TWidth::kMaxUnitsPerCodePoint];
+  Unit* end = units;
+  TWidth::Encode(end, codePoint);
+  return _FillRepeat(units, static_cast<int>(end - units), count, pos);
 }
 
 namespace {

@@ -49,10 +49,14 @@ class VKStringSplice {
   TString& Fill(const VKString<TWidth, TShared>& text, int count, VKCharIndex pos);
   TString& Fill(const VKStringConcat<Unit>& expression, int count, VKCharIndex pos);
   TString& Fill(const Unit* text, int count, VKCharIndex pos);
+  // One code point (UTF-8 kinds; one UTF-8 cannot carry changes nothing) or
+  // one unit as it is (UTF-16 kinds, a lone surrogate too).
   TString& Fill(std::uint32_t codePoint, int count, VKCharIndex pos) requires(!Kind::kIsWide);
   TString& Fill(Unit unit, int count, VKCharIndex pos) requires(Kind::kIsWide);
-  // The character as an int: the code point (UTF-8 kinds) or its low 16
-  // bits as the unit (UTF-16 kinds).
+  // The character as an int, a code point on either width: on the UTF-16
+  // kinds one above U+FFFF is written as its surrogate pair. 0, a negative
+  // value, a surrogate and a value beyond U+10FFFF change nothing, as on
+  // the UTF-8 kinds (the unit form above writes a lone surrogate).
   TString& Fill(int character, int count, VKCharIndex pos);
 
   // Owned kinds: room for count code points of four bytes each (count bytes
@@ -79,6 +83,9 @@ class VKStringSplice {
   // own storage); a length below 1 changes nothing, and a zero among the
   // units is written as it is.
   TString& _FillRepeat(const Unit* text, int length, int count, VKCharIndex pos);
+  // Fill of the code point's units; 0 and a value that is no Unicode scalar
+  // value change nothing.
+  TString& _FillCodePoint(std::uint32_t codePoint, int count, VKCharIndex pos);
   // Makes the storage writable with room for `end` characters, writes
   // `count` copies of the `length` characters at text from the byte (unit)
   // offset `at` (at most the length) and ends the string after them. text

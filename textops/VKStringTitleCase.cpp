@@ -58,7 +58,8 @@ auto VKStringTitleCase<TWidth, TStorage>::MakeTitleCase() -> TString& {
     while (p < end) {
       while (p < end && IsBlank(*p)) ++p;
       if (p == end) break;
-      *p = VKWideToUpperUnit(*p);
+      // The whole first character: a surrogate pair as its code point.
+      VKWideToUpperChar(p, end);
       while (p < end && !IsBlank(*p)) ++p;
     }
   } else {

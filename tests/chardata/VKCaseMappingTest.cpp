@@ -14,6 +14,7 @@
 #include "chardata/VKCaseTableIndex.h"
 #include "chardata/VKUtf8.h"
 #include "tests/chardata/VKCaseMappingTestData.h"
+#include "tests/chardata/VKRawCaseMaps.h"
 
 namespace {
 
@@ -28,28 +29,9 @@ Alternates AlternatesOf(std::uint32_t codePoint) {
   return {record->alternates[0], record->alternates[1]};
 }
 
-// The raw maps the table was generated from, as lookups.
-struct RawMaps {
-  std::map<std::uint32_t, std::uint32_t> upper, lower, fold;
+using RawMaps = TRawCaseMaps;
 
-  RawMaps() {
-    for (const TRawCasePair& p : kRawSimpleUpper) upper.emplace(p.from, p.to);
-    for (const TRawCasePair& p : kRawSimpleLower) lower.emplace(p.from, p.to);
-    for (const TRawCasePair& p : kRawSimpleFold) fold.emplace(p.from, p.to);
-  }
-  static std::uint32_t Get(const std::map<std::uint32_t, std::uint32_t>& m, std::uint32_t c) {
-    auto it = m.find(c);
-    return it == m.end() ? c : it->second;
-  }
-  std::uint32_t Upper(std::uint32_t c) const { return Get(upper, c); }
-  std::uint32_t Lower(std::uint32_t c) const { return Get(lower, c); }
-  std::uint32_t Fold(std::uint32_t c) const { return Get(fold, c); }
-};
-
-const RawMaps& Raw() {
-  static const RawMaps maps;
-  return maps;
-}
+const RawMaps& Raw() { return RawCaseMaps(); }
 
 TEST(UnicodeCaseTable, FiguresHold) {
   EXPECT_EQ(std::size(UnicodeCaseTable), 2622u);
@@ -288,6 +270,24 @@ TEST(UnicodeCaseMaps, FoldingKeepsThePlaneAndTheHighSurrogate) {
       EXPECT_EQ(c >> 10, fold >> 10) << std::hex << "U+" << c;
     }
   }
+}
+
+// The UTF-16 mappers write a character's mapping in place of its units: no
+// simple upper or lower case crosses between the BMP and the supplementary
+// planes or lands on a surrogate, so none is left out and no text changes
+// its length in units.
+TEST(UnicodeCaseMaps, UpperAndLowerKeepTheUnitsOfUtf16) {
+  int supplementaryCased = 0;
+  for (std::uint32_t c = 0; c <= 0x10FFFF; ++c) {
+    for (const std::uint32_t mapped : {UnicodeToUpper(c), UnicodeToLower(c)}) {
+      if (mapped == c) continue;
+      EXPECT_EQ(c > 0xFFFF, mapped > 0xFFFF) << std::hex << "U+" << c;
+      EXPECT_FALSE(mapped >= 0xD800 && mapped <= 0xDFFF) << std::hex << "U+" << c;
+    }
+    if (c > 0xFFFF && (UnicodeToUpper(c) != c || UnicodeToLower(c) != c)) ++supplementaryCased;
+  }
+  // Deseret 80, Osage 72, Old Hungarian 102, Warang Citi 64, Adlam 68.
+  EXPECT_EQ(supplementaryCased, 386);
 }
 
 // The UTF-8 bytes the mappers write for a two-byte character, against the

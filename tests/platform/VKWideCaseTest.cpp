@@ -1,12 +1,15 @@
 // VKWideCaseTest.cpp - case mapping of UTF-16 text by the library's case table.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "chardata/VKCaseMapping.h"
 #include "platform/VKWideCase.h"
 #include "tests/platform/VKTestLocale.h"
+#include "tests/string/VKSurrogateText.h"
+#include "tests/string/VKUtf16CaseModel.h"
 
 namespace {
 
@@ -58,9 +61,41 @@ TEST(WideCase, UnitsMapByTheCaseTableInEveryLocale) {
     }
     EXPECT_EQ(Lowered(u"\u00C4Q\u0130\u212A\u1E9E"), u"\u00E4qik\u00DF");
     EXPECT_EQ(Uppered(u"\u00E4q\u03C3\u00FF"), u"\u00C4Q\u03A3\u0178");
-    // U+10400 has a lower case, but a pair is two units, never one character.
-    EXPECT_EQ(Lowered(u"\U00010400\xD801"), u"\U00010400\xD801");
+    // A pair maps as its code point; a lone surrogate stays.
+    EXPECT_EQ(Lowered(u"\U00010400\xD801"), u"\U00010428\xD801");
+    EXPECT_EQ(Uppered(u"\xDC28\U0001E922\xD801\xDC28"), u"\xDC28\U0001E900\U00010400");
     EXPECT_EQ(VKWideCompareNoCase(u"\u00C4", u"\u00E4"), 0);
+  }
+}
+
+// Every form maps as the model from the raw case maps does: the text
+// forms a character at a time, the character form one character, the unit
+// form a unit on its own, where a surrogate is no character.
+TEST(WideCase, TextsMapByCharactersAsTheModelDoes) {
+  TSurrogateText random(1234);
+  for (int trial = 0; trial < 3000; ++trial) {
+    std::u16string text = random.Any(random.Pick(0, 16));
+    // The zero-terminated forms stop at a zero unit; the range forms do not.
+    for (bool upper : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "trial " << trial << " upper " << upper);
+      std::u16string range = text;
+      (upper ? VKWideToUpperRange : VKWideToLowerRange)(range.data(), range.data() + range.size());
+      ASSERT_EQ(range, MappedByCharacters(text, upper));
+      const std::u16string head = text.substr(0, text.find(u'\0'));
+      ASSERT_EQ(upper ? Uppered(head) : Lowered(head), MappedByCharacters(head, upper));
+      if (text.empty()) continue;
+      std::u16string one = text;
+      VKWChar* cursor = one.data();
+      (upper ? VKWideToUpperChar : VKWideToLowerChar)(cursor, one.data() + one.size());
+      const std::u16string first = CharactersOf(text)[0];
+      ASSERT_EQ(cursor - one.data(), static_cast<std::ptrdiff_t>(first.size()));
+      ASSERT_EQ(one, MappedCharacter(first, upper) + text.substr(first.size()));
+    }
+  }
+  for (std::uint32_t unit = 0; unit <= 0xFFFF; ++unit) {
+    const std::u16string alone(1, static_cast<VKWChar>(unit));
+    ASSERT_EQ(VKWideToLowerUnit(alone[0]), MappedCharacter(alone, false)[0]) << unit;
+    ASSERT_EQ(VKWideToUpperUnit(alone[0]), MappedCharacter(alone, true)[0]) << unit;
   }
 }
 

@@ -1,12 +1,18 @@
 // VKStringCaseTest.cpp - lower and upper case in place, for all six kinds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "string/VKString.h"
+#include "tests/chardata/VKRawCaseMaps.h"
+#include "tests/platform/VKReferenceUtf.h"
 #include "tests/platform/VKTestLocale.h"
 #include "tests/string/VKStringTestKinds.h"
+#include "tests/string/VKSurrogateText.h"
+#include "tests/string/VKUtf16CaseModel.h"
 
 namespace {
 
@@ -236,12 +242,25 @@ TYPED_TEST(CaseWide, QuickMapsAsciiFullMapsByTheCaseTable) {
     const char16_t* upperQuick;
     const char16_t* upperFull;
   };
-  // The full mode maps every BMP unit by the library's case table, in any
-  // locale; the quick mode only ASCII.
+  // The full mode maps every character by the library's case table, in any
+  // locale, a surrogate pair as its code point; the quick mode only ASCII.
   const TCase cases[] = {
       {u"\u00C4Q\u00E4", u"\u00C4q\u00E4", u"\u00E4q\u00E4", u"\u00C4Q\u00E4", u"\u00C4Q\u00C4"},
-      {u"\u03A3\U00010400s", u"\u03A3\U00010400s", u"\u03C3\U00010400s", u"\u03A3\U00010400S",
+      {u"\u03A3\U00010400s", u"\u03A3\U00010400s", u"\u03C3\U00010428s", u"\u03A3\U00010400S",
        u"\u03A3\U00010400S"},
+      {u"\U0001E922\U000104D8", u"\U0001E922\U000104D8", u"\U0001E922\U000104D8",
+       u"\U0001E922\U000104D8", u"\U0001E900\U000104B0"},
+      // Lone surrogates, a pair turned round and a high one last stay.
+      {u"\xDC00\xD801"
+       u"A\xD801",
+       u"\xDC00\xD801"
+       u"a\xD801",
+       u"\xDC00\xD801"
+       u"a\xD801",
+       u"\xDC00\xD801"
+       u"A\xD801",
+       u"\xDC00\xD801"
+       u"A\xD801"},
   };
   for (const char* name : {"C", "C.UTF-8"}) {
     TCtypeLocale locale(name);
@@ -261,6 +280,82 @@ TYPED_TEST(CaseWide, QuickMapsAsciiFullMapsByTheCaseTable) {
       }
     }
   }
+}
+
+// The full mode of the UTF-16 kinds maps a character at a time, a pair as
+// its code point, as the model from the raw case maps does.
+TYPED_TEST(CaseWide, FullModeMapsCharactersAsTheModelDoes) {
+  TSurrogateText random(8086);
+  for (int trial = 0; trial < 3000; ++trial) {
+    const std::u16string text = random.Any(random.Pick(0, 16));
+    for (bool upper : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "trial " << trial << " upper " << upper);
+      TypeParam s;
+      SetTo(s, text);
+      Map(s, upper, false);
+      ASSERT_EQ(TextOf(s), MappedByCharacters(text, upper));
+      ASSERT_EQ(s.GetLength(), static_cast<int>(text.size()));
+    }
+  }
+}
+
+// On well-formed text the full modes of the two widths agree.
+TYPED_TEST(CaseWide, FullModeAgreesWithUtf8OnWellFormedText) {
+  TSurrogateText random(6502);
+  for (int trial = 0; trial < 3000; ++trial) {
+    const std::u16string text = random.WellFormed(random.Pick(0, 16));
+    for (bool upper : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "trial " << trial << " upper " << upper);
+      TypeParam wide;
+      SetTo(wide, text);
+      Map(wide, upper, false);
+      VKUtf8String narrow;
+      SetTo(narrow, ReferenceToUtf8(text));
+      Map(narrow, upper, false);
+      ASSERT_EQ(TextOf(wide), ReferenceToUtf16(TextOf(narrow)));
+    }
+  }
+}
+
+// Each of the cased characters beyond the BMP, alone and among others,
+// maps on both widths to its simple upper and lower case.
+TYPED_TEST(CaseAll, EverySupplementaryCasedCharacterMaps) {
+  using Text = std::basic_string<typename TypeParam::Unit>;
+  const auto encode = [](char32_t c) {
+    if constexpr (TypeParam::kIsWide) {
+      return UnitsOf(c);
+    } else {
+      std::string utf8;
+      AppendUtf8(utf8, c);
+      return utf8;
+    }
+  };
+  const std::vector<char32_t> cased = SupplementaryCasedCharacters();
+  ASSERT_EQ(cased.size(), 386u);
+  Text all;
+  Text allUpper;
+  Text allLower;
+  for (const char32_t c : cased) {
+    SCOPED_TRACE(testing::Message() << std::hex << "U+" << static_cast<std::uint32_t>(c));
+    const Text upper = encode(RawCaseMaps().Upper(c));
+    const Text lower = encode(RawCaseMaps().Lower(c));
+    ASSERT_TRUE(upper != lower);
+    for (bool toUpper : {false, true}) {
+      TypeParam s;
+      SetTo(s, encode(c));
+      Map(s, toUpper, false);
+      EXPECT_EQ(TextOf(s), toUpper ? upper : lower);
+    }
+    all += encode(c) + Lit<TypeParam>("x");
+    allUpper += upper + Lit<TypeParam>("X");
+    allLower += lower + Lit<TypeParam>("x");
+  }
+  TypeParam s;
+  SetTo(s, all);
+  s.MakeUpper(false);
+  EXPECT_EQ(TextOf(s), allUpper);
+  s.MakeLower(false);
+  EXPECT_EQ(TextOf(s), allLower);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // VKSeparatorsTest.cpp - a separator after every group of characters.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "string/VKString.h"
+#include "tests/platform/VKReferenceUtf.h"
+#include "tests/string/VKSurrogateText.h"
 #include "tests/textformat/VKTextFormatTestKinds.h"
 
 namespace {
@@ -91,12 +95,81 @@ TEST(SeparatorsUtf8, GroupsCountCodePoints) {
   EXPECT_EQ(std::string(r.GetText()), "a|\xF0\x9F\x98\x80|b|");
 }
 
-TEST(SeparatorsWide, GroupsCountUnits) {
-  VKWideString s(u"a\U0001F600b", 4);  // the pair is two units
-  s.InsertSeparators(2, u".", false);
-  EXPECT_EQ(std::u16string(s.GetText()),
-            u"a\xD83D.\xDE00"
-            u"b");
+template <class T>
+class SeparatorsWide : public ::testing::Test {};
+TYPED_TEST_SUITE(SeparatorsWide, WideKinds);
+
+// The model: the characters as the walk takes them, a separator after
+// every group that more text follows, and after the last with afterLast.
+std::u16string SeparatedByCharacters(const std::u16string& text, int groupSize,
+                                     const std::u16string& separator, bool afterLast) {
+  const std::vector<std::u16string> characters = CharactersOf(text);
+  std::u16string out;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    out += characters[i];
+    const bool groupEnds = (i + 1) % static_cast<std::size_t>(groupSize) == 0;
+    if ((groupEnds && i + 1 < characters.size()) || (afterLast && i + 1 == characters.size())) {
+      out += separator;
+    }
+  }
+  return out;
+}
+
+TYPED_TEST(SeparatorsWide, GroupsCountCharacters) {
+  struct TCase {
+    const char16_t* text;
+    int groupSize;
+    const char16_t* expected;
+  };
+  const TCase cases[] = {
+      {u"a\U0001F600b", 2, u"a\U0001F600.b"},  // the pair is one character
+      {u"\U0001F600\U0001F601\U0001F602", 1, u"\U0001F600.\U0001F601.\U0001F602"},
+      // Lone surrogates, and the halves of a pair turned round, are one each.
+      {u"\xD83D"
+       u"a\xDE00"
+       u"b",
+       1, u"\xD83D.a.\xDE00.b"},
+      {u"\xDE00\xD83D", 1, u"\xDE00.\xD83D"},
+      {u"ab\xD83D", 2, u"ab.\xD83D"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.groupSize << " " << static_cast<int>(c.text[0]));
+    TypeParam s = Make<TypeParam>(c.text);
+    s.InsertSeparators(c.groupSize, u".", false);
+    EXPECT_EQ(TextOf(s), c.expected);
+  }
+}
+
+TYPED_TEST(SeparatorsWide, RandomTextsAgreeWithTheModel) {
+  TSurrogateText random(4711);
+  const std::u16string separators[] = {u".", u"--", u"\U0001F4A9", u"\xDC00"};
+  for (int trial = 0; trial < 3000; ++trial) {
+    const std::u16string text = random.Any(random.Pick(0, 12));
+    const int groupSize = random.Pick(1, 4);
+    const std::u16string& separator = separators[random.Pick(0, 3)];
+    const bool afterLast = random.Pick(0, 1) == 1;
+    SCOPED_TRACE(testing::Message() << "trial " << trial << ", group " << groupSize);
+    TypeParam s = Make<TypeParam>(text);
+    s.InsertSeparators(groupSize, separator.c_str(), afterLast);
+    ASSERT_EQ(TextOf(s), SeparatedByCharacters(text, groupSize, separator, afterLast));
+  }
+}
+
+// On well-formed text the widths agree: both count the same characters.
+TYPED_TEST(SeparatorsWide, AgreesWithUtf8OnWellFormedText) {
+  TSurrogateText random(31337);
+  for (int trial = 0; trial < 2000; ++trial) {
+    const std::u16string text = random.WellFormed(random.Pick(0, 12));
+    const int groupSize = random.Pick(1, 4);
+    const bool afterLast = random.Pick(0, 1) == 1;
+    SCOPED_TRACE(testing::Message() << "trial " << trial << ", group " << groupSize);
+    TypeParam wide = Make<TypeParam>(text);
+    wide.InsertSeparators(groupSize, u"\u00B7", afterLast);
+    const std::string utf8 = ReferenceToUtf8(text);
+    VKUtf8String narrow(utf8.c_str(), static_cast<int>(utf8.size()));
+    narrow.InsertSeparators(groupSize, "\xC2\xB7", afterLast);
+    ASSERT_EQ(TextOf(wide), ReferenceToUtf16(TextOf(narrow)));
+  }
 }
 
 TEST(SeparatorsKinds, OnlyTheCallersTextChanges) {

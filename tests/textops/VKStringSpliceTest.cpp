@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 #include "string/VKStringAllocator.h"
 #include "tests/textops/VKRefusedBlocks.h"
@@ -238,11 +239,10 @@ TYPED_TEST(Fill, ExactGrowth) {
 TYPED_TEST(Fill, Characters) {
   if constexpr (TypeParam::kIsWide) {
     this->CheckEdit("xyz", this->T("x**"), [](TypeParam& s) { s.Fill(u'*', 2, 1); });
-    // The int form keeps the low 16 bits.
-    this->CheckEdit("xyz", this->T("x**"), [](TypeParam& s) { s.Fill(0x1002A, 2, 1); });
     this->CheckEdit("xyz", this->T("***"), [](TypeParam& s) { s.Fill('*', 3, 0); });
     this->CheckUnchanged("xyz", [](TypeParam& s) { s.Fill(u'\0', 2, 0); });
-    this->CheckUnchanged("xyz", [](TypeParam& s) { s.Fill(0x10000, 2, 0); });
+    // The unit form writes any unit as it is, a lone surrogate too.
+    this->CheckEdit("xyz", u"x\xD800\xD800", [](TypeParam& s) { s.Fill(u'\xD800', 2, 1); });
   } else {
     this->CheckEdit("xyz", "\xC3\xA9\xC3\xA9", [](TypeParam& s) { s.Fill(0xE9u, 2, 0); });
     this->CheckEdit("xyz", "x\xC3\xA9\xC3\xA9", [](TypeParam& s) { s.Fill(0xE9u, 2, {1, true}); });
@@ -252,9 +252,48 @@ TYPED_TEST(Fill, Characters) {
       SCOPED_TRACE(none);
       this->CheckUnchanged("xyz", [none](TypeParam& s) { s.Fill(none, 2, 0); });
     }
-    this->CheckUnchanged("xyz", [](TypeParam& s) { s.Fill(-1, 2, 0); });
   }
   this->CheckUnchanged("xyz", [](TypeParam& s) { s.Fill('*', 0, 0); });
+}
+
+// The int form takes a code point on either width: one above U+FFFF is a
+// surrogate pair on the UTF-16 kinds, and a value that is no Unicode scalar
+// value writes nothing on either, as UTF-8 cannot carry it.
+TYPED_TEST(Fill, CodePointsAsIntOnBothWidths) {
+  struct TCase {
+    int value;
+    const char* utf8;  // the one character, or null: unchanged
+  };
+  constexpr TCase kCases[] = {
+      {0x41, "A"},
+      {0xE9, "\xC3\xA9"},
+      {0xFFFF, "\xEF\xBF\xBF"},
+      {0x10041, "\xF0\x90\x81\x81"},
+      {0x1F600, "\xF0\x9F\x98\x80"},
+      {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+      {0, nullptr},
+      {0xD800, nullptr},
+      {0xDBFF, nullptr},
+      {0xDC00, nullptr},
+      {0xDFFF, nullptr},
+      {0x110000, nullptr},
+      {0x7FFFFFFF, nullptr},
+      {-1, nullptr},
+      {-0x10000 + 0x41, nullptr},  // no low 16 bits taken as a unit
+      {INT_MIN, nullptr},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.value);
+    if (c.utf8 == nullptr) {
+      this->CheckUnchanged("xyz", [&c](TypeParam& s) { s.Fill(c.value, 2, 1); });
+      continue;
+    }
+    const std::string one = c.utf8;
+    this->CheckEdit("xyz", this->T("x" + one + one), [&c](TypeParam& s) { s.Fill(c.value, 2, 1); });
+    this->CheckEdit("xyz", this->T(one), [&c](TypeParam& s) { s.Fill(c.value, 1, 0); });
+    // At the end of the text, and from the end of a longer one.
+    this->CheckEdit("xyz", this->T("xyz" + one), [&c](TypeParam& s) { s.Fill(c.value, 1, 3); });
+  }
 }
 
 TYPED_TEST(Fill, StringAndExpressionOperands) {
