@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "fuzz/VKFuzzSupport.h"
 #include "string/VKString.h"
@@ -59,12 +60,17 @@ void Run(FuzzedDataProvider& input, const std::basic_string<typename TString::Un
     const char* first = delimiterBlock.Get();
     delimiter = Utf8DecodeNext(first);
   }
-  // Per unit offset, the length included: whether a character starts there.
+  // Per unit offset, the length included: whether a character starts there
+  // (on UTF-16 every unit but the low one of a pair).
   std::vector<bool> isStart(text.size() + 1, true);
   if constexpr (!TString::kIsWide) {
     isStart.assign(text.size() + 1, false);
     for (const VKModelChar& c : VKModelUtf8Walk(text.data(), text.size())) isStart[c.start] = true;
     isStart[text.size()] = true;
+  } else {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+      isStart[i] = !(Utf16IsLowSurrogate(text[i]) && Utf16IsHighSurrogate(text[i - 1]));
+    }
   }
 
   const auto next = [&](int& position, bool* reached, bool skip, int count) {
