@@ -6,7 +6,8 @@
 // hexadecimal digits; no line longer than 76 units before its break, none
 // ending in a blank before it, none starting with a literal '.'. Decoded, it
 // gives back the text up to its first zero, with each lone CR become CR LF
-// and each unit above U+00FF become '?'.
+// and each character above U+00FF become one '?' (a surrogate pair is one
+// character, a lone surrogate one of its own).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -68,6 +69,9 @@ std::u16string Expected(const std::u16string& text) {
     const char16_t unit = text[i];
     if (unit > 0xFF) {
       expected += u'?';
+      const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() &&
+                        text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000;
+      if (pair) ++i;
     } else if (unit == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n')) {
       expected += u"\r\n";
     } else {

@@ -5,10 +5,12 @@
 // (bytes as UTF-8, or as UTF-16 units, in heap blocks of exactly their
 // units; U+FFFD and the other values a walk might take for its own markers
 // among them). Checked: the escaped text holds no raw '<' or '>', and every '&'
-// in it begins one of the references the escaper writes; decoding the
-// escaped text gives back the text (on UTF-8 whenever every character the
-// extra set can catch has a UTF-8 form: the text is well formed or the set
-// is ASCII); escaping in place gives what XmlEscaped gives and leaves a text
+// in it begins one of the references the escaper writes, and no numeric
+// reference (XML or HTML) names a value that is no Unicode scalar value;
+// decoding the escaped text gives back the text (whenever every character
+// the extra set can catch is a scalar value: the text is well formed, or
+// the set is ASCII on UTF-8 and holds no surrogate on UTF-16); escaping in
+// place gives what XmlEscaped gives and leaves a text
 // that needs nothing where it was; decoding never lengthens a text; the
 // HTML encoding holds no raw markup, and with line breaks as <BR> no CR or
 // LF outside "<BR>" CR LF. And always: no sanitizer report, no read past a
@@ -19,6 +21,7 @@
 #include <string>
 #include <type_traits>
 
+#include "chardata/VKUtf16.h"
 #include "fuzz/VKFuzzSupport.h"
 #include "string/VKString.h"
 
@@ -41,8 +44,12 @@ std::size_t ReferenceAt(const std::basic_string<TUnit>& text, std::size_t at,
   }
   if (!StartsWith(text, at, "&#")) return 0;
   std::size_t end = at + 2;
-  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  std::uint32_t value = 0;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9' && value <= 0x10FFFF) {
+    value = value * 10 + static_cast<std::uint32_t>(text[end++] - '0');
+  }
   if (end == at + 2 || end >= text.size() || text[end] != ';') return 0;
+  VK_FUZZ_CHECK(Utf16CanEncode(value));  // a Unicode scalar value
   return end + 1 - at;
 }
 
@@ -78,6 +85,7 @@ TString MakeString(const VKHeapText<typename TString::Unit>& block,
 }
 
 constexpr const char* kXmlNames[] = {"&lt;", "&gt;", "&amp;", "&quot;", "&apos;", nullptr};
+constexpr const char* kNoNames[] = {nullptr};
 
 template <class TString>
 void Run(unsigned options, const std::basic_string<typename TString::Unit>& set,
@@ -104,6 +112,10 @@ void Run(unsigned options, const std::basic_string<typename TString::Unit>& set,
     for (const Unit u : VKUpToZero(set))
       asciiSet = asciiSet && static_cast<unsigned char>(u) < 0x80;
     roundTrips = !useSet || asciiSet || VKIsWellFormedUtf8(text.data(), text.size());
+  } else {
+    bool surrogateInSet = false;
+    for (const Unit u : VKUpToZero(set)) surrogateInSet = surrogateInSet || Utf16IsSurrogate(u);
+    roundTrips = !useSet || !surrogateInSet || Utf16IsWellFormed(text.data(), text.size());
   }
   escaped.DecodeEntities(true, true);
   if (roundTrips) VK_FUZZ_CHECK(TextOf(escaped) == text);
@@ -149,6 +161,7 @@ void Run(unsigned options, const std::basic_string<typename TString::Unit>& set,
         ++end;
       }
       VK_FUZZ_CHECK(end > first && end < htmlText.size() && htmlText[end] == ';');
+      if (number) VK_FUZZ_CHECK(ReferenceAt(htmlText, at, kNoNames) == end + 1 - at);
       at = end;
     }
   }

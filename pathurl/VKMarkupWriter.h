@@ -10,6 +10,11 @@
 // first growth already holds the whole input (the output is never shorter
 // than the input) and appending stays linear.
 //
+// A numeric reference always names a Unicode scalar value: a value that is
+// none (a surrogate, or beyond U+10FFFF, as a lone surrogate or malformed
+// UTF-8 may read) is written as U+FFFD's reference, "&#65533;", since a
+// reader rejects or replaces a reference to it anyway.
+//
 // Sizes are 64-bit: an output can be many times its input, and a length
 // that no string can hold raises std::bad_array_new_length before anything
 // more is written. Before every growth the text so far is ended, so a
@@ -24,6 +29,7 @@
 #include <string>
 
 #include "chardata/VKIntegerFormat.h"
+#include "chardata/VKUtf16.h"
 #include "string/VKCheckedLength.h"
 #include "string/VKString.h"
 
@@ -63,8 +69,10 @@ class VKMarkupWriter {
     while (*name != 0) *at++ = *name++;
     *at++ = ';';
   }
-  // '&#', the decimal digits of value and ';'.
+  // '&#', the decimal digits of value and ';'; U+FFFD's for a value that
+  // is no scalar value.
   static void PutNumericReference(Unit*& at, std::uint32_t value) noexcept {
+    if (!Utf16CanEncode(value)) value = 0xFFFD;
     at[0] = '&';
     at[1] = '#';
     at += 2;

@@ -5,12 +5,14 @@
 // UTF-8 however malformed the text around them, so the UTF-8 kinds search
 // bytes: a stray lead byte can never hide a separator. The one step that
 // counts characters (the character after "file://x") steps with the
-// bounded UTF-8 step.
+// bounded UTF-8 step, or on UTF-16 with the character step, over a
+// surrogate pair whole.
 #include "pathurl/VKStringFileUrl.h"
 
 #include <cstddef>
 #include <type_traits>
 
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "pathurl/VKPathUrlHook.h"
 #include "string/VKString.h"
@@ -134,8 +136,12 @@ auto VKStringFileUrl<TWidth, TStorage>::MakeFilePath() -> TString& {
     if (seventh == Unit{'/'}) {
       cut = 8;
     } else {
-      int eighthAt = 8;
-      if constexpr (!Kind::kIsWide) eighthAt = 7 + Utf8BoundedSequenceLength(text + 7);
+      int eighthAt;
+      if constexpr (Kind::kIsWide) {
+        eighthAt = 7 + Utf16CharLength(text + 7, text + length);
+      } else {
+        eighthAt = 7 + Utf8BoundedSequenceLength(text + 7);
+      }
       const Unit eighth = eighthAt < length ? text[eighthAt] : Unit{0};
       if (eighth == Unit{':'}) {
         cut = 7;  // a drive letter right after "file://"

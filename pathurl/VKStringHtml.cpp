@@ -3,12 +3,15 @@
 // One encoder per width, shared by the three kinds of that width. ASCII is
 // classified through a table of 256 actions and the runs of printable
 // characters between references are copied whole; characters at or above
-// 0x80 are decoded one at a time (UTF-8: with the bounded step).
+// 0x80 are read one at a time (UTF-8 with the bounded step, UTF-16 with the
+// character step), and the writer turns a value that is no scalar value
+// into U+FFFD's reference.
 #include "pathurl/VKStringHtml.h"
 
 #include <array>
 #include <utility>
 
+#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "pathurl/VKHtmlEntityNames.h"
 #include "pathurl/VKMarkupWriter.h"
@@ -76,10 +79,11 @@ void EncodeCore(const typename TOwnedText::Unit* text, const typename TOwnedText
         TWriter::Put(at, kBreak, 6);
         break;
       case kHigh:
-        if constexpr (!TOwnedText::kIsWide) {
-          const char* after = p - 1;
-          value = Utf8DecodeNext(after);
-          p = after;
+        --p;
+        if constexpr (TOwnedText::kIsWide) {
+          value = Utf16ReadChar(p, end);
+        } else {
+          value = Utf8DecodeNext(p);
         }
         if (value < 256 && names.names[value] != nullptr) {
           TWriter::PutNamedReference(at, names.names[value]);

@@ -11,9 +11,13 @@
 //
 // The UTF-8 kinds read code points with the bounded step of
 // chardata/VKUtf8.h, so no ASCII byte is lost to a malformed lead byte (a
-// malformed character reads as U+FFFD); a code point past U+FFFF gives one
-// reference. The UTF-16 kinds read units: each half of a surrogate pair
-// gets a reference of its own.
+// malformed character reads as U+FFFD); the UTF-16 kinds read characters
+// with the character step of chardata/VKUtf16.h, a surrogate pair as its
+// code point. Either way a code point past U+FFFF gives one reference
+// ("&#128512;"). No reference names a value that is no Unicode scalar
+// value: a lone surrogate, and UTF-8 bytes that spell a surrogate
+// (ED A0 80) or a value past U+10FFFF (F4 90 80 80), give "&#65533;" as a
+// malformed character does.
 //
 // The result is always built afresh in storage of its own, and replaces
 // the target's text only once it is complete: running out of memory leaves

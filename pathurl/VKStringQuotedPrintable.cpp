@@ -130,6 +130,8 @@ auto VKStringQuotedPrintable<TWidth, TStorage>::EncodeQuotedPrintable()
       out.Room(1 + (softBreak ? 3 : 0), unread);
       out.Put(unit);
     } else if (unit > 0xFF) {
+      // One '?' for the character: a surrogate pair is one.
+      if (Utf16CharLength(source + i, source + end) == 2) ++i;
       out.Room(1 + (softBreak ? 3 : 0), unread);
       out.Put(u'?');
     } else {

@@ -3,7 +3,9 @@
 // A group of members of the string kinds (see string/VKStringKind.h),
 // bodied in pathurl/VKStringQuotedPrintable.cpp; it exists for
 // VKWideString only. The units U+0000..U+00FF stand for the octets of
-// Latin-1; a unit above U+00FF has no octet there and becomes '?'.
+// Latin-1; a character above U+00FF has no octet there and becomes one '?':
+// a surrogate pair is one character (chardata/VKUtf16.h), a lone surrogate
+// one of its own.
 #ifndef VK_PATHURL_VKSTRINGQUOTEDPRINTABLE_H
 #define VK_PATHURL_VKSTRINGQUOTEDPRINTABLE_H
 #include "string/VKStringKind.h"

@@ -3,10 +3,11 @@
 // One escape core and one decoder per width, shared by the three kinds of
 // that width. The escaper classifies ASCII through a table of 256 actions
 // and copies the runs between replacements whole; only where the extra set
-// lists non-ASCII characters does it decode the characters at or above 0x80
-// (UTF-8: with the bounded step, so such a character never takes an ASCII
-// byte with it). An ASCII byte is therefore always classified as itself, as
-// a character-by-character walk with the bounded step would classify it.
+// lists non-ASCII characters does it read the characters at or above 0x80
+// (UTF-8 with the bounded step, so such a character never takes an ASCII
+// byte with it; UTF-16 with the character step, so a pair is one
+// character). An ASCII unit is therefore always classified as itself, as a
+// character-by-character walk would classify it.
 #include "pathurl/VKStringXml.h"
 
 #include <array>
@@ -73,19 +74,38 @@ constexpr auto MakeEntityTexts() {
 template <class Unit>
 constexpr auto kEntityTexts = MakeEntityTexts<Unit>();
 
-// Whether the extra set lists the character: UTF-8 sets by code point (read
-// with the bounded step), UTF-16 sets by unit.
-bool SetHolds(const char* set, std::uint32_t codePoint) noexcept {
+// The next character of a zero-terminated set or text, by the walk of its
+// width: UTF-8 with the bounded step, UTF-16 with the character step (a
+// pair is its code point, a lone surrogate its unit). The cursor moves past
+// it.
+std::uint32_t ReadChar(const char*& cursor) noexcept { return Utf8DecodeNext(cursor); }
+std::uint32_t ReadChar(const VKWChar*& cursor) noexcept { return Utf16ReadChar(cursor); }
+// The same in text [cursor, end), where *end is the terminator and a zero
+// may stand before it: no UTF-8 lead takes a zero, and the UTF-16 step
+// reads no unit at or past end.
+std::uint32_t ReadChar(const char*& cursor, const char* /*end*/) noexcept {
+  return Utf8DecodeNext(cursor);
+}
+std::uint32_t ReadChar(const VKWChar*& cursor, const VKWChar* end) noexcept {
+  return Utf16ReadChar(cursor, end);
+}
+
+// Whether the extra set lists the character, read by the same walk.
+template <class Unit>
+bool SetHolds(const Unit* set, std::uint32_t value) noexcept {
   while (*set != 0) {
-    if (Utf8DecodeNext(set) == codePoint) return true;
+    if (ReadChar(set) == value) return true;
   }
   return false;
 }
-bool SetHolds(const VKWChar* set, std::uint32_t unit) noexcept {
-  for (; *set != 0; ++set) {
-    if (*set == unit) return true;
-  }
-  return false;
+
+// The set index of the extra set's characters, read by the same walk.
+template <class Unit>
+bool BuildSetIndex(VKSetIndex& index, const Unit* set) noexcept {
+  if (!index.Reserve(std::char_traits<Unit>::length(set))) return false;
+  while (*set != 0) index.Add(ReadChar(set));
+  index.Finish();
+  return true;
 }
 
 // The extra set's lookup for the characters of 0x80 and up: SetHolds while
@@ -96,13 +116,7 @@ auto ExtraSetLookup(const Unit* set) noexcept {
   static constexpr Unit kEmpty[1] = {0};
   if (set == nullptr) set = kEmpty;
   auto walk = [set](std::uint32_t c) noexcept -> std::int64_t { return SetHolds(set, c) ? 0 : -1; };
-  auto build = [set](VKSetIndex& index) noexcept {
-    if constexpr (sizeof(Unit) == 1) {
-      return index.BuildFromSetText(set);
-    } else {
-      return index.BuildFromEntries(set);
-    }
-  };
+  auto build = [set](VKSetIndex& index) noexcept { return BuildSetIndex(index, set); };
   return VKSetLookup<decltype(walk), decltype(build)>(VKIsLongSet(set), walk, build);
 }
 
@@ -160,11 +174,8 @@ bool EscapeCore(const typename TOwnedText::Unit* text, const typename TOwnedText
       if (action == kZero) {
         if (p == end) break;
       } else {
-        if constexpr (!TOwnedText::kIsWide) {
-          const char* after = p;
-          value = Utf8DecodeNext(after);
-          next = after;
-        }
+        next = p;
+        value = ReadChar(next, end);
         action = extra.Contains(value) ? kNumeric : kKeep;
       }
       if (action == kKeep || action == kZero) {
@@ -253,11 +264,17 @@ bool ParseNamedEntity(const Unit*& cursor, std::uint32_t& value) noexcept {
   }
 }
 
-// Writes a decoded value: UTF-8 drops what it cannot carry; UTF-16 writes a
-// unit, a surrogate pair past U+FFFF, nothing past U+10FFFF.
-void WriteValue(char*& write, std::uint32_t value) noexcept { Utf8EncodeCodePoint(write, value); }
-void WriteValue(VKWChar*& write, std::uint32_t value) noexcept {
-  if (value <= 0x10FFFF) Utf16EncodeCodePoint(write, value);
+// Writes a decoded value in the width's encoding (past U+FFFF: four bytes,
+// or a surrogate pair); a value that is no Unicode scalar value (a
+// surrogate, beyond U+10FFFF) writes nothing, so its reference goes.
+template <class Unit>
+void WriteValue(Unit*& write, std::uint32_t value) noexcept {
+  if (!Utf16CanEncode(value)) return;
+  if constexpr (sizeof(Unit) == 1) {
+    Utf8EncodeCodePoint(write, value);
+  } else {
+    Utf16EncodeCodePoint(write, value);
+  }
 }
 
 // Copies text from read to write, both moving, up to the next '&' or end.

@@ -15,9 +15,13 @@
 // UTF-8 text is walked with the bounded step of chardata/VKUtf8.h: an ASCII
 // byte is always a character of its own, so no '<', '>' or '&' can hide
 // behind a malformed lead byte, and a zero decoded from an overlong form
-// reads as U+FFFD. Characters that stay are copied as their input bytes.
-// The UTF-16 kinds work unit by unit: the halves of a surrogate pair are
-// two characters to them.
+// reads as U+FFFD. UTF-16 text is walked with the character step of
+// chardata/VKUtf16.h: a surrogate pair is one character, its code point,
+// and a lone surrogate a character of its own whose value is the unit.
+// Characters that stay are copied as their input units, whatever they are.
+// No numeric reference written names a value that is no Unicode scalar
+// value: where the character escaped is a surrogate or beyond U+10FFFF (a
+// lone surrogate, or UTF-8 bytes that spell one), "&#65533;" stands.
 #ifndef VK_PATHURL_VKSTRINGXML_H
 #define VK_PATHURL_VKSTRINGXML_H
 #include <cstdint>
@@ -37,9 +41,11 @@ class VKStringXml {
   // "&quot;" and "&apos;" (without it they stay, whatever extraSet says);
   // U+0001-U+0008, U+000B, U+000C and U+000E-U+001F become numeric
   // references ("&#1;"); any other character becomes one when extraSet (a
-  // zero-terminated text of the kind's width; null: none) lists it (code
-  // points on the UTF-8 kinds, units on the UTF-16 kinds). A text that needs
-  // nothing is left as it is: shared stays shared, borrowed stays borrowed.
+  // zero-terminated text of the kind's width; null: none) lists it, read by
+  // the same walk as the text: a pair in the set names its code point and
+  // nothing else, a lone surrogate only a lone surrogate of that value. A
+  // text that needs nothing is left as it is: shared stays shared, borrowed
+  // stays borrowed.
   // The result is built aside, so running out of memory leaves the string.
   TString& XmlEscape(bool escapeQuotes, const Unit* extraSet);
   // text (null reads as empty) escaped the same way, as a new string. A
@@ -52,9 +58,11 @@ class VKStringXml {
   // one pass: what was decoded is not decoded again ("&amp;lt;" gives
   // "&lt;"). A reference that does not parse stays as written. A zero value
   // gives '?'. Values accumulate saturating, so digits past U+10FFFF never
-  // wrap into a small character; on the UTF-8 kinds a surrogate value or
-  // one past U+10FFFF removes the reference, on the UTF-16 kinds a value
-  // past U+FFFF becomes a surrogate pair and one past U+10FFFF removes it.
+  // wrap into a small character. A value past U+FFFF becomes four bytes on
+  // the UTF-8 kinds and a surrogate pair on the UTF-16 kinds; on both, a
+  // reference to a value that is no Unicode scalar value (a surrogate, one
+  // past U+10FFFF) is removed, so two references to the halves of a pair
+  // give no pair.
   TString& DecodeEntities(bool numeric, bool named);
   TString& DecodeCharacterReferences() { return DecodeEntities(true, false); }
   TString& DecodeNamedEntities() { return DecodeEntities(false, true); }

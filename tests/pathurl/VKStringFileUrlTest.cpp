@@ -82,6 +82,7 @@ TYPED_TEST(FileUrls, MakeFilePathTable) {
       {"file:///home/anna/a%20b.txt", "home\\anna\\a b.txt"},
       {"file:/home/anna/x.txt", "\\home\\anna\\x.txt"},
       {"file://\xC3\xBC:/x", "\xC3\xBC:\\x"},  // a drive letter counted as one character
+      {"file://\xF0\x9F\x98\x80:/x", "\xF0\x9F\x98\x80:\\x"},  // on UTF-16 a pair
       {"FILE:///C:/x", "FILE:///C:/x"},
       {"C:/x", "C:/x"},
       {"  C:/x%20", "C:/x%20"},

@@ -14,7 +14,6 @@ struct THtmlCase {
   const char* text;
   bool lineBreaksAsBr;
   const char* expected;
-  const char* expectedWide = nullptr;  // where the UTF-16 kinds differ
 };
 
 template <class TString>
@@ -24,7 +23,7 @@ class HtmlFixture : public TextOps<TString> {
   // string that held text before.
   void CheckHtml(const THtmlCase& c) {
     SCOPED_TRACE(testing::Message() << c.text << " / " << c.lineBreaksAsBr);
-    const auto expected = this->T(TString::kIsWide && c.expectedWide ? c.expectedWide : c.expected);
+    const auto expected = this->T(c.expected);
     const auto text = this->T(c.text);
     TString s = this->Make(c.text);
     TString other = s;
@@ -71,7 +70,7 @@ TYPED_TEST(HtmlEncoding, Table) {
        "&Agrave;&AElig;&ETH;&THORN;&szlig;&eth;&thorn;"},
       {"\xC4\x80", false, "&#256;"},
       {"\xE2\x82\xAC", false, "&#8364;"},
-      {"\xF0\x9F\x98\x80", false, "&#128512;", "&#55357;&#56832;"},
+      {"\xF0\x9F\x98\x80", false, "&#128512;"},  // one reference on both widths
       {"", true, ""},
   };
   for (const THtmlCase& c : kCases) this->CheckHtml(c);

@@ -36,9 +36,11 @@ constexpr TCase kCases[] = {
     {u"end  ", u"end  "},  // blanks at the very end stay
     {u"\u00E9", u"=E9"},
     {u"\u007F\u0001\u00FF", u"=7F=01=FF"},
-    // No octet in Latin-1: one '?' per unit, surrogates included.
+    // No octet in Latin-1: one '?' per character, a surrogate pair one, a
+    // lone surrogate one of its own.
     {u"\u20AC", u"?"},
-    {u"a\u20ACb\U0001F600", u"a?b??"},
+    {u"a\u20ACb\U0001F600", u"a?b?"},
+    {u"\xD83D\xDE00\xDE00\xD83Dz\xD83D", u"???z?"},
 };
 
 TEST(StringQuotedPrintable, Cases) {

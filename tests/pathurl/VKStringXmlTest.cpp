@@ -25,9 +25,8 @@ struct TOwnedOf<VKString<TWidth, TStorage>> {
 struct TEscapeCase {
   const char* text;
   bool escapeQuotes;
-  const char* extraSet;                // null: none
-  const char* expected;                // null: unchanged
-  const char* expectedWide = nullptr;  // where the UTF-16 kinds differ
+  const char* extraSet;  // null: none
+  const char* expected;  // null: unchanged
 };
 
 struct TDecodeCase {
@@ -45,9 +44,7 @@ class XmlFixture : public TextOps<TString> {
                                     << (c.extraSet ? c.extraSet : "(null)"));
     const auto extra = this->T(c.extraSet ? c.extraSet : "");
     const Unit* const set = c.extraSet ? extra.c_str() : nullptr;
-    const char* const expected =
-        c.expected == nullptr ? c.text
-                              : (TString::kIsWide && c.expectedWide ? c.expectedWide : c.expected);
+    const char* const expected = c.expected == nullptr ? c.text : c.expected;
     const auto text = this->T(c.text);
 
     TString s = this->Make(c.text);
@@ -133,8 +130,10 @@ TYPED_TEST(XmlEscaping, Table) {
       {"a<b", false, "<", "a&lt;b"},
       {"a b c", false, " b", "a&#32;&#98;&#32;c"},
       {"\xE2\x82\xAC 5", false, "\xE2\x82\xAC", "&#8364; 5"},
-      // Past U+FFFF: one code point on UTF-8, two units on UTF-16.
-      {"\xF0\x9F\x98\x80!", false, "\xF0\x9F\x98\x80", "&#128512;!", "&#55357;&#56832;!"},
+      // Past U+FFFF: one character on both widths, and only the one named.
+      {"\xF0\x9F\x98\x80!", false, "\xF0\x9F\x98\x80", "&#128512;!"},
+      {"a\xF0\x9F\x98\x80-\xF0\x9F\x98\x81!", false, "\xF0\x9F\x98\x80",
+       "a&#128512;-\xF0\x9F\x98\x81!"},
       {"\xF0\x9F\x98\x80<", false, "\xC3\xA9", "\xF0\x9F\x98\x80&lt;"},
   };
   for (const TEscapeCase& c : kCases) this->CheckEscape(c);
@@ -229,19 +228,19 @@ TYPED_TEST(XmlEscaping, ZeroInsideTheText) {
   EXPECT_EQ(this->TextOf(s), this->T(std::string("a&lt;\0b&gt;", 11)));
 }
 
-// The UTF-16 kinds see units: a lone surrogate stays unless listed, and a
-// set listing one half of a pair escapes that half alone.
-TYPED_TEST(XmlWide, SurrogatesAreUnits) {
+// The UTF-16 kinds see characters: a lone surrogate stays unless listed,
+// and a set listing one half of a pair names that lone unit, never the pair.
+TYPED_TEST(XmlWide, SurrogatesAreCharacters) {
   using Text = typename TextOps<TypeParam>::Text;
   const Text lone = {u'a', 0xD83D, u'<'};
   TypeParam s = this->MakeUnits(lone);
   s.XmlEscape(false, nullptr);
   EXPECT_EQ(this->TextOf(s), (Text{u'a', 0xD83D} + u"&lt;"));
 
-  const Text pair = {0xD83D, 0xDE00, u'x'};
+  const Text pair = {0xD83D, 0xDE00, u'x', 0xD83D};
   const Text high = {0xD83D};
   const TypeParam escaped = TypeParam::XmlEscaped(pair.c_str(), false, high.c_str());
-  EXPECT_EQ(this->TextOf(escaped), (u"&#55357;" + Text{0xDE00, u'x'}));
+  EXPECT_EQ(this->TextOf(escaped), (Text{0xD83D, 0xDE00, u'x'} + u"&#65533;"));
 }
 
 TYPED_TEST(XmlDecoding, Table) {
@@ -280,6 +279,10 @@ TYPED_TEST(XmlDecoding, Table) {
       {"<&#4294967356;>", "<>"},
       {"&#99999999999999999999999;", ""},
       {"&#65596;", "\xF0\x90\x80\xBC"},
+      // Surrogate values are no characters on either width: the reference
+      // goes, and references to the two halves of a pair make no pair.
+      {"a&#xD800;b&#57343;c", "abc"},
+      {"&#55357;&#56832;", ""},
       {"caf\xC3\xA9 &amp; th\xC3\xA9", "caf\xC3\xA9 & th\xC3\xA9"},
   };
   for (const TDecodeCase& c : kCases) this->CheckDecode(c, true, true);
@@ -327,17 +330,6 @@ TYPED_TEST(XmlDecoding, WritesOnlyWhenThereIsAReference) {
 TYPED_TEST(XmlUtf8, ReferenceAfterAMalformedLead) {
   this->CheckDecode({"\xC3&lt;", "\xC3<"}, true, true);
   this->CheckDecode({"\xF0\x9F&#60;\x98", "\xF0\x9F<\x98"}, true, true);
-  // Surrogate values have no UTF-8 form: the reference goes.
-  this->CheckDecode({"a&#xD800;b&#57343;c", "abc"}, true, true);
-}
-
-// On UTF-16 a surrogate value stays one unit, so the per-unit references
-// that the escaper writes for a pair decode back to the pair.
-TYPED_TEST(XmlWide, SurrogateValuesAreUnits) {
-  using Text = typename TextOps<TypeParam>::Text;
-  TypeParam s = this->Make("a&#xD800;b&#55357;&#56832;");
-  s.DecodeEntities(true, false);
-  EXPECT_EQ(this->TextOf(s), (Text{u'a', 0xD800, u'b', 0xD83D, 0xDE00}));
 }
 
 TYPED_TEST(XmlDecoding, ParsersMoveTheCursorOnlyOnSuccess) {
@@ -371,9 +363,8 @@ TYPED_TEST(XmlDecoding, ParsersMoveTheCursorOnlyOnSuccess) {
 
 // A long extra set (looked up through its index) against a model of the
 // set: each listed character becomes its numeric reference, decimal, of
-// the code point on the UTF-8 kinds and of the unit on the UTF-16 kinds.
+// its code point on both widths (a pair on UTF-16 is one character).
 TYPED_TEST(XmlEscaping, LongExtraSetMatchesTheModel) {
-  using Unit = typename TypeParam::Unit;
   using Text = typename TextOps<TypeParam>::Text;
   std::vector<char32_t> setCodePoints;
   for (char32_t c = 'A'; c <= 'Z'; ++c) setCodePoints.push_back(c);
@@ -389,12 +380,7 @@ TYPED_TEST(XmlEscaping, LongExtraSetMatchesTheModel) {
     set.append(bytes, end);
   }
   const Text extra = this->T(set);
-  std::set<std::uint32_t> members;
-  for (const Unit u : extra) members.insert(static_cast<std::make_unsigned_t<Unit>>(u));
-  if constexpr (!TypeParam::kIsWide) {
-    members.clear();
-    for (const char32_t c : setCodePoints) members.insert(c);
-  }
+  const std::set<std::uint32_t> members(setCodePoints.begin(), setCodePoints.end());
   std::string utf8;
   for (int i = 0; i < 4000; ++i) {
     utf8 += "\xE9\xBE\xA0";                                          // the last member
@@ -411,7 +397,9 @@ TYPED_TEST(XmlEscaping, LongExtraSetMatchesTheModel) {
     std::uint32_t value;
     std::size_t next = at + 1;
     if constexpr (TypeParam::kIsWide) {
-      value = text[at];
+      const bool pair = text[at] >= 0xD800 && text[at] < 0xDC00;
+      value = pair ? 0x10000 + ((text[at] - 0xD800u) << 10) + (text[at + 1] - 0xDC00u) : text[at];
+      next += pair ? 1 : 0;
     } else {
       const char* p = text.c_str() + at;
       value = Utf8DecodeNext(p);
