@@ -560,7 +560,7 @@ void ForEachRow(const std::vector<TCase>& cases, TCheck check) {
 TYPED_TEST(WidthAgreement, EveryMemberGivesWhatTheUtf8KindGivesOnWellFormedText) {
   std::mt19937 random(8);
   std::vector<TCase> cases;
-  for (int i = 0; i < 1500; ++i) {
+  for (int i = 0; i < 3000; ++i) {
     const std::string text = RandomText(random, 14);
     cases.push_back(RandomCase(random, FromUtf8(text), CharsOf(text)));
   }
@@ -615,7 +615,7 @@ std::vector<std::u16string> UnitCharsOf(const std::u16string& units) {
 TYPED_TEST(WidthAgreement, NoMemberWritesALoneSurrogateThatWasNotThere) {
   std::mt19937 random(16);
   std::vector<TCase> cases;
-  for (int i = 0; i < 1500; ++i) {
+  for (int i = 0; i < 3000; ++i) {
     const std::u16string units = SurrogateHeavyUnits(random, 10);
     const std::vector<std::u16string> unitChars = UnitCharsOf(units);
     TCase c = RandomCase(random, FromUnits(units), {});
