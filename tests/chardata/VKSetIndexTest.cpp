@@ -126,6 +126,32 @@ TEST(SetIndex, WideEntriesKeepTheirFirstPositions) {
   }
 }
 
+// A UTF-16 set text is read by the character step: a pair is its code
+// point, a lone surrogate (a high before a non-low, a low alone, a pair
+// turned round) its unit. Index and walk answer alike, before and after
+// the index is built.
+TEST(SetIndex, WideSetTextReadsPairsAsCodePoints) {
+  std::u16string set;
+  for (char16_t c = 0x4E00; c < 0x4E00 + 40; ++c) set += c;
+  set += u"\U0001F600";
+  set += std::u16string{0xD83D, 'q', 0xDE01, 0xDC00, 0xD801};
+  const std::uint32_t kMembers[] = {0x4E00, 0x4E27, 0x1F600, 0xD83D, 'q', 0xDE01, 0xDC00, 0xD801};
+  const std::uint32_t kOthers[] = {0x4E28, 0xDE00, 0x1F601, 0x10400, 0xD83E, 0};
+  VKSetIndex index;
+  ASSERT_TRUE(index.BuildFromSetText(set.c_str()));
+  const auto lookup = VKSetTextLookup(set.c_str());
+  for (int round = 0; round < 3; ++round) {
+    for (const std::uint32_t c : kMembers) {
+      EXPECT_TRUE(index.Contains(c)) << c;
+      EXPECT_TRUE(lookup.Contains(c)) << c;
+    }
+    for (const std::uint32_t c : kOthers) {
+      EXPECT_FALSE(index.Contains(c)) << c;
+      EXPECT_FALSE(lookup.Contains(c)) << c;
+    }
+  }
+}
+
 TEST(SetIndex, LookupAnswersAlikeBeforeAndAfterTheIndexAndWithoutOne) {
   // A long set: its first lookups walk, later ones read the index; a build
   // that fails leaves the walk. Every answer is the walk's.

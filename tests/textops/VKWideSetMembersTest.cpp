@@ -194,6 +194,12 @@ TYPED_TEST(WideSetMembers, IssueExamples) {
   EXPECT_EQ(found.FindFirstNotOf(u"a\U0001F600"), 3);
   EXPECT_EQ(found.FindLastNotOf(u"b\U0001F600"), 0);
   EXPECT_EQ(found.FindLastOf(u"\U0001F600"), 1);
+
+  // A whole word's delimiters are whole characters beside it.
+  const TypeParam words = this->MakeUnits(u"x\U0001F600word\U0001F600");
+  EXPECT_EQ(words.FindWholeWord(u"word", u"\U0001F600", 0, false), 3);
+  EXPECT_EQ(words.FindWholeWord(u"word", u"\U0001F600", kVKToEnd, true), 3);
+  EXPECT_EQ(words.FindWholeWord(u"word", Text{0xDE00, 0xD83D}.c_str(), 0, false), -1);
 }
 
 // Lone surrogates are named by themselves only, and a pair written as a
