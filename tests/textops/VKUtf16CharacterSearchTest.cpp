@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "chardata/VKCaseMapping.h"
+#include "tests/platform/VKReferenceUtf.h"
 #include "tests/textops/VKTextOpsFixture.h"
 
 namespace {
@@ -51,16 +52,10 @@ std::vector<std::uint32_t> Values(const std::u16string& text) {
   return values;
 }
 
+// The units of the characters; a surrogate value is written as its unit.
 std::u16string Encode(const std::vector<std::uint32_t>& chars) {
   std::u16string out;
-  for (const std::uint32_t c : chars) {
-    if (c > 0xFFFF) {
-      out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-      out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(c);
-    }
-  }
+  for (const std::uint32_t c : chars) AppendUtf16(out, c);
   return out;
 }
 
@@ -348,29 +343,13 @@ TYPED_TEST(Utf16CharacterSearch, AgreesWithTheModel) {
   }
 }
 
-// The UTF-8 side of a well-formed UTF-16 text, written here.
+// The UTF-8 side of a well-formed UTF-16 text.
 std::string Utf8Of(const std::u16string& text) {
   const std::vector<bool> boundary = Boundaries(text);
   const std::vector<std::uint32_t> values = Values(text);
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!boundary[i]) continue;
-    const std::uint32_t c = values[i];
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | c >> 6);
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | c >> 12);
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | c >> 18);
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    if (boundary[i]) AppendUtf8(out, values[i]);
   }
   return out;
 }
