@@ -9,7 +9,8 @@
 // units. Arguments are picked from a separate block or from inside the
 // string's own text. Checked: line breaks and separators against a plain
 // model, the formatter against the same call with every argument copied
-// elsewhere first, reversing for keeping the units it was given, and always
+// elsewhere first, reversing for keeping the units it was given (on UTF-16
+// against a model that keeps each surrogate pair whole), and always
 // for no sanitizer report.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -319,21 +320,25 @@ class TFormatRun {
   }
 
   // The characters as the separators count them: UTF-8 sequences as the
-  // walking primitives step over them, UTF-16 units one by one.
-  static std::size_t CharLength(const TText& text, std::size_t at) {
+  // walking primitives step over them; in UTF-16 a high surrogate followed
+  // by a low one is one character, any other unit one. `end` bounds the
+  // character, as the end of a reversed range does.
+  static std::size_t CharLength(const TText& text, std::size_t at, std::size_t end) {
     if constexpr (kWide) {
-      return 1;
+      const auto high = [&](std::size_t i) { return text[i] >= 0xD800 && text[i] <= 0xDBFF; };
+      const auto low = [&](std::size_t i) { return text[i] >= 0xDC00 && text[i] <= 0xDFFF; };
+      return at + 1 < end && high(at) && low(at + 1) ? 2 : 1;
     } else {
       const char* p = text.c_str() + at;
       Utf8StepForward(p, 1);
-      return static_cast<std::size_t>(p - (text.c_str() + at));
+      return std::min(static_cast<std::size_t>(p - (text.c_str() + at)), end - at);
     }
   }
 
   // The number of characters as the separators count them.
   static std::size_t CharCount(const TText& text) {
     std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); at += CharLength(text, at)) ++count;
+    for (std::size_t at = 0; at < text.size(); at += CharLength(text, at, text.size())) ++count;
     return count;
   }
 
@@ -365,7 +370,7 @@ class TFormatRun {
       expected.clear();
       int inGroup = 0;
       for (std::size_t at = 0; at < before.size();) {
-        const std::size_t n = CharLength(before, at);
+        const std::size_t n = CharLength(before, at, before.size());
         expected.append(before, at, n);
         at += n;
         if (++inGroup == groupSize && at < before.size()) {
@@ -387,6 +392,23 @@ class TFormatRun {
     TText before = TextOf(m_s);
     m_s.Reverse(from, inBytes, to, inBytes);
     TText after = TextOf(m_s);
+    if constexpr (kWide) {
+      // Positions are units: the characters of the range, as the walk from
+      // its start takes them within it, in reverse order, each kept whole.
+      TText expected = before;
+      const int first = std::max(from, 0);
+      const int last = std::min(to, length);
+      if (first < last) {
+        TText reversed;
+        for (auto at = static_cast<std::size_t>(first); at < static_cast<std::size_t>(last);) {
+          const std::size_t n = CharLength(before, at, static_cast<std::size_t>(last));
+          reversed.insert(0, before, at, n);
+          at += n;
+        }
+        expected.replace(static_cast<std::size_t>(first), reversed.size(), reversed);
+      }
+      VK_FUZZ_CHECK(after == expected);
+    }
     // The same units, in some order, and nothing outside the range moved.
     VK_FUZZ_CHECK(after.size() == before.size());
     std::sort(before.begin(), before.end());

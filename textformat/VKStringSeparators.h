@@ -19,10 +19,10 @@ class VKStringSeparators {
   // points (a malformed sequence is one), on the UTF-16 kinds a surrogate
   // pair is one and any other unit, a lone surrogate too, is one, so no
   // separator splits a pair; a zero unit is one on either. A null or empty
-  // separator, or a groupSize below 1, leaves
-  // the string unchanged. The groups count from the start: "1234567" with
-  // 3 and "." gives "123.456.7". Thousands count from the end, which the
-  // reversed digits give in one line (digits only; a sign goes on after):
+  // separator, or a groupSize below 1, leaves the string unchanged. The
+  // groups count from the start: "1234567" with 3 and "." gives
+  // "123.456.7". Thousands count from the end, which the reversed digits
+  // give in one line (digits only; a sign goes on after):
   //   s.Reverse(kVKToEnd, true).InsertSeparators(3, ".", false).Reverse(kVKToEnd, true);
   // turns "1234567" into "1.234.567".
   TString& InsertSeparators(int groupSize, const Unit* separator, bool afterLast);
