@@ -173,11 +173,13 @@ inline void Utf16WriteChar(VKWChar*& cursor, std::uint32_t value) noexcept {
 }
 
 // Whether [at, at + length) of the text [begin, end) begins and ends on
-// character boundaries: no pair is cut at either edge.
+// character boundaries: no pair is cut at either edge. The end is a
+// boundary, and no unit at or past it is read.
 [[nodiscard]] inline bool Utf16IsWholeCharacters(const VKWChar* begin, const VKWChar* end,
                                                  const VKWChar* at, std::int64_t length) noexcept {
   const VKWChar* const last = at + length;
-  return Utf16IsCharacterStart(begin, at) && (last == end || Utf16IsCharacterStart(begin, last));
+  return (at == end || Utf16IsCharacterStart(begin, at)) &&
+         (last == end || Utf16IsCharacterStart(begin, last));
 }
 
 // Whether every surrogate of the count units stands in a high-low pair.

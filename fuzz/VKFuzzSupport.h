@@ -1,6 +1,7 @@
 // VKFuzzSupport.h - what every fuzz target needs: checks that hold in every
-// build type, texts in exactly-sized heap blocks, a strict UTF-8 test and
-// the model of the UTF-8 walk.
+// build type, texts in exactly-sized heap blocks, a strict UTF-8 test, the
+// models of the UTF-8 walk and of the UTF-16 character step, and the draws
+// of marker values and of surrogates.
 //
 // A text handed to a primitive lives in a block of exactly its units and a
 // terminator, so that AddressSanitizer reports a read one unit past it.
@@ -93,6 +94,29 @@ inline std::vector<VKModelChar> VKModelUtf8Walk(const char* bytes, std::size_t s
     }
     chars.push_back({at, length, value, nonShortest});
     at += length;
+  }
+  return chars;
+}
+
+// The characters of UTF-16 units[0, size) as every member that decides by
+// characters walks them (the character step of chardata/VKUtf16.h), written
+// out from the rule: a high surrogate D800-DBFF right before a low one
+// DC00-DFFF is one character, its code point; every other unit, a lone
+// surrogate and a zero included, is a character of its own whose value is
+// the unit. nonShortest is never set.
+inline std::vector<VKModelChar> VKModelUtf16Walk(const char16_t* units, std::size_t size) {
+  std::vector<VKModelChar> chars;
+  for (std::size_t at = 0; at < size;) {
+    const std::uint32_t unit = units[at];
+    if (unit >= 0xD800 && unit <= 0xDBFF && at + 1 < size && units[at + 1] >= 0xDC00 &&
+        units[at + 1] <= 0xDFFF) {
+      chars.push_back(
+          {at, 2, 0x10000 + ((unit - 0xD800) << 10) + (units[at + 1] - 0xDC00u), false});
+      at += 2;
+    } else {
+      chars.push_back({at, 1, unit, false});
+      ++at;
+    }
   }
   return chars;
 }
@@ -192,6 +216,33 @@ inline std::u16string VKDrawMarkers(const std::u16string& units, bool withZero =
       out += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
     } else {
       out += static_cast<char16_t>(c);
+    }
+  }
+  return out;
+}
+
+// Surrogates in UTF-16 text: random units hold lone ones often (one in 32)
+// but seldom a pair, and seldom two of the same values. These eight
+// stretches stand in for them: the pairs of U+1F600 and U+1F601 (one high
+// surrogate, two lows), of U+10400 and U+10428 (a cased Deseret letter and
+// its small form) and of U+10FFFF, a lone high, a lone low, and a pair
+// turned round.
+inline const char16_t* VKSurrogateForm(unsigned pick) {
+  static constexpr const char16_t* kForms[] = {u"\xD83D\xDE00", u"\xD83D\xDE01", u"\xD801\xDC00",
+                                               u"\xD801\xDC28", u"\xDBFF\xDFFF", u"\xD83D",
+                                               u"\xDE00",       u"\xDE00\xD83D"};
+  return kForms[pick & 7];
+}
+// Every high surrogate unit D800-DBFF of the units becomes the stretch its
+// low three bits pick. Lows and every other unit stay as they are, so a
+// random low after a lone high makes other pairs.
+inline std::u16string VKDrawSurrogates(const std::u16string& units) {
+  std::u16string out;
+  for (const char16_t unit : units) {
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      out += VKSurrogateForm(unit);
+    } else {
+      out += unit;
     }
   }
   return out;

@@ -12,8 +12,11 @@
 // copy taken earlier must hold what the model says (a copy-on-write block written through would
 // show in a copy), with its terminator, and a text a reference record borrowed is never written.
 // Positions in code points are converted on the model with the UTF-8 primitives, which VKUtf8Fuzz
-// checks on their own; the edits that read characters are modelled over the model walk
-// (VKModelUtf8Walk), where every malformed character is U+FFFD.
+// checks on their own; the edits that read characters are modelled over the model walks: UTF-8
+// (VKModelUtf8Walk), where every malformed character is U+FFFD, and the UTF-16 character step
+// (VKModelUtf16Walk), where a surrogate pair is one character and a lone surrogate its unit. The
+// UTF-16 kinds' pieces hold surrogate pairs, lone highs and lows and pairs turned round
+// (VKDrawSurrogates) beside arbitrary units.
 //
 // Further steps check every edit that takes a text, a set or a delimiter against itself: with its
 // operands inside the target's own text it must give what it gives with a copy of them (see "The
@@ -85,13 +88,19 @@ class TEditRun {
   }
 
   // Arbitrary units, zeros, U+FFFD, U+FFFE, U+FFFF and U+10FFFF among them,
-  // in a block of exactly their number.
+  // and on the UTF-16 kinds surrogate pairs and lone surrogates, in a block
+  // of exactly their number.
   std::unique_ptr<VKHeapText<Unit>> Piece() {
     const std::string bytes = m_input.ConsumeRandomLengthString(kWide ? 64 : 32);
     // The values a walk might take for its own markers come often
     // (VKDrawMarkers), beside the malformed bytes.
     if constexpr (kWide) {
-      return std::make_unique<VKHeapText<Unit>>(VKDrawMarkers(VKBytesToUnits(bytes)));
+      TText units = VKDrawMarkers(VKDrawSurrogates(VKBytesToUnits(bytes)));
+      // One more surrogate stretch where the input says (none for 0): the
+      // input's bytes seldom spell one.
+      const auto draw = m_input.ConsumeIntegral<std::uint8_t>();
+      if (draw != 0) units.insert((draw >> 3u) % (units.size() + 1), VKSurrogateForm(draw));
+      return std::make_unique<VKHeapText<Unit>>(units);
     } else {
       return std::make_unique<VKHeapText<Unit>>(VKDrawMarkers(bytes));
     }
@@ -709,21 +718,21 @@ class TEditRun {
   // to its zero, or equal to the one character; a zero never.
   static bool InSet(const TText& set, std::uint32_t c) {
     if (c == 0) return false;
+    const std::vector<std::uint32_t> members = Values(set);
+    return std::find(members.begin(), members.end(), c) != members.end();
+  }
+  // The characters of a text as the members walk it.
+  static std::vector<VKModelChar> Walk(const TText& text) {
     if constexpr (kWide) {
-      return set.find(static_cast<Unit>(c)) != TText::npos;
+      return VKModelUtf16Walk(text.data(), text.size());
     } else {
-      const std::vector<std::uint32_t> members = Values(set);
-      return std::find(members.begin(), members.end(), c) != members.end();
+      return VKModelUtf8Walk(text.data(), text.size());
     }
   }
-  // The values of a UTF-8 text's characters.
+  // The values of a text's characters.
   static std::vector<std::uint32_t> Values(const TText& text) {
     std::vector<std::uint32_t> values;
-    if constexpr (!kWide) {
-      for (const VKModelChar& c : VKModelUtf8Walk(text.data(), text.size())) {
-        values.push_back(c.value);
-      }
-    }
+    for (const VKModelChar& c : Walk(text)) values.push_back(c.value);
     return values;
   }
   void TrimModel(bool left, bool right, int form, const TText& set, std::uint32_t c) {
@@ -732,15 +741,16 @@ class TEditRun {
       if (form == 2) return v != 0 && v == c;
       return InSet(set, v);
     };
-    const bool byUnits = kWide || form == 1;
+    // The blanks are bytes on the UTF-8 kinds; no pair is one.
+    const bool byUnits = form == 1 && !kWide;
     if (left) {
       std::size_t at = 0;
       if (byUnits) {
         while (at < m_model.size() && m_model[at] != 0 &&
-               removed(static_cast<std::uint16_t>(m_model[at])))
+               removed(static_cast<unsigned char>(m_model[at])))
           ++at;
-      } else if constexpr (!kWide) {
-        for (const VKModelChar& ch : VKModelUtf8Walk(m_model.data(), m_model.size())) {
+      } else {
+        for (const VKModelChar& ch : Walk(m_model)) {
           if (ch.value == 0 || !removed(ch.value)) break;
           at = ch.start + ch.length;
         }
@@ -751,10 +761,10 @@ class TEditRun {
       std::size_t cut = m_model.size();
       if (byUnits) {
         while (cut > 0 && m_model[cut - 1] != 0 &&
-               removed(static_cast<std::uint16_t>(m_model[cut - 1])))
+               removed(static_cast<unsigned char>(m_model[cut - 1])))
           --cut;
-      } else if constexpr (!kWide) {
-        const std::vector<VKModelChar> chars = VKModelUtf8Walk(m_model.data(), m_model.size());
+      } else {
+        const std::vector<VKModelChar> chars = Walk(m_model);
         for (auto ch = chars.rbegin(); ch != chars.rend(); ++ch) {
           if (ch->value == 0 || !removed(ch->value)) break;
           cut = ch->start;
@@ -1084,19 +1094,14 @@ class TEditRun {
         return UpToZero(keep->Get());
     }
   }
-  // From the left, never overlapping; UTF-8 only where the find begins and
-  // ends on character starts of the model walk.
+  // From the left, never overlapping; only where the find begins and ends
+  // on character starts of the model walk.
   static void ModelReplace(TText& model, const TText& find, const TText& replacement,
                            int maxCount) {
     if (find.empty() || maxCount < 0) return;
-    std::vector<bool> isStart(model.size() + 1, true);
-    if constexpr (!kWide) {
-      isStart.assign(model.size() + 1, false);
-      for (const VKModelChar& c : VKModelUtf8Walk(model.data(), model.size())) {
-        isStart[c.start] = true;
-      }
-      isStart[model.size()] = true;
-    }
+    std::vector<bool> isStart(model.size() + 1, false);
+    for (const VKModelChar& c : Walk(model)) isStart[c.start] = true;
+    isStart[model.size()] = true;
     TText out;
     int done = 0;
     for (std::size_t at = 0; at < model.size();) {
@@ -1131,10 +1136,14 @@ class TEditRun {
         const std::uint32_t oldChar = kChars[m_input.ConsumeIntegralInRange<int>(0, 8)];
         const std::uint32_t newChar = kChars[m_input.ConsumeIntegralInRange<int>(0, 8)];
         if constexpr (kWide) {
-          m_s.ReplaceChar(static_cast<Unit>(oldChar), static_cast<Unit>(newChar));
-          if (static_cast<Unit>(oldChar) != 0 && static_cast<Unit>(newChar) != 0) {
-            std::replace(m_model.begin(), m_model.end(), static_cast<Unit>(oldChar),
-                         static_cast<Unit>(newChar));
+          // A unit that is half of a pair is not that character.
+          const auto from = static_cast<Unit>(oldChar);
+          const auto to = static_cast<Unit>(newChar);
+          m_s.ReplaceChar(from, to);
+          if (from != 0 && to != 0) {
+            for (const VKModelChar& c : Walk(m_model)) {
+              if (c.value == from) m_model[c.start] = to;
+            }
           }
         } else {
           m_s.ReplaceChar(oldChar, newChar);
@@ -1150,10 +1159,20 @@ class TEditRun {
         const auto replacement = static_cast<Unit>(m_input.ConsumeIntegral<std::uint8_t>() & 0x8F);
         m_s.ReplaceAnyOf(set, replacement);
         if constexpr (kWide) {
+          // Members by character: a pair in the set names its code point, a
+          // lone surrogate only a lone one; each member becomes one unit.
           if (replacement == 0) break;
-          for (Unit& u : m_model) {
-            if (u != 0 && setUnits.find(u) != TText::npos) u = replacement;
+          const std::vector<std::uint32_t> members = Values(setUnits);
+          TText out;
+          for (const VKModelChar& c : Walk(m_model)) {
+            if (c.value != 0 &&
+                std::find(members.begin(), members.end(), c.value) != members.end()) {
+              out += replacement;
+            } else {
+              out += m_model.substr(c.start, c.length);
+            }
           }
+          m_model = out;
         } else {
           if (static_cast<signed char>(replacement) <= 0 || setUnits.empty()) break;
           // Members by value, a malformed character U+FFFD; a complete
