@@ -141,23 +141,26 @@ class TSqueezer {
                     bool& ended) const noexcept {
     const TUnit* const start = read;
     const Entry c = Next(read);
+    // A character that cannot be written back is named by no set: it is
+    // dropped wherever it stands, as every rewriter drops it.
+    if (!Writable(start, read)) return read;
     if (m_quoteMembers.Contains(c)) {
-      // A quote that cannot be written back still opens its stretch.
       Keep(start, read, output);
       while (read < end) {
         const TUnit* const from = read;
         const Entry d = Next(read);
         Keep(from, read, output);
-        if (d == c) break;
+        if (d == c && Writable(from, read)) break;
       }
       return read;
     }
     if (m_runMembers.Contains(c)) {
-      // A run stops before a quote, which then opens its stretch.
+      // A run stops before a quote, which then opens its stretch, and
+      // before a character no set names.
       while (read < end) {
         const TUnit* const from = read;
         const Entry d = Next(read);
-        if (!m_runMembers.Contains(d) || m_quoteMembers.Contains(d)) {
+        if (!Writable(from, read) || !m_runMembers.Contains(d) || m_quoteMembers.Contains(d)) {
           read = from;
           break;
         }

@@ -241,8 +241,14 @@ TYPED_TEST(SqueezeUtf8, DropsOnlyCompleteSequencesThatAreNotTheShortest) {
        "a"},  // a stray byte takes nothing along
       {"\xC3  \xC3", " ", '_', nullptr, false, "\xC3_\xC3"},
       {"a  \xF0\x9F\x98\x80  b", " ", ' ', nullptr, false, "a \xF0\x9F\x98\x80 b"},
-      // A quote whose value has no UTF-8 form still opens its stretch.
-      {"x\xED\xA0\x80  y", " ", ' ', "\xED\xA0\x80", false, "x  y"},
+      // No set names a sequence that is not a shortest form, a quote set
+      // or a run set that holds its value: it is dropped, and opens or
+      // joins nothing.
+      {"x\xED\xA0\x80  y", " ", ' ', "\xED\xA0\x80", false, "x y"},
+      {"a\xE0\x80\x80"
+       "b",
+       "\xEF\xBF\xBD", '_', nullptr, false, "ab"},
+      {"a \xEF\xBF\xBD\xC0\xA0\xEF\xBF\xBD b", " \xEF\xBF\xBD", '_', nullptr, false, "a__b"},
       // An overlong space reads as U+FFFD: no run member, and dropped.
       {"a \xC0\xA0 b", " ", '_', nullptr, false, "a__b"},
   };
