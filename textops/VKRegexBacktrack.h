@@ -92,16 +92,22 @@ struct TOutOfRoom {};
 // between two of them it may still step through a chain of states that
 // read nothing, as long as the pattern's weight allows (kStackPerWeight
 // each, under AddressSanitizer), and the throw that ends the try needs
-// some too.
+// some too. A signal that arrives at the deepest point has its frame put
+// below there, on the regex stack (the kernel's frame, AT_MINSIGSTKSZ
+// bytes, under 12 KiB on x86-64 with every kind of vector register), and
+// its handler runs there: room for a handler written for a signal stack of
+// SIGSTKSZ bytes, or one that searches (its call switches to a stack of
+// its own).
 inline constexpr std::intptr_t kStackPerWeight = 512;
 inline constexpr std::intptr_t kStackForTheThrow = 64 * 1024;
+inline constexpr std::intptr_t kStackForASignal = 64 * 1024;
 
 inline std::intptr_t StackBelow(std::uintptr_t top, std::size_t weight) noexcept {
   const std::uintptr_t floor = VKRegexStackFloor();
   if (floor == 0 || top <= floor) return 0;
   const auto left = static_cast<std::intptr_t>(top - floor);
   const std::intptr_t chain = static_cast<std::intptr_t>(weight) * kStackPerWeight;
-  return left - chain - kStackForTheThrow;
+  return left - chain - kStackForTheThrow - kStackForASignal;
 }
 
 // An iterator over the subject that counts each read, move, comparison,

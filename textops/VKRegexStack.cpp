@@ -18,9 +18,21 @@
 // A child made by fork() does not switch to the stack it copied from the
 // parent, whose context and sanitizer fiber are the parent thread's: its
 // first call keeps a fresh one and unmaps the copy.
+// The kernel takes a thread for one on its alternate signal stack when the
+// stack pointer lies inside the stack registered as such, and then puts the
+// frame of a signal handled there below it; else at the top of that stack.
+// A call made on the alternate signal stack therefore registers the regex
+// stack as the thread's alternate signal stack while its work runs there,
+// and puts the caller's back once it has left it: a signal that arrives
+// meanwhile has its frame put below the work's, not over the caller's
+// frames at the top of the caller's stack. A stack cannot be registered
+// while it runs, so each change is made from the other stack, with every
+// signal blocked from the switch to the change. A call made elsewhere
+// leaves the registration alone; one query tells the two apart.
 #include "textops/VKRegexStack.h"
 
 #include <pthread.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <ucontext.h>
 
@@ -191,6 +203,10 @@ struct TStack {
   bool busy = false;
   bool quit = false;
   bool forked = false;  // the parent's, copied into a child by fork()
+  // The running call came from the alternate signal stack: its work runs
+  // with the regex stack registered in its place, under the caller's mask.
+  bool fromSignalStack = false;
+  sigset_t callerMask;
   void (*job)(void*) = nullptr;
   void* argument = nullptr;
   std::exception_ptr failure;
@@ -262,6 +278,39 @@ void SwitchOut(TStack& stack) noexcept {
   std::abort();  // never run again
 }
 
+// Whether the caller runs on the thread's alternate signal stack, which
+// `signalStack` then names.
+bool OnSignalStack(stack_t& signalStack) noexcept {
+  return sigaltstack(nullptr, &signalStack) == 0 && (signalStack.ss_flags & SS_ONSTACK) != 0;
+}
+
+// Blocks every signal that can be; `was` gets the mask that held.
+void BlockSignals(sigset_t* was) noexcept {
+  sigset_t all;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, was);
+}
+
+// On the regex stack, for a call from the alternate signal stack, with
+// every signal blocked: makes the regex stack the thread's alternate signal
+// stack (the caller's is not running now, so it may be replaced) and lets
+// the caller's mask hold again.
+void TakeSignalStack(TStack& stack) noexcept {
+  stack_t own{};
+  own.ss_sp = stack.low;
+  own.ss_size = kVKRegexStackSize;
+  sigaltstack(&own, nullptr);
+  pthread_sigmask(SIG_SETMASK, &stack.callerMask, nullptr);
+}
+
+// Back on the caller's alternate signal stack, with every signal blocked:
+// registers it again in the regex stack's place and lets `mask` hold.
+void GiveBackSignalStack(stack_t signalStack, const sigset_t& mask) noexcept {
+  signalStack.ss_flags &= ~SS_ONSTACK;
+  sigaltstack(&signalStack, nullptr);
+  pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+}
+
 void Entry() {
   TStack& stack = *t_entering;
 #ifdef VK_REGEX_STACK_ASAN
@@ -269,11 +318,14 @@ void Entry() {
 #endif
   for (;;) {
     if (stack.quit) Leave(stack);
+    const bool fromSignalStack = stack.fromSignalStack;
+    if (fromSignalStack) TakeSignalStack(stack);
     try {
       stack.job(stack.argument);
     } catch (...) {
       stack.failure = std::current_exception();
     }
+    if (fromSignalStack) BlockSignals(nullptr);
     SwitchOut(stack);
   }
 }
@@ -304,9 +356,14 @@ TStack* Make() {
 void Free(TStack* stack) noexcept {
   if (stack->started) {
     // Let the context leave for good, so that the sanitizers drop what
-    // they keep for it.
+    // they keep for it; with every signal blocked, for the caller may be
+    // on the alternate signal stack, which the kernel does not see while
+    // the context runs.
+    sigset_t mask;
+    BlockSignals(&mask);
     stack->quit = true;
     SwitchIn(*stack);
+    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
   }
 #ifdef VK_REGEX_STACK_TSAN
   __tsan_destroy_fiber(stack->tsanFiber);
@@ -376,12 +433,17 @@ bool Keep(TStack* stack) noexcept { return g_kept.Set(stack); }
 // The stack is marked busy before anything of the call is stored in it,
 // and every thread-wide value is put back as it was found: a call from a
 // signal handler that interrupted this one, at any point, takes a stack of
-// its own once it sees the mark, and leaves this call's as it was.
+// its own once it sees the mark, and leaves this call's as it was (the
+// alternate signal stack included).
 void Run(TStack& stack, void (*job)(void*), void* argument) {
   stack.busy = true;
   std::atomic_signal_fence(std::memory_order_seq_cst);
   stack.job = job;
   stack.argument = argument;
+  stack_t signalStack;
+  const bool fromSignalStack = OnSignalStack(signalStack);
+  if (fromSignalStack) BlockSignals(&stack.callerMask);
+  stack.fromSignalStack = fromSignalStack;
   TStack* const entering = t_entering;
   if (!stack.started) {
     Prepare(stack.fiber, stack.low, kVKRegexStackSize, &Entry, stack.own);
@@ -393,6 +455,7 @@ void Run(TStack& stack, void (*job)(void*), void* argument) {
   std::atomic_signal_fence(std::memory_order_seq_cst);
   SwitchIn(stack);
   std::atomic_signal_fence(std::memory_order_seq_cst);
+  if (fromSignalStack) GiveBackSignalStack(signalStack, stack.callerMask);
   t_running = outer;
   t_entering = entering;
   // The call's failure is taken out while the stack is still busy: a call

@@ -15,6 +15,18 @@
 // a fresh stack at its first call. Inside, the caller's signal
 // mask holds, and each switch is announced to AddressSanitizer and
 // ThreadSanitizer, so that both know which stack runs.
+// A signal that arrives during the work has its handler run below the work
+// on the regex stack, which leaves room for it (textops/VKRegexBacktrack.h),
+// or on the alternate signal stack if installed with SA_ONSTACK. A call
+// made on the alternate signal stack, from such a handler, makes the regex
+// stack the thread's alternate signal stack while its work runs, and the
+// caller's again before it returns, with every signal blocked across each
+// switch and change: the kernel takes a thread for one on its alternate
+// signal stack by the stack pointer, and would put a second such handler's
+// frame at the top of the caller's stack, over the caller's frames, rather
+// than below the work. That handler may search too. Each call asks the
+// kernel once which alternate signal stack is registered: a system call,
+// about a tenth of a microsecond.
 #ifndef VK_TEXTOPS_VKREGEXSTACK_H
 #define VK_TEXTOPS_VKREGEXSTACK_H
 #include <cstddef>

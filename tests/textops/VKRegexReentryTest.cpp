@@ -14,19 +14,12 @@
 #include <type_traits>
 
 #include "string/VKSequenceMask.h"
+#include "tests/textops/VKTestSanitizers.h"
 #include "tests/textops/VKTextOpsFixture.h"
 #include "textops/VKRegexLookaheads.h"
 #include "textops/VKRegexProbe.h"
 #include "textops/VKRegexSearch.h"
 #include "textops/VKStringRegex.h"
-
-#if defined(__SANITIZE_THREAD__)
-#define VK_TEST_TSAN 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define VK_TEST_TSAN 1
-#endif
-#endif
 
 namespace {
 

@@ -17,16 +17,10 @@
 
 #include "string/VKSequenceMask.h"
 #include "string/VKString.h"
+#include "tests/textops/VKTestSanitizers.h"
 #include "textops/VKRegexStack.h"
 #include "textops/VKStringRegex.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VK_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VK_TEST_ASAN 1
-#endif
-#endif
 #ifdef VK_TEST_ASAN
 #include <sanitizer/common_interface_defs.h>
 #endif
