@@ -7,7 +7,8 @@
 // zero-separated texts: the text and two sets (from and to, or the opening
 // and the closing delimiter). The UTF-16 runs read each text as one unit a
 // byte, or as units of two bytes (lone surrogates among them). The model
-// works on the characters of the model walk (VKModelUtf8Walk): a malformed
+// works on the characters of the model walks (VKModelUtf8Walk,
+// VKModelUtf16Walk): a malformed
 // character is U+FFFD and keeps its bytes, and a complete sequence that is
 // not the shortest form matches nothing and is dropped by a rewrite once it
 // has begun (Translate and RemoveChars begin at the first member). Every
@@ -50,7 +51,9 @@ std::vector<TChar> Decode(const std::basic_string<TUnit>& text) {
       chars.push_back({c.value, c.start, c.start + c.length, !c.nonShortest});
     }
   } else {
-    for (std::size_t i = 0; i < text.size(); ++i) chars.push_back({text[i], i, i + 1, true});
+    for (const VKModelChar& c : VKModelUtf16Walk(text.data(), text.size())) {
+      chars.push_back({c.value, c.start, c.start + c.length, true});
+    }
   }
   return chars;
 }
@@ -70,6 +73,9 @@ void AppendValue(std::basic_string<TUnit>& out, std::uint32_t value) {
     char* end = bytes;
     Utf8EncodeCodePoint(end, value);
     out.append(bytes, end);
+  } else if (value > 0xFFFF) {
+    out += static_cast<TUnit>(0xD800 + ((value - 0x10000) >> 10));
+    out += static_cast<TUnit>(0xDC00 + ((value - 0x10000) & 0x3FF));
   } else {
     out += static_cast<TUnit>(value);
   }
@@ -250,8 +256,12 @@ void Run(const std::vector<std::basic_string<TUnit>>& texts, const TArguments& a
   };
   const std::vector<std::uint32_t> firstValues = Values(texts[1]);
   const std::vector<std::uint32_t> secondValues = Values(texts[2]);
+  // The character forms take a code point on UTF-8 and one unit on UTF-16,
+  // where the first character of a set text that is a pair is passed cut
+  // to a unit: a lone surrogate, which names only a lone one.
   const auto head = [](const std::vector<std::uint32_t>& values) {
-    return values.empty() ? std::vector<std::uint32_t>{} : std::vector<std::uint32_t>{values[0]};
+    return values.empty() ? std::vector<std::uint32_t>{}
+                          : std::vector<std::uint32_t>{static_cast<Char>(values[0])};
   };
   const Char firstChar = firstValues.empty() ? 0 : static_cast<Char>(firstValues[0]);
   const Char secondChar = secondValues.empty() ? 0 : static_cast<Char>(secondValues[0]);

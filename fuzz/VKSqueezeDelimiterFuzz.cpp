@@ -7,12 +7,11 @@
 // quotes, the opening and the closing delimiter. The UTF-16 run reads the
 // same texts decoded (every decoded value below 0x10000 one unit, lone
 // surrogates included, larger ones a pair). The model follows the rules on
-// the characters of the model walk (VKModelUtf8Walk): a malformed
-// character is U+FFFD and keeps its bytes, a complete sequence that is not
-// the shortest form is never written back, a 0 is never a member,
-// delimiter or escape. Every text
-// lives in a heap block of exactly its units, and the string kinds hold
-// exact blocks too, so a read past a terminator is reported.
+// the characters of the model walks (VKModelUtf8Walk, VKModelUtf16Walk): a malformed character is
+// U+FFFD and keeps its bytes, a complete sequence that is not the shortest form is never written
+// back and named by no squeeze set, a 0 is never a member, delimiter or escape. Every text lives in
+// a heap block of exactly its units, and the string kinds hold exact blocks too, so a read past a
+// terminator is reported.
 #include <climits>
 #include <cstdint>
 #include <set>
@@ -55,7 +54,9 @@ std::vector<TChar> Decode(const std::basic_string<TUnit>& text, std::size_t from
       chars.push_back({c.value, from + c.start, from + c.start + c.length, !c.nonShortest});
     }
   } else {
-    for (std::size_t i = from; i < text.size(); ++i) chars.push_back({text[i], i, i + 1, true});
+    for (const VKModelChar& c : VKModelUtf16Walk(text.data() + from, text.size() - from)) {
+      chars.push_back({c.value, from + c.start, from + c.start + c.length, true});
+    }
   }
   return chars;
 }
@@ -106,17 +107,20 @@ std::basic_string<TUnit> SqueezeModel(const std::basic_string<TUnit>& text,
   };
   for (std::size_t i = 0; i < chars.size();) {
     const TChar& c = chars[i++];
+    // A character that is never written back is named by no set.
+    if (!c.writable) continue;
     if (c.value != 0 && quotes.count(c.value) != 0) {
       keep(c);
       while (i < chars.size()) {
         const TChar& d = chars[i++];
         keep(d);
-        if (d.value == c.value) break;
+        if (d.value == c.value && d.writable) break;
       }
     } else if (c.value != 0 && runs.count(c.value) != 0) {
-      // The run stops before a quote, which opens its stretch next.
-      while (i < chars.size() && chars[i].value != 0 && runs.count(chars[i].value) != 0 &&
-             quotes.count(chars[i].value) == 0) {
+      // The run stops before a quote, which opens its stretch next, and
+      // before a character that is never written back.
+      while (i < chars.size() && chars[i].writable && chars[i].value != 0 &&
+             runs.count(chars[i].value) != 0 && quotes.count(chars[i].value) == 0) {
         ++i;
       }
       if (trim && i == chars.size()) break;

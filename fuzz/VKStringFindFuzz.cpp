@@ -2,8 +2,10 @@
 // kinds against simple models.
 //
 // A text, a pattern (often cut from the text), a set and a position come
-// from the input. UTF-16: every search must equal the standard string's
-// find, rfind, find_first_of and find_last_of, whatever the units. UTF-8,
+// from the input. UTF-16, whatever the units: every search must find only
+// whole characters of the character step (VKModelUtf16Walk), a pair as its
+// code point, as the standard string's find and rfind checked at character
+// boundaries and a walk over the characters give them. UTF-8,
 // whatever the bytes: a text search from a byte start must find the first
 // (or last) byte match that begins and ends on character starts of the
 // model walk (VKModelUtf8Walk), and every form, code points included, must
@@ -30,8 +32,6 @@ namespace {
 
 constexpr int kAbsent = -1;
 
-int FromPos(std::size_t pos) { return pos == std::string::npos ? kAbsent : static_cast<int>(pos); }
-
 template <class TString>
 void CheckHit(const TString& s, const typename TString::Unit* hit, int index, bool inBytes) {
   if (hit == nullptr) {
@@ -42,45 +42,134 @@ void CheckHit(const TString& s, const typename TString::Unit* hit, int index, bo
   VK_FUZZ_CHECK(s._IndexOfHit(hit, inBytes) == index);
 }
 
+// The characters of a UTF-16 text by the character step (VKModelUtf16Walk):
+// where each begins, and whether a unit offset (the length included) is a
+// boundary between two of them.
+struct TWideWalk {
+  std::vector<VKModelChar> chars;
+  std::vector<bool> isStart;
+};
+
+TWideWalk WalkWide(const std::u16string& text) {
+  TWideWalk walk{VKModelUtf16Walk(text.data(), text.size()), {}};
+  walk.isStart.assign(text.size() + 1, false);
+  for (const VKModelChar& c : walk.chars) walk.isStart[c.start] = true;
+  walk.isStart[text.size()] = true;
+  return walk;
+}
+
+// Whether the characters of a set text hold value.
+bool SetHolds(const std::u16string& set, std::uint32_t value) {
+  for (const VKModelChar& c : VKModelUtf16Walk(set.data(), set.size())) {
+    if (c.value == value) return true;
+  }
+  return false;
+}
+
+// UTF-16, from a position on a character boundary: every search finds only
+// whole characters. A text search finds the first (or last) unit match
+// that begins and ends on boundaries, a unit finds only a character that
+// is that unit (never half of a pair), and a set find walks the characters,
+// a pair as its code point. From a position inside a pair only the bounds
+// of what the searches give are checked.
 template <class TString>
 void CheckWide(const TString& s, const std::u16string& text, const std::u16string& pattern,
                const std::u16string& set, int position) {
   VK_FUZZ_CHECK(std::u16string(s.GetText(), s.GetLength()) == text);
   const int length = static_cast<int>(text.size());
-
-  // Forwards: a negative start is 0, one past the length finds nothing.
+  const TWideWalk walk = WalkWide(text);
+  const auto whole = [&](std::size_t at, std::size_t size) {
+    return walk.isStart[at] && walk.isStart[at + size];
+  };
+  const auto lone = [&](std::size_t at) { return walk.isStart[at] && walk.isStart[at + 1]; };
   const int start = std::max(position, 0);
   const bool inText = position <= length;
-  int expected = pattern.empty() || !inText ? kAbsent : FromPos(text.find(pattern, start));
+  const int end = std::min(position, length);
+  if (position > 0 && position < length && !walk.isStart[static_cast<std::size_t>(position)]) {
+    for (const int found :
+         {s.Find(pattern.c_str(), position), s.ReverseFind(pattern.c_str(), position),
+          s.FindFirstOf(set.c_str(), position), s.FindFirstNotOf(set.c_str(), position),
+          s.FindLastOf(set.c_str(), position), s.FindLastNotOf(set.c_str(), position)}) {
+      VK_FUZZ_CHECK(found >= kAbsent && found <= length);
+    }
+    return;
+  }
+
+  // Forwards: a negative start is 0, one past the length finds nothing.
+  int expected = kAbsent;
+  if (!pattern.empty() && inText) {
+    for (std::size_t at = text.find(pattern, start); at != std::u16string::npos;
+         at = text.find(pattern, at + 1)) {
+      if (whole(at, pattern.size())) {
+        expected = static_cast<int>(at);
+        break;
+      }
+    }
+  }
   VK_FUZZ_CHECK(s.Find(pattern.c_str(), position) == expected);
   VK_FUZZ_CHECK(s.Find(pattern.c_str(), {position, true}) == expected);
   CheckHit(s, s.FindPtr(pattern.c_str(), position), expected, false);
   if (!pattern.empty()) {
-    expected = inText ? FromPos(text.find(pattern[0], start)) : kAbsent;
+    expected = kAbsent;
+    for (std::size_t at = inText ? text.find(pattern[0], start) : std::u16string::npos;
+         at != std::u16string::npos; at = text.find(pattern[0], at + 1)) {
+      if (lone(at)) {
+        expected = static_cast<int>(at);
+        break;
+      }
+    }
     VK_FUZZ_CHECK(s.Find(pattern[0], position) == expected);
   }
-  expected = set.empty() || !inText ? kAbsent : FromPos(text.find_first_of(set, start));
-  VK_FUZZ_CHECK(s.FindFirstOf(set.c_str(), position) == expected);
-  expected = set.empty() || !inText ? kAbsent : FromPos(text.find_first_not_of(set, start));
-  VK_FUZZ_CHECK(s.FindFirstNotOf(set.c_str(), position) == expected);
+  int firstOf = kAbsent;
+  int firstNotOf = kAbsent;
+  if (!set.empty() && inText) {
+    for (const VKModelChar& c : walk.chars) {
+      if (static_cast<int>(c.start) < start) continue;
+      const bool held = c.value != 0 && SetHolds(set, c.value);
+      if (held && firstOf == kAbsent) firstOf = static_cast<int>(c.start);
+      if (!held && firstNotOf == kAbsent) firstNotOf = static_cast<int>(c.start);
+    }
+  }
+  VK_FUZZ_CHECK(s.FindFirstOf(set.c_str(), position) == firstOf);
+  VK_FUZZ_CHECK(s.FindFirstNotOf(set.c_str(), position) == firstNotOf);
 
   // Backwards: a negative end finds nothing, one past the length is the length.
-  const int end = std::min(position, length);
-  if (position < 0 || pattern.empty() || static_cast<int>(pattern.size()) > end) {
-    expected = kAbsent;
-  } else {
-    expected = FromPos(text.rfind(pattern, end - pattern.size()));
+  expected = kAbsent;
+  if (position >= 0 && !pattern.empty() && static_cast<int>(pattern.size()) <= end) {
+    for (std::size_t at = text.rfind(pattern, end - pattern.size()); at != std::u16string::npos;
+         at = at == 0 ? std::u16string::npos : text.rfind(pattern, at - 1)) {
+      if (whole(at, pattern.size())) {
+        expected = static_cast<int>(at);
+        break;
+      }
+    }
   }
   VK_FUZZ_CHECK(s.ReverseFind(pattern.c_str(), position) == expected);
   VK_FUZZ_CHECK(s.FindLast(pattern.c_str(), {position, true}) == expected);
   if (!pattern.empty()) {
-    expected = position <= 0 ? kAbsent : FromPos(text.rfind(pattern[0], end - 1));
+    expected = kAbsent;
+    for (std::size_t at = position <= 0 ? std::u16string::npos : text.rfind(pattern[0], end - 1);
+         at != std::u16string::npos;
+         at = at == 0 ? std::u16string::npos : text.rfind(pattern[0], at - 1)) {
+      if (lone(at)) {
+        expected = static_cast<int>(at);
+        break;
+      }
+    }
     VK_FUZZ_CHECK(s.ReverseFind(pattern[0], position) == expected);
   }
-  expected = set.empty() || position <= 0 ? kAbsent : FromPos(text.find_last_of(set, end - 1));
-  VK_FUZZ_CHECK(s.FindLastOf(set.c_str(), position) == expected);
-  expected = set.empty() || position <= 0 ? kAbsent : FromPos(text.find_last_not_of(set, end - 1));
-  VK_FUZZ_CHECK(s.FindLastNotOf(set.c_str(), position) == expected);
+  int lastOf = kAbsent;
+  int lastNotOf = kAbsent;
+  if (!set.empty() && position > 0) {
+    for (const VKModelChar& c : walk.chars) {
+      if (static_cast<int>(c.start) >= end) break;
+      const bool held = c.value != 0 && SetHolds(set, c.value);
+      if (held) lastOf = static_cast<int>(c.start);
+      if (!held) lastNotOf = static_cast<int>(c.start);
+    }
+  }
+  VK_FUZZ_CHECK(s.FindLastOf(set.c_str(), position) == lastOf);
+  VK_FUZZ_CHECK(s.FindLastNotOf(set.c_str(), position) == lastNotOf);
 }
 
 // The characters of a UTF-8 text as the model walks them: the byte offset
