@@ -118,7 +118,7 @@ void Run(FuzzedDataProvider& input, const std::basic_string<typename TString::Un
   // Split at the same set without quotes cuts where the any-of loop does.
   if (mode == 0) {
     using TPiece = VKString<std::conditional_t<TString::kIsWide, TUtf16, TUtf8>, TOwned>;
-    const VKCharSet<Unit> set(delimiterBlock.Get(), false, false);
+    const VKCharSet<Unit> set(delimiterBlock.Get(), false);
     std::vector<TPiece> pieces;
     Split(textBlock.Get(), pieces, set, false, false, false);
     std::vector<TText> plain;

@@ -8,9 +8,8 @@
 #include "chardata/VKUtf8.h"
 
 template <class TUnit>
-VKCharSet<TUnit>::VKCharSet(const TUnit* text, bool caseFold, bool copy)
+VKCharSet<TUnit>::VKCharSet(const TUnit* text, bool caseFold)
     : m_entries(m_inlineEntries), m_onHeap(false), m_single(true), m_caseFold(caseFold) {
-  (void)copy;
   if (text == nullptr || *text == 0) {
     _SetEmpty();
     return;

@@ -51,10 +51,10 @@ class VKCharSet {
 
   // Builds the set from zero-terminated text; null reads as empty. With
   // caseFold every entry is folded by Fold(), and users fold what they
-  // compare alike. The text is always read into entries of the set's own,
-  // so copy has no effect and the text may change once the set is built.
-  // Throws std::bad_alloc when a heap array cannot be had.
-  VKCharSet(const TUnit* text, bool caseFold, bool copy = false);
+  // compare alike. The text is read into entries of the set's own, so it
+  // may change once the set is built. Throws std::bad_alloc when a heap
+  // array cannot be had.
+  VKCharSet(const TUnit* text, bool caseFold);
 
   // A set of one character, unfolded; the value 0 gives the empty set.
   explicit VKCharSet(Entry value) noexcept;

@@ -64,7 +64,7 @@ auto VKStringFindNoCase<TWidth, TStorage>::_FindNoCase(const Unit* begin, const 
   // The set keeps the pattern's order, so it serves as its folded copy; its
   // matchers fold each text character the same way, read with the same
   // step.
-  const VKCharSet<Unit> folded(pattern, true, false);
+  const VKCharSet<Unit> folded(pattern, true);
   std::size_t entries = 0;
   while (folded.Entries()[entries] != 0) ++entries;
   if (entries > kLongPattern) {

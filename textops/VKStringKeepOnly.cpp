@@ -27,8 +27,9 @@ auto VKStringKeepOnly<TWidth, TStorage>::KeepOnly(const Unit* set) noexcept -> T
     s.Empty();
     return s;
   }
-  // Its own copy on both widths, since the entries are rewritten below.
-  VKCharSet<Unit> members(set, false, true);
+  // The entries are the set's own, so compacting them below leaves the set
+  // text as it was.
+  VKCharSet<Unit> members(set, false);
   Entry* const entries = members.MutableEntries();
   std::vector<std::pair<Entry, Entry>> ranges;
   std::size_t singles = 0;

@@ -256,8 +256,8 @@ auto VKStringTokens<TWidth, TStorage>::Tokenize(const Unit* text, int count, con
                                                 int& position, const Unit* quotes, bool skipEmpty,
                                                 int skipCount, bool* reachedEnd) -> TString {
   assert(CountFitsText(text, count));
-  const VKCharSet<Unit> delimiterSet(delimiters, false, false);
-  const VKCharSet<Unit> quoteSet(quotes, false, false);
+  const VKCharSet<Unit> delimiterSet(delimiters, false);
+  const VKCharSet<Unit> quoteSet(quotes, false);
   return _Tokenize(text, count, delimiterSet, true, skipEmpty, quoteSet, position, skipCount,
                    reachedEnd);
 }
@@ -268,7 +268,7 @@ auto VKStringTokens<TWidth, TStorage>::Tokenize(const Unit* text, int count, Cha
                                                 int skipCount, bool* reachedEnd) -> TString {
   assert(CountFitsText(text, count));
   const VKCharSet<Unit> delimiterSet(delimiter);
-  const VKCharSet<Unit> quoteSet(quotes, false, false);
+  const VKCharSet<Unit> quoteSet(quotes, false);
   return _Tokenize(text, count, delimiterSet, true, skipEmpty, quoteSet, position, skipCount,
                    reachedEnd);
 }
@@ -280,8 +280,8 @@ auto VKStringTokens<TWidth, TStorage>::TokenizeSequence(const Unit* text, int co
                                                         int skipCount, bool* reachedEnd)
     -> TString {
   assert(CountFitsText(text, count));
-  const VKCharSet<Unit> delimiterSet(sequence, false, false);
-  const VKCharSet<Unit> quoteSet(quotes, false, false);
+  const VKCharSet<Unit> delimiterSet(sequence, false);
+  const VKCharSet<Unit> quoteSet(quotes, false);
   return _Tokenize(text, count, delimiterSet, false, skipEmpty, quoteSet, position, skipCount,
                    reachedEnd);
 }
@@ -290,8 +290,8 @@ template <class TWidth, class TStorage>
 auto VKStringTokens<TWidth, TStorage>::Tokenize(const Unit* delimiters, int& position,
                                                 const Unit* quotes, bool skipEmpty, int skipCount,
                                                 bool* reachedEnd) const -> TString {
-  const VKCharSet<Unit> delimiterSet(delimiters, false, false);
-  const VKCharSet<Unit> quoteSet(quotes, false, false);
+  const VKCharSet<Unit> delimiterSet(delimiters, false);
+  const VKCharSet<Unit> quoteSet(quotes, false);
   const Unit* const text = Self().GetText();
   return _Tokenize(text, MemberCount(Self()), delimiterSet, true, skipEmpty, quoteSet, position,
                    skipCount, reachedEnd, text + Self().GetLength());
@@ -302,7 +302,7 @@ auto VKStringTokens<TWidth, TStorage>::Tokenize(Char delimiter, int& position, c
                                                 bool skipEmpty, int skipCount,
                                                 bool* reachedEnd) const -> TString {
   const VKCharSet<Unit> delimiterSet(delimiter);
-  const VKCharSet<Unit> quoteSet(quotes, false, false);
+  const VKCharSet<Unit> quoteSet(quotes, false);
   const Unit* const text = Self().GetText();
   return _Tokenize(text, MemberCount(Self()), delimiterSet, true, skipEmpty, quoteSet, position,
                    skipCount, reachedEnd, text + Self().GetLength());
@@ -313,8 +313,8 @@ auto VKStringTokens<TWidth, TStorage>::TokenizeSequence(const Unit* sequence, in
                                                         const Unit* quotes, bool skipEmpty,
                                                         int skipCount, bool* reachedEnd) const
     -> TString {
-  const VKCharSet<Unit> delimiterSet(sequence, false, false);
-  const VKCharSet<Unit> quoteSet(quotes, false, false);
+  const VKCharSet<Unit> delimiterSet(sequence, false);
+  const VKCharSet<Unit> quoteSet(quotes, false);
   const Unit* const text = Self().GetText();
   return _Tokenize(text, MemberCount(Self()), delimiterSet, false, skipEmpty, quoteSet, position,
                    skipCount, reachedEnd, text + Self().GetLength());

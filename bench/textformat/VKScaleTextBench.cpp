@@ -35,7 +35,7 @@ void RegisterPieces() {
 
   const Units comma = u(",");
   VKScaleQuery<S>("Split_every", kScaleTextSizes, repeat("a,"), [comma](const S& s) {
-    const VKCharSet<Unit> delimiters(comma.c_str(), false, false);
+    const VKCharSet<Unit> delimiters(comma.c_str(), false);
     std::vector<S> pieces;
     Split(s.GetText(), pieces, delimiters, false, false, false);
     return pieces.data();

@@ -124,7 +124,7 @@ void RegisterSets() {
     return s.Tokenize(in.set.c_str(), position, nullptr, true, 0, &reachedEnd).GetLength();
   });
   SetQuery<S>("Split", false, [](const S& s, const Input& in) {
-    const VKCharSet<Unit> delimiters(in.set.c_str(), false, false);
+    const VKCharSet<Unit> delimiters(in.set.c_str(), false);
     std::vector<std::conditional_t<S::kIsWide, VKWideString, VKUtf8String>> pieces;
     Split(s.GetText(), pieces, delimiters, false, true, false);
     return pieces.size();

@@ -43,7 +43,7 @@ std::string CsvText(std::size_t bytes) {
 
 void BM_SplitVK(benchmark::State& state) {
   const std::string text = CsvText(static_cast<std::size_t>(state.range(0)));
-  const VKCharSet<char> comma(",", false, false);
+  const VKCharSet<char> comma(",", false);
 #ifdef VK_BENCH_HAVE_ABSL
   {
     std::vector<VKUtf8String> ours;

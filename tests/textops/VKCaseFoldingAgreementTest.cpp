@@ -154,7 +154,7 @@ TYPED_TEST(CaseFoldingAgreement, EveryNoCaseMemberAnswersAlike) {
       }
 
       // The case-folded set read as a sequence, as the search reads it.
-      const VKCharSet<Unit> folded(b.c_str(), true, false);
+      const VKCharSet<Unit> folded(b.c_str(), true);
       const Unit* cursor = a.c_str();
       const bool sequence = folded.MatchFirst(VKCharSet<Unit>::DecodeNext(cursor)) &&
                             folded.MatchRest(cursor) && *cursor == 0;
@@ -354,7 +354,7 @@ TYPED_TEST(WidePairFolding, MembersAnswerAsTheExactOnesOnFoldedTexts) {
         const std::u32string members = CharactersOf(fp);
         for (const char32_t c : CharactersOf(fs)) cuts += members.find(c) != std::u32string::npos;
         std::vector<VKWideString> pieces;
-        Split(subject.c_str(), pieces, VKCharSet<Unit>(p, true, false), false, false, false);
+        Split(subject.c_str(), pieces, VKCharSet<Unit>(p, true), false, false, false);
         EXPECT_EQ(pieces.size(), cuts + 1);
       }
     }
@@ -373,8 +373,7 @@ TYPED_TEST(CaseFoldingAgreement, SplitAtAFoldedSharpS) {
   const auto capital = TestFixture::T("\xE1\xBA\x9E");
   for (const auto* delimiter : {&sharp, &capital}) {
     std::vector<Owned> pieces;
-    Split(text.c_str(), pieces, VKCharSet<Unit>(delimiter->c_str(), true, false), false, false,
-          false);
+    Split(text.c_str(), pieces, VKCharSet<Unit>(delimiter->c_str(), true), false, false, false);
     ASSERT_EQ(pieces.size(), 3u);
     using Text = typename TestFixture::Text;
     EXPECT_EQ(Text(pieces[0].GetText()), TestFixture::T("a"));

@@ -1,8 +1,8 @@
 // VKCharSetTest.cpp - building, folding, comparing and probing character sets.
 //
 // Behaviour common to both widths runs as typed tests; texts are written as
-// UTF-8 and turned into UTF-16 for the wide set. Borrowing, UTF-8 decoding
-// and the wide fold have tests of their own.
+// UTF-8 and turned into UTF-16 for the wide set. UTF-8 decoding, the UTF-16
+// character step and the wide fold have tests of their own.
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -69,22 +69,35 @@ TYPED_TEST(CharSetTest, BuildsEntriesInTextOrder) {
       {"a\xE2\x82\xAC", false, {'a', 0x20AC}, false},
   };
   for (const TCase& c : kCases) {
-    for (const bool copy : {false, true}) {
-      SCOPED_TRACE(testing::Message()
-                   << '"' << c.text << "\" fold " << c.caseFold << " copy " << copy);
-      const auto text = Lit<TypeParam>(c.text);
-      const VKCharSet<TypeParam> set(text.c_str(), c.caseFold, copy);
-      EXPECT_EQ(EntriesOf(set), c.entries);
-      EXPECT_EQ(set.IsSingle(), c.single);
-      EXPECT_EQ(set.IsCaseFolded(), c.caseFold);
-      EXPECT_FALSE(set.IsOnHeap());
-    }
+    SCOPED_TRACE(testing::Message() << '"' << c.text << "\" fold " << c.caseFold);
+    const auto text = Lit<TypeParam>(c.text);
+    const VKCharSet<TypeParam> set(text.c_str(), c.caseFold);
+    EXPECT_EQ(EntriesOf(set), c.entries);
+    EXPECT_EQ(set.IsSingle(), c.single);
+    EXPECT_EQ(set.IsCaseFolded(), c.caseFold);
+    EXPECT_FALSE(set.IsOnHeap());
   }
+}
+
+// The entries are the set's own, in the object and on the heap: a text
+// changed after the set is built changes no entry.
+TYPED_TEST(CharSetTest, ReadsItsTextIntoEntriesOfItsOwn) {
+  auto text = Lit<TypeParam>("abc");
+  VKCharSet<TypeParam> set(text.c_str(), false);
+  text[1] = 'x';
+  EXPECT_EQ(EntriesOf(set), (Entries{'a', 'b', 'c'}));
+  EXPECT_NE(static_cast<const void*>(set.Entries()), static_cast<const void*>(text.c_str()));
+  EXPECT_EQ(set.MutableEntries(), set.Entries());
+  auto longText = Lit<TypeParam>(std::string(300, 'k'));
+  const VKCharSet<TypeParam> longSet(longText.c_str(), false);
+  longText[7] = 'x';
+  EXPECT_TRUE(longSet.IsOnHeap());
+  EXPECT_EQ(EntriesOf(longSet), Entries(300, 'k'));
 }
 
 TYPED_TEST(CharSetTest, NullTextIsEmpty) {
   for (const bool caseFold : {false, true}) {
-    const VKCharSet<TypeParam> set(nullptr, caseFold, false);
+    const VKCharSet<TypeParam> set(nullptr, caseFold);
     EXPECT_EQ(set.Entries()[0], 0u);
     EXPECT_TRUE(set.IsSingle());
     EXPECT_FALSE(set.IsOnHeap());
@@ -126,7 +139,7 @@ TYPED_TEST(CharSetTest, SpillsToTheHeapFrom255Entries) {
       for (int i = 1; i < c.count; ++i) utf8 += unit;
       utf8 += "Z";
       const auto text = Lit<TypeParam>(utf8);
-      const VKCharSet<TypeParam> set(text.c_str(), caseFold, true);
+      const VKCharSet<TypeParam> set(text.c_str(), caseFold);
       Entries expected(c.count - 1, caseFold ? folded : entry);
       expected.push_back(caseFold ? 'z' : 'Z');
       EXPECT_EQ(set.IsOnHeap(), c.onHeap);
@@ -160,8 +173,8 @@ TYPED_TEST(CharSetTest, EqualityComparesEntriesInOrder) {
     SCOPED_TRACE(testing::Message() << '"' << c.a << "\" vs \"" << c.b << '"');
     const auto a = Lit<TypeParam>(c.a);
     const auto b = Lit<TypeParam>(c.b);
-    const VKCharSet<TypeParam> setA(a.c_str(), c.foldA, false);
-    const VKCharSet<TypeParam> setB(b.c_str(), c.foldB, false);
+    const VKCharSet<TypeParam> setA(a.c_str(), c.foldA);
+    const VKCharSet<TypeParam> setB(b.c_str(), c.foldB);
     EXPECT_EQ(setA == setB, c.equal);
     EXPECT_EQ(setB == setA, c.equal);
   }
@@ -170,16 +183,16 @@ TYPED_TEST(CharSetTest, EqualityComparesEntriesInOrder) {
 TYPED_TEST(CharSetTest, EqualityAcrossStorage) {
   using Entry = typename VKCharSet<TypeParam>::Entry;
   const auto a = Lit<TypeParam>("a");
-  EXPECT_TRUE(VKCharSet<TypeParam>(Entry{'a'}) == VKCharSet<TypeParam>(a.c_str(), false, false));
-  EXPECT_TRUE(VKCharSet<TypeParam>(Entry{0}) == VKCharSet<TypeParam>(nullptr, false, false));
+  EXPECT_TRUE(VKCharSet<TypeParam>(Entry{'a'}) == VKCharSet<TypeParam>(a.c_str(), false));
+  EXPECT_TRUE(VKCharSet<TypeParam>(Entry{0}) == VKCharSet<TypeParam>(nullptr, false));
 
   const auto longText = Lit<TypeParam>(std::string(300, 'k'));
-  const VKCharSet<TypeParam> heap(longText.c_str(), false, true);
-  const VKCharSet<TypeParam> other(longText.c_str(), false, true);
+  const VKCharSet<TypeParam> heap(longText.c_str(), false);
+  const VKCharSet<TypeParam> other(longText.c_str(), false);
   ASSERT_TRUE(heap.IsOnHeap());
   EXPECT_TRUE(heap == other);
   const auto shorter = Lit<TypeParam>(std::string(299, 'k'));
-  EXPECT_FALSE(heap == VKCharSet<TypeParam>(shorter.c_str(), false, true));
+  EXPECT_FALSE(heap == VKCharSet<TypeParam>(shorter.c_str(), false));
 }
 
 TYPED_TEST(CharSetTest, Contains) {
@@ -210,7 +223,7 @@ TYPED_TEST(CharSetTest, Contains) {
     SCOPED_TRACE(testing::Message()
                  << '"' << c.set << "\" fold " << c.caseFold << " probe " << c.probe);
     const auto text = Lit<TypeParam>(c.set);
-    const VKCharSet<TypeParam> set(text.c_str(), c.caseFold, false);
+    const VKCharSet<TypeParam> set(text.c_str(), c.caseFold);
     EXPECT_EQ(set.Contains(static_cast<Entry>(c.probe)), c.found);
   }
   const VKCharSet<TypeParam> zero(Entry{0});
@@ -219,14 +232,14 @@ TYPED_TEST(CharSetTest, Contains) {
 
 TYPED_TEST(CharSetTest, MatchFirstTestsOnlyTheFirstEntry) {
   const auto text = Lit<TypeParam>("ab");
-  const VKCharSet<TypeParam> plain(text.c_str(), false, false);
-  const VKCharSet<TypeParam> folded(text.c_str(), true, false);
+  const VKCharSet<TypeParam> plain(text.c_str(), false);
+  const VKCharSet<TypeParam> folded(text.c_str(), true);
   EXPECT_TRUE(plain.MatchFirst('a'));
   EXPECT_FALSE(plain.MatchFirst('b'));
   EXPECT_FALSE(plain.MatchFirst('A'));
   EXPECT_TRUE(folded.MatchFirst('a'));
   EXPECT_TRUE(folded.MatchFirst('A'));
-  const VKCharSet<TypeParam> empty(nullptr, false, false);
+  const VKCharSet<TypeParam> empty(nullptr, false);
   EXPECT_FALSE(empty.MatchFirst(0));
   EXPECT_FALSE(empty.MatchFirst('a'));
 }
@@ -256,7 +269,7 @@ TYPED_TEST(CharSetTest, MatchRestMovesOnlyOnAMatch) {
     SCOPED_TRACE(testing::Message() << '"' << c.sequence << "\" at \"" << c.text << '"');
     const auto sequence = Lit<TypeParam>(c.sequence);
     const auto text = Lit<TypeParam>(c.text);
-    const VKCharSet<TypeParam> set(sequence.c_str(), c.caseFold, false);
+    const VKCharSet<TypeParam> set(sequence.c_str(), c.caseFold);
     const TypeParam* cursor = text.c_str();
     EXPECT_EQ(set.MatchRest(cursor), c.moved >= 0);
     EXPECT_EQ(cursor - text.c_str(), c.moved >= 0 ? c.moved : 0);
@@ -267,7 +280,7 @@ TYPED_TEST(CharSetTest, MatchRestMovesOnlyOnAMatch) {
 // the probes read only up to the new terminator.
 TYPED_TEST(CharSetTest, RewritingOwnedEntries) {
   const auto text = Lit<TypeParam>("abc");
-  VKCharSet<TypeParam> set(text.c_str(), false, true);
+  VKCharSet<TypeParam> set(text.c_str(), false);
   auto* entries = set.MutableEntries();
   entries[0] = 'c';
   entries[1] = 0;
@@ -285,8 +298,8 @@ TYPED_TEST(CharSetTest, RewritingOwnedEntries) {
 // UTF-8 sets
 
 TEST(Utf8CharSet, FoldsThroughTheCaseTable) {
-  const VKCharSet<char> set("A\xC3\x89\xE2\x82\xAC", true, false);  // A, E acute, euro
-  EXPECT_EQ(EntriesOf(set), (Entries{'a', 0xE9, 0x20AC}));          // the euro has no case
+  const VKCharSet<char> set("A\xC3\x89\xE2\x82\xAC", true);  // A, E acute, euro
+  EXPECT_EQ(EntriesOf(set), (Entries{'a', 0xE9, 0x20AC}));   // the euro has no case
   EXPECT_FALSE(set.IsSingle());
   EXPECT_TRUE(set.Contains(0xE9));
   EXPECT_TRUE(set.Contains(0xC9));
@@ -318,7 +331,7 @@ TEST(Utf8CharSet, DecodesByTheBoundedStep) {
   for (const TCase& c : kCases) {
     SCOPED_TRACE(Hex(c.text));
     const VKExactText text(c.text);  // the sanitizer sees any read past the end
-    const VKCharSet<char> set(text.get(), false, false);
+    const VKCharSet<char> set(text.get(), false);
     EXPECT_EQ(EntriesOf(set), c.entries);
     EXPECT_EQ(set.IsSingle(), c.entries.size() <= 1);
   }
@@ -328,20 +341,11 @@ TEST(Utf8CharSet, DecodesByTheBoundedStep) {
 // on a text whose last sequence the terminator cuts short.
 TEST(Utf8CharSet, CutShortTailOfAHeapSet) {
   const VKExactText text(std::string(254, 'a') + "\xF0\x9F");
-  const VKCharSet<char> set(text.get(), false, false);
+  const VKCharSet<char> set(text.get(), false);
   EXPECT_TRUE(set.IsOnHeap());
   const Entries entries = EntriesOf(set);
   ASSERT_EQ(entries.size(), 255u);
   EXPECT_EQ(entries.back(), kUtf8MalformedValue);
-}
-
-TEST(Utf8CharSet, CopyFlagChangesNothing) {
-  const std::string text = "abc";
-  VKCharSet<char> plain(text.c_str(), false, false);
-  VKCharSet<char> copied(text.c_str(), false, true);
-  EXPECT_TRUE(plain == copied);
-  EXPECT_NE(static_cast<const void*>(plain.Entries()), static_cast<const void*>(text.c_str()));
-  EXPECT_EQ(plain.MutableEntries(), plain.Entries());
 }
 
 TEST(Utf8CharSet, NeedsMoreUnits) {
@@ -365,28 +369,14 @@ TEST(Utf8CharSet, NeedsMoreUnits) {
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(Hex(c.from) + " -> " + Hex(c.to));
-    const VKCharSet<char> from(c.from, false, false);
-    const VKCharSet<char> to(c.to, false, false);
+    const VKCharSet<char> from(c.from, false);
+    const VKCharSet<char> to(c.to, false);
     EXPECT_EQ(from.NeedsMoreUnits(to), c.more);
   }
 }
 
 // ---------------------------------------------------------------------------
 // UTF-16 sets
-
-TEST(WideCharSet, ReadsItsTextIntoEntriesOfItsOwn) {
-  char16_t buffer[] = u"abc";
-  for (const bool copy : {false, true}) {
-    const VKCharSet<VKWChar> set(buffer, false, copy);
-    buffer[1] = u'x';
-    EXPECT_EQ(EntriesOf(set), (Entries{'a', 'b', 'c'}));
-    buffer[1] = u'b';
-  }
-  const std::u16string longText(300, u'k');
-  const VKCharSet<VKWChar> longSet(longText.c_str(), false, false);
-  EXPECT_TRUE(longSet.IsOnHeap());
-  EXPECT_EQ(EntriesOf(longSet), Entries(300, 'k'));
-}
 
 // A pair is one entry, its code point; a lone surrogate (a high one at the
 // end or before a non-low unit, a low one alone or before its high) is an
@@ -407,11 +397,11 @@ TEST(WideCharSet, ReadsTheUtf16CharacterStep) {
       {std::u16string{0xDBFF, 0xDFFF}, {0x10FFFF}},
   };
   for (const TCase& c : kCases) {
-    const VKCharSet<VKWChar> set(c.text.c_str(), false, false);
+    const VKCharSet<VKWChar> set(c.text.c_str(), false);
     EXPECT_EQ(EntriesOf(set), c.entries);
     EXPECT_EQ(set.IsSingle(), c.entries.size() == 1);
   }
-  const VKCharSet<VKWChar> pair(u"\U0001F600", false, false);
+  const VKCharSet<VKWChar> pair(u"\U0001F600", false);
   EXPECT_TRUE(pair.Contains(0x1F600));
   EXPECT_FALSE(pair.Contains(0xD83D));
   EXPECT_FALSE(pair.Contains(0xDE00));
@@ -437,7 +427,7 @@ TEST(WideCharSet, ReadsTheUtf16CharacterStep) {
 // A supplementary character folds as its code point, and a pair sequence
 // matches only whole characters.
 TEST(WideCharSet, FoldsAndMatchesPairsAsCodePoints) {
-  const VKCharSet<VKWChar> folded(u"\U00010400x", true, false);  // DESERET CAPITAL LONG I
+  const VKCharSet<VKWChar> folded(u"\U00010400x", true);  // DESERET CAPITAL LONG I
   EXPECT_EQ(EntriesOf(folded), (Entries{0x10428, 'x'}));
   EXPECT_TRUE(folded.Contains(0x10400));
   EXPECT_TRUE(folded.MatchFirst(0x10428));
@@ -446,14 +436,14 @@ TEST(WideCharSet, FoldsAndMatchesPairsAsCodePoints) {
   EXPECT_TRUE(folded.MatchRest(cursor));
   EXPECT_EQ(cursor, rest.c_str() + 1);
 
-  const VKCharSet<VKWChar> sequence(u"a\U0001F600", false, false);
+  const VKCharSet<VKWChar> sequence(u"a\U0001F600", false);
   const std::u16string whole = u"\U0001F600";
   const std::u16string half{0xD83D, 0xDE01};
   cursor = whole.c_str();
   EXPECT_TRUE(sequence.MatchRest(cursor));
   cursor = half.c_str();
   EXPECT_FALSE(sequence.MatchRest(cursor));
-  const VKCharSet<VKWChar> lone(std::u16string{'a', 0xD83D}.c_str(), false, false);
+  const VKCharSet<VKWChar> lone(std::u16string{'a', 0xD83D}.c_str(), false);
   cursor = whole.c_str();
   EXPECT_FALSE(lone.MatchRest(cursor));
 }
@@ -474,8 +464,8 @@ TEST(WideCharSet, NeedsMoreUnits) {
       {u"a", u"x\U0001F600", false},  // past the shorter set
   };
   for (const TCase& c : kCases) {
-    const VKCharSet<VKWChar> from(c.from.c_str(), false, false);
-    const VKCharSet<VKWChar> to(c.to.c_str(), false, false);
+    const VKCharSet<VKWChar> from(c.from.c_str(), false);
+    const VKCharSet<VKWChar> to(c.to.c_str(), false);
     EXPECT_EQ(from.NeedsMoreUnits(to), c.more);
   }
 }
@@ -492,7 +482,7 @@ TEST(WideCharSet, FoldIgnoresTheProcessLocale) {
     EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\u1E9E'), u'\u00DF');
     EXPECT_EQ(VKCharSet<VKWChar>::Fold(u'\xD83D'), u'\xD83D');
     EXPECT_EQ(VKCharSet<VKWChar>::Fold(0x10400), 0x10428u);
-    const VKCharSet<VKWChar> set(u"\u00C9", true, false);
+    const VKCharSet<VKWChar> set(u"\u00C9", true);
     EXPECT_EQ(EntriesOf(set), Entries{0xE9});
   }
   std::setlocale(LC_CTYPE, saved.c_str());

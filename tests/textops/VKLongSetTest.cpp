@@ -399,7 +399,7 @@ TYPED_TEST(LongSets, TokenizeAndSplitMatchTheCutModel) {
   }
   EXPECT_EQ(got, tokens);
 
-  const VKCharSet<Unit> delimiters(this->m_set.c_str(), false, false);
+  const VKCharSet<Unit> delimiters(this->m_set.c_str(), false);
   std::vector<std::conditional_t<TypeParam::kIsWide, VKWideString, VKUtf8String>> split;
   Split(text.c_str(), split, delimiters, false, false, false);
   std::vector<Text> splitTexts;

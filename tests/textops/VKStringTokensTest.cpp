@@ -225,8 +225,8 @@ TYPED_TEST(Tokens, CoreHonoursFolding) {
   using Unit = typename TestFixture::Unit;
   const auto text = this->T("axbXc");
   const auto x = this->T("x");
-  const VKCharSet<Unit> folded(x.c_str(), true, false);
-  const VKCharSet<Unit> noQuotes(static_cast<const Unit*>(nullptr), false, false);
+  const VKCharSet<Unit> folded(x.c_str(), true);
+  const VKCharSet<Unit> noQuotes(static_cast<const Unit*>(nullptr), false);
   int position = 0;
   bool reached = false;
   const int count = static_cast<int>(text.size()) + 1;
@@ -258,8 +258,8 @@ TYPED_TEST(Tokens, CoreFindsALongFoldedSequence) {
   }
   const auto text = this->T("ab" + upper + "cd" + upper + "ef");
   const auto sequence = this->T(lower);
-  const VKCharSet<Unit> folded(sequence.c_str(), true, false);
-  const VKCharSet<Unit> noQuotes(static_cast<const Unit*>(nullptr), false, false);
+  const VKCharSet<Unit> folded(sequence.c_str(), true);
+  const VKCharSet<Unit> noQuotes(static_cast<const Unit*>(nullptr), false);
   const int count = static_cast<int>(text.size()) + 1;
   for (const int from : {0, 1}) {
     int position = from;
@@ -384,7 +384,7 @@ TYPED_TEST(SplitPieces, TrimAndSkip) {
                                     << c.trimBlanks << " skip " << c.skipEmpty);
     const auto text = this->T(c.text);
     const auto delimiters = this->T(c.delimiters);
-    const VKCharSet<Unit> set(delimiters.c_str(), false, false);
+    const VKCharSet<Unit> set(delimiters.c_str(), false);
     std::vector<TypeParam> pieces;
     Split(text.c_str(), pieces, set, c.trimBlanks, c.skipEmpty, false);
     EXPECT_EQ(this->Pieces(pieces), this->Texts(c.pieces));
@@ -394,7 +394,7 @@ TYPED_TEST(SplitPieces, TrimAndSkip) {
 TYPED_TEST(SplitPieces, AppendNullAndFolding) {
   using Unit = typename TestFixture::Unit;
   const auto comma = this->T(",");
-  const VKCharSet<Unit> set(comma.c_str(), false, false);
+  const VKCharSet<Unit> set(comma.c_str(), false);
   std::vector<TypeParam> pieces;
   pieces.emplace_back(this->T("old").c_str(), 3);
   Split(this->T("a,b").c_str(), pieces, set, false, false, true);
@@ -407,7 +407,7 @@ TYPED_TEST(SplitPieces, AppendNullAndFolding) {
   EXPECT_EQ(this->Pieces(pieces), this->Texts({""}));
   // A folded set's folding is honoured.
   const auto x = this->T("x");
-  const VKCharSet<Unit> folded(x.c_str(), true, false);
+  const VKCharSet<Unit> folded(x.c_str(), true);
   Split(this->T("axbXc").c_str(), pieces, folded, false, false, false);
   EXPECT_EQ(this->Pieces(pieces), this->Texts({"a", "b", "c"}));
 }
@@ -434,7 +434,7 @@ TEST(SplitUtf8, DelimiterByteInsideASequence) {
       {"a\xC0,b", {"a\xC0", "b"}},
       {"\xE0\x80\xAC", {"\xE0\x80\xAC"}},
   };
-  const VKCharSet<char> comma(",", false, false);
+  const VKCharSet<char> comma(",", false);
   for (const TCase& c : kCases) {
     SCOPED_TRACE(c.text);
     std::vector<VKUtf8String> pieces;

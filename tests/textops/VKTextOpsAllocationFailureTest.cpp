@@ -109,7 +109,7 @@ TYPED_TEST(SplitAllocationFailure, TheVectorKeepsThePiecesBeforeTheFailure) {
     if (i > 0) text += comma;
     text += piece;
   }
-  const VKCharSet<typename TypeParam::Unit> set(comma.c_str(), false, false);
+  const VKCharSet<typename TypeParam::Unit> set(comma.c_str(), false);
   std::vector<TypeParam> pieces;
   const int blocks = VKWalkEachFailure(
       [&] {

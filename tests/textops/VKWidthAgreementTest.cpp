@@ -219,7 +219,7 @@ const auto kRows = std::make_tuple(
          [](auto& s, const TCase& c, auto& r) {
            using S = std::decay_t<decltype(s)>;
            std::vector<OwnedOf<S>> pieces;
-           const VKCharSet<typename S::Unit> delimiters(c.set.For(s), false, true);
+           const VKCharSet<typename S::Unit> delimiters(c.set.For(s), false);
            Split(s.GetText(), pieces, delimiters, c.flag, c.flag2, false);
            for (const auto& piece : pieces) r.Text(piece);
          }},
