@@ -386,7 +386,14 @@ void PutString(TSink<Unit>& out, const TSpec& spec, TArgs& args) {
     const Unit* text = va_arg(args.list, const Unit*);
     static constexpr Unit kNull[] = {'(', 'n', 'u', 'l', 'l', ')', 0};
     if (text == nullptr) text = kNull;
-    const std::int64_t length = SameWidthLength(text, spec.precision);
+    std::int64_t length = SameWidthLength(text, spec.precision);
+    if constexpr (sizeof(Unit) == 2) {
+      // A precision never cuts a surrogate pair: a high surrogate as the
+      // last unit it takes is left out, as the unit after it is not read.
+      if (length == spec.precision && length > 0 && Utf16IsHighSurrogate(text[length - 1])) {
+        --length;
+      }
+    }
     PutPadded(out, spec, length, [&] { out.PutRun(text, length); });
     return;
   }

@@ -31,7 +31,8 @@
 // string's as UTF-8, wide.ConvertToUTF8String().GetText(). Its %ls and
 // %lc take the platform's wchar_t, as printf's do. The UTF-16 form has no
 // such check (no compiler knows a UTF-16 printf); its %s, %ls and %c take
-// UTF-16, %hs UTF-8 text.
+// UTF-16, %hs UTF-8 text. A precision on a text counts units and never cuts
+// a surrogate pair: a high surrogate as the last unit it takes is left out.
 #ifndef VK_TEXTFORMAT_VKSTRINGPRINTF_H
 #define VK_TEXTFORMAT_VKSTRINGPRINTF_H
 #include "chardata/VKChar.h"

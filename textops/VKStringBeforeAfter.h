@@ -9,16 +9,17 @@
 // The first occurrence is the one Find finds, the last the one ReverseFind
 // finds (textops/VKStringFind.h, textops/VKStringReverseFind.h): over the
 // whole stored text, a zero inside it being a character that no pattern
-// holds, and on the UTF-8 kinds only where the pattern is whole characters
-// of the text. The "after" text runs to the stored end, zeros included. A
-// null or empty pattern never occurs; a null default reads as empty, and a
-// default is a C text, up to its first zero. The character is a code point
-// on the UTF-8 kinds and one unit on the UTF-16 kinds; its occurrence ends
-// where the walk leaves it, so the "after" text always starts on a
-// character start. The character 0 is the first zero unit, or the
-// terminator of a text without one: BeforeFirst then gives the whole text,
-// AfterFirst the empty text (its pointer form the terminator); the "last"
-// forms never find it and give the default.
+// holds, and only where the pattern is whole characters of the text (on
+// the UTF-16 kinds no half of a surrogate pair occurs). The "after" text
+// runs to the stored end, zeros included. A null or empty pattern never
+// occurs; a null default reads as empty, and a default is a C text, up to
+// its first zero. The character is a code point on the UTF-8 kinds and one
+// unit on the UTF-16 kinds (a surrogate occurs only where it stands alone);
+// its occurrence ends where the walk leaves it, so the "after" text always
+// starts on a character start. The character 0 is the first zero unit, or
+// the terminator of a text without one: BeforeFirst then gives the whole
+// text, AfterFirst the empty text (its pointer form the terminator); the
+// "last" forms never find it and give the default.
 //
 // On the reference kinds an "after" result, and a default, borrow the
 // text they come from (the source's or the caller's), which must stay alive

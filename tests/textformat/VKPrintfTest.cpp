@@ -145,8 +145,23 @@ TEST(Format, StringsAndCharactersOfEachWidth) {
   EXPECT_STREQ(narrow.GetText(), "xyz");
 
   VKWideString wide;
-  wide.Format(u"[%s][%ls][%4s][%.1s]", u"\u00E4\U0001F600", u"b", u"c", u"\U0001F600x");
-  EXPECT_EQ(std::u16string(wide.GetText()), u"[\u00E4\U0001F600][b][   c][\xD83D]");
+  wide.Format(u"[%s][%ls][%4s]", u"\u00E4\U0001F600", u"b", u"c");
+  EXPECT_EQ(std::u16string(wide.GetText()), u"[\u00E4\U0001F600][b][   c]");
+  // A precision counts units and never cuts a surrogate pair: a high
+  // surrogate as the last unit it takes is left out, the unit after it
+  // unread (so a lone high there goes too); a pair that fits is written
+  // whole, and a width pads what was written.
+  wide.Format(u"[%.1s][%.2s][%.3s][%4.2s][%.2s][%.1s]", u"\U0001F600x", u"a\U0001F600",
+              u"a\U0001F600x", u"a\U0001F600", u"\xDE00\U0001F600", u"\xD800");
+  EXPECT_EQ(std::u16string(wide.GetText()), u"[][a][a\U0001F600][   a][\xDE00][]");
+  // The precision bounds the reading: a buffer that ends with a high
+  // surrogate right at the precision is not read past.
+  const VKWChar cutPair[2] = {u'y', 0xD83D};
+  wide.Format(u"[%.2s]", cutPair);
+  EXPECT_EQ(std::u16string(wide.GetText()), u"[y]");
+  // Without a precision a lone surrogate is written as it is, last too.
+  wide.Format(u"%s%c", u"\xDE00", 0xD83D);
+  EXPECT_EQ(std::u16string(wide.GetText()), u"\xDE00\xD83D");
   // UTF-8 into the UTF-16 form; %hc is a byte, its unit the byte's value.
   wide.Format(u"[%hs][%.1hs][%c][%lc][%hc]", "\xC3\xA4\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", 0xD83D,
               0x20AC, 0xE9);
