@@ -118,10 +118,11 @@ run_with=()
 # Each fuzz target for 150 seconds, side by side (tools/fuzz.sh builds them
 # with Clang and prints its own stages). Why 150: CI has 2 cores and 90
 # minutes. Its 15 targets run two at a time, 8 rounds, so 150 s a target is
-# 20 minutes of runs; the rest of this command took about 25 minutes there
-# (30.5 with 40 s a target, of which the runs were 5.3), which leaves the
-# whole run near 45 minutes and room for the tests still to come below 50,
-# well inside the limit. 40 s did not reach an input that 8 minutes found
+# 20 minutes of runs; the rest of this command took about 20 minutes there
+# once the ThreadSanitizer and fallback stages compiled only the test files
+# they run, which leaves the whole run near 40 minutes and room for the
+# tests still to come below 50, well inside the limit. 40 s did not reach
+# an input that 8 minutes found
 # (kept since as a seed), so each target gets the longest time that fits.
 # A target added takes half a round more: lower the figure if the total
 # passes 50 minutes on 2 cores.
