@@ -47,6 +47,20 @@ build_suite() {  # name, extra cmake arguments...
   "${run_with[@]}" cmake --build "$root/build-$name" -j "$jobs" "${targets[@]}"
 }
 
+# A build made with VK_TEST_FILES_MATCHING compiles only the test files that
+# name a matching test on a line of their own; a test named otherwise (by a
+# macro) would be left out unseen. The release build, which compiled every
+# file, must list the same tests for the expression.
+same_tests_as_release() {  # name, the regular expression it was built with
+  local listed=(sed -n 's/^ *Test *#[0-9]*: //p')
+  if ! diff <(ctest --test-dir "$root/build-release" -N -R "$2" | "${listed[@]}" | sort) \
+    <(ctest --test-dir "$root/build-$1" -N -R "$2" | "${listed[@]}" | sort); then
+    echo "test: the $1 build of ${build_targets[*]} does not list the release build's" \
+      "tests for it ($2)" >&2
+    exit 1
+  fi
+}
+
 test_suite() {  # name, extra ctest arguments...
   local name=$1
   shift
@@ -65,6 +79,7 @@ test_suite release
 build_targets=(vk_textops_tests)
 build_suite regex-fallback -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-DVK_REGEX_READS_AUTOMATON=0 \
   -DVK_TEST_FILES_MATCHING=Regex
+same_tests_as_release regex-fallback Regex
 build_targets=()
 test_suite regex-fallback -R 'Regex'
 
@@ -91,9 +106,6 @@ test_suite asan
 # fixed memory layout can clash with the wider randomisation of newer
 # kernels.
 tsan_tests='Concurrent|SharedLibrary|TessfoldHost'
-tsan_listed() {  # build folder -> the names of its tests for ThreadSanitizer, sorted
-  ctest --test-dir "$1" -N -R "$tsan_tests" | sed -n 's/^ *Test *#[0-9]*: //p' | sort
-}
 mapfile -t build_targets < <(ctest --test-dir "$root/build-release" -N -R "$tsan_tests" \
   --show-only=json-v1 | python3 -c '
 import json, os, sys
@@ -106,11 +118,7 @@ export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 if setarch "$(uname -m)" -R true 2>/dev/null; then run_with=(setarch "$(uname -m)" -R); fi
 build_suite tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_SANITIZE=thread \
   -DVK_TEST_FILES_MATCHING="$tsan_tests"
-if ! diff <(tsan_listed "$root/build-release") <(tsan_listed "$root/build-tsan"); then
-  echo "test: the ThreadSanitizer build of ${build_targets[*]} does not list the" \
-    "release build's tests for it ($tsan_tests)" >&2
-  exit 1
-fi
+same_tests_as_release tsan "$tsan_tests"
 build_targets=()
 test_suite tsan -R "$tsan_tests"
 run_with=()
