@@ -9,11 +9,16 @@
 // work, not at the top of the signal stack over the first handler's; that
 // handler searches too and returns, and the first call gives its answer.
 // The thread's alternate signal stack and signal mask are the same after
-// the call as before it, inside the first handler and after it.
+// the call as before it, inside the first handler and after it; so too
+// when the work throws, and in a child that the work forks.
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,6 +27,7 @@
 #include "tests/textops/VKTextOpsFixture.h"
 #include "textops/VKRegexLookaheads.h"
 #include "textops/VKRegexProbe.h"
+#include "textops/VKRegexStack.h"
 #include "textops/VKStringRegex.h"
 
 namespace {
@@ -217,6 +223,103 @@ TYPED_TEST(RegexSignalStack, OtherWorkGivesItsAnswer) {
     EXPECT_EQ(this->SearchOnSignalStack(how, "(?:a|b)*c", pairs), 0) << how.name;
     EXPECT_EQ(this->SearchOnSignalStack(how, "x(a|b)*c", alternating), 2000) << how.name;
   }
+}
+
+// How the work of a call from the signal stack ends.
+enum class TJobEnd { kReturns, kThrows, kForks };
+
+// What the handler of RunsFromTheSignalStack saw, inside the work and
+// after the call.
+struct TJobSeen {
+  bool regexStackRegistered = false;  // in the work: the regex stack is the signal stack
+  bool callerMaskInWork = false;      // in the work: the handler's mask holds
+  bool threw = false;                 // the work's exception reached the handler
+  bool keptState = false;             // after the call: signal stack and mask as before
+};
+
+TJobEnd g_jobEnd = TJobEnd::kReturns;
+TJobSeen g_jobSeen;
+sigset_t g_handlerMask;
+bool g_inChild = false;
+
+void Job(void*) {
+  stack_t during{};
+  sigset_t mask;
+  sigemptyset(&mask);
+  sigaltstack(nullptr, &during);
+  pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+  g_jobSeen.regexStackRegistered =
+      reinterpret_cast<std::uintptr_t>(during.ss_sp) == VKRegexStackFloor() &&
+      during.ss_size == kVKRegexStackSize && (during.ss_flags & SS_ONSTACK) != 0;
+  g_jobSeen.callerMaskInWork = SameMask(mask, g_handlerMask);
+  if (g_jobEnd == TJobEnd::kThrows) throw std::runtime_error("out of the work");
+  if (g_jobEnd == TJobEnd::kForks) g_inChild = fork() == 0;
+}
+
+void JobHandler(int) {
+  stack_t before{};
+  stack_t after{};
+  sigset_t maskAfter;
+  sigemptyset(&g_handlerMask);
+  sigemptyset(&maskAfter);
+  sigaltstack(nullptr, &before);
+  pthread_sigmask(SIG_SETMASK, nullptr, &g_handlerMask);
+  try {
+    VKRunOnRegexStack(&Job, nullptr);
+  } catch (const std::runtime_error&) {
+    g_jobSeen.threw = true;
+  }
+  sigaltstack(nullptr, &after);
+  pthread_sigmask(SIG_SETMASK, nullptr, &maskAfter);
+  g_jobSeen.keptState = SameStack(before, after) && SameMask(g_handlerMask, maskAfter);
+  if (g_inChild) {
+    const TJobSeen& seen = g_jobSeen;
+    _exit(seen.regexStackRegistered && seen.callerMaskInWork && seen.keptState ? 0 : 1);
+  }
+}
+
+// A call from a handler on the signal stack registers the regex stack in
+// its place for the work, under the handler's mask, and puts both back
+// however the work ends: when it returns, when it throws (the exception
+// reaches the handler), and in the child of a fork() inside it.
+TEST(RegexSignalStackCall, PutsTheSignalStackAndMaskBack) {
+#ifdef VK_TEST_TSAN
+  GTEST_SKIP() << "ThreadSanitizer reports every allocation in a signal handler";
+#endif
+  std::vector<char> signalStack(256 * 1024);
+  stack_t own{};
+  own.ss_sp = signalStack.data();
+  own.ss_size = signalStack.size();
+  stack_t was{};
+  ASSERT_EQ(sigaltstack(&own, &was), 0);
+  struct sigaction action {};
+  action.sa_handler = &JobHandler;
+  action.sa_flags = SA_ONSTACK;
+  sigemptyset(&action.sa_mask);
+  sigaddset(&action.sa_mask, SIGUSR2);  // a mask of the handler's own
+  struct sigaction wasAction {};
+  ASSERT_EQ(sigaction(SIGUSR1, &action, &wasAction), 0);
+  for (const TJobEnd end : {TJobEnd::kReturns, TJobEnd::kThrows, TJobEnd::kForks}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    g_jobEnd = end;
+    g_jobSeen = TJobSeen{};
+    g_inChild = false;
+    std::raise(SIGUSR1);
+    EXPECT_TRUE(g_jobSeen.regexStackRegistered);
+    EXPECT_TRUE(g_jobSeen.callerMaskInWork);
+    EXPECT_EQ(g_jobSeen.threw, end == TJobEnd::kThrows);
+    EXPECT_TRUE(g_jobSeen.keptState);
+    if (end == TJobEnd::kForks) {
+      int status = 0;
+      EXPECT_GT(wait(&status), 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+  }
+  sigaction(SIGUSR1, &wasAction, nullptr);
+  stack_t after{};
+  sigaltstack(nullptr, &after);
+  sigaltstack(&was, nullptr);
+  EXPECT_TRUE(SameStack(after, own));
 }
 
 }  // namespace
