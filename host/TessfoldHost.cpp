@@ -47,6 +47,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogues/ResourceStringHost.h"
@@ -229,6 +230,21 @@ bool IsWholeSharedObject(int fd, std::string& error) {
   return whole;
 }
 
+// The loader's last error, without the name it gives a file loaded through
+// its descriptor ("/proc/self/fd/3: undefined symbol: ..."): the caller
+// names the file by its own path.
+std::string LoaderError() {
+  const char* const said = dlerror();
+  std::string error = said == nullptr ? "no reason given" : said;
+  constexpr std::string_view kByDescriptor = "/proc/self/fd/";
+  if (error.starts_with(kByDescriptor)) {
+    const std::size_t end = error.find_first_not_of("0123456789", kByDescriptor.size());
+    if (end != std::string::npos && end > kByDescriptor.size() && error.compare(end, 2, ": ") == 0)
+      error.erase(0, end + 2);
+  }
+  return error;
+}
+
 // Loads the open file through its descriptor, /proc/self/fd/N: the loader
 // opens the very file the descriptor holds, whatever its path names by
 // now (and reads an $ORIGIN in a run path as /proc/self/fd; this library
@@ -245,12 +261,8 @@ void* LoadOpenFile(int fd, std::string& error) {
     return nullptr;
   }
   void* const handle = dlopen(byDescriptor.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle != nullptr) return handle;
-  // The loader names the file by the path it was given; the caller names
-  // it by its own.
-  error = dlerror();
-  if (error.rfind(byDescriptor + ": ", 0) == 0) error.erase(0, byDescriptor.size() + 2);
-  return nullptr;
+  if (handle == nullptr) error = LoaderError();
+  return handle;
 }
 
 // Loads the library at path, a regular file: null, with the reason in
@@ -324,7 +336,7 @@ int main(int argc, char** argv) {
   auto getFirst = reinterpret_cast<TGetFirstResourceStringLibraryFn>(
       dlsym(handle, "GetFirstResourceStringLibrary"));
   if (getFirst == nullptr) {
-    error = dlerror();
+    error = LoaderError();
     dlclose(handle);
     return Fail("'" + library + "' has no GetFirstResourceStringLibrary: " + error);
   }

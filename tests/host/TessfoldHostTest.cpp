@@ -302,6 +302,29 @@ TEST(TessfoldHost, LoadsTheFileItCheckedWhileItIsReplaced) {
   for (const std::string& file : {good, cut, next, target}) std::remove(file.c_str());
 }
 
+// A library the loader takes, loaded through its descriptor, that lacks
+// the entry point (a copy whose entry point is renamed in its symbol
+// tables): the message names it by the path given, as the loader's reason
+// does, never by the descriptor it was loaded through.
+TEST(TessfoldHost, NamesALibraryWithoutTheEntryPointByItsPath) {
+  const std::string entry = "GetFirstResourceStringLibrary";
+  std::string renamed = Slurp(VK_LIBRARY_PATH);
+  for (std::size_t at = renamed.find(entry); at != std::string::npos;
+       at = renamed.find(entry, at + 1))
+    renamed[at + entry.size() - 1] = 'z';
+  const std::string copy =
+      ::testing::TempDir() + "host-no-entry-" + std::to_string(getpid()) + ".so";
+  std::ofstream(copy, std::ios::binary | std::ios::trunc) << renamed;
+  const TRun run = RunHost("--library " + copy + " clr_host 0");
+  std::remove(copy.c_str());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.rfind("tessfold-host: '" + copy + "' has no " + entry + ": ", 0), 0u)
+      << run.err;
+  EXPECT_EQ(run.err.find("/proc/"), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
 // A whole copy whose header counts or offsets are out of range: an offset
 // near 2^64, whose sum with a size wraps below the file's size, and the
 // largest counts the 16-bit fields hold, are refused with the reason.
