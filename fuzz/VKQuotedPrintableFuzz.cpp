@@ -1,7 +1,8 @@
 // VKQuotedPrintableFuzz.cpp - quoted-printable encoding of arbitrary text.
 //
 // The bytes are taken as Latin-1 text (one unit a byte) and, two at a time,
-// as UTF-16 units. The encoding must be well formed: only tab, CR LF and
+// as UTF-16 units, once as they are and once with surrogate pairs and lone
+// halves drawn often (VKDrawSurrogates). The encoding must be well formed: only tab, CR LF and
 // printable ASCII; every '=' starts a soft break or two upper-case
 // hexadecimal digits; no line longer than 76 units before its break, none
 // ending in a blank before it, none starting with a literal '.'. Decoded, it
@@ -96,5 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char byte : bytes) latin1 += static_cast<char16_t>(static_cast<unsigned char>(byte));
   Check(latin1);
   Check(VKBytesToUnits(bytes));
+  // Surrogate pairs, lone halves and a pair turned round, which random
+  // units seldom spell (VKDrawSurrogates).
+  Check(VKDrawSurrogates(VKBytesToUnits(bytes)));
   return 0;
 }

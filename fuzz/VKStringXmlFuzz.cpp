@@ -4,17 +4,17 @@
 // The input picks the kind, the options and an extra set, then the text
 // (bytes as UTF-8, or as UTF-16 units, in heap blocks of exactly their
 // units; U+FFFD and the other values a walk might take for its own markers
-// among them). Checked: the escaped text holds no raw '<' or '>', and every '&'
-// in it begins one of the references the escaper writes, and no numeric
-// reference (XML or HTML) names a value that is no Unicode scalar value;
-// decoding the escaped text gives back the text (whenever every character
-// the extra set can catch is a scalar value: the text is well formed, or
-// the set is ASCII on UTF-8 and holds no surrogate on UTF-16); escaping in
-// place gives what XmlEscaped gives and leaves a text
-// that needs nothing where it was; decoding never lengthens a text; the
-// HTML encoding holds no raw markup, and with line breaks as <BR> no CR or
-// LF outside "<BR>" CR LF. And always: no sanitizer report, no read past a
-// terminator.
+// among them, and on UTF-16 surrogate pairs and lone halves). Checked: the
+// escaped text holds no raw '<' or '>', and every '&' in it begins one of
+// the references the escaper writes, and no numeric reference (XML or
+// HTML) names a value that is no Unicode scalar value; decoding the escaped
+// text gives back the text (whenever every character the extra set catches
+// is a scalar value: on UTF-8 the text is well formed or the set is ASCII,
+// on UTF-16 the set lists none of the text's lone surrogates); escaping in
+// place gives what XmlEscaped gives and leaves a text that needs nothing
+// where it was; decoding never lengthens a text; the HTML encoding holds no
+// raw markup, and with line breaks as <BR> no CR or LF outside "<BR>" CR
+// LF. And always: no sanitizer report, no read past a terminator.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -112,10 +112,16 @@ void Run(unsigned options, const std::basic_string<typename TString::Unit>& set,
     for (const Unit u : VKUpToZero(set))
       asciiSet = asciiSet && static_cast<unsigned char>(u) < 0x80;
     roundTrips = !useSet || asciiSet || VKIsWellFormedUtf8(text.data(), text.size());
-  } else {
-    bool surrogateInSet = false;
-    for (const Unit u : VKUpToZero(set)) surrogateInSet = surrogateInSet || Utf16IsSurrogate(u);
-    roundTrips = !useSet || !surrogateInSet || Utf16IsWellFormed(text.data(), text.size());
+  } else if (useSet) {
+    // Only a lone surrogate that the set lists as a lone surrogate is
+    // caught and written as U+FFFD's reference; a pair in the set names
+    // its code point.
+    const TText setText = VKUpToZero(set);
+    const auto setChars = VKModelUtf16Walk(setText.data(), setText.size());
+    for (const VKModelChar& c : VKModelUtf16Walk(text.data(), text.size())) {
+      if (!Utf16IsSurrogate(c.value)) continue;
+      for (const VKModelChar& member : setChars) roundTrips = roundTrips && member.value != c.value;
+    }
   }
   escaped.DecodeEntities(true, true);
   if (roundTrips) VK_FUZZ_CHECK(TextOf(escaped) == text);
@@ -179,8 +185,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // malformed bytes (VKDrawMarkers), in the text and in the extra set.
   const std::string narrowSet = VKDrawMarkers(set);
   const std::string narrowText = VKDrawMarkers(bytes);
-  const std::u16string wideSet = VKDrawMarkers(VKBytesToUnits(set));
-  const std::u16string wideText = VKDrawMarkers(VKBytesToUnits(bytes));
+  // On UTF-16 surrogate pairs, lone halves and a pair turned round come
+  // often too (VKDrawSurrogates), in the text and in the set.
+  const std::u16string wideSet = VKDrawMarkers(VKDrawSurrogates(VKBytesToUnits(set)));
+  const std::u16string wideText = VKDrawMarkers(VKDrawSurrogates(VKBytesToUnits(bytes)));
   switch (kind) {
     case 0:
       Run<VKUtf8String>(options, narrowSet, narrowText);
