@@ -100,27 +100,9 @@ bool VKSetIndex::BuildFromSetText(const VKWChar* set) noexcept {
   return true;
 }
 
-namespace {
-
-template <class T>
-std::size_t CountEntries(const T* entries) noexcept {
+bool VKSetIndex::BuildFromEntries(const std::uint32_t* entries) noexcept {
   std::size_t count = 0;
   while (entries[count] != 0) ++count;
-  return count;
-}
-
-}  // namespace
-
-bool VKSetIndex::BuildFromEntries(const std::uint32_t* entries) noexcept {
-  const std::size_t count = CountEntries(entries);
-  if (!Reserve(count)) return false;
-  for (std::size_t i = 0; i < count; ++i) Add(entries[i]);
-  Finish();
-  return true;
-}
-
-bool VKSetIndex::BuildFromEntries(const VKWChar* entries) noexcept {
-  const std::size_t count = CountEntries(entries);
   if (!Reserve(count)) return false;
   for (std::size_t i = 0; i < count; ++i) Add(entries[i]);
   Finish();

@@ -65,7 +65,6 @@ class VKSetIndex {
   [[nodiscard]] bool BuildFromSetText(const VKWChar* set) noexcept;
   // The zero-terminated entries, each at its position.
   [[nodiscard]] bool BuildFromEntries(const std::uint32_t* entries) noexcept;
-  [[nodiscard]] bool BuildFromEntries(const VKWChar* entries) noexcept;
 
  private:
   struct TValue {

@@ -6,7 +6,8 @@
 // character form, null for empty texts), one escape byte, then up to three
 // zero-separated texts: the text and two sets (from and to, or the opening
 // and the closing delimiter). The UTF-16 runs read each text as one unit a
-// byte, or as units of two bytes (lone surrogates among them). The model
+// byte, or as units of two bytes (surrogate pairs and lone surrogates
+// drawn among them, VKDrawSurrogates). The model
 // works on the characters of the model walks (VKModelUtf8Walk,
 // VKModelUtf16Walk): a malformed
 // character is U+FFFD and keeps its bytes, and a complete sequence that is
@@ -315,13 +316,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string& text : texts) text = VKDrawMarkers(text, false);
     Run<char>(texts, a);
   } else {
-    // A byte a unit, or two bytes a unit (surrogates among them).
+    // A byte a unit, or two bytes a unit, with surrogate pairs and lone
+    // surrogates drawn among them (VKDrawSurrogates).
     const bool pairs = (data[0] & 2) != 0;
     std::vector<std::u16string> wide;
     for (const std::string& text : texts) {
       std::u16string units;
       for (const char byte : text) units += static_cast<char16_t>(static_cast<unsigned char>(byte));
-      wide.push_back(VKDrawMarkers(pairs ? VKBytesToUnits(text) : units, false));
+      wide.push_back(VKDrawMarkers(pairs ? VKDrawSurrogates(VKBytesToUnits(text)) : units, false));
     }
     Run<char16_t>(wide, a);
   }

@@ -320,13 +320,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string set = VKUpToZero(input.ConsumeRandomLengthString(8));
   const std::string bytes = input.ConsumeRemainingBytesAsString();
 
-  // UTF-16: the bytes as units. A pattern is a C text: it ends at a zero.
-  const std::u16string wideUnits = VKBytesToUnits(bytes);
+  // UTF-16: the bytes as units, with surrogate pairs and lone surrogates
+  // drawn among them (VKDrawSurrogates). A pattern is a C text: it ends at
+  // a zero.
+  const std::u16string wideUnits = VKDrawSurrogates(VKBytesToUnits(bytes));
   const std::u16string wideText = VKUpToZero(wideUnits);
-  std::u16string widePattern = VKUpToZero(VKBytesToUnits(pattern));
+  std::u16string widePattern = VKUpToZero(VKDrawSurrogates(VKBytesToUnits(pattern)));
   if (patternFromText && cutAt < wideUnits.size())
     widePattern = VKUpToZero(wideUnits.substr(cutAt, cutLength));
-  const std::u16string wideSet = VKUpToZero(VKBytesToUnits(set));
+  const std::u16string wideSet = VKUpToZero(VKDrawSurrogates(VKBytesToUnits(set)));
   const VKHeapText<VKWChar> wideBlock(wideText);
   VKWideStringRef wideRef;
   wideRef = wideBlock.Get();

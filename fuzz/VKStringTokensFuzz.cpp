@@ -2,15 +2,16 @@
 // occurrence, on arbitrary text of both widths.
 //
 // The input picks the mode and options, a delimiter text, a quote text and
-// the text itself (bytes as UTF-8, or as UTF-16 units, in heap blocks of
-// exactly their units). Checked: the tokens of a loop, each joined with the
+// the text itself (bytes as UTF-8, or as UTF-16 units with surrogate pairs
+// and lone surrogates drawn among them, in heap blocks of exactly their
+// units). Checked: the tokens of a loop, each joined with the
 // delimiter that ended it, give back the text; passing over tokens or
 // empty tokens returns a stretch of the text that lies where the scan ran;
 // Split without trimming gives the tokens of the any-of loop; the text
 // before an occurrence, the occurrence and the text after it give back the
-// text. On UTF-8 every token begins and ends on a character start of the
-// model walk (VKModelUtf8Walk), so no delimiter is found inside a
-// character. And always: no sanitizer report, no read past a terminator.
+// text. Every token begins and ends on a character start of the model
+// walk (VKModelUtf8Walk, VKModelUtf16Walk), so no delimiter is found
+// inside a character. And always: no sanitizer report, no read past a terminator.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -18,7 +19,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "chardata/VKUtf16.h"
 #include "chardata/VKUtf8.h"
 #include "fuzz/VKFuzzSupport.h"
 #include "string/VKString.h"
@@ -60,18 +60,17 @@ void Run(FuzzedDataProvider& input, const std::basic_string<typename TString::Un
     const char* first = delimiterBlock.Get();
     delimiter = Utf8DecodeNext(first);
   }
-  // Per unit offset, the length included: whether a character starts there
-  // (on UTF-16 every unit but the low one of a pair).
-  std::vector<bool> isStart(text.size() + 1, true);
-  if constexpr (!TString::kIsWide) {
-    isStart.assign(text.size() + 1, false);
-    for (const VKModelChar& c : VKModelUtf8Walk(text.data(), text.size())) isStart[c.start] = true;
-    isStart[text.size()] = true;
+  // Per unit offset, the length included: whether a character of the model
+  // walk starts there (on UTF-16 every unit but the low one of a pair).
+  std::vector<bool> isStart(text.size() + 1, false);
+  std::vector<VKModelChar> chars;
+  if constexpr (TString::kIsWide) {
+    chars = VKModelUtf16Walk(text.data(), text.size());
   } else {
-    for (std::size_t i = 1; i < text.size(); ++i) {
-      isStart[i] = !(Utf16IsLowSurrogate(text[i]) && Utf16IsHighSurrogate(text[i - 1]));
-    }
+    chars = VKModelUtf8Walk(text.data(), text.size());
   }
+  for (const VKModelChar& c : chars) isStart[c.start] = true;
+  isStart[text.size()] = true;
 
   const auto next = [&](int& position, bool* reached, bool skip, int count) {
     switch (mode) {
@@ -153,14 +152,16 @@ void Run(FuzzedDataProvider& input, const std::basic_string<typename TString::Un
 }
 
 // Bytes as UTF-8 or as units; U+FFFD, U+FFFE, U+FFFF, U+10FFFF and a zero
-// unit come often beside the malformed bytes (VKDrawMarkers).
+// unit come often beside the malformed bytes (VKDrawMarkers), and on UTF-16
+// surrogate pairs and lone surrogates beside arbitrary units
+// (VKDrawSurrogates).
 template <class TUnit>
 std::basic_string<TUnit> Take(FuzzedDataProvider& input, std::size_t most) {
   const std::string bytes = input.ConsumeRandomLengthString(most);
   if constexpr (std::is_same_v<TUnit, char>) {
     return VKDrawMarkers(bytes);
   } else {
-    return VKDrawMarkers(VKBytesToUnits(bytes));
+    return VKDrawMarkers(VKDrawSurrogates(VKBytesToUnits(bytes)));
   }
 }
 

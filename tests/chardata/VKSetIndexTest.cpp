@@ -115,8 +115,10 @@ TEST(SetIndex, WideEntriesKeepTheirFirstPositions) {
   for (char16_t c = 0x4E00; c < 0x4E00 + 500; ++c)
     set += static_cast<char16_t>(0x4E00 + (c * 31) % 400);
   set += u"\xD83D\xDE00zz";
+  // One entry a unit, as the entries of a set of units.
+  const std::vector<std::uint32_t> entries(set.c_str(), set.c_str() + set.size() + 1);
   VKSetIndex index;
-  ASSERT_TRUE(index.BuildFromEntries(reinterpret_cast<const VKWChar*>(set.c_str())));
+  ASSERT_TRUE(index.BuildFromEntries(entries.data()));
   for (std::uint32_t c = 0; c < 0x10000; ++c) {
     const auto at = set.find(static_cast<char16_t>(c));
     const std::int64_t expected =

@@ -127,24 +127,35 @@ TYPED_TEST(CharSetTest, SpillsToTheHeapFrom255Entries) {
   };
   constexpr TCase kCases[] = {{1, false},  {253, false}, {254, false},
                               {255, true}, {256, true},  {1000, true}};
-  // Two-byte characters on the UTF-8 side, so entries and bytes differ.
-  const std::string unit = std::is_same_v<TypeParam, char> ? "\xC3\x89" : "E";
-  const std::uint32_t entry = std::is_same_v<TypeParam, char> ? 0xC9 : 'E';
-  const std::uint32_t folded = std::is_same_v<TypeParam, char> ? 0xE9 : 'e';
+  struct TRepeated {
+    const char* utf8;
+    std::uint32_t entry;
+    std::uint32_t folded;
+  };
+  // Two-byte characters on the UTF-8 side, so entries and bytes differ; on
+  // the UTF-16 side a unit, and a pair (DESERET CAPITAL LONG I), which is
+  // one entry of two units.
+  const std::vector<TRepeated> repeated =
+      std::is_same_v<TypeParam, char>
+          ? std::vector<TRepeated>{{"\xC3\x89", 0xC9, 0xE9}}
+          : std::vector<TRepeated>{{"E", 'E', 'e'}, {"\xF0\x90\x90\x80", 0x10400, 0x10428}};
   for (const TCase& c : kCases) {
-    for (const bool caseFold : {false, true}) {
-      SCOPED_TRACE(testing::Message() << c.count << " entries, fold " << caseFold);
-      // A distinct last entry shows that the copy reached the end.
-      std::string utf8;
-      for (int i = 1; i < c.count; ++i) utf8 += unit;
-      utf8 += "Z";
-      const auto text = Lit<TypeParam>(utf8);
-      const VKCharSet<TypeParam> set(text.c_str(), caseFold);
-      Entries expected(c.count - 1, caseFold ? folded : entry);
-      expected.push_back(caseFold ? 'z' : 'Z');
-      EXPECT_EQ(set.IsOnHeap(), c.onHeap);
-      EXPECT_EQ(EntriesOf(set), expected);
-      EXPECT_EQ(set.IsSingle(), c.count == 1);
+    for (const auto& [unit, entry, folded] : repeated) {
+      for (const bool caseFold : {false, true}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.count << " entries of " << entry << ", fold " << caseFold);
+        // A distinct last entry shows that the copy reached the end.
+        std::string utf8;
+        for (int i = 1; i < c.count; ++i) utf8 += unit;
+        utf8 += "Z";
+        const auto text = Lit<TypeParam>(utf8);
+        const VKCharSet<TypeParam> set(text.c_str(), caseFold);
+        Entries expected(c.count - 1, caseFold ? folded : entry);
+        expected.push_back(caseFold ? 'z' : 'Z');
+        EXPECT_EQ(set.IsOnHeap(), c.onHeap);
+        EXPECT_EQ(EntriesOf(set), expected);
+        EXPECT_EQ(set.IsSingle(), c.count == 1);
+      }
     }
   }
 }

@@ -121,6 +121,14 @@ class TDraw {
     for (int i = Below(3); i > 0; --i) out += Piece();
     return out;
   }
+  // A set past VKSetIndex::kShortSet units, so a member that asks it often
+  // reads the index; one in four past the 254 entries a VKCharSet holds in
+  // itself, so its entries spill to the heap.
+  Text LongSetOf() {
+    Text out;
+    for (int i = Below(4) == 0 ? 300 : 20 + Below(20); i > 0; --i) out += Piece();
+    return out;
+  }
   int Below(int n) { return static_cast<int>(m_random() % static_cast<unsigned>(n)); }
 
  private:
@@ -128,6 +136,8 @@ class TDraw {
 };
 
 constexpr int kRounds = 1500;
+// Rounds after those with a long text and a long set (TDraw::LongSetOf).
+constexpr int kLongRounds = 60;
 
 template <class TString>
 class WideSetMembers : public TextOps<TString> {};
@@ -224,9 +234,10 @@ TYPED_TEST(WideSetMembers, LoneSurrogatesAndGrowingPartners) {
 
 TYPED_TEST(WideSetMembers, FindsOfAndNotOfMatchTheModel) {
   TDraw draw(11);
-  for (int round = 0; round < kRounds; ++round) {
-    const Text text = draw.TextOf(8);
-    const Text setText = draw.SetOf();
+  for (int round = 0; round < kRounds + kLongRounds; ++round) {
+    const bool isLong = round >= kRounds;
+    const Text text = draw.TextOf(isLong ? 60 : 8);
+    const Text setText = isLong ? draw.LongSetOf() : draw.SetOf();
     SCOPED_TRACE(testing::Message()
                  << testing::PrintToString(text) << " set " << testing::PrintToString(setText));
     const TypeParam s = this->MakeUnits(text);
@@ -256,10 +267,11 @@ TYPED_TEST(WideSetMembers, FindsOfAndNotOfMatchTheModel) {
 
 TYPED_TEST(WideSetMembers, FiltersMatchTheModel) {
   TDraw draw(12);
-  for (int round = 0; round < kRounds; ++round) {
-    const Text text = draw.TextOf(8);
-    const Text setText = draw.SetOf();
-    const Text toText = draw.Below(4) == 0 ? Text() : draw.SetOf();
+  for (int round = 0; round < kRounds + kLongRounds; ++round) {
+    const bool isLong = round >= kRounds;
+    const Text text = draw.TextOf(isLong ? 60 : 8);
+    const Text setText = isLong ? draw.LongSetOf() : draw.SetOf();
+    const Text toText = draw.Below(4) == 0 ? Text() : isLong ? draw.LongSetOf() : draw.SetOf();
     const char16_t replacement = draw.Piece()[0];
     SCOPED_TRACE(testing::Message()
                  << testing::PrintToString(text) << " set " << testing::PrintToString(setText)
@@ -301,9 +313,10 @@ TYPED_TEST(WideSetMembers, FiltersMatchTheModel) {
 
 TYPED_TEST(WideSetMembers, SqueezeAndTrimsMatchTheModel) {
   TDraw draw(13);
-  for (int round = 0; round < kRounds; ++round) {
-    const Text text = draw.TextOf(10);
-    const Text runText = draw.SetOf();
+  for (int round = 0; round < kRounds + kLongRounds; ++round) {
+    const bool isLong = round >= kRounds;
+    const Text text = draw.TextOf(isLong ? 60 : 10);
+    const Text runText = isLong ? draw.LongSetOf() : draw.SetOf();
     const Text quoteText = draw.Below(3) == 0 ? draw.Piece() : Text();
     SCOPED_TRACE(testing::Message()
                  << testing::PrintToString(text) << " runs " << testing::PrintToString(runText)
@@ -424,9 +437,10 @@ TCuts CutModel(const Text& text, const Values& set, bool sequence, const Values&
 
 TYPED_TEST(WideSetMembers, TokenizeAndSplitMatchTheCutModel) {
   TDraw draw(14);
-  for (int round = 0; round < kRounds; ++round) {
-    const Text text = draw.TextOf(10);
-    const Text setText = draw.SetOf();
+  for (int round = 0; round < kRounds + kLongRounds; ++round) {
+    const bool isLong = round >= kRounds;
+    const Text text = draw.TextOf(isLong ? 60 : 10);
+    const Text setText = isLong ? draw.LongSetOf() : draw.SetOf();
     const Text quoteText = draw.Below(3) == 0 ? draw.Piece() : Text();
     SCOPED_TRACE(testing::Message()
                  << testing::PrintToString(text) << " set " << testing::PrintToString(setText)
